@@ -1,0 +1,123 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Object::Object(std::string name) : name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+void Object::AttachChild(std::shared_ptr<Object> child) {
+    child->parent_ = this;
+    child->scene_ = scene_;
+    children_.push_back(std::move(child));
+    children_.back()->RefreshActiveInHierarchy();
+}
+
+std::shared_ptr<Object> Object::DetachChild(Object* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const std::shared_ptr<Object>& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::shared_ptr<Object> kept = std::move(*it);
+    children_.erase(it);
+    kept->parent_ = nullptr;
+    return kept;
+}
+
+void Object::SetParent(Object* newParent) {
+    if (newParent == parent_ || newParent == this || scene_ == nullptr) return;
+    for (Object* p = newParent; p != nullptr; p = p->parent_) {
+        if (p == this) return;  // would make a cycle
+    }
+    const Vec3 world = Position();
+    std::shared_ptr<Object> self = parent_ != nullptr ? parent_->DetachChild(this) : scene_->TakeRoot(*this);
+    if (!self) return;
+    if (newParent == nullptr) {
+        scene_->AddRoot(std::move(self));
+    } else {
+        newParent->children_.push_back(self);
+        parent_ = newParent;
+        RefreshActiveInHierarchy();
+    }
+    SetPosition(world);
+}
+
+void Object::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActiveInHierarchy();
+}
+
+void Object::RefreshActiveInHierarchy() {
+    const bool parentActive = parent_ == nullptr || parent_->activeInHierarchy_;
+    activeInHierarchy_ = parentActive && activeSelf_;
+    if (scene_ != nullptr && scene_->IsLive() && injected_ && !destroyed_) {
+        SetEnabledState(activeInHierarchy_);
+    }
+    for (const auto& child : children_) child->RefreshActiveInHierarchy();
+}
+
+void Object::SetEnabledState(bool enabled) {
+    if (enabled == enabled_) return;
+    if (enabled) {
+        if (!awakened_) {
+            awakened_ = true;
+            Awake();
+            if (destroyed_ || !activeInHierarchy_) return;
+        }
+        enabled_ = true;
+        OnEnable();
+    } else {
+        enabled_ = false;
+        ++disableCount_;
+        OnDisable();
+    }
+}
+
+void Object::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    ++disableCount_;
+    if (scene_ != nullptr) scene_->QueueDestroy(*this);
+    for (const auto& child : children_) child->Destroy();
+}
+
+void Object::DontDestroyOnLoad() {
+    if (scene_ == nullptr || destroyed_) return;
+    if (parent_ != nullptr) SetParent(nullptr);
+    dontDestroyOnLoad_ = true;
+    Scene& persistent = scene_->GetEngine().PersistentScene();
+    if (scene_ == &persistent) return;
+    std::shared_ptr<Object> self = scene_->TakeRoot(*this);
+    if (self) persistent.AddRoot(std::move(self));
+}
+
+Vec3 Object::Position() const {
+    if (parent_ == nullptr) return localPosition_;
+    const Vec3 base = parent_->Position();
+    const Vec2 scale = parent_->LossyScale();
+    return {base.x + localPosition_.x * scale.x, base.y + localPosition_.y * scale.y, base.z + localPosition_.z};
+}
+
+void Object::SetPosition(Vec3 worldPosition) {
+    if (parent_ == nullptr) {
+        localPosition_ = worldPosition;
+        return;
+    }
+    const Vec3 base = parent_->Position();
+    const Vec2 scale = parent_->LossyScale();
+    localPosition_ = {scale.x != 0.0f ? (worldPosition.x - base.x) / scale.x : 0.0f,
+                      scale.y != 0.0f ? (worldPosition.y - base.y) / scale.y : 0.0f, worldPosition.z - base.z};
+}
+
+Vec2 Object::LossyScale() const {
+    if (parent_ == nullptr) return localScale_;
+    const Vec2 p = parent_->LossyScale();
+    return {p.x * localScale_.x, p.y * localScale_.y};
+}
+
+}  // namespace engine

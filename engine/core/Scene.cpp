@@ -1,0 +1,205 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/di/Container.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+template <class F>
+void ForSubtree(Object& root, F&& visit) {
+    visit(root);
+    // Copy: a visit may add children.
+    const auto children = root.Children();
+    for (const auto& child : children) ForSubtree(*child, visit);
+}
+
+}  // namespace
+
+Scene::Scene(Engine& engine, int buildIndex, std::string name, di::Container* parentContainer)
+    : engine_(engine),
+      buildIndex_(buildIndex),
+      name_(std::move(name)),
+      container_(std::make_unique<di::Container>(parentContainer)) {}
+
+Scene::~Scene() { Unload(); }
+
+void Scene::Register(Object& object) {
+    ForSubtree(object, [&](Object& o) {
+        o.scene_ = this;
+        registry_.push_back(&o);
+    });
+}
+
+void Scene::Bring(Object& object) {
+    ForSubtree(object, [&](Object& o) {
+        if (!o.injected_) {
+            o.injected_ = true;
+            o.InjectDependencies(*container_);
+        }
+    });
+    ForSubtree(object, [&](Object& o) {
+        if (!o.destroyed_ && o.activeInHierarchy_) o.SetEnabledState(true);
+    });
+}
+
+void Scene::AddRoot(std::shared_ptr<Object> object) {
+    Object& ref = *object;
+    ref.parent_ = nullptr;
+    roots_.push_back(std::move(object));
+    Register(ref);
+    ref.RefreshActiveInHierarchy();
+    if (live_) Bring(ref);
+}
+
+void Scene::Adopt(Object& object) {
+    Register(object);
+    if (live_) Bring(object);
+}
+
+std::shared_ptr<Object> Scene::TakeRoot(Object& object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(),
+                           [&](const std::shared_ptr<Object>& r) { return r.get() == &object; });
+    if (it == roots_.end()) return nullptr;
+    std::shared_ptr<Object> kept = std::move(*it);
+    roots_.erase(it);
+    std::vector<Object*> leaving;
+    ForSubtree(object, [&](Object& o) { leaving.push_back(&o); });
+    registry_.erase(std::remove_if(registry_.begin(), registry_.end(),
+                                   [&](Object* o) {
+                                       return std::find(leaving.begin(), leaving.end(), o) != leaving.end();
+                                   }),
+                    registry_.end());
+    return kept;
+}
+
+void Scene::QueueDestroy(Object& object) { pendingDestroy_.push_back(&object); }
+
+void Scene::Activate() {
+    if (live_) return;
+    live_ = true;
+    const std::vector<Object*> objects = registry_;
+    for (Object* o : objects) {
+        if (!o->injected_) {
+            o->injected_ = true;
+            o->InjectDependencies(*container_);
+        }
+    }
+    for (Object* o : objects) {
+        if (!o->destroyed_ && o->activeInHierarchy_) o->SetEnabledState(true);
+    }
+}
+
+void Scene::StartPending() {
+    const std::size_t count = registry_.size();
+    for (std::size_t i = 0; i < count && i < registry_.size(); ++i) {
+        Object* o = registry_[i];
+        if (o->enabled_ && !o->started_ && !o->destroyed_) {
+            o->started_ = true;
+            o->Start();
+        }
+    }
+}
+
+void Scene::UpdateAll(const FrameTime& time) {
+    const std::size_t count = registry_.size();
+    for (std::size_t i = 0; i < count && i < registry_.size(); ++i) {
+        Object* o = registry_[i];
+        if (o->enabled_ && o->started_ && !o->destroyed_) o->Update(time);
+    }
+}
+
+void Scene::FixedUpdateAll(const FrameTime& time) {
+    const std::size_t count = registry_.size();
+    for (std::size_t i = 0; i < count && i < registry_.size(); ++i) {
+        Object* o = registry_[i];
+        if (o->enabled_ && o->started_ && !o->destroyed_) o->FixedUpdate(time);
+    }
+}
+
+void Scene::LateUpdateAll(const FrameTime& time) {
+    const std::size_t count = registry_.size();
+    for (std::size_t i = 0; i < count && i < registry_.size(); ++i) {
+        Object* o = registry_[i];
+        if (o->enabled_ && o->started_ && !o->destroyed_) o->LateUpdate(time);
+    }
+}
+
+void Scene::ProcessDestroyed() {
+    if (pendingDestroy_.empty()) return;
+    while (!pendingDestroy_.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(pendingDestroy_);
+        for (Object* o : batch) {
+            if (o->enabled_) {
+                o->enabled_ = false;
+                o->OnDisable();
+            }
+            if (o->awakened_) {
+                o->awakened_ = false;
+                o->OnDestroy();
+            }
+        }
+    }
+    registry_.erase(std::remove_if(registry_.begin(), registry_.end(), [](Object* o) { return o->destroyed_; }),
+                    registry_.end());
+    // Release destroyed objects from their parents (children go with them).
+    std::vector<std::shared_ptr<Object>> released;
+    for (auto it = roots_.begin(); it != roots_.end();) {
+        if ((*it)->destroyed_) {
+            released.push_back(std::move(*it));
+            it = roots_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<Object*> stack;
+    for (const auto& r : roots_) stack.push_back(r.get());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        auto& kids = o->children_;
+        for (auto it = kids.begin(); it != kids.end();) {
+            if ((*it)->destroyed_) {
+                released.push_back(std::move(*it));
+                it = kids.erase(it);
+            } else {
+                stack.push_back(it->get());
+                ++it;
+            }
+        }
+    }
+    for (auto& r : released) r->parent_ = nullptr;
+    released.clear();
+}
+
+void Scene::Unload() {
+    // Copy: OnDisable and OnDestroy may create or destroy objects.
+    const std::vector<Object*> objects = registry_;
+    for (Object* o : objects) {
+        if (!o->destroyed_) {
+            o->destroyed_ = true;
+            ++o->disableCount_;
+        }
+    }
+    for (Object* o : objects) {
+        if (o->enabled_) {
+            o->enabled_ = false;
+            o->OnDisable();
+        }
+    }
+    for (Object* o : objects) {
+        if (o->awakened_) {
+            o->awakened_ = false;
+            o->OnDestroy();
+        }
+    }
+    registry_.clear();
+    pendingDestroy_.clear();
+    roots_.clear();
+    live_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/time/FrameTime.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine::di {
+class Container;
+}
+
+namespace engine {
+
+class Engine;
+class Object;
+
+// One loaded scene: its root objects, the registry of all its objects in
+// creation order, and its own injection container (whose parent is the
+// project's container).
+class Scene {
+public:
+    Scene(Engine& engine, int buildIndex, std::string name, di::Container* parentContainer);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    int BuildIndex() const { return buildIndex_; }
+    const std::string& Name() const { return name_; }
+    Engine& GetEngine() const { return engine_; }
+    di::Container& Container() const { return *container_; }
+    // True once the scene was activated: objects created from then on are
+    // injected, awakened and enabled at once.
+    bool IsLive() const { return live_; }
+
+    // Creates a root object of type T, constructed from the arguments.
+    template <class T, class... Args>
+    T& Create(Args&&... args) {
+        static_assert(std::is_base_of_v<Object, T>, "scene objects derive from Object");
+        auto object = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *object;
+        AddRoot(object);
+        return ref;
+    }
+
+    // The first live object of type T in creation order, or null.
+    template <class T>
+    T* FindObjectOfType() const;
+    // Every live object of type T in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+
+    const std::vector<std::shared_ptr<Object>>& Roots() const { return roots_; }
+    std::size_t ObjectCount() const { return registry_.size(); }
+
+    // Frame loop entry points, called by the engine.
+    void Activate();
+    void StartPending();
+    void UpdateAll(const FrameTime& time);
+    void FixedUpdateAll(const FrameTime& time);
+    void LateUpdateAll(const FrameTime& time);
+    void ProcessDestroyed();
+    // Destroys every object at once (the scene is being replaced).
+    void Unload();
+
+    // Bookkeeping for objects entering and leaving the scene.
+    void AddRoot(std::shared_ptr<Object> object);
+    std::shared_ptr<Object> TakeRoot(Object& object);
+    void Adopt(Object& object);
+    void QueueDestroy(Object& object);
+
+private:
+    void Register(Object& object);
+    void Bring(Object& object);
+
+    Engine& engine_;
+    int buildIndex_;
+    std::string name_;
+    std::unique_ptr<di::Container> container_;
+    std::vector<std::shared_ptr<Object>> roots_;
+    std::vector<Object*> registry_;
+    std::vector<Object*> pendingDestroy_;
+    bool live_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+    for (Object* object : registry_) {
+        if (object->IsDestroyed()) continue;
+        if (auto* typed = dynamic_cast<T*>(object)) return typed;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (Object* object : registry_) {
+        if (object->IsDestroyed()) continue;
+        if (auto* typed = dynamic_cast<T*>(object)) found.push_back(typed);
+    }
+    return found;
+}
+
+}  // namespace engine
