@@ -1,0 +1,249 @@
+#include "engine/io/Files.h"
+
+#include "engine/log/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <system_error>
+#include <utility>
+
+namespace engine::io {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+// Temporary names tried before an atomic write gives up; a name is taken only
+// by a temporary file that an earlier run left behind.
+constexpr int kTempNameAttempts = 16;
+
+std::string Reason(int error) { return std::system_category().message(error); }
+
+std::string Quoted(const fs::path& path) {
+    std::string quoted;
+    quoted.reserve(path.native().size() + 2);
+    quoted += '"';
+    quoted += path.native();
+    quoted += '"';
+    return quoted;
+}
+
+std::function<bool(AtomicWriteStep)>& Hook() {
+    static std::function<bool(AtomicWriteStep)> hook;
+    return hook;
+}
+
+// False when the test hook asks to stop at this step.
+bool Reached(AtomicWriteStep step) {
+    const auto& hook = Hook();
+    return !hook || hook(step);
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd = -1;
+    do {
+        fd = ::open(path, flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Writes every byte, resuming after partial writes and interruptions.
+// Returns 0, or the errno of the failure.
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t chunk = std::min<std::size_t>(bytes.size(), SSIZE_MAX);
+        const ssize_t written = ::write(fd, bytes.data(), chunk);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (written == 0) return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// Returns 0, or the errno of the failure.
+int SyncRetrying(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+// Closing after an interruption leaves the descriptor closed on Linux, so it
+// is not retried. Returns 0, or the errno of the failure.
+int CloseOnce(int fd) {
+    if (::close(fd) == 0 || errno == EINTR) return 0;
+    return errno;
+}
+
+fs::path FolderOf(const fs::path& file) {
+    fs::path folder = file.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+// Flushes a folder's entries (a rename within it) to disk. Returns 0, or the
+// errno of the failure; file systems that cannot do this count as done.
+int SyncFolder(const fs::path& folder) {
+    const int fd = OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = SyncRetrying(fd);
+    if (error == EINVAL || error == ENOTSUP) error = 0;
+    CloseOnce(fd);
+    return error;
+}
+
+void WarnFolderNotSynced(const fs::path& folder, int error) {
+    log::Warning("Could not flush the folder " + Quoted(folder) + " to disk: " + Reason(error));
+}
+
+fs::path TempPathFor(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    fs::path name = target.filename();
+    name += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    return target.parent_path() / name;
+}
+
+// One atomic write in progress; it cleans up after a failure, not after a
+// simulated crash.
+class Replacement {
+public:
+    explicit Replacement(const fs::path& target) : target_(target) {}
+
+    ~Replacement() {
+        if (fd_ >= 0) CloseOnce(fd_);
+    }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    bool Run(std::string_view bytes) {
+        if (target_.filename().empty()) return Fail("it names a folder, not a file", EISDIR);
+
+        if (!CreateTemp()) return false;
+        if (!Reached(AtomicWriteStep::TempCreated)) return false;
+
+        if (const int error = WriteAll(fd_, bytes)) return Fail("writing " + Quoted(temp_), error);
+        if (!Reached(AtomicWriteStep::DataWritten)) return false;
+
+        if (const int error = SyncRetrying(fd_)) return Fail("flushing " + Quoted(temp_), error);
+        if (!Reached(AtomicWriteStep::Flushed)) return false;
+
+        const int closeError = CloseOnce(std::exchange(fd_, -1));
+        if (closeError != 0) return Fail("closing " + Quoted(temp_), closeError);
+        if (!Reached(AtomicWriteStep::Closed)) return false;
+
+        if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+            const int error = errno;
+            return Fail("renaming " + Quoted(temp_) + " over it", error);
+        }
+        if (!Reached(AtomicWriteStep::Renamed)) return false;
+
+        // The new content is in place; a folder that cannot be flushed only
+        // leaves it less sure to survive a power cut.
+        const fs::path folder = FolderOf(target_);
+        if (const int error = SyncFolder(folder)) WarnFolderNotSynced(folder, error);
+        return Reached(AtomicWriteStep::FolderSynced);
+    }
+
+private:
+    bool CreateTemp() {
+        for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+            temp_ = TempPathFor(target_);
+            fd_ = OpenRetrying(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0) return true;
+            if (errno != EEXIST) break;
+        }
+        const int error = errno;
+        const fs::path tried = std::exchange(temp_, fs::path());
+        return Fail("creating " + Quoted(tried), error);
+    }
+
+    bool Fail(const std::string& what, int error) {
+        log::Error("Could not write " + Quoted(target_) + ": " + what + " failed: " + Reason(error));
+        if (fd_ >= 0) CloseOnce(std::exchange(fd_, -1));
+        if (!temp_.empty() && ::unlink(temp_.c_str()) != 0 && errno != ENOENT) {
+            const int unlinkError = errno;
+            log::Error("Could not remove the temporary file " + Quoted(temp_) + ": " + Reason(unlinkError));
+        }
+        return false;
+    }
+
+    fs::path target_;
+    fs::path temp_;
+    int fd_ = -1;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadAllText(const fs::path& path) {
+    const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error != ENOENT && error != ENOTDIR) log::Error("Could not read " + Quoted(path) + ": " + Reason(error));
+        return std::nullopt;
+    }
+    std::string content;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        content.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char chunk[kReadChunk];
+    while (true) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0) {
+            const int error = errno;
+            if (error == EINTR) continue;
+            log::Error("Could not read " + Quoted(path) + ": " + Reason(error));
+            CloseOnce(fd);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        content.append(chunk, static_cast<std::size_t>(count));
+    }
+    CloseOnce(fd);
+    return content;
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool Delete(const fs::path& path) {
+    if (::unlink(path.c_str()) == 0) return true;
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return true;
+    log::Error("Could not delete " + Quoted(path) + ": " + Reason(error));
+    return false;
+}
+
+bool Rename(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        log::Error("Could not rename " + Quoted(from) + " to " + Quoted(to) + ": " + Reason(error));
+        return false;
+    }
+    const fs::path folder = FolderOf(to);
+    if (const int error = SyncFolder(folder)) WarnFolderNotSynced(folder, error);
+    if (FolderOf(from) != folder) {
+        if (const int error = SyncFolder(FolderOf(from))) WarnFolderNotSynced(FolderOf(from), error);
+    }
+    return true;
+}
+
+bool AtomicWrite(const fs::path& target, std::string_view bytes) {
+    Replacement replacement(target);
+    return replacement.Run(bytes);
+}
+
+void SetAtomicWriteHook(std::function<bool(AtomicWriteStep)> hook) { Hook() = std::move(hook); }
+
+}  // namespace engine::io

@@ -1,0 +1,186 @@
+#include "engine/json/Values.h"
+
+#include "engine/log/Log.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace engine::json::detail {
+namespace {
+
+// Doubles below this size round to a finite float; from here on they would
+// round to infinity.
+constexpr double kFloatOverflow = 0x1.ffffffp127;
+
+// 2^63: the first double past the range of a signed 64-bit integer.
+constexpr double kSigned64Limit = 9223372036854775808.0;
+// 2^64: the first double past the range of an unsigned 64-bit integer.
+constexpr double kUnsigned64Limit = 18446744073709551616.0;
+
+Json NotFinite(double value) {
+    log::Warning("JSON cannot hold the number " + std::to_string(value) + "; null is written instead");
+    return Json(nullptr);
+}
+
+// A whole-number double, or nothing when it has a fraction or is not finite.
+bool IsWhole(double value) { return std::isfinite(value) && std::trunc(value) == value; }
+
+}  // namespace
+
+Json FloatToJson(float value) {
+    if (!std::isfinite(value)) return NotFinite(value);
+    // The float's shortest text, read as a double, prints back as that text.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double widened = 0;
+    std::from_chars(text, written.ptr, widened);
+    return Json(widened);
+}
+
+Json DoubleToJson(double value) {
+    if (!std::isfinite(value)) return NotFinite(value);
+    return Json(value);
+}
+
+bool ReadBool(const Json& value, bool& out) {
+    if (!value.is_boolean()) {
+        ReportWrongType(value, "true or false");
+        return false;
+    }
+    out = value.get<bool>();
+    return true;
+}
+
+bool ReadSigned(const Json& value, std::int64_t min, std::int64_t max, std::int64_t& out) {
+    std::int64_t number = 0;
+    switch (value.type()) {
+        case Json::value_t::number_integer:
+            number = value.get<std::int64_t>();
+            break;
+        case Json::value_t::number_unsigned: {
+            const auto unsignedNumber = value.get<std::uint64_t>();
+            if (unsignedNumber > static_cast<std::uint64_t>(max)) {
+                ReportOutOfRange(value);
+                return false;
+            }
+            number = static_cast<std::int64_t>(unsignedNumber);
+            break;
+        }
+        case Json::value_t::number_float: {
+            const double real = value.get<double>();
+            if (!IsWhole(real)) {
+                ReportWrongType(value, "a whole number");
+                return false;
+            }
+            if (real < -kSigned64Limit || real >= kSigned64Limit) {
+                ReportOutOfRange(value);
+                return false;
+            }
+            number = static_cast<std::int64_t>(real);
+            break;
+        }
+        default:
+            ReportWrongType(value, "a whole number");
+            return false;
+    }
+    if (number < min || number > max) {
+        ReportOutOfRange(value);
+        return false;
+    }
+    out = number;
+    return true;
+}
+
+bool ReadUnsigned(const Json& value, std::uint64_t max, std::uint64_t& out) {
+    std::uint64_t number = 0;
+    switch (value.type()) {
+        case Json::value_t::number_integer:
+            if (value.get<std::int64_t>() < 0) {
+                ReportOutOfRange(value);
+                return false;
+            }
+            number = static_cast<std::uint64_t>(value.get<std::int64_t>());
+            break;
+        case Json::value_t::number_unsigned:
+            number = value.get<std::uint64_t>();
+            break;
+        case Json::value_t::number_float: {
+            const double real = value.get<double>();
+            if (!IsWhole(real)) {
+                ReportWrongType(value, "a whole number");
+                return false;
+            }
+            if (real < 0 || real >= kUnsigned64Limit) {
+                ReportOutOfRange(value);
+                return false;
+            }
+            number = static_cast<std::uint64_t>(real);
+            break;
+        }
+        default:
+            ReportWrongType(value, "a whole number");
+            return false;
+    }
+    if (number > max) {
+        ReportOutOfRange(value);
+        return false;
+    }
+    out = number;
+    return true;
+}
+
+bool ReadFloat(const Json& value, float& out) {
+    switch (value.type()) {
+        case Json::value_t::number_integer:
+            out = static_cast<float>(value.get<std::int64_t>());
+            return true;
+        case Json::value_t::number_unsigned:
+            out = static_cast<float>(value.get<std::uint64_t>());
+            return true;
+        case Json::value_t::number_float: {
+            const double real = value.get<double>();
+            if (!(std::fabs(real) < kFloatOverflow)) {
+                ReportOutOfRange(value);
+                return false;
+            }
+            // Narrowing the double directly can round twice and miss the float
+            // that was written; reading its shortest text as a float cannot.
+            char text[32];
+            const auto written = std::to_chars(text, text + sizeof text, real);
+            float narrowed = 0;
+            const auto read = std::from_chars(text, written.ptr, narrowed);
+            out = read.ec == std::errc() ? narrowed : static_cast<float>(real);
+            return true;
+        }
+        default:
+            ReportWrongType(value, "a number");
+            return false;
+    }
+}
+
+bool ReadDouble(const Json& value, double& out) {
+    if (!value.is_number()) {
+        ReportWrongType(value, "a number");
+        return false;
+    }
+    out = value.get<double>();
+    return true;
+}
+
+bool ReadString(const Json& value, std::string& out) {
+    if (!value.is_string()) {
+        ReportWrongType(value, "a text");
+        return false;
+    }
+    out = value.get_ref<const std::string&>();
+    return true;
+}
+
+bool ExpectObject(const Json& value) {
+    if (value.is_object()) return true;
+    ReportWrongType(value, "an object");
+    return false;
+}
+
+}  // namespace engine::json::detail
