@@ -53,7 +53,7 @@ void Engine::Step(double realDeltaSeconds) {
             time_.inFixedUpdate = true;
             time_.deltaTime = fixed;
             ForEachScene(&Scene::FixedUpdateAll);
-            for (auto& system : systems_) system->FixedTick(time_);
+            for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedTick(time_);
             fixedAccumulator_ -= fixed;
             ++steps;
         }
@@ -63,7 +63,8 @@ void Engine::Step(double realDeltaSeconds) {
     }
 
     ForEachScene(&Scene::UpdateAll);
-    for (auto& system : systems_) system->Tick(time_);
+    // By index: a system may add another while it ticks.
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(time_);
     ForEachScene(&Scene::LateUpdateAll);
 
     persistent_->ProcessDestroyed();

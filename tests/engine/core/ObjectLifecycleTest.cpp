@@ -189,3 +189,31 @@ TEST_F(CoreFixture, LongStallIsCappedAtTheMaximumStep) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct CountingSystem : ISystem {
+    int ticks = 0;
+    void Tick(const FrameTime&) override { ++ticks; }
+};
+
+// Adds another system from inside its own tick, as the first tween started
+// by a routine does.
+struct SpawningSystem : ISystem {
+    Engine* engine = nullptr;
+    void Tick(const FrameTime&) override {
+        for (int i = 0; i < 16; ++i) engine->AddSystem<CountingSystem>();
+    }
+};
+
+TEST(EngineSystems, ASystemAddedDuringATickIsSafeAndTicksTheSameFrame) {
+    Engine engine;
+    engine.AddSystem<SpawningSystem>().engine = &engine;
+    engine.Step(0.02);
+    ASSERT_NE(engine.GetSystem<CountingSystem>(), nullptr);
+    EXPECT_EQ(engine.GetSystem<CountingSystem>()->ticks, 1);
+}
+
+}  // namespace
+}  // namespace engine
