@@ -507,7 +507,9 @@ std::string FormatDigits(const DecimalDigits& exact, Source source, const Standa
             }
             const int held = static_cast<int>(exact.digits.size());
             if (source == Source::Integer) {
-                return General(exact, std::max(held, 1), standard.letter, culture);
+                // A whole number in the general form is never written with an
+                // exponent, whatever its trailing zeros.
+                return General(exact, std::max({held, exact.scale, 1}), standard.letter, culture);
             }
             return General(exact, std::max(held, source == Source::Float ? 7 : 15), standard.letter, culture);
         }

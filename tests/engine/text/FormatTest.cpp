@@ -121,6 +121,8 @@ TEST(Format, IntegersOfEveryWidth) {
     EXPECT_EQ(Format(inv, "{0:X}", -1), "FFFFFFFF");
     EXPECT_EQ(Format(inv, "{0:X}", std::int8_t{-1}), "FF");
     EXPECT_EQ(Format(inv, "{0}", std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+    EXPECT_EQ(Format(inv, "{0}|{1}|{2}|{3}", 40, 100, 0, -1000000), "40|100|0|-1000000");
+    EXPECT_EQ(Format(inv, "{0:G}", 1000u), "1000");
     EXPECT_EQ(Format(inv, "{0:#,0}", std::numeric_limits<std::uint64_t>::max()), "18,446,744,073,709,551,615");
     EXPECT_EQ(Format(inv, "{0:N0}", std::int16_t{-1234}), "-1,234");
     EXPECT_EQ(Format(inv, "{0:F2}", 5L), "5.00");
