@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "foundation/analytics/AnalyticsSignal.h"
+
+namespace game {
+
+// A window became active: "PopupOpened" with the window's id as "name".
+class PopupOpenedSignal : public AnalyticsSignal {
+public:
+    PopupOpenedSignal(std::string name, EAnalyticSystem analyticSystems)
+        : AnalyticsSignal(analyticSystems), _name(std::move(name)) {}
+
+    std::string eventName() const override { return "PopupOpened"; }
+    std::map<std::string, std::string> parameters() const override { return {{"name", _name}}; }
+
+private:
+    std::string _name;
+};
+
+}  // namespace game

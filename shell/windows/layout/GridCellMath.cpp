@@ -1,0 +1,46 @@
+#include "shell/windows/layout/GridCellMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game::grid_math {
+
+int CeilDiv(int n, int divisor) {
+    divisor = std::max(1, divisor);
+    n = std::max(0, n);
+    return (n + divisor - 1) / divisor;
+}
+
+int CeilSqrt(int n) {
+    if (n <= 0) return 0;
+    return static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+}
+
+engine::Vec2 CellSizeFor(engine::Vec2 available, int rows, int columns, engine::Vec2 spacing,
+                         const LayoutPadding& padding) {
+    const float c = static_cast<float>(std::max(1, columns));
+    const float r = static_cast<float>(std::max(1, rows));
+    const float width = available.x / c - spacing.x / c * (c - 1.0f) - static_cast<float>(padding.left) / c -
+                        static_cast<float>(padding.right) / c;
+    const float height = available.y / r - spacing.y / r * (r - 1.0f) - static_cast<float>(padding.top) / r -
+                         static_cast<float>(padding.bottom) / r;
+    return {width, height};
+}
+
+LayoutRect PlaceInGrid(int index, int columns, engine::Vec2 cell, engine::Vec2 spacing, const LayoutPadding& padding) {
+    columns = std::max(1, columns);
+    const float column = static_cast<float>(index % columns);
+    const float row = static_cast<float>(index / columns);
+    return {cell.x * column + spacing.x * column + static_cast<float>(padding.left),
+            cell.y * row + spacing.y * row + static_cast<float>(padding.top), cell.x, cell.y};
+}
+
+engine::Vec2 GridOwnSize(engine::Vec2 cell, int rows, int columns, engine::Vec2 spacing,
+                         const LayoutPadding& padding) {
+    const float c = static_cast<float>(columns);
+    const float r = static_cast<float>(rows);
+    return {cell.x * c + spacing.x * c + static_cast<float>(padding.left + padding.right),
+            cell.y * r + spacing.y * r + static_cast<float>(padding.top + padding.bottom)};
+}
+
+}  // namespace game::grid_math

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+#include "shell/windows/layout/LayoutRect.h"
+
+// The arithmetic the adaptive grids share. Counts of rows and columns are at
+// least 1 here, so nothing divides by zero.
+namespace game::grid_math {
+
+// n / divisor rounded up, for n >= 0 and divisor >= 1.
+int CeilDiv(int n, int divisor);
+// ceiling(square root of n), for n >= 0.
+int CeilSqrt(int n);
+// The size of one cell when rows x columns cells, their gaps and the padding
+// share the available size.
+engine::Vec2 CellSizeFor(engine::Vec2 available, int rows, int columns, engine::Vec2 spacing,
+                         const LayoutPadding& padding);
+// Where child `index` goes in a grid with this many columns.
+LayoutRect PlaceInGrid(int index, int columns, engine::Vec2 cell, engine::Vec2 spacing, const LayoutPadding& padding);
+// The size a grid asks for: every cell with one gap per column and per row,
+// plus the padding.
+engine::Vec2 GridOwnSize(engine::Vec2 cell, int rows, int columns, engine::Vec2 spacing,
+                         const LayoutPadding& padding);
+
+}  // namespace game::grid_math

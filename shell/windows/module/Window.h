@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "shell/windows/module/IWindow.h"
+
+namespace game::window_module {
+
+// A window as a scene object. The window manager keeps such windows as scene
+// windows or as templates it copies; concrete windows decide how they switch
+// on and off.
+class Window : public engine::Object, public IWindow {
+public:
+    using engine::Object::Object;
+
+    // The window's canvas; it sits on the window's own object.
+    WindowCanvas& Canvas() final { return _canvas; }
+    const WindowCanvas& Canvas() const { return _canvas; }
+    // True for the full-screen windows under which the main screen hides.
+    virtual bool IsUnderlayWindow() const { return false; }
+
+private:
+    WindowCanvas _canvas;
+};
+
+}  // namespace game::window_module
