@@ -1,0 +1,33 @@
+#include "foundation/commands/InterruptedQueueCommands.h"
+
+#include <utility>
+
+#include "engine/log/Log.h"
+
+namespace game {
+
+InterruptedQueueCommands& InterruptedQueueCommands::Add(std::shared_ptr<ICommand> command) {
+    if (!command) {
+        engine::log::Error("An empty command was not added to the command queue");
+        return *this;
+    }
+    _commands.push_back(std::move(command));
+    return *this;
+}
+
+InterruptedQueueCommands& InterruptedQueueCommands::Execute() {
+    // A command may clear or extend this queue while it runs: walk a copy.
+    const std::vector<std::shared_ptr<ICommand>> commands = _commands;
+    for (const std::shared_ptr<ICommand>& command : commands) {
+        command->Execute();
+        if (!command->IsSuccessfully()) break;
+    }
+    return *this;
+}
+
+InterruptedQueueCommands& InterruptedQueueCommands::Clear() {
+    _commands.clear();
+    return *this;
+}
+
+}  // namespace game
