@@ -1,0 +1,111 @@
+#include "engine/audio/ClipSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::audio {
+
+namespace {
+
+// The sine of a fraction of a turn (0 to 1), to within about 2e-4: plenty
+// for sound, and several times quicker than the library's.
+inline double TurnSine(double turns) {
+    constexpr double pi = std::numbers::pi;
+    double x = 2.0 * pi * (turns < 0.5 ? turns : turns - 1.0);  // -pi to pi
+    if (x > pi / 2) x = pi - x;
+    if (x < -pi / 2) x = -pi - x;
+    const double x2 = x * x;
+    return x * (1.0 - x2 / 6.0 * (1.0 - x2 / 20.0 * (1.0 - x2 / 42.0)));
+}
+
+}  // namespace
+
+ClipBuilder::ClipBuilder(std::string name, int sampleRate, std::uint32_t noiseSeed)
+    : noise_(noiseSeed == 0 ? 1u : noiseSeed) {
+    clip_.name = std::move(name);
+    clip_.sampleRate = sampleRate > 0 ? sampleRate : 44100;
+}
+
+float ClipBuilder::NextNoise() {
+    // xorshift32
+    noise_ ^= noise_ << 13;
+    noise_ ^= noise_ >> 17;
+    noise_ ^= noise_ << 5;
+    return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
+}
+
+ClipBuilder& ClipBuilder::Add(const Note& note, double at) {
+    if (!(note.seconds > 0.0) || !(at >= 0.0)) return *this;
+    const double rate = clip_.sampleRate;
+    const auto first = static_cast<std::size_t>(at * rate);
+    const auto count = static_cast<std::size_t>(note.seconds * rate);
+    if (clip_.samples.size() < first + count) clip_.samples.resize(first + count, 0.0f);
+
+    const double invRate = 1.0 / rate;
+    const double glidePerSample = (note.endHz - note.startHz) / static_cast<double>(count);
+    const double vibratoStep = note.vibratoHz * invRate;
+    const double decayStep = note.decay > 0.0 ? std::exp(-invRate / note.decay) : 1.0;
+    const double invAttack = note.attack > 0.0 ? 1.0 / note.attack : 0.0;
+    const double invRelease = note.release > 0.0 ? 1.0 / note.release : 0.0;
+    double phase = 0.0;
+    double vibratoPhase = 0.0;
+    double decayLevel = 1.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) * invRate;
+        double hz = note.startHz + glidePerSample * static_cast<double>(i);
+        if (vibratoStep > 0.0) {
+            vibratoPhase += vibratoStep;
+            if (vibratoPhase >= 1.0 || vibratoPhase < 0.0) vibratoPhase -= std::floor(vibratoPhase);
+            hz *= 1.0 + note.vibratoDepth * TurnSine(vibratoPhase);
+        }
+        phase += hz * invRate;
+        if (phase >= 1.0 || phase < 0.0) phase -= std::floor(phase);
+
+        double wave = 0.0;
+        switch (note.waveform) {
+            case Waveform::Sine:
+                wave = TurnSine(phase);
+                break;
+            case Waveform::Square:
+                wave = phase < 0.5 ? 1.0 : -1.0;
+                break;
+            case Waveform::Triangle:
+                wave = 4.0 * std::abs(phase - 0.5) - 1.0;
+                break;
+            case Waveform::Saw:
+                wave = 2.0 * phase - 1.0;
+                break;
+            case Waveform::Noise:
+                wave = NextNoise();
+                break;
+        }
+
+        double level = note.volume * decayLevel;
+        decayLevel *= decayStep;
+        if (t < note.attack) level *= t * invAttack;
+        const double remaining = note.seconds - t;
+        if (remaining < note.release) level *= std::max(0.0, remaining * invRelease);
+        clip_.samples[first + i] += static_cast<float>(wave * level);
+    }
+    return *this;
+}
+
+ClipBuilder& ClipBuilder::PadTo(double seconds) {
+    if (!(seconds > 0.0)) return *this;
+    const auto total = static_cast<std::size_t>(seconds * clip_.sampleRate);
+    if (clip_.samples.size() < total) clip_.samples.resize(total, 0.0f);
+    return *this;
+}
+
+AudioClip ClipBuilder::Build(float peak) {
+    float highest = 0.0f;
+    for (float sample : clip_.samples) highest = std::max(highest, std::abs(sample));
+    if (highest > peak && highest > 0.0f) {
+        const float scale = peak / highest;
+        for (float& sample : clip_.samples) sample *= scale;
+    }
+    return clip_;
+}
+
+}  // namespace engine::audio

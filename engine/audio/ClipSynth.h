@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine::audio {
+
+// The shapes of a synthesised tone.
+enum class Waveform { Sine, Square, Triangle, Saw, Noise };
+
+// One note: a waveform gliding from one frequency to another, shaped by an
+// attack, an exponential decay and a release at its end.
+struct Note {
+    Waveform waveform = Waveform::Sine;
+    float startHz = 440.0f;
+    float endHz = 440.0f;
+    double seconds = 0.1;
+    float volume = 0.5f;
+    double attack = 0.005;      // seconds from silence to full volume
+    double decay = 0.0;         // seconds for the level to fall to about 37%; 0 holds it
+    double release = 0.01;      // seconds of fade at the end
+    float vibratoHz = 0.0f;     // pitch wobble rate; 0 for none
+    float vibratoDepth = 0.0f;  // pitch wobble, as a fraction of the frequency
+};
+
+// Builds a clip by mixing notes at given start times. Noise comes from a
+// fixed seed, so a clip is the same at every start-up.
+class ClipBuilder {
+public:
+    explicit ClipBuilder(std::string name, int sampleRate = 44100, std::uint32_t noiseSeed = 1);
+
+    // Mixes a note in, starting at the given second.
+    ClipBuilder& Add(const Note& note, double at = 0.0);
+    // Adds silence at the end, up to the given total length.
+    ClipBuilder& PadTo(double seconds);
+    // The clip, scaled down when its peak would go beyond the given level.
+    AudioClip Build(float peak = 0.9f);
+
+private:
+    float NextNoise();
+
+    AudioClip clip_;
+    std::uint32_t noise_;
+};
+
+}  // namespace engine::audio

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/RecordingAudioBackend.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::audio {
+
+// Plays voices through SDL2_mixer. The audio device is opened when the first
+// voice starts, not before. When no device can be opened, one warning is
+// logged and the back end goes on silently, as the recording back end: the
+// game never fails for want of sound. Pitch is applied by resampling the
+// clip when its voice starts.
+class SdlMixerBackend final : public IAudioBackend {
+public:
+    struct Options {
+        int frequency = 44100;
+        int chunkSize = 1024;
+        int mixChannels = 32;  // voices that can sound at once
+    };
+
+    SdlMixerBackend();
+    explicit SdlMixerBackend(Options options);
+    ~SdlMixerBackend() override;
+    SdlMixerBackend(const SdlMixerBackend&) = delete;
+    SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
+
+    // Opens the device now unless that was tried already; true when it is open.
+    bool EnsureOpen();
+    // The device is open and sounding.
+    bool IsOpen() const { return state_ == State::Open; }
+    // Opening failed: the back end is silent.
+    bool IsSilent() const { return state_ == State::Silent; }
+
+    int StartVoice(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch, bool loop) override;
+    void SetVoiceVolume(int voice, float volume) override;
+    void StopVoice(int voice) override;
+    bool IsVoicePlaying(int voice) const override;
+    void StopAllVoices() override;
+    void Update(double seconds) override;
+
+private:
+    enum class State { Closed, Open, Silent };
+    struct Playing;
+
+    // The clip resampled to the device's rate, channels and format.
+    std::vector<std::uint8_t> Convert(const AudioClip& clip, float pitch) const;
+    void Release(int voice);
+
+    Options options_;
+    State state_ = State::Closed;
+    bool initialisedSubsystem_ = false;
+    int deviceFrequency_ = 0;
+    std::uint16_t deviceFormat_ = 0;
+    int deviceChannels_ = 0;
+    int nextVoice_ = 1;
+    std::unordered_map<int, std::unique_ptr<Playing>> voices_;
+    std::vector<int> channelVoice_;  // the voice on each mixer channel, 0 for none
+    RecordingAudioBackend silent_;
+};
+
+}  // namespace engine::audio
