@@ -1,0 +1,249 @@
+#include "shell/save/SaveDataService.h"
+
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/log/Log.h"
+#include "foundation/signals/DataChangedSignals.h"
+#include "foundation/signals/ProgressSignals.h"
+#include "shell/save/SaveVersionPatch.h"
+
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+using engine::json::Json;
+
+// Counts the full resets of the saved game in this run. A service writes
+// only while the count is the one it loaded under.
+std::uint64_t& ResetGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+bool HoldsCharacterList(const Json& polaroidDataset) {
+    if (!polaroidDataset.is_object()) return false;
+    const auto characters = polaroidDataset.find("characters");
+    return characters != polaroidDataset.end() && characters->is_array();
+}
+
+}  // namespace
+
+SaveDataService::SaveDataService() : engine::Object("SaveDataService") {}
+
+SaveDataService::~SaveDataService() = default;
+
+void SaveDataService::Construct(engine::SignalBus& signalBus, const engine::IClock& clock) {
+    bus_ = &signalBus;
+    clock_ = &clock;
+    AddSaveTrigger<UnitDataChangedSignal>();
+    AddSaveTrigger<RoomDataChangedSignal>();
+    AddSaveTrigger<WorldDataChangedSignal>();
+    AddSaveTrigger<PlayerProgressChangedSignal>();
+    AddSaveTrigger<SwipeIncomeChangedSingnal>();
+    for (auto& subscribe : waitingSignalTriggers_) connections_ += subscribe(signalBus);
+    waitingSignalTriggers_.clear();
+}
+
+SaveDataService::Owner& SaveDataService::Register(ELoadStep step, ELoadStepKind kind, std::string_view fileName) {
+    const LoadStepInfo& info = DescribeLoadStep(step);
+    const std::string owner(info.owner);
+    if (loadStarted_) {
+        throw std::logic_error("The owner " + Quoted(owner) + " registered after the saved game was loaded");
+    }
+    if (info.kind != kind) {
+        throw std::logic_error("The load step " + Quoted(owner) + " does not take an owner of this kind");
+    }
+    if (info.fileName != fileName) {
+        throw std::logic_error("The load step " + Quoted(owner) + " keeps the file " + Quoted(info.fileName) +
+                               ", not " + Quoted(fileName));
+    }
+    Owner& entry = owners_[LoadStepIndex(step)];
+    if (entry.registered) {
+        throw std::logic_error("The load step " + Quoted(owner) + " already has an owner");
+    }
+    entry.registered = true;
+    return entry;
+}
+
+SaveDataService::Owner* SaveDataService::ComponentOwner(std::string_view fileName) {
+    for (const LoadStepInfo& info : LoadSteps()) {
+        if (info.kind != ELoadStepKind::ReadsOwnFile || info.fileName != fileName) continue;
+        Owner& entry = owners_[LoadStepIndex(info.step)];
+        return entry.registered ? &entry : nullptr;
+    }
+    return nullptr;
+}
+
+void SaveDataService::CallSaveData() { needSave_ = true; }
+
+void SaveDataService::NeedSave() { needSave_ = true; }
+
+std::filesystem::path SaveDataService::GetLocalPath(std::string_view fileName) { return SaveFilePath(fileName); }
+
+void SaveDataService::ResetSaveData() {
+    ++ResetGeneration();
+    for (std::string_view fileName : kSaveFilesInResetOrder) engine::io::Delete(GetLocalPath(fileName));
+}
+
+void SaveDataService::Start() { Load(); }
+
+void SaveDataService::Load() {
+    loadStarted_ = true;
+    resetGeneration_ = ResetGeneration();
+    RemoveLeftoverTempFiles(engine::io::PersistentDataPath(), kSaveFilesInResetOrder);
+
+    const std::optional<Json> stored = ReadSaveFile(GetLocalPath(FileName));
+    const bool converted = stored && ConvertOldSave(*stored);
+
+    loadedSave_ = BuildFreshRecord(clock_->UtcNowTicks());
+    if (stored) TakeOverLoadedSections(*stored, loadedSave_);
+    lastSaveTimestamp_ = loadedSave_.saveTimestamp;
+
+    // The old save is replaced by its current form (with its own save time)
+    // before any owner can change a component file, so the conversion never
+    // runs again over newer files.
+    if (converted && WriteFile(GetLocalPath(FileName), MainFileText(loadedSave_)) != WriteOutcome::Written) {
+        needSave_ = true;
+    }
+
+    HandOwnersTheirState();
+    loaded_ = true;
+    OnLoadComplete.Invoke();
+}
+
+bool SaveDataService::ConvertOldSave(const Json& stored) {
+    SaveVersionPatch patch([this](std::string_view fileName, const Json& data) {
+        const Owner* owner = ComponentOwner(fileName);
+        const Json record = owner != nullptr ? owner->normalise(data) : data;
+        return WriteFile(GetLocalPath(fileName), ComponentFileText(record)) == WriteOutcome::Written;
+    });
+    const SaveVersionPatch::Result result = patch.ConvertDataToNewFormat(stored);
+    if (result.converted && !result.complete) {
+        engine::log::Error("The old save was not fully converted; it stays as it is and is converted again at "
+                           "the next start");
+    }
+    return result.converted && result.complete;
+}
+
+game::SaveData SaveDataService::BuildFreshRecord(std::int64_t nowTicks) const {
+    game::SaveData record = game::SaveData::Fresh(nowTicks);
+    for (const LoadStepInfo& info : LoadSteps()) {
+        const Owner& owner = owners_[LoadStepIndex(info.step)];
+        if (!owner.registered || !owner.freshSection || !owner.alive()) continue;
+        Json fresh = owner.freshSection();
+        if (!fresh.is_null()) record.Section(*info.section) = std::move(fresh);
+    }
+    return record;
+}
+
+void SaveDataService::TakeOverLoadedSections(const Json& stored, game::SaveData& record) const {
+    // Fields the stored record lacks, or holds with the wrong type, keep the
+    // fresh record's values. The purchase data of old saves is never carried
+    // over: the purchase service keeps its own file.
+    game::SaveData parsed = record;
+    engine::json::FromJson(stored, parsed);
+    record.saveTimestamp = parsed.saveTimestamp;
+    for (std::size_t i = 0; i < kSaveSectionCount; ++i) {
+        const auto section = static_cast<ESaveSection>(i);
+        Json& value = parsed.Section(section);
+        if (value.is_null() || section == ESaveSection::IapData) continue;
+        if (section == ESaveSection::PolaroidSavedDataset && !HoldsCharacterList(value)) continue;
+        record.Section(section) = std::move(value);
+    }
+}
+
+void SaveDataService::HandOwnersTheirState() {
+    static const Json kNoSection;
+    for (const LoadStepInfo& info : LoadSteps()) {
+        const Owner& owner = owners_[LoadStepIndex(info.step)];
+        if (!owner.registered || !owner.alive()) continue;
+        const bool takesSection = info.kind == ELoadStepKind::TakesSection;
+        owner.load(takesSection ? loadedSave_.Section(*info.section) : kNoSection);
+    }
+}
+
+game::SaveData SaveDataService::BuildMainRecord() const {
+    game::SaveData record = game::SaveData::Fresh(clock_->UtcNowTicks());
+    for (const LoadStepInfo& info : LoadSteps()) {
+        if (!info.section) continue;
+        const Owner& owner = owners_[LoadStepIndex(info.step)];
+        Json& target = record.Section(*info.section);
+        if (owner.registered && owner.alive()) {
+            target = owner.liveData();
+        } else {
+            target = loadedSave_.Section(*info.section);
+        }
+    }
+    return record;
+}
+
+void SaveDataService::Update(const engine::FrameTime& time) {
+    if (!loaded_ || time.unscaledTime < retryAt_) return;
+    bool failed = !RetryPendingComponents();
+    if (needSave_) {
+        needSave_ = false;
+        if (WriteMain() == WriteOutcome::Failed) {
+            needSave_ = true;
+            failed = true;
+        }
+    }
+    if (failed) retryAt_ = time.unscaledTime + kRetryDelaySeconds;
+}
+
+void SaveDataService::OnApplicationPause(bool paused) {
+    if (paused) SaveNow();
+}
+
+void SaveDataService::OnApplicationQuit() { SaveNow(); }
+
+void SaveDataService::SaveNow() {
+    if (!loaded_) return;
+    RetryPendingComponents();
+    needSave_ = false;
+    if (WriteMain() == WriteOutcome::Failed) needSave_ = true;
+}
+
+bool SaveDataService::RetryPendingComponents() {
+    bool allWritten = true;
+    for (const LoadStepInfo& info : LoadSteps()) {
+        Owner& owner = owners_[LoadStepIndex(info.step)];
+        if (!owner.pendingWrite) continue;
+        if (!owner.alive()) {
+            owner.pendingWrite = false;
+            continue;
+        }
+        if (WriteComponentFile(info.fileName, owner.liveData()) == WriteOutcome::Failed) allWritten = false;
+    }
+    return allWritten;
+}
+
+SaveDataService::WriteOutcome SaveDataService::WriteMain() {
+    return WriteFile(GetLocalPath(FileName), MainFileText(BuildMainRecord()));
+}
+
+SaveDataService::WriteOutcome SaveDataService::WriteComponentFile(std::string_view fileName, const Json& data) {
+    if (!loadStarted_) {
+        engine::log::Warning("The file " + Quoted(fileName) +
+                             " was not written: the saved game is not loaded yet, and writing now would replace it");
+        return WriteOutcome::Blocked;
+    }
+    const WriteOutcome outcome = WriteFile(GetLocalPath(fileName), ComponentFileText(data));
+    if (Owner* owner = ComponentOwner(fileName)) owner->pendingWrite = outcome == WriteOutcome::Failed;
+    return outcome;
+}
+
+SaveDataService::WriteOutcome SaveDataService::WriteFile(const std::filesystem::path& path, std::string_view text) {
+    if (resetGeneration_ != ResetGeneration()) {
+        if (!blockReported_) {
+            engine::log::Warning("The saved game was reset: nothing is saved until the game is reloaded");
+            blockReported_ = true;
+        }
+        return WriteOutcome::Blocked;
+    }
+    return engine::io::AtomicWrite(path, text) ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+}  // namespace game

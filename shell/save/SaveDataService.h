@@ -1,0 +1,290 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/di/Injectable.h"
+#include "engine/json/Json.h"
+#include "engine/json/Values.h"
+#include "engine/signal/ConnectionGroup.h"
+#include "engine/signal/Event.h"
+#include "engine/signal/SignalBus.h"
+#include "engine/time/Clock.h"
+#include "shell/save/ILoadedData.h"
+#include "shell/save/ISavedData.h"
+#include "shell/save/ISavedSection.h"
+#include "shell/save/LoadOrder.h"
+#include "shell/save/SaveData.h"
+#include "shell/save/SaveFileNames.h"
+#include "shell/save/SaveFiles.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+// Owns the persistence of the whole game. When it starts it reads the main
+// save "saves.json", has a save of the old single-file format split into the
+// component files, and hands every owner its saved state in the fixed order of
+// ELoadStep; then it raises OnLoadComplete. While the game runs it writes the
+// main save at most once per frame when something asked for it, and a
+// component's own file at once when that component raises OnSaveData.
+//
+// Owners register themselves, usually in their Construct, before the service
+// starts: a component with a file of its own through AddComponent, an owner
+// of a main-save section through AddSection, an owner that only initialises at
+// its place in the order through AddInitializer, and the events and signals
+// that mean "the main save must be written" through AddSaveTrigger. The
+// section of an owner that is not registered is kept as it was loaded.
+//
+// Every write replaces its file atomically; a failed write is logged and tried
+// again a moment later. A save file that cannot be read is moved aside and its
+// owner starts fresh. After ResetSaveData no service alive at that moment
+// writes anything again; the next service to load (the reloaded scene) does.
+class SaveDataService : public engine::Object {
+public:
+    // The base name of the main save file and the extension of every save file.
+    static constexpr std::string_view FileName = kMainSaveFileName;
+    static constexpr std::string_view JSON = kJsonExtension;
+    // Seconds before a write that failed is tried again.
+    static constexpr double kRetryDelaySeconds = 1.0;
+
+    SaveDataService();
+    ~SaveDataService() override;
+
+    POPPET_INJECTABLE()
+    // Takes the signal bus, whose doll, room, world, player-progress and
+    // swipe-income signals ask for a main save, and the UTC clock that stamps
+    // the main save.
+    void Construct(engine::SignalBus& signalBus, const engine::IClock& clock);
+
+    // Registers a component that keeps its own file (ISavedData<T>) and reads
+    // it in Load() (ILoadedData) at the given step. Its OnSaveData writes the
+    // file at once; a step whose record is also copied into the main save
+    // (DailyDealsService) is copied from GetData. Throws std::logic_error when
+    // the step does not take such an owner, its file name is not the step's,
+    // the step is taken, or loading has begun.
+    template <class TOwner>
+    void AddComponent(ELoadStep step, TOwner& owner);
+
+    // Registers the owner of a main-save section (ISavedSection<T>) at the
+    // given step: it is handed its section at load and its live record is
+    // written into every main save. Throws like AddComponent.
+    template <class TOwner>
+    void AddSection(ELoadStep step, TOwner& owner);
+
+    // Registers an owner whose Initialize() runs at the given step. Throws
+    // like AddComponent.
+    template <class TOwner>
+    void AddInitializer(ELoadStep step, TOwner& owner);
+
+    // Makes every raise of the event ask for a main save.
+    template <class... Args>
+    void AddSaveTrigger(engine::Event<Args...>& trigger);
+
+    // Makes every firing of the signal type on the bus ask for a main save.
+    template <class TSignal>
+    void AddSaveTrigger();
+
+    // Asks for the main save to be written at the end of this frame.
+    void CallSaveData();
+    // The same; the name the change events are wired to.
+    void NeedSave();
+
+    // True once every owner has been handed its state.
+    bool IsLoaded() const { return loaded_; }
+    // The moment the loaded main save was written (UTC ticks); for a first
+    // start, the moment of loading. Owners measure the time away from it.
+    std::int64_t LastSaveTimestamp() const { return lastSaveTimestamp_; }
+
+    // Raised once, after the last owner has loaded. Listeners run in the order
+    // they subscribed, including those that subscribed while loading.
+    engine::Event<> OnLoadComplete;
+
+    // Reads the save file at `path` into `data`. False, with `data` empty,
+    // when the file is missing or unusable (an unusable file is logged and
+    // moved aside, see ReadSaveFile).
+    template <class T>
+    static bool TryGetData(const std::filesystem::path& path, std::optional<T>& data);
+
+    // Writes a component's record to its file now.
+    template <class T>
+    void SaveData(ISavedData<T>& owner);
+
+    // Deletes every save file. No save service alive now writes a file again;
+    // the game is expected to reload its scenes.
+    static void ResetSaveData();
+
+    // The path of a save file: the persistent data folder joined with the
+    // base name plus ".json".
+    static std::filesystem::path GetLocalPath(std::string_view fileName);
+
+    // Called by the application when it is paused (true) or resumed (false).
+    // Pausing writes the main save at once with a fresh save time, so that
+    // time spent playing is never counted as time away.
+    void OnApplicationPause(bool paused);
+    // Called by the application when it quits: writes the main save at once.
+    void OnApplicationQuit();
+
+protected:
+    void Start() override;
+    void Update(const engine::FrameTime& time) override;
+
+private:
+    enum class WriteOutcome { Written, Failed, Blocked };
+
+    // One registered owner, with its calls erased to JSON.
+    struct Owner {
+        bool registered = false;
+        std::function<bool()> alive;
+        std::function<void(const engine::json::Json& section)> load;
+        // The owner's live record, as the main save or its file stores it.
+        std::function<engine::json::Json()> liveData;
+        // The section a newly built main save holds for the owner (null: none).
+        std::function<engine::json::Json()> freshSection;
+        // A record passed through the owner's record type (component owners).
+        std::function<engine::json::Json(const engine::json::Json&)> normalise;
+        // Its last file write failed and waits to be tried again.
+        bool pendingWrite = false;
+    };
+
+    template <class TOwner>
+    static std::function<bool()> LifetimeOf(TOwner& owner);
+
+    Owner& Register(ELoadStep step, ELoadStepKind kind, std::string_view fileName);
+    Owner* ComponentOwner(std::string_view fileName);
+
+    void Load();
+    game::SaveData BuildFreshRecord(std::int64_t nowTicks) const;
+    void TakeOverLoadedSections(const engine::json::Json& stored, game::SaveData& record) const;
+    bool ConvertOldSave(const engine::json::Json& stored);
+    void HandOwnersTheirState();
+    game::SaveData BuildMainRecord() const;
+
+    WriteOutcome WriteMain();
+    WriteOutcome WriteComponentFile(std::string_view fileName, const engine::json::Json& data);
+    WriteOutcome WriteFile(const std::filesystem::path& path, std::string_view text);
+    bool RetryPendingComponents();
+    void SaveNow();
+
+    engine::SystemClock systemClock_;
+    const engine::IClock* clock_ = &systemClock_;
+    engine::SignalBus* bus_ = nullptr;
+    std::vector<std::function<engine::Connection(engine::SignalBus&)>> waitingSignalTriggers_;
+    engine::ConnectionGroup connections_;
+    std::array<Owner, kLoadStepCount> owners_;
+
+    game::SaveData loadedSave_;
+    bool loadStarted_ = false;
+    bool loaded_ = false;
+    bool needSave_ = false;
+    std::int64_t lastSaveTimestamp_ = 0;
+    std::uint64_t resetGeneration_ = 0;
+    double retryAt_ = 0.0;
+    bool blockReported_ = false;
+};
+
+template <class TOwner>
+std::function<bool()> SaveDataService::LifetimeOf(TOwner& owner) {
+    if constexpr (std::is_base_of_v<engine::Object, TOwner>) {
+        std::weak_ptr<engine::Object> weak = static_cast<engine::Object&>(owner).weak_from_this();
+        if (!weak.expired()) {
+            return [weak] {
+                const std::shared_ptr<engine::Object> held = weak.lock();
+                return held != nullptr && !held->IsDestroyed();
+            };
+        }
+    }
+    return [] { return true; };
+}
+
+template <class TOwner>
+void SaveDataService::AddComponent(ELoadStep step, TOwner& owner) {
+    using TData = SavedDataTypeOf<TOwner>;
+    static_assert(std::is_base_of_v<ILoadedData, TOwner>, "a component owner reads its own file in Load()");
+    ISavedData<TData>& saved = owner;
+    ILoadedData& loader = owner;
+    Owner& entry = Register(step, ELoadStepKind::ReadsOwnFile, saved.FileName());
+    entry.alive = LifetimeOf(owner);
+    entry.load = [&loader](const engine::json::Json&) { loader.Load(); };
+    entry.liveData = [&saved] { return engine::json::ToJson(saved.GetData()); };
+    entry.normalise = [](const engine::json::Json& stored) {
+        TData record{};
+        engine::json::FromJson(stored, record);
+        return engine::json::ToJson(record);
+    };
+    connections_ += saved.OnSaveData.Subscribe([this](ISavedData<TData>& raiser) { SaveData(raiser); });
+}
+
+template <class TOwner>
+void SaveDataService::AddSection(ELoadStep step, TOwner& owner) {
+    using TSection = SavedSectionTypeOf<TOwner>;
+    ISavedSection<TSection>& section = owner;
+    Owner& entry = Register(step, ELoadStepKind::TakesSection, "");
+    entry.alive = LifetimeOf(owner);
+    entry.load = [&section](const engine::json::Json& stored) {
+        std::optional<TSection> value;
+        if (!stored.is_null()) {
+            TSection read{};
+            if (engine::json::FromJson(stored, read)) value = std::move(read);
+        }
+        section.Load(std::move(value));
+    };
+    entry.liveData = [&section] { return engine::json::ToJson(section.GetSectionData()); };
+    entry.freshSection = [&section] {
+        const std::optional<TSection> fresh = section.FreshSection();
+        return fresh ? engine::json::ToJson(*fresh) : engine::json::Json();
+    };
+}
+
+template <class TOwner>
+void SaveDataService::AddInitializer(ELoadStep step, TOwner& owner) {
+    Owner& entry = Register(step, ELoadStepKind::Initializes, "");
+    entry.alive = LifetimeOf(owner);
+    entry.load = [&owner](const engine::json::Json&) { owner.Initialize(); };
+}
+
+template <class... Args>
+void SaveDataService::AddSaveTrigger(engine::Event<Args...>& trigger) {
+    connections_ += trigger.Subscribe([this](Args...) { NeedSave(); });
+}
+
+template <class TSignal>
+void SaveDataService::AddSaveTrigger() {
+    auto subscribe = [this](engine::SignalBus& bus) {
+        return bus.Subscribe<TSignal>(std::function<void()>([this] { NeedSave(); }));
+    };
+    if (bus_ != nullptr) {
+        connections_ += subscribe(*bus_);
+    } else {
+        waitingSignalTriggers_.push_back(std::move(subscribe));
+    }
+}
+
+template <class T>
+bool SaveDataService::TryGetData(const std::filesystem::path& path, std::optional<T>& data) {
+    data.reset();
+    std::optional<engine::json::Json> stored = ReadSaveFile(path);
+    if (!stored) return false;
+    T record{};
+    if (!engine::json::FromJson(*stored, record)) {
+        KeepAside(path, "it does not hold the record it should");
+        return false;
+    }
+    data = std::move(record);
+    return true;
+}
+
+template <class T>
+void SaveDataService::SaveData(ISavedData<T>& owner) {
+    WriteComponentFile(owner.FileName(), engine::json::ToJson(owner.GetData()));
+}
+
+}  // namespace game

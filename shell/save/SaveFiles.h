@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/json/Json.h"
+#include "shell/save/SaveData.h"
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Reading and writing the save files themselves: their paths, their exact
+// text, and what happens to a file that cannot be read.
+namespace game {
+
+// The file of a save base name: the persistent data folder joined with the
+// base name plus ".json".
+std::filesystem::path SaveFilePath(std::string_view baseName);
+
+// The text of a component file: pretty-printed JSON after a UTF-8 byte-order
+// mark, ending with the closing brace.
+std::string ComponentFileText(const engine::json::Json& data);
+
+// The text of the main file: as a component file, plus one line break.
+std::string MainFileText(const SaveData& data);
+// The same, taking the record's sections instead of copying them.
+std::string MainFileText(SaveData&& data);
+
+// Reads the JSON object a save file holds. A missing file gives nothing
+// quietly. A file that cannot be read, is empty, is not JSON or holds no
+// object gives nothing with a logged error, and is moved aside (see
+// KeepAside) so that no later write replaces it.
+std::optional<engine::json::Json> ReadSaveFile(const std::filesystem::path& path);
+
+// Moves a damaged save file out of the way, to "<file>.corrupt" (or
+// "<file>.corrupt.2" and so on when that is taken), and reports it with the
+// reason. Answers the new path, or nothing when the file could not be moved.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string_view reason);
+
+// Deletes the temporary files that interrupted writes of the named save files
+// left in the folder ("<base>.json.tmp.*").
+void RemoveLeftoverTempFiles(const std::filesystem::path& folder, std::span<const std::string_view> baseNames);
+
+}  // namespace game
