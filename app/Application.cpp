@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/FrontEnd.h"
 #include "app/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -17,38 +18,62 @@ std::atomic<bool> g_quitRequested{false};
 
 void OnQuitSignal(int) { g_quitRequested = true; }
 
-// Runs the frame loop without a window: as fast as possible for a fixed
-// number of frames, or paced to real time until the process is asked to quit.
-void RunHeadless(engine::Engine& engine, const CommandLine& options) {
-    if (options.frames) {
-        engine.RunFrames(*options.frames, options.step);
-        return;
-    }
+// Runs the frame loop: a fixed number of frames as fast as possible when
+// headless with --frames, otherwise paced to real time until the window is
+// closed (or the process is asked to quit, or the frames are done). The
+// last frame is captured for --screenshot.
+int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const CommandLine& options) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
+    const bool paced = !(options.headless && options.frames);
     const auto step = std::chrono::duration<double>(options.step);
     auto next = std::chrono::steady_clock::now();
-    while (!g_quitRequested) {
+    std::int64_t frame = 0;
+    const std::int64_t last = options.frames ? *options.frames : -1;
+    while (!g_quitRequested && (last < 0 || frame < last)) {
+        if (!frontEnd.PumpEvents()) break;
         engine.Step(options.step);
-        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
-        std::this_thread::sleep_until(next);
+        ++frame;
+        if (options.screenshot && frame == last) frontEnd.RequestCapture();
+        frontEnd.Present();
+        if (paced) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
+            const auto now = std::chrono::steady_clock::now();
+            if (next < now) next = now;  // a slow frame is not caught up
+            std::this_thread::sleep_until(next);
+        }
     }
+    if (options.screenshot) {
+        if (last <= 0 || frame < last) {
+            // Closed early or no frame count: capture one more frame now.
+            frontEnd.RequestCapture();
+            frontEnd.Present();
+        }
+        if (!frontEnd.SaveCapture(*options.screenshot)) return 1;
+        engine::log::Info("Wrote the last frame to \"" + *options.screenshot + "\"");
+    }
+    return 0;
 }
 
 }  // namespace
 
 int Run(const CommandLine& options) {
-    if (!options.headless) {
-        std::fprintf(stderr, "poppet: no display can be opened by this build; run it with --headless\n");
+    engine::Engine engine;
+    FrontEndOptions frontOptions;
+    frontOptions.headless = options.headless;
+    frontOptions.captureFrames = options.screenshot.has_value();
+    std::string error;
+    std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Create(engine, frontOptions, error);
+    if (!frontEnd) {
+        std::fprintf(stderr, "poppet: no display can be opened (%s); run it with --headless\n", error.c_str());
         return 1;
     }
-    engine::Engine engine;
     RegisterGameScenes(engine);
     engine.Scenes().LoadScene(kInitialSceneIndex);
     engine.Scenes().LoadScene(kGameSceneIndex);
-    RunHeadless(engine, options);
+    const int code = RunLoop(engine, *frontEnd, options);
     engine::log::Info("Quit after " + std::to_string(engine.Time().frameCount) + " frames");
-    return 0;
+    return code;
 }
 
 }  // namespace app

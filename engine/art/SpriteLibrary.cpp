@@ -1,0 +1,202 @@
+#include "engine/art/SpriteLibrary.h"
+
+#include "engine/art/ArtIds.h"
+#include "engine/art/ArtPiece.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace engine::art {
+namespace {
+
+constexpr int kPadding = 2;
+
+struct Placement {
+    std::size_t piece = 0;
+    int page = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// Shelves of pictures in pages, tallest first.
+std::vector<Placement> Pack(const std::vector<ArtPiece>& pieces, int pageSize, int& pageCount) {
+    std::vector<std::size_t> order(pieces.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return pieces[a].height > pieces[b].height; });
+    std::vector<Placement> out(pieces.size());
+    int page = 0;
+    int x = 0;
+    int y = 0;
+    int shelf = 0;
+    for (std::size_t index : order) {
+        const int w = std::min(pieces[index].width, pageSize - 2 * kPadding) + 2 * kPadding;
+        const int h = std::min(pieces[index].height, pageSize - 2 * kPadding) + 2 * kPadding;
+        if (x + w > pageSize) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        if (y + h > pageSize) {
+            ++page;
+            x = 0;
+            y = 0;
+            shelf = 0;
+        }
+        out[index] = Placement{index, page, x + kPadding, y + kPadding};
+        x += w;
+        shelf = std::max(shelf, h);
+    }
+    pageCount = pieces.empty() ? 0 : page + 1;
+    return out;
+}
+
+// Copies a picture into its page and repeats its edge pixels into the
+// padding, so filtering at the edges never reads a neighbour.
+void PutInPage(render::PixelBuffer& page, const render::PixelBuffer& image, int x, int y) {
+    page.Blit(image, {0, 0, image.width, image.height}, x, y);
+    for (int row = -kPadding; row < image.height + kPadding; ++row) {
+        for (int col = -kPadding; col < image.width + kPadding; ++col) {
+            if (row >= 0 && row < image.height && col >= 0 && col < image.width) continue;
+            const int sx = std::clamp(col, 0, image.width - 1);
+            const int sy = std::clamp(row, 0, image.height - 1);
+            const int dx = x + col;
+            const int dy = y + row;
+            if (dx < 0 || dy < 0 || dx >= page.width || dy >= page.height) continue;
+            std::copy_n(image.Pixel(sx, sy), 4, page.Pixel(dx, dy));
+        }
+    }
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary() = default;
+
+SpriteLibrary::~SpriteLibrary() { Release(); }
+
+void SpriteLibrary::Release() {
+    if (renderer_ != nullptr) {
+        for (Page& page : pages_) {
+            if (page.texture != render::kNoTexture) renderer_->DestroyTexture(page.texture);
+            page.texture = render::kNoTexture;
+        }
+    }
+    renderer_ = nullptr;
+}
+
+void SpriteLibrary::Build(render::IRenderer& renderer) {
+    Release();
+    pages_.clear();
+    ids_.clear();
+    sprites_.clear();
+    pageOf_.clear();
+    assets_.clear();
+    reported_.clear();
+    renderer_ = &renderer;
+    painted_ = renderer.ShowsPixels();
+
+    std::vector<ArtPiece> pieces;
+    AddDollArt(pieces);
+    AddBoxArt(pieces);
+    AddCellArt(pieces);
+    AddIconArt(pieces);
+    AddChromeArt(pieces);
+
+    int pageCount = 0;
+    const std::vector<Placement> placements = Pack(pieces, kPageSize, pageCount);
+    pages_.resize(static_cast<std::size_t>(pageCount));
+    for (Page& page : pages_) page.pixels = render::PixelBuffer(painted_ ? kPageSize : 1, painted_ ? kPageSize : 1);
+
+    if (painted_) {
+        // Painting is the slow part of start-up; the pictures are independent.
+        std::atomic<std::size_t> next{0};
+        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        auto work = [&] {
+            for (std::size_t i = next++; i < pieces.size(); i = next++) {
+                Painter painter(pieces[i].width, pieces[i].height);
+                pieces[i].paint(painter);
+                const Placement& at = placements[i];
+                PutInPage(pages_[static_cast<std::size_t>(at.page)].pixels, painter.Result(), at.x, at.y);
+            }
+        };
+        std::vector<std::thread> threads;
+        for (unsigned t = 1; t < workers; ++t) threads.emplace_back(work);
+        work();
+        for (std::thread& t : threads) t.join();
+    }
+    for (Page& page : pages_) {
+        render::PixelBuffer upload = painted_ ? page.pixels : render::PixelBuffer(kPageSize, kPageSize);
+        page.texture = renderer.CreateTexture(upload);
+    }
+
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Placement& at = placements[i];
+        auto sprite = std::make_shared<render::Sprite>();
+        sprite->name = pieces[i].id;
+        sprite->texture = pages_[static_cast<std::size_t>(at.page)].texture;
+        sprite->region = {at.x, at.y, pieces[i].width, pieces[i].height};
+        sprite->border = pieces[i].border;
+        sprite->textureSize = {static_cast<float>(kPageSize), static_cast<float>(kPageSize)};
+        if (sprites_.count(pieces[i].id) != 0) continue;  // the first of an id wins
+        ids_.push_back(pieces[i].id);
+        sprites_.emplace(pieces[i].id, std::move(sprite));
+        pageOf_.emplace(pieces[i].id, at.page);
+    }
+    BuildAssets();
+    log::Info("Art ready: " + std::to_string(ids_.size()) + " sprites on " + std::to_string(pages_.size()) +
+              " atlas pages" + (painted_ ? "" : " (measured only)"));
+}
+
+void SpriteLibrary::BuildAssets() {
+    auto standard = std::make_shared<render::SpriteAsset>(std::string(kDefaultSpriteAsset));
+    standard->Add("status_icon_gem", Find(kCrystalIcon));
+    standard->Add("status_icon_gold", Find(kGoldIcon));
+    standard->Add("Skull", Find(kSkullIcon));
+    standard->Add("Energy", Find(kEnergyIcon));
+    standard->Add("XP", Find(kExperienceIcon));
+    standard->Add("Crystal", Find(kCrystalIcon));
+    standard->Add("Coin", Find(kGoldIcon));
+    standard->Add("Loot", Find(kLootIcon));
+    standard->Add("Star", Find(kStarIcon));
+    standard->Add("Heart", Find(kHeartIcon));
+    standard->Add("Timer", Find(kTimerIcon));
+    standard->Add("Ad", Find(kAdIcon));
+    assets_[std::string(kDefaultSpriteAsset)] = standard;
+
+    auto digits = std::make_shared<render::SpriteAsset>(std::string(kDigitsSpriteAsset));
+    for (int d = 0; d <= 9; ++d) digits->Add(std::to_string(d), Find(DigitSpriteId(d)));
+    assets_[std::string(kDigitsSpriteAsset)] = digits;
+
+    auto checks = std::make_shared<render::SpriteAsset>(std::string(kChecksSpriteAsset));
+    checks->Add("Check", Find(kCheckIcon));
+    checks->Add("Cross", Find(kCrossIcon));
+    assets_[std::string(kChecksSpriteAsset)] = checks;
+}
+
+render::SpriteRef SpriteLibrary::Find(std::string_view id) const {
+    auto it = sprites_.find(std::string(id));
+    return it == sprites_.end() ? nullptr : it->second;
+}
+
+render::SpriteRef SpriteLibrary::Get(std::string_view id) const {
+    if (render::SpriteRef found = Find(id)) return found;
+    if (reported_.insert(std::string(id)).second) log::Error("Sprite \"" + std::string(id) + "\" not found");
+    return Find(kMissing);
+}
+
+std::shared_ptr<const render::SpriteAsset> SpriteLibrary::Asset(std::string_view name) const {
+    auto it = assets_.find(name);
+    return it == assets_.end() ? nullptr : it->second;
+}
+
+render::PixelBuffer SpriteLibrary::Pixels(std::string_view id) const {
+    if (!painted_) return {};
+    auto it = pageOf_.find(std::string(id));
+    const render::SpriteRef sprite = Find(id);
+    if (it == pageOf_.end() || !sprite) return {};
+    return pages_[static_cast<std::size_t>(it->second)].pixels.Crop(sprite->region);
+}
+
+}  // namespace engine::art

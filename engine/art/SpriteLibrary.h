@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAsset.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::art {
+
+// Every picture the game draws for itself (see ArtIds.h for the ids),
+// painted at start-up into a few atlas textures and looked up by id.
+class SpriteLibrary {
+public:
+    SpriteLibrary();
+    ~SpriteLibrary();
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+    // Paints every picture and makes the atlas textures of the renderer. For
+    // a renderer that shows no pixels the pictures are only measured, so
+    // headless runs start at once. Building again replaces everything.
+    void Build(render::IRenderer& renderer);
+    // Gives the textures back to the renderer they were made with.
+    void Release();
+
+    // The sprite of an id, or null.
+    render::SpriteRef Find(std::string_view id) const;
+    // The sprite of an id; an unknown id logs an error once and gives the
+    // "Missing" picture (null before Build).
+    render::SpriteRef Get(std::string_view id) const;
+    bool Has(std::string_view id) const { return Find(id) != nullptr; }
+    // Every id, in the order the pictures were listed.
+    const std::vector<std::string>& Ids() const { return ids_; }
+    // An inline sprite asset for texts by name, or null.
+    std::shared_ptr<const render::SpriteAsset> Asset(std::string_view name) const;
+    // The painted pixels of a sprite (empty when the art was only measured).
+    render::PixelBuffer Pixels(std::string_view id) const;
+    bool Painted() const { return painted_; }
+    std::size_t PageCount() const { return pages_.size(); }
+
+    // The side of an atlas page in pixels.
+    static constexpr int kPageSize = 2048;
+
+private:
+    struct Page {
+        render::PixelBuffer pixels;
+        render::TextureId texture = render::kNoTexture;
+    };
+
+    void BuildAssets();
+
+    render::IRenderer* renderer_ = nullptr;
+    bool painted_ = false;
+    std::vector<Page> pages_;
+    std::vector<std::string> ids_;
+    std::unordered_map<std::string, render::SpriteRef> sprites_;
+    std::unordered_map<std::string, int> pageOf_;
+    std::map<std::string, std::shared_ptr<const render::SpriteAsset>, std::less<>> assets_;
+    mutable std::set<std::string, std::less<>> reported_;
+};
+
+}  // namespace engine::art

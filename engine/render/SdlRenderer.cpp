@@ -1,0 +1,348 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/FillGeometry.h"
+#include "engine/render/TextureEffects.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::render {
+namespace {
+
+constexpr std::size_t kMaxTexts = 1500;
+constexpr std::size_t kMaxDissolves = 64;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+void Tint(SDL_Texture* texture, Color c) {
+    SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(texture, Channel(c.a));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TtfFonts* fonts) : renderer_(renderer), fonts_(fonts) {
+    if (renderer_ != nullptr) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(TtfFonts* fonts) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        log::Error(std::string("An offscreen image cannot be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        log::Error(std::string("The software renderer cannot start: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto out = std::make_unique<SdlRenderer>(renderer, fonts);
+    out->surface_ = surface;
+    out->ownsRenderer_ = true;
+    return out;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, entry] : textures_) {
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+        if (entry.grayscale != nullptr) SDL_DestroyTexture(entry.grayscale);
+    }
+    for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : dissolves_) SDL_DestroyTexture(entry.texture);
+    if (captureTarget_ != nullptr) SDL_DestroyTexture(captureTarget_);
+    if (ownsRenderer_ && renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+std::string SdlRenderer::BackendName() const {
+    SDL_RendererInfo info{};
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+    return info.name != nullptr ? info.name : "unknown";
+}
+
+SDL_Texture* SdlRenderer::Upload(const PixelBuffer& image) {
+    if (renderer_ == nullptr || image.Empty()) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (texture == nullptr) {
+        log::Error(std::string("A texture cannot be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.bytes.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+TextureId SdlRenderer::CreateTexture(const PixelBuffer& image) {
+    SDL_Texture* texture = Upload(image);
+    if (texture == nullptr) return kNoTexture;
+    const TextureId id = next_++;
+    textures_[id] = TextureEntry{texture, image, nullptr};
+    return id;
+}
+
+void SdlRenderer::DestroyTexture(TextureId texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+    if (it->second.grayscale != nullptr) SDL_DestroyTexture(it->second.grayscale);
+    textures_.erase(it);
+    for (auto d = dissolves_.begin(); d != dissolves_.end();) {
+        if (std::get<0>(d->first) == texture) {
+            SDL_DestroyTexture(d->second.texture);
+            d = dissolves_.erase(d);
+        } else {
+            ++d;
+        }
+    }
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    ++frame_;
+    clips_.clear();
+    if (renderer_ == nullptr) return;
+    capturing_ = captureRequested_;
+    captureRequested_ = false;
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (capturing_ && surface_ == nullptr) {
+        // A window: draw this frame into an image of the full canvas, then
+        // show that image scaled.
+        if (captureTarget_ == nullptr) {
+            captureTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                               kCanvasWidth, kCanvasHeight);
+        }
+        if (captureTarget_ == nullptr || SDL_SetRenderTarget(renderer_, captureTarget_) != 0) {
+            log::Warning(std::string("The frame cannot be captured at full size: ") + SDL_GetError());
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(TextureId id, const Material* material, RectF& source) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return nullptr;
+    TextureEntry& entry = it->second;
+    if (material == nullptr) return entry.texture;
+    switch (material->Kind()) {
+        case ShaderKind::Grayscale:
+            if (entry.grayscale == nullptr) entry.grayscale = Upload(Grayscale(entry.pixels));
+            return entry.grayscale != nullptr ? entry.grayscale : entry.texture;
+        case ShaderKind::Dissolve: {
+            const auto noise = material->GetTexture("_NoiseTex");
+            if (!noise) return entry.texture;
+            const float level = material->GetFloat("_Level");
+            const int step = std::clamp(static_cast<int>(std::lround(level * 64.0f)), -1, 65);
+            const RectI region{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
+                               static_cast<int>(source.h)};
+            const DissolveKey key{id, region.x, region.y, region.w, region.h, noise.get(), step};
+            auto found = dissolves_.find(key);
+            if (found == dissolves_.end()) {
+                const PixelBuffer cut = entry.pixels.Crop(region);
+                SDL_Texture* made = Upload(Dissolve(cut, *noise, static_cast<float>(step) / 64.0f,
+                                                    material->GetColor("_EdgeColor")));
+                if (made == nullptr) return entry.texture;
+                found = dissolves_.emplace(key, DissolveEntry{made, frame_}).first;
+            }
+            found->second.lastUsed = frame_;
+            source = RectF{0, 0, static_cast<float>(region.w), static_cast<float>(region.h)};
+            return found->second.texture;
+        }
+        default:
+            return entry.texture;
+    }
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
+    if (renderer_ == nullptr || draw.dest.Empty()) return;
+    if (draw.material != nullptr && draw.material->Kind() == ShaderKind::FillAmount) {
+        auto it = textures_.find(draw.texture);
+        if (it == textures_.end() || it->second.pixels.Empty()) return;
+        const float tw = static_cast<float>(it->second.pixels.width);
+        const float th = static_cast<float>(it->second.pixels.height);
+        const RectF uv{draw.source.x / tw, draw.source.y / th, draw.source.w / tw, draw.source.h / th};
+        const FillGeometry g =
+            RadialFill(draw.dest, uv, draw.material->GetFloat("_FillAmount"), true, draw.tint);
+        DrawGeometry(draw.texture, g.vertices, g.indices, nullptr);
+        return;
+    }
+    RectF source = draw.source;
+    SDL_Texture* texture = TextureFor(draw.texture, draw.material, source);
+    if (texture == nullptr) return;
+    Tint(texture, draw.tint);
+    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
+                       static_cast<int>(source.h)};
+    const SDL_FRect dst{draw.dest.x, draw.dest.y, draw.dest.w, draw.dest.h};
+    if (draw.rotation == 0.0f && !draw.flipX && !draw.flipY) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    } else {
+        int flip = SDL_FLIP_NONE;
+        if (draw.flipX) flip |= SDL_FLIP_HORIZONTAL;
+        if (draw.flipY) flip |= SDL_FLIP_VERTICAL;
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, draw.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderer::FillRect(const RectF& rect, Color color) {
+    if (renderer_ == nullptr || rect.Empty()) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                               const Material* material) {
+    if (renderer_ == nullptr || vertices.empty()) return;
+    SDL_Texture* native = nullptr;
+    if (texture != kNoTexture) {
+        RectF unused;
+        native = TextureFor(texture, material != nullptr && material->Kind() == ShaderKind::Grayscale ? material : nullptr,
+                            unused);
+        if (native == nullptr) return;
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+    }
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        out.push_back(SDL_Vertex{SDL_FPoint{v.position.x, v.position.y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(renderer_, native, out.data(), static_cast<int>(out.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::DrawText(const TextDraw& draw) {
+    if (renderer_ == nullptr || fonts_ == nullptr || draw.text.empty() || draw.color.a <= 0.0f) return;
+    const int px = TtfFonts::PixelSize(draw.size);
+    std::string key;
+    key.reserve(draw.text.size() + 8);
+    key.append(std::to_string(px));
+    key.push_back(draw.bold ? 'b' : 'r');
+    key.append(draw.text);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* font = fonts_->Get(px, draw.bold);
+        if (font == nullptr) return;
+        const std::string text(draw.text);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (surface == nullptr) return;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        const int w = surface->w;
+        const int h = surface->h;
+        SDL_FreeSurface(surface);
+        if (texture == nullptr) return;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        it = texts_.emplace(std::move(key), TextEntry{texture, w, h, frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    Tint(it->second.texture, draw.color);
+    const float scale = draw.size / static_cast<float>(px);
+    const SDL_FRect dst{draw.position.x, draw.position.y, static_cast<float>(it->second.width) * scale,
+                        static_cast<float>(it->second.height) * scale};
+    SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+}
+
+void SdlRenderer::ApplyClip() {
+    if (renderer_ == nullptr) return;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const RectF& c = clips_.back();
+    const int left = static_cast<int>(std::floor(c.x));
+    const int top = static_cast<int>(std::floor(c.y));
+    const SDL_Rect r{left, top, std::max(0, static_cast<int>(std::ceil(c.Right())) - left),
+                     std::max(0, static_cast<int>(std::ceil(c.Bottom())) - top)};
+    if (r.w == 0 || r.h == 0) {
+        // SDL reads an empty clip as "no clip"; clip to a pixel off the canvas.
+        const SDL_Rect off{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &off);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::PushClip(const RectF& rect) {
+    const RectF canvas{0, 0, static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight)};
+    clips_.push_back(RectF::Intersect(clips_.empty() ? canvas : clips_.back(), rect));
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::EndFrame() {
+    if (renderer_ == nullptr) return;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (capturing_) {
+        PixelBuffer image(kCanvasWidth, kCanvasHeight);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), image.width * 4) == 0) {
+            captured_ = std::move(image);
+            hasCapture_ = true;
+        } else {
+            log::Error(std::string("The frame cannot be read: ") + SDL_GetError());
+        }
+        if (surface_ == nullptr && SDL_GetRenderTarget(renderer_) == captureTarget_ && captureTarget_ != nullptr) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderCopy(renderer_, captureTarget_, nullptr, nullptr);
+        }
+        capturing_ = false;
+    }
+    if (surface_ == nullptr) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        // Nothing presents an image in memory: run the queued drawing now.
+        SDL_RenderFlush(renderer_);
+    }
+    TrimCaches();
+}
+
+void SdlRenderer::TrimCaches() {
+    if (texts_.size() > kMaxTexts) {
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (it->second.lastUsed + 2 < frame_) {
+                SDL_DestroyTexture(it->second.texture);
+                it = texts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (dissolves_.size() > kMaxDissolves) {
+        for (auto it = dissolves_.begin(); it != dissolves_.end();) {
+            if (it->second.lastUsed + 2 < frame_) {
+                SDL_DestroyTexture(it->second.texture);
+                it = dissolves_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+bool SdlRenderer::ReadFrame(PixelBuffer& out) {
+    if (!hasCapture_) return false;
+    out = captured_;
+    return true;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TtfFonts.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine::render {
+
+// The renderer that draws through SDL2: into a window's SDL renderer, or
+// into an image in memory with SDL's software renderer (headless
+// screenshots, benchmarks). Text is drawn with SDL_ttf, materials are
+// applied to copies of the textures.
+class SdlRenderer : public IRenderer {
+public:
+    // Draws with a renderer it does not own (a window's). Fonts may be null:
+    // text is then not drawn.
+    SdlRenderer(SDL_Renderer* renderer, TtfFonts* fonts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // A software renderer drawing into an image of the canvas size; null
+    // (with a logged error) when SDL cannot make one.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(TtfFonts* fonts);
+
+    bool ShowsPixels() const override { return true; }
+    TextureId CreateTexture(const PixelBuffer& image) override;
+    void DestroyTexture(TextureId texture) override;
+    void BeginFrame(Color clear) override;
+    void DrawSprite(const SpriteDraw& draw) override;
+    void FillRect(const RectF& rect, Color color) override;
+    void DrawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      const Material* material) override;
+    void DrawText(const TextDraw& draw) override;
+    void PushClip(const RectF& rect) override;
+    void PopClip() override;
+    void EndFrame() override;
+    void RequestCapture() override { captureRequested_ = true; }
+    bool ReadFrame(PixelBuffer& out) override;
+
+    SDL_Renderer* Native() const { return renderer_; }
+    // The name SDL gives its back end ("software", "opengl", ...).
+    std::string BackendName() const;
+
+private:
+    struct TextureEntry {
+        SDL_Texture* texture = nullptr;
+        PixelBuffer pixels;  // kept for material effects
+        SDL_Texture* grayscale = nullptr;
+    };
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct DissolveEntry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    using DissolveKey = std::tuple<TextureId, int, int, int, int, const void*, int>;
+
+    SDL_Texture* Upload(const PixelBuffer& image);
+    // The texture to draw a region with under a material, and the region
+    // within it.
+    SDL_Texture* TextureFor(TextureId id, const Material* material, RectF& source);
+    void ApplyClip();
+    void TrimCaches();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the offscreen image, owned
+    bool ownsRenderer_ = false;
+    TtfFonts* fonts_ = nullptr;
+    std::unordered_map<TextureId, TextureEntry> textures_;
+    TextureId next_ = 1;
+    std::unordered_map<std::string, TextEntry> texts_;
+    std::map<DissolveKey, DissolveEntry> dissolves_;
+    std::vector<RectF> clips_;
+    std::uint64_t frame_ = 0;
+    bool captureRequested_ = false;
+    bool capturing_ = false;
+    SDL_Texture* captureTarget_ = nullptr;
+    PixelBuffer captured_;
+    bool hasCapture_ = false;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,54 @@
+#include "engine/render/TtfFontMetrics.h"
+
+#include <SDL_ttf.h>
+
+namespace engine::render {
+namespace {
+
+constexpr std::size_t kMaxCachedWidths = 20000;
+
+}  // namespace
+
+float TtfFontMetrics::MeasureWidth(std::string_view text, float size, bool bold) const {
+    if (text.empty()) return 0.0f;
+    const int px = TtfFonts::PixelSize(size);
+    TTF_Font* font = fonts_.Get(px, bold);
+    if (font == nullptr) return fallback_.MeasureWidth(text, size, bold);
+    std::string key;
+    key.reserve(text.size() + 8);
+    key.append(std::to_string(px));
+    key.push_back(bold ? 'b' : 'r');
+    key.append(text);
+    auto it = widths_.find(key);
+    if (it != widths_.end()) return it->second * (size / static_cast<float>(px));
+    int w = 0;
+    int h = 0;
+    const std::string zeroTerminated(text);
+    if (TTF_SizeUTF8(font, zeroTerminated.c_str(), &w, &h) != 0) w = 0;
+    if (widths_.size() > kMaxCachedWidths) widths_.clear();
+    widths_.emplace(std::move(key), static_cast<float>(w));
+    return static_cast<float>(w) * (size / static_cast<float>(px));
+}
+
+float TtfFontMetrics::Ascent(float size, bool bold) const {
+    const int px = TtfFonts::PixelSize(size);
+    TTF_Font* font = fonts_.Get(px, bold);
+    if (font == nullptr) return fallback_.Ascent(size, bold);
+    return static_cast<float>(TTF_FontAscent(font)) * (size / static_cast<float>(px));
+}
+
+float TtfFontMetrics::Descent(float size, bool bold) const {
+    const int px = TtfFonts::PixelSize(size);
+    TTF_Font* font = fonts_.Get(px, bold);
+    if (font == nullptr) return fallback_.Descent(size, bold);
+    return static_cast<float>(-TTF_FontDescent(font)) * (size / static_cast<float>(px));
+}
+
+float TtfFontMetrics::LineHeight(float size, bool bold) const {
+    const int px = TtfFonts::PixelSize(size);
+    TTF_Font* font = fonts_.Get(px, bold);
+    if (font == nullptr) return fallback_.LineHeight(size, bold);
+    return static_cast<float>(TTF_FontHeight(font)) * (size / static_cast<float>(px));
+}
+
+}  // namespace engine::render

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/FontMetrics.h"
+#include "engine/render/TtfFonts.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace engine::render {
+
+// Font metrics measured with the game's fonts. Where a font cannot be
+// opened it answers like FixedFontMetrics.
+class TtfFontMetrics : public IFontMetrics {
+public:
+    explicit TtfFontMetrics(TtfFonts& fonts) : fonts_(fonts) {}
+
+    float MeasureWidth(std::string_view text, float size, bool bold) const override;
+    float Ascent(float size, bool bold) const override;
+    float Descent(float size, bool bold) const override;
+    float LineHeight(float size, bool bold) const override;
+
+private:
+    TtfFonts& fonts_;
+    FixedFontMetrics fallback_{0.55f, 0.8f, 0.2f};
+    mutable std::unordered_map<std::string, float> widths_;
+};
+
+}  // namespace engine::render

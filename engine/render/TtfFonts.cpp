@@ -1,0 +1,53 @@
+#include "engine/render/TtfFonts.h"
+
+#include "engine/log/Log.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::render {
+
+TtfFonts::TtfFonts(FontSettings settings) : settings_(std::move(settings)) {
+    if (TTF_Init() != 0) {
+        log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
+        return;
+    }
+    initialised_ = true;
+}
+
+TtfFonts::~TtfFonts() {
+    for (auto& [key, font] : fonts_) {
+        if (font != nullptr) TTF_CloseFont(font);
+    }
+    fonts_.clear();
+    // TTF_Init counts its callers; this balances our call.
+    if (initialised_) TTF_Quit();
+}
+
+int TtfFonts::PixelSize(float size) {
+    if (!std::isfinite(size)) return 1;
+    return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
+}
+
+TTF_Font* TtfFonts::Get(int pixelSize, bool bold) {
+    if (!initialised_ || failed_[bold ? 1 : 0]) return nullptr;
+    const auto key = std::make_pair(pixelSize, bold);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    const std::string& path = bold ? settings_.boldPath : settings_.regularPath;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (font == nullptr) {
+        failed_[bold ? 1 : 0] = true;
+        log::Error("Font file cannot be opened: \"" + path + "\"");
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+bool TtfFonts::Available() { return Get(32, false) != nullptr; }
+
+}  // namespace engine::render

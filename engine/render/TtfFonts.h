@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+struct _TTF_Font;
+
+namespace engine::render {
+
+// Where the game's font files are.
+struct FontSettings {
+    std::string regularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string boldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+// The game's fonts opened through SDL_ttf, one open font per style and
+// whole-pixel size. A font file that cannot be opened is reported once; the
+// fonts then answer null and text is laid out with fixed metrics.
+class TtfFonts {
+public:
+    explicit TtfFonts(FontSettings settings = {});
+    ~TtfFonts();
+    TtfFonts(const TtfFonts&) = delete;
+    TtfFonts& operator=(const TtfFonts&) = delete;
+
+    // The font of a style at a size, or null when its file cannot be opened.
+    _TTF_Font* Get(int pixelSize, bool bold);
+    // True when the regular font file opens.
+    bool Available();
+    // The whole-pixel size a size in pixels is drawn at.
+    static int PixelSize(float size);
+
+private:
+    FontSettings settings_;
+    bool initialised_ = false;
+    bool failed_[2] = {false, false};
+    std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+};
+
+}  // namespace engine::render

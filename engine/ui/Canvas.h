@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+// The root of a tree of UI elements. A canvas that is not inside another
+// covers the whole 1080x1920 canvas whatever its anchors; canvases draw in
+// order of their sorting order (ties in hierarchy order), and raycasts meet
+// the highest first. A canvas inside another draws as part of it unless it
+// overrides sorting, in which case it takes its own place in that order
+// (keeping the clip and alpha of the elements above it).
+class Canvas : public RectTransform {
+public:
+    explicit Canvas(std::string name = "Canvas");
+
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool override) { overrideSorting_ = override; }
+    // False: raycasts pass through this canvas's elements.
+    bool RaycastsEnabled() const { return raycastsEnabled_; }
+    void SetRaycastsEnabled(bool enabled) { raycastsEnabled_ = enabled; }
+
+private:
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    bool raycastsEnabled_ = true;
+};
+
+// Fades, and switches input off for, everything under it.
+class CanvasGroup : public RectTransform {
+public:
+    explicit CanvasGroup(std::string name = "CanvasGroup");
+
+    float Alpha() const { return alpha_; }
+    void SetAlpha(float alpha);
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    bool BlocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+
+private:
+    float alpha_ = 1.0f;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+};
+
+// True when no canvas group above (or at) the element switched input off.
+bool IsInteractableInHierarchy(const Object& element);
+
+}  // namespace engine::ui

@@ -1,0 +1,297 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerHandler.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+namespace {
+
+const render::RectF kFullCanvas{0, 0, static_cast<float>(render::kCanvasWidth),
+                                static_cast<float>(render::kCanvasHeight)};
+
+bool IsLive(const Object& o) { return o.ActiveSelf() && !o.IsDestroyed(); }
+
+bool IsOverridingCanvas(const RectTransform& element) {
+    const auto* canvas = dynamic_cast<const Canvas*>(&element);
+    return canvas != nullptr && canvas->OverrideSorting();
+}
+
+template <class Visit>
+void ForEachElement(RectTransform& element, Visit&& visit) {
+    if (!IsLive(element)) return;
+    visit(element);
+    for (const auto& child : element.Children()) {
+        if (auto* e = dynamic_cast<RectTransform*>(child.get())) ForEachElement(*e, visit);
+    }
+}
+
+}  // namespace
+
+struct CanvasSystem::Layer {
+    Canvas* canvas = nullptr;
+    int order = 0;
+    float alpha = 1.0f;
+    render::RectF clip = kFullCanvas;
+    bool raycasts = true;
+};
+
+struct CanvasSystem::DrawItem {
+    enum class Op { Draw, PushClip, PopClip };
+    Op op = Op::Draw;
+    RectTransform* element = nullptr;
+    render::RectF clip = kFullCanvas;
+    float alpha = 1.0f;
+    bool raycasts = true;
+    int order = 0;
+};
+
+CanvasSystem::CanvasSystem(Engine& engine)
+    : engine_(engine), metrics_(std::make_shared<render::FixedFontMetrics>()) {}
+
+CanvasSystem::~CanvasSystem() = default;
+
+void CanvasSystem::SetFontMetrics(std::shared_ptr<const render::IFontMetrics> metrics) {
+    if (metrics) metrics_ = std::move(metrics);
+}
+
+void CanvasSystem::SetDefaultSpriteAsset(std::shared_ptr<const render::SpriteAsset> sprites) {
+    defaultSprites_ = std::move(sprites);
+}
+
+void CanvasSystem::Collect(Object& object) {
+    if (!IsLive(object)) return;
+    if (auto* canvas = dynamic_cast<Canvas*>(&object)) {
+        roots_.push_back(canvas);
+        return;
+    }
+    for (const auto& child : object.Children()) Collect(*child);
+}
+
+void CanvasSystem::FindLayers(RectTransform& element, float alpha, render::RectF clip, bool raycasts, bool inLayer) {
+    if (!IsLive(element)) return;
+    if (!inLayer || IsOverridingCanvas(element)) {
+        auto& canvas = static_cast<Canvas&>(element);
+        layers_.push_back(Layer{&canvas, canvas.SortingOrder(), alpha, clip, raycasts && canvas.RaycastsEnabled()});
+        raycasts = raycasts && canvas.RaycastsEnabled();
+    }
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(&element)) {
+        alpha *= group->Alpha();
+        raycasts = raycasts && group->BlocksRaycasts();
+    }
+    if (element.ClipsChildren()) clip = render::RectF::Intersect(clip, element.Rect());
+    for (const auto& child : element.Children()) {
+        if (auto* e = dynamic_cast<RectTransform*>(child.get())) FindLayers(*e, alpha, clip, raycasts, true);
+    }
+}
+
+void CanvasSystem::EmitLayer(const Layer& layer, RectTransform& element, float alpha, bool raycasts, bool isRoot) {
+    if (!IsLive(element)) return;
+    if (!isRoot && IsOverridingCanvas(element)) return;  // drawn in its own layer
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(&element)) {
+        alpha *= group->Alpha();
+        raycasts = raycasts && group->BlocksRaycasts();
+    }
+    DrawItem item;
+    item.op = DrawItem::Op::Draw;
+    item.element = &element;
+    item.alpha = alpha;
+    item.raycasts = raycasts;
+    item.order = layer.order;
+    // The clip in force is kept by the last pushed clip item; Draw items copy it.
+    item.clip = currentClip_;
+    items_.push_back(item);
+    const render::RectF saved = currentClip_;
+    if (element.ClipsChildren()) {
+        currentClip_ = render::RectF::Intersect(currentClip_, element.Rect());
+        DrawItem push;
+        push.op = DrawItem::Op::PushClip;
+        push.clip = currentClip_;
+        push.element = &element;
+        items_.push_back(push);
+    }
+    for (const auto& child : element.Children()) {
+        if (auto* e = dynamic_cast<RectTransform*>(child.get())) EmitLayer(layer, *e, alpha, raycasts, false);
+    }
+    if (element.ClipsChildren()) {
+        DrawItem pop;
+        pop.op = DrawItem::Op::PopClip;
+        pop.clip = saved;
+        items_.push_back(pop);
+    }
+    currentClip_ = saved;
+}
+
+void CanvasSystem::Refresh() {
+    roots_.clear();
+    layers_.clear();
+    items_.clear();
+    for (const auto& root : engine_.PersistentScene().Roots()) Collect(*root);
+    if (Scene* active = engine_.Scenes().ActiveScene()) {
+        for (const auto& root : active->Roots()) Collect(*root);
+    }
+    const LayoutContext context{*metrics_, defaultSprites_.get()};
+    for (Canvas* root : roots_) {
+        root->ApplyLayout({0, 0}, {1, 1}, {0, 0},
+                          {static_cast<float>(render::kCanvasWidth), static_cast<float>(render::kCanvasHeight)},
+                          context);
+        FindLayers(*root, 1.0f, kFullCanvas, true, false);
+    }
+    std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    for (const Layer& layer : layers_) {
+        currentClip_ = layer.clip;
+        const bool clipped = !(layer.clip == kFullCanvas);
+        if (clipped) {
+            DrawItem push;
+            push.op = DrawItem::Op::PushClip;
+            push.clip = layer.clip;
+            items_.push_back(push);
+        }
+        EmitLayer(layer, *layer.canvas, layer.alpha, layer.raycasts, true);
+        if (clipped) {
+            DrawItem pop;
+            pop.op = DrawItem::Op::PopClip;
+            items_.push_back(pop);
+        }
+    }
+    // Size-changed listeners run once the whole layout is known.
+    std::vector<Handle<RectTransform>> changed;
+    for (Canvas* root : roots_) {
+        ForEachElement(*root, [&](RectTransform& e) { changed.push_back(e.GetHandle<RectTransform>()); });
+    }
+    for (const auto& handle : changed) {
+        if (RectTransform* e = handle.Get()) e->RaiseSizeChangedIfNeeded();
+    }
+}
+
+void CanvasSystem::Draw(render::IRenderer& renderer) {
+    Refresh();
+    const LayoutContext layout{*metrics_, defaultSprites_.get()};
+    DrawContext context{renderer, layout, 1.0f};
+    for (const DrawItem& item : items_) {
+        switch (item.op) {
+            case DrawItem::Op::Draw:
+                context.alpha = item.alpha;
+                item.element->Draw(context);
+                break;
+            case DrawItem::Op::PushClip:
+                renderer.PushClip(item.clip);
+                break;
+            case DrawItem::Op::PopClip:
+                renderer.PopClip();
+                break;
+        }
+    }
+}
+
+void CanvasSystem::Tick(const FrameTime&) { Refresh(); }
+
+Hit CanvasSystem::RaycastUi(Vec2 screenPoint) {
+    Refresh();
+    Hit hit;
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        if (it->op != DrawItem::Op::Draw || !it->raycasts) continue;
+        RectTransform& element = *it->element;
+        if (!element.IsRaycastTarget() || !it->clip.Contains(screenPoint) || !element.HitTest(screenPoint)) continue;
+        hit.element = element.GetHandle<RectTransform>();
+        hit.sortingOrder = it->order;
+        for (Object* o = &element; o != nullptr; o = o->Parent()) {
+            if (dynamic_cast<IPointerHandler*>(o) != nullptr) {
+                if (auto* e = dynamic_cast<RectTransform*>(o)) hit.handler = e->GetHandle<RectTransform>();
+                break;
+            }
+        }
+        return hit;
+    }
+    return hit;
+}
+
+bool CanvasSystem::IsPointerOverUi(Vec2 screenPoint) { return RaycastUi(screenPoint).Valid(); }
+
+void CanvasSystem::PointerDown(Vec2 screenPoint, int pointerId) {
+    PointerCancel(pointerId);
+    const Hit hit = RaycastUi(screenPoint);
+    if (!hit.Valid()) return;
+    PointerState state;
+    state.press = hit.handler;
+    state.pressPosition = screenPoint;
+    state.lastPosition = screenPoint;
+    for (Object* o = hit.element.Get(); o != nullptr; o = o->Parent()) {
+        auto* handler = dynamic_cast<IPointerHandler*>(o);
+        if (handler != nullptr && handler->HandlesDrag()) {
+            if (auto* e = dynamic_cast<RectTransform*>(o)) state.drag = e->GetHandle<RectTransform>();
+            break;
+        }
+    }
+    pointers_[pointerId] = state;
+    if (auto* handler = dynamic_cast<IPointerHandler*>(state.press.Get())) {
+        handler->OnPointerDown(PointerEvent{pointerId, screenPoint, screenPoint, {}});
+    }
+}
+
+void CanvasSystem::PointerMove(Vec2 screenPoint, int pointerId) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    PointerState& state = it->second;
+    const PointerEvent event{pointerId, screenPoint, state.pressPosition, screenPoint - state.lastPosition};
+    state.lastPosition = screenPoint;
+    if (!state.dragging) {
+        if (!state.drag.Alive() || Vec2::Distance(screenPoint, state.pressPosition) < kDragThreshold) return;
+        state.dragging = true;
+        if (!(state.press == state.drag)) {
+            if (auto* pressed = dynamic_cast<IPointerHandler*>(state.press.Get())) pressed->OnPointerUp(event);
+            state.press.Reset();
+        }
+        // The drag starts where the press was, so the content follows the
+        // finger from there.
+        const PointerEvent begin{pointerId, screenPoint, state.pressPosition, screenPoint - state.pressPosition};
+        if (auto* drag = dynamic_cast<IPointerHandler*>(state.drag.Get())) drag->OnBeginDrag(begin);
+        if (auto* drag = dynamic_cast<IPointerHandler*>(state.drag.Get())) drag->OnDrag(begin);
+        return;
+    }
+    if (auto* drag = dynamic_cast<IPointerHandler*>(state.drag.Get())) drag->OnDrag(event);
+}
+
+void CanvasSystem::PointerUp(Vec2 screenPoint, int pointerId) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    const PointerState state = it->second;
+    pointers_.erase(it);
+    const PointerEvent event{pointerId, screenPoint, state.pressPosition, screenPoint - state.lastPosition};
+    if (state.dragging) {
+        if (auto* drag = dynamic_cast<IPointerHandler*>(state.drag.Get())) drag->OnEndDrag(event);
+        if (!(state.press == state.drag)) return;
+    }
+    auto* pressed = dynamic_cast<IPointerHandler*>(state.press.Get());
+    if (pressed == nullptr) return;
+    pressed->OnPointerUp(event);
+    if (state.dragging) return;
+    // A click when the release is still over the pressed element.
+    const Hit hit = RaycastUi(screenPoint);
+    for (Object* o = hit.element.Get(); o != nullptr; o = o->Parent()) {
+        if (o == state.press.Get()) {
+            if (auto* again = dynamic_cast<IPointerHandler*>(state.press.Get())) again->OnPointerClick(event);
+            return;
+        }
+    }
+}
+
+void CanvasSystem::PointerCancel(int pointerId) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    const PointerState state = it->second;
+    pointers_.erase(it);
+    const PointerEvent event{pointerId, state.lastPosition, state.pressPosition, {}};
+    if (state.dragging) {
+        if (auto* drag = dynamic_cast<IPointerHandler*>(state.drag.Get())) drag->OnEndDrag(event);
+    }
+    if (auto* pressed = dynamic_cast<IPointerHandler*>(state.press.Get()); pressed != nullptr && !state.dragging) {
+        pressed->OnPointerUp(event);
+    }
+}
+
+bool CanvasSystem::IsPointerCaptured(int pointerId) const { return pointers_.count(pointerId) != 0; }
+
+}  // namespace engine::ui

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Vec2.h"
+#include "engine/render/Rect.h"
+#include "engine/signal/Event.h"
+#include "engine/tween/TweenTargets.h"
+#include "engine/ui/UiContext.h"
+
+#include <string>
+
+namespace engine::ui {
+
+class CanvasSystem;
+
+// The rectangle of a UI element, placed relative to its parent's rectangle.
+//
+// Coordinates are canvas pixels with x to the right and y DOWNWARDS: anchor
+// (0, 0) is the parent's top-left corner and (1, 1) its bottom-right corner;
+// a positive anchored y moves an element down. The element's size is the
+// distance between its anchors (in the parent's size) plus sizeDelta; its
+// pivot, a point of its own rectangle in the same 0..1 units, sits at the
+// anchors' reference point plus the anchored position. The object's local
+// scale scales the element and its children about the pivot; the object's
+// 3D position is not used by UI elements.
+//
+// The canvas system lays every element out once per frame (and before every
+// raycast); Rect() answers the result of the last layout. An element inside
+// a layout group is placed by the group instead of by its anchors.
+class RectTransform : public Object, public IAnchoredPositionTarget {
+public:
+    explicit RectTransform(std::string name = "RectTransform");
+
+    Vec2 AnchorMin() const { return anchorMin_; }
+    Vec2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
+    void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
+    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    Vec2 Pivot() const { return pivot_; }
+    void SetPivot(Vec2 v) { pivot_ = v; }
+    Vec2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    Vec2 GetAnchoredPosition() const override { return anchoredPosition_; }
+    void SetAnchoredPosition(Vec2 v) override { anchoredPosition_ = v; }
+
+    // Anchors and pivot at one point of the parent, with a fixed size.
+    void Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f});
+    // Fills the parent, inset by the margins (left, top, right, bottom).
+    void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+
+    // The rectangle of the last layout in canvas pixels, with scale applied.
+    render::RectF Rect() const { return rect_; }
+    // The size of the last layout before this element's and its parents'
+    // scale.
+    Vec2 RectSize() const { return localSize_; }
+    // The product of the scales of this element and its parents.
+    Vec2 WorldScale() const { return worldScale_; }
+    // The anchored position the last layout used (a scroll view compares it
+    // with the current one).
+    Vec2 LaidOutAnchoredPosition() const { return laidOutAnchored_; }
+    // Raised after a layout in which the size came out different from the
+    // size of the layout before (the first layout counts as a change).
+    Event<Vec2>& SizeChanged() { return sizeChanged_; }
+
+    // Layout-group participation: a preferred size (negative: the element's
+    // own), a share of extra room, or no part in the group's layout at all.
+    void SetPreferredSize(Vec2 size) { preferredSize_ = size; }
+    void SetFlexibleSize(Vec2 weights) { flexible_ = weights; }
+    Vec2 FlexibleSize() const { return flexible_; }
+    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+    bool IgnoreLayout() const { return ignoreLayout_; }
+    // Makes the element take its content's preferred width and/or height
+    // whatever its anchors say.
+    void SetFitToContent(bool width, bool height) { fitWidth_ = width; fitHeight_ = height; }
+
+    // The size the element would like, for layout groups and fitting.
+    virtual Vec2 PreferredSize(const LayoutContext& context);
+    // Children drawn under this element are clipped to its rectangle.
+    void SetClipsChildren(bool clips) { clipsChildren_ = clips; }
+    bool ClipsChildren() const { return clipsChildren_; }
+
+    // True when the point (canvas pixels) is inside the element for a raycast.
+    virtual bool HitTest(Vec2 point) const { return rect_.Contains(point); }
+    // True when a raycast may stop at this element.
+    virtual bool IsRaycastTarget() const { return false; }
+    // Draws the element itself (not its children).
+    virtual void Draw(DrawContext&) {}
+
+    // The layout pass, called by the canvas system: sets this element's
+    // rectangle from its place in the parent, then lays out its children.
+    void ApplyLayout(Vec2 parentOrigin, Vec2 parentScale, Vec2 localTopLeft, Vec2 size, const LayoutContext& context);
+    // Places the children in this element's rectangle; layout groups override it.
+    virtual void LayoutChildren(const LayoutContext& context);
+    // Where an element goes by its anchors inside a parent of the given size:
+    // the top-left corner and size in the parent's local pixels.
+    void AnchoredPlacement(Vec2 parentSize, const LayoutContext& context, Vec2& topLeft, Vec2& size);
+    // Raises SizeChanged when the last layout changed the size.
+    void RaiseSizeChangedIfNeeded();
+
+protected:
+    // Lets an element take part in its own layout before its children are
+    // placed (texts lay their lines out here).
+    virtual void OnLayout(const LayoutContext&) {}
+
+private:
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 sizeDelta_{100.0f, 100.0f};
+    Vec2 anchoredPosition_{};
+    Vec2 preferredSize_{-1.0f, -1.0f};
+    Vec2 flexible_{};
+    bool ignoreLayout_ = false;
+    bool fitWidth_ = false;
+    bool fitHeight_ = false;
+    bool clipsChildren_ = false;
+
+    render::RectF rect_;
+    Vec2 localSize_{};
+    Vec2 worldScale_{1.0f, 1.0f};
+    Vec2 laidOutAnchored_{};
+    Vec2 raisedSize_{-1.0f, -1.0f};
+    Event<Vec2> sizeChanged_;
+};
+
+// The UI children of an element that take part in layout, in order.
+std::vector<RectTransform*> LayoutChildrenOf(const Object& parent);
+
+}  // namespace engine::ui

@@ -1,0 +1,264 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+namespace {
+
+// A piece that cannot be broken further, except a text piece between its
+// characters.
+struct Piece {
+    enum class Kind { Text, Space, Sprite, Gap, Break };
+    Kind kind = Kind::Text;
+    std::string text;
+    render::SpriteRef sprite;
+    RichStyle style;
+    float width = 0.0f;
+};
+
+std::size_t NextCodePoint(std::string_view s, std::size_t i) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+float SpriteHeight(const render::IFontMetrics& metrics, const RichStyle& style) {
+    return (metrics.Ascent(style.size, style.bold) + metrics.Descent(style.size, style.bold)) * 0.92f;
+}
+
+class LineBuilder {
+public:
+    LineBuilder(const TextLayoutSettings& settings, const render::IFontMetrics& metrics, TextLayout& out)
+        : settings_(settings), metrics_(metrics), out_(out) {}
+
+    float Width() const { return x_; }
+    bool Empty() const { return pieces_.empty(); }
+
+    void Add(const Piece& piece) {
+        pieces_.push_back({piece, x_});
+        x_ += piece.width;
+        if (piece.kind != Piece::Kind::Space) contentWidth_ = x_;
+    }
+
+    // Closes the line; an empty line still takes the height of its style.
+    void Finish(const RichStyle& emptyStyle) {
+        float ascent = 0.0f;
+        float descent = 0.0f;
+        float height = 0.0f;
+        auto account = [&](const RichStyle& s) {
+            ascent = std::max(ascent, metrics_.Ascent(s.size, s.bold));
+            descent = std::max(descent, metrics_.Descent(s.size, s.bold));
+            height = std::max(height, metrics_.LineHeight(s.size, s.bold));
+        };
+        for (const auto& [piece, x] : pieces_) account(piece.style);
+        if (pieces_.empty()) account(emptyStyle);
+        height = std::max(height, ascent + descent);
+        TextLine line;
+        line.top = top_;
+        line.baseline = top_ + ascent;
+        line.height = height * settings_.lineSpacing;
+        line.width = contentWidth_;
+        const int lineIndex = static_cast<int>(out_.lines.size());
+        for (const auto& [piece, x] : pieces_) {
+            if (piece.kind == Piece::Kind::Text) {
+                PlacedRun run;
+                run.kind = PlacedRun::Kind::Text;
+                run.text = piece.text;
+                run.size = piece.style.size;
+                run.bold = piece.style.bold;
+                run.color = piece.style.color;
+                run.line = lineIndex;
+                const float a = metrics_.Ascent(piece.style.size, piece.style.bold);
+                const float d = metrics_.Descent(piece.style.size, piece.style.bold);
+                run.box = {x, line.baseline - a - piece.style.voffset, piece.width, a + d};
+                out_.runs.push_back(std::move(run));
+            } else if (piece.kind == Piece::Kind::Sprite && piece.sprite) {
+                PlacedRun run;
+                run.kind = PlacedRun::Kind::Sprite;
+                run.sprite = piece.sprite;
+                run.size = piece.style.size;
+                run.line = lineIndex;
+                const float h = SpriteHeight(metrics_, piece.style);
+                const float bottom = line.baseline + metrics_.Descent(piece.style.size, piece.style.bold) * 0.8f;
+                run.box = {x, bottom - h - piece.style.voffset, piece.width, h};
+                out_.runs.push_back(std::move(run));
+            }
+        }
+        out_.lines.push_back(line);
+        top_ += line.height;
+        pieces_.clear();
+        x_ = 0.0f;
+        contentWidth_ = 0.0f;
+    }
+
+    float Top() const { return top_; }
+
+private:
+    const TextLayoutSettings& settings_;
+    const render::IFontMetrics& metrics_;
+    TextLayout& out_;
+    std::vector<std::pair<Piece, float>> pieces_;
+    float x_ = 0.0f;
+    float contentWidth_ = 0.0f;
+    float top_ = 0.0f;
+};
+
+}  // namespace
+
+TextLayout LayoutRichText(std::string_view richText, const TextLayoutSettings& settings,
+                          const render::IFontMetrics& metrics, const render::SpriteAsset* sprites) {
+    TextLayout out;
+    const std::vector<RichToken> tokens = ParseRichText(richText, settings.fontSize, settings.bold);
+
+    // Tokens to pieces: text split at spaces, sprites resolved and measured.
+    std::vector<Piece> pieces;
+    for (const RichToken& token : tokens) {
+        switch (token.kind) {
+            case RichToken::Kind::Text: {
+                std::size_t i = 0;
+                const std::string& s = token.text;
+                while (i < s.size()) {
+                    const bool space = s[i] == ' ' || s[i] == '\t';
+                    std::size_t end = i;
+                    while (end < s.size() && ((s[end] == ' ' || s[end] == '\t') == space)) ++end;
+                    Piece piece;
+                    piece.kind = space ? Piece::Kind::Space : Piece::Kind::Text;
+                    piece.text = s.substr(i, end - i);
+                    if (space) std::replace(piece.text.begin(), piece.text.end(), '\t', ' ');
+                    piece.style = token.style;
+                    piece.width = metrics.MeasureWidth(piece.text, token.style.size, token.style.bold);
+                    pieces.push_back(std::move(piece));
+                    i = end;
+                }
+                break;
+            }
+            case RichToken::Kind::Sprite: {
+                Piece piece;
+                piece.kind = Piece::Kind::Sprite;
+                piece.style = token.style;
+                if (sprites != nullptr) {
+                    piece.sprite = token.spriteIndex >= 0 ? sprites->ByIndex(token.spriteIndex)
+                                                          : sprites->ByName(token.spriteName);
+                }
+                if (!piece.sprite) {
+                    out.missingSprites.push_back(token.spriteIndex >= 0 ? std::to_string(token.spriteIndex)
+                                                                        : token.spriteName);
+                    break;
+                }
+                piece.width = SpriteHeight(metrics, token.style) * piece.sprite->Aspect();
+                pieces.push_back(std::move(piece));
+                break;
+            }
+            case RichToken::Kind::Space: {
+                Piece piece;
+                piece.kind = Piece::Kind::Gap;
+                piece.style = token.style;
+                piece.width = token.amount;
+                pieces.push_back(std::move(piece));
+                break;
+            }
+            case RichToken::Kind::LineBreak: {
+                Piece piece;
+                piece.kind = Piece::Kind::Break;
+                piece.style = token.style;
+                pieces.push_back(std::move(piece));
+                break;
+            }
+        }
+    }
+
+    const bool limited = settings.wrap && settings.maxWidth > 0.0f;
+    const float limit = settings.maxWidth;
+    LineBuilder line(settings, metrics, out);
+    RichStyle lastStyle;
+    lastStyle.size = settings.fontSize;
+    lastStyle.bold = settings.bold;
+
+    std::size_t i = 0;
+    while (i < pieces.size()) {
+        const Piece& piece = pieces[i];
+        if (piece.kind == Piece::Kind::Break) {
+            line.Finish(piece.style);
+            lastStyle = piece.style;
+            ++i;
+            continue;
+        }
+        if (piece.kind == Piece::Kind::Space) {
+            // Spaces at the start of a wrapped line are dropped; those at the
+            // very start of the text or after a line break are kept.
+            if (!(line.Empty() && !out.lines.empty() && i > 0 && pieces[i - 1].kind != Piece::Kind::Break)) {
+                line.Add(piece);
+            }
+            lastStyle = piece.style;
+            ++i;
+            continue;
+        }
+        // A word: the run of pieces up to the next space or break.
+        std::size_t end = i;
+        float wordWidth = 0.0f;
+        while (end < pieces.size() && pieces[end].kind != Piece::Kind::Space && pieces[end].kind != Piece::Kind::Break) {
+            wordWidth += pieces[end].width;
+            ++end;
+        }
+        if (limited && !line.Empty() && line.Width() + wordWidth > limit + 0.01f) {
+            line.Finish(lastStyle);
+        }
+        for (std::size_t k = i; k < end; ++k) {
+            Piece part = pieces[k];
+            lastStyle = part.style;
+            if (!limited || line.Width() + part.width <= limit + 0.01f) {
+                line.Add(part);
+                continue;
+            }
+            if (part.kind != Piece::Kind::Text) {
+                // A sprite or a gap that does not fit goes to the next line.
+                if (!line.Empty()) line.Finish(part.style);
+                line.Add(part);
+                continue;
+            }
+            // Break a word that is wider than a line between characters.
+            std::string rest = part.text;
+            while (!rest.empty()) {
+                std::size_t cut = 0;
+                std::size_t next = NextCodePoint(rest, 0);
+                while (next <= rest.size() &&
+                       line.Width() + metrics.MeasureWidth(std::string_view(rest).substr(0, next), part.style.size,
+                                                           part.style.bold) <= limit + 0.01f) {
+                    cut = next;
+                    if (next == rest.size()) break;
+                    next = NextCodePoint(rest, next);
+                }
+                if (cut == 0) {
+                    if (!line.Empty()) {
+                        line.Finish(part.style);
+                        continue;
+                    }
+                    cut = NextCodePoint(rest, 0);  // at least one character a line
+                }
+                Piece head = part;
+                head.text = rest.substr(0, cut);
+                head.width = metrics.MeasureWidth(head.text, part.style.size, part.style.bold);
+                line.Add(head);
+                rest.erase(0, cut);
+                if (!rest.empty()) line.Finish(part.style);
+            }
+        }
+        i = end;
+    }
+    line.Finish(lastStyle);
+
+    float widest = 0.0f;
+    for (const TextLine& l : out.lines) widest = std::max(widest, l.width);
+    const float box = settings.maxWidth > 0.0f ? settings.maxWidth : widest;
+    for (PlacedRun& run : out.runs) {
+        const TextLine& l = out.lines[static_cast<std::size_t>(run.line)];
+        float shift = 0.0f;
+        if (settings.alignment == HorizontalAlignment::Center) shift = (box - l.width) * 0.5f;
+        if (settings.alignment == HorizontalAlignment::Right) shift = box - l.width;
+        run.box.x += shift;
+    }
+    out.size = {widest, line.Top()};
+    return out;
+}
+
+}  // namespace engine::ui

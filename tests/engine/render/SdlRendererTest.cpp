@@ -1,0 +1,116 @@
+#include "engine/render/FillGeometry.h"
+#include "engine/render/ImageFiles.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TtfFontMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace engine::render {
+namespace {
+
+bool Near(Color a, Color b, float tolerance = 3.0f / 255.0f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The software renderer drawing into memory, as headless screenshots use it.
+struct Offscreen : ::testing::Test {
+    TtfFonts fonts;
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateOffscreen(&fonts);
+    TextureId texture = kNoTexture;
+
+    void SetUp() override {
+        ASSERT_NE(renderer, nullptr);
+        // A 4x2 texture: red on the left half, blue on the right.
+        PixelBuffer image(4, 2);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 4; ++x) image.Set(x, y, x < 2 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+        }
+        texture = renderer->CreateTexture(image);
+        ASSERT_NE(texture, kNoTexture);
+    }
+
+    PixelBuffer Frame(const std::function<void()>& draw) {
+        renderer->RequestCapture();
+        renderer->BeginFrame({0, 0, 0, 1});
+        draw();
+        renderer->EndFrame();
+        PixelBuffer out;
+        EXPECT_TRUE(renderer->ReadFrame(out));
+        return out;
+    }
+};
+
+TEST_F(Offscreen, SpritesRectsClipsAndMaterialsReachThePixels) {
+    const Material grey{std::string(kGrayscaleShader)};
+    const PixelBuffer frame = Frame([&] {
+        renderer->DrawSprite({texture, {0, 0, 2, 2}, {100, 100, 40, 40}, {1, 1, 1, 1}});
+        renderer->DrawSprite({texture, {2, 0, 2, 2}, {200, 100, 40, 40}, {1, 1, 1, 0.5f}});
+        renderer->DrawSprite({texture, {0, 0, 2, 2}, {300, 100, 40, 40}, {1, 1, 1, 1}, 0, false, false, &grey});
+        renderer->PushClip({400, 100, 20, 40});
+        renderer->FillRect({400, 100, 40, 40}, {0, 1, 0, 1});
+        renderer->PopClip();
+        renderer->FillRect({500, 100, 10, 10}, {1, 1, 0, 1});
+    });
+    ASSERT_EQ(frame.width, kCanvasWidth);
+    ASSERT_EQ(frame.height, kCanvasHeight);
+    EXPECT_TRUE(Near(frame.At(120, 120), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.At(220, 120), {0, 0, 0.5f, 1}, 0.02f));  // half alpha over black
+    const Color g = frame.At(320, 120);
+    EXPECT_NEAR(g.r, g.g, 0.02f);
+    EXPECT_NEAR(g.g, g.b, 0.02f);
+    EXPECT_GT(g.r, 0.1f);
+    EXPECT_TRUE(Near(frame.At(410, 120), {0, 1, 0, 1}));
+    EXPECT_TRUE(Near(frame.At(430, 120), {0, 0, 0, 1}));  // clipped away
+    EXPECT_TRUE(Near(frame.At(505, 105), {1, 1, 0, 1}));
+    EXPECT_TRUE(Near(frame.At(600, 600), {0, 0, 0, 1}));
+}
+
+TEST_F(Offscreen, RadialFillsAndTextDraw) {
+    Material fill{std::string(kFillAmountShader)};
+    fill.SetFloat("_FillAmount", 0.25f);  // the top-right quarter
+    ASSERT_TRUE(fonts.Available());
+    TtfFontMetrics metrics(fonts);
+    const float width = metrics.MeasureWidth("Poppet", 64, true);
+    EXPECT_GT(width, 100.0f);
+    EXPECT_LT(width, 300.0f);
+    EXPECT_GT(metrics.MeasureWidth("Poppet", 64, true), metrics.MeasureWidth("Pop", 64, true));
+    const PixelBuffer frame = Frame([&] {
+        renderer->DrawSprite({texture, {0, 0, 2, 2}, {100, 300, 100, 100}, {1, 1, 1, 1}, 0, false, false, &fill});
+        renderer->DrawText({"Poppet", 64, true, {100, 500}, {1, 1, 1, 1}});
+    });
+    EXPECT_TRUE(Near(frame.At(175, 320), {1, 0, 0, 1}));  // inside the quarter
+    EXPECT_TRUE(Near(frame.At(125, 320), {0, 0, 0, 1}));  // top-left: not filled
+    EXPECT_TRUE(Near(frame.At(175, 380), {0, 0, 0, 1}));  // bottom-right: not filled
+    int lit = 0;
+    for (int y = 500; y < 580; ++y) {
+        for (int x = 100; x < 100 + static_cast<int>(width); ++x) lit += frame.At(x, y).r > 0.8f ? 1 : 0;
+    }
+    EXPECT_GT(lit, 500);
+
+    const std::string path = (std::filesystem::temp_directory_path() / "poppet-render-test.png").string();
+    ASSERT_TRUE(SavePng(frame, path));
+    const PixelBuffer back = LoadImage(path);
+    EXPECT_EQ(back.width, frame.width);
+    EXPECT_EQ(back.bytes, frame.bytes);
+    std::filesystem::remove(path);
+}
+
+TEST(RadialFill, SweepsClockwiseFromTheTop) {
+    const FillGeometry none = RadialFill({0, 0, 100, 100}, {0, 0, 1, 1}, 0.0f, true, {});
+    EXPECT_TRUE(none.vertices.empty());
+    const FillGeometry quarter = RadialFill({0, 0, 100, 100}, {0, 0, 1, 1}, 0.25f, true, {});
+    ASSERT_EQ(quarter.vertices.size(), 4u);  // centre, top, corner, right
+    EXPECT_NEAR(quarter.vertices[1].position.x, 50, 1e-3);
+    EXPECT_NEAR(quarter.vertices[1].position.y, 0, 1e-3);
+    EXPECT_NEAR(quarter.vertices[3].position.x, 100, 1e-3);
+    EXPECT_NEAR(quarter.vertices[3].position.y, 50, 1e-3);
+    const FillGeometry back = RadialFill({0, 0, 100, 100}, {0, 0, 1, 1}, 0.25f, false, {});
+    EXPECT_NEAR(back.vertices.back().position.x, 0, 1e-3);
+    const FillGeometry full = RadialFill({0, 0, 100, 100}, {0, 0, 1, 1}, 1.0f, true, {});
+    EXPECT_EQ(full.indices.size(), 3u * 5u);
+}
+
+}  // namespace
+}  // namespace engine::render

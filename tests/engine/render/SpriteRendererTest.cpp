@@ -1,0 +1,70 @@
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SpriteFillAmount.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::render {
+namespace {
+
+SpriteRef Picture(int w, int h, TextureId texture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = texture;
+    sprite->region = {0, 0, w, h};
+    return sprite;
+}
+
+TEST(SpriteRenderers, DrawAtTheirWorldPlaceInSortingOrder) {
+    Engine engine;
+    Scene& scene = engine.PersistentScene();
+    Object& room = scene.Create<Object>("room");
+    room.SetLocalPosition({1, 2, 0});
+    room.SetLocalScale({2, 2});
+    SpriteRenderer& front = room.AddChild<SpriteRenderer>("front");
+    front.SetSprite(Picture(100, 50, 1));  // 1 x 0.5 world units
+    front.SetLocalPosition({0.5f, 0, 0});
+    front.SetSortingOrder(5);
+    SpriteRenderer& back = scene.Create<SpriteRenderer>("back");
+    back.SetSprite(Picture(10, 10, 2));
+    back.SetSize({3, 3});
+    SpriteRenderer& hidden = scene.Create<SpriteRenderer>("hidden");
+    hidden.SetSprite(Picture(10, 10, 3));
+    hidden.SetActive(false);
+
+    const WorldView view{{1, 1}, 100};
+    EXPECT_EQ(view.ToCanvas({1, 1}), (Vec2{540, 960}));
+    EXPECT_EQ(view.ToWorld(view.ToCanvas({3, -2})), (Vec2{3, -2}));
+    NullRenderer renderer;
+    DrawSpriteRenderers(engine, renderer, view);
+    ASSERT_EQ(renderer.Records().size(), 2u);
+    EXPECT_EQ(renderer.Records()[0].texture, 2u);  // order 0 before order 5
+    EXPECT_EQ(renderer.Records()[0].dest, (RectF{540 - 100 - 150, 960 + 100 - 150, 300, 300}));
+    // World (2, 2), 2 x 1 units after the room's scale; y grows upwards.
+    EXPECT_EQ(renderer.Records()[1].dest, (RectF{640 - 100, 860 - 50, 200, 100}));
+}
+
+TEST(SpriteRenderers, FillAmountWorksOnTheRenderersOwnMaterial) {
+    Engine engine;
+    Scene& scene = engine.PersistentScene();
+    SpriteRenderer& ring = scene.Create<SpriteRenderer>("ring");
+    auto shared = std::make_shared<Material>(std::string(kFillAmountShader));
+    ring.SetSharedMaterial(shared);
+    log::Capture capture;
+    SpriteFillAmount& fill = ring.AddChild<SpriteFillAmount>(ring.GetHandle<SpriteRenderer>(), 0.3f);
+    fill.SetFillAmount(1.5f);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(ring.MaterialInstance()->GetFloat("_FillAmount"), 1.0f);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_FillAmount"), 1.0f - 0.0f);  // default of the shared one, untouched
+    fill.SetFillAmount(0.25f);
+    EXPECT_FLOAT_EQ(ring.MaterialInstance()->GetFloat("_FillAmount"), 0.25f);
+    EXPECT_TRUE(capture.Warnings().empty());
+
+    SpriteRenderer& bare = scene.Create<SpriteRenderer>("bare");
+    bare.AddChild<SpriteFillAmount>(bare.GetHandle<SpriteRenderer>(), 0.5f);
+    EXPECT_EQ(capture.Warnings(), (std::vector<std::string>{"Fill amount material not found"}));
+}
+
+}  // namespace
+}  // namespace engine::render

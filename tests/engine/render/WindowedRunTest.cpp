@@ -1,0 +1,111 @@
+#include "engine/render/Renderer.h"
+#include "engine/render/ImageFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace engine::render {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The poppet binary of the build this test belongs to: the first parent
+// folder of the test program that holds one.
+fs::path PoppetBinary() {
+    for (fs::path dir = fs::read_symlink("/proc/self/exe").parent_path(); !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path()) {
+        if (fs::exists(dir / "poppet")) return dir / "poppet";
+    }
+    return {};
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// Runs the binary with an environment prefix and arguments, keeping what it
+// writes to its error stream.
+RunResult RunPoppet(const std::string& environment, const std::string& arguments, const fs::path& folder) {
+    const fs::path errors = folder / "stderr.txt";
+    const std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 '" + PoppetBinary().string() +
+                                "' " + arguments + " > /dev/null 2> '" + errors.string() + "'";
+    const int status = std::system(command.c_str());
+    RunResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    result.errors = text.str();
+    return result;
+}
+
+struct RealBinary : ::testing::Test {
+    fs::path folder;
+    void SetUp() override {
+        if (PoppetBinary().empty()) GTEST_SKIP() << "the poppet binary is not built";
+        folder = fs::temp_directory_path() / ("poppet-run-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        if (!folder.empty()) fs::remove_all(folder, ignored);
+    }
+};
+
+// The game's background colour, which fills an empty game scene.
+constexpr std::uint8_t kClear[3] = {61, 33, 92};
+
+TEST_F(RealBinary, RunsAWindowUnderTheDummyDriverAndWritesItsLastFrame) {
+    const fs::path shot = folder / "window.png";
+    const RunResult run = RunPoppet("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                              "--frames 4 --data-dir '" + (folder / "data").string() + "' --screenshot '" +
+                                  shot.string() + "'",
+                              folder);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const PixelBuffer frame = LoadImage(shot.string());
+    ASSERT_EQ(frame.width, kCanvasWidth);
+    ASSERT_EQ(frame.height, kCanvasHeight);
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{540, 960}, std::pair{1075, 1915}}) {
+        const std::uint8_t* p = frame.Pixel(x, y);
+        EXPECT_NEAR(p[0], kClear[0], 2);
+        EXPECT_NEAR(p[1], kClear[1], 2);
+        EXPECT_NEAR(p[2], kClear[2], 2);
+    }
+}
+
+TEST_F(RealBinary, HeadlessScreenshotsNeedNoDisplay) {
+    const fs::path shot = folder / "headless.png";
+    const RunResult run = RunPoppet("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=nosuchdriver",
+                              "--headless --frames 2 --data-dir '" + (folder / "data").string() + "' --screenshot '" +
+                                  shot.string() + "'",
+                              folder);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(LoadImage(shot.string()).width, kCanvasWidth);
+}
+
+TEST_F(RealBinary, WithoutADisplayItSaysSoInOneLineAndNamesHeadless) {
+    for (const char* environment : {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=nosuchdriver",
+                                    "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent"}) {
+        const RunResult run = RunPoppet(environment, "--frames 2 --data-dir '" + (folder / "data").string() + "'", folder);
+        EXPECT_EQ(run.exitCode, 1) << environment;
+        // One line of our own (SDL may add its own complaints before it).
+        std::istringstream lines(run.errors);
+        int ours = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("poppet:", 0) == 0) {
+                ++ours;
+                EXPECT_NE(line.find("--headless"), std::string::npos) << line;
+            }
+        }
+        EXPECT_EQ(ours, 1) << run.errors;
+    }
+}
+
+}  // namespace
+}  // namespace engine::render
