@@ -2,8 +2,12 @@
 
 #include "app/FrontEnd.h"
 #include "app/GameScenes.h"
+#include "app/PlatformBindings.h"
+#include "app/PlayerInput.h"
 #include "engine/core/Engine.h"
+#include "engine/di/Container.h"
 #include "engine/log/Log.h"
+#include "engine/time/Clock.h"
 
 #include <atomic>
 #include <chrono>
@@ -59,6 +63,7 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const CommandLine& optio
 
 int Run(const CommandLine& options) {
     engine::Engine engine;
+    BindPlatform(engine, options);
     FrontEndOptions frontOptions;
     frontOptions.headless = options.headless;
     frontOptions.captureFrames = options.screenshot.has_value();
@@ -68,6 +73,7 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "poppet: no display can be opened (%s); run it with --headless\n", error.c_str());
         return 1;
     }
+    PlayerInput input(engine, *frontEnd, engine.ProjectContainer().Resolve<engine::IClock>());
     RegisterGameScenes(engine);
     engine.Scenes().LoadScene(kInitialSceneIndex);
     engine.Scenes().LoadScene(kGameSceneIndex);

@@ -1,0 +1,47 @@
+#include "app/PlatformBindings.h"
+
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/io/DataFolder.h"
+#include "engine/random/SystemRandom.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/TweenManager.h"
+
+#include <memory>
+
+namespace app {
+
+void BindPlatform(engine::Engine& engine, const CommandLine& options) {
+    if (options.dataDir) engine::io::SetPersistentDataPath(*options.dataDir);
+
+    auto& container = engine.ProjectContainer();
+    auto clock = std::make_shared<engine::SystemClock>();
+    container.BindInstanceAs<engine::IClock>(*clock);
+    container.BindInstance(clock);
+
+    auto random = options.seed ? std::make_shared<engine::SystemRandom>(*options.seed)
+                               : std::make_shared<engine::SystemRandom>();
+    container.BindInstanceAs<engine::IRandom>(*random);
+    container.BindInstance(random);
+
+    // Routines tick before tweens, so a tween started by a routine moves in
+    // the same frame's tween pass.
+    engine.GetOrAddSystem<engine::RoutineRunner>();
+    engine.GetOrAddSystem<engine::TweenManager>();
+
+    // Headless runs record what would play; the window plays through the
+    // mixer, which falls back to silence when there is no audio device.
+    std::unique_ptr<engine::audio::IAudioBackend> backend;
+    if (options.headless) {
+        backend = std::make_unique<engine::audio::RecordingAudioBackend>();
+    } else {
+        backend = std::make_unique<engine::audio::SdlMixerBackend>();
+    }
+    container.BindInstance(engine.AddSystem<engine::audio::SoundManager>(std::move(backend)));
+}
+
+}  // namespace app
