@@ -1,0 +1,43 @@
+#include "data/localization/LocalizeUi.h"
+
+#include <utility>
+
+#include "data/localization/LocalizationDatabase.h"
+#include "engine/log/Log.h"
+#include "foundation/signals/LanguageChangedSignal.h"
+
+namespace game {
+
+LocalizeUi::LocalizeUi(std::string name) : engine::Object(std::move(name)) {}
+
+void LocalizeUi::Construct(engine::SignalBus& signalBus, LocalizationDatabase& localizationDatabase) {
+    _signalBus = &signalBus;
+    _localizationDatabase = &localizationDatabase;
+    _languageChanged = signalBus.Subscribe<LanguageChangedSignal>(std::function<void()>([this] { UpdateTranslate(); }));
+}
+
+void LocalizeUi::Start() {
+    if (updateLocalizeOnStart) UpdateTranslate();
+}
+
+void LocalizeUi::OnDestroy() { _languageChanged.Disconnect(); }
+
+void LocalizeUi::UpdateTranslate() {
+    if (!text) {
+        if (auto* parentText = dynamic_cast<engine::ui::Text*>(Parent())) {
+            text = parentText->GetHandle<engine::ui::Text>();
+        }
+    }
+    engine::ui::Text* target = text.Get();
+    if (target == nullptr) {
+        engine::log::Warning("LocalizeUi \"" + Name() + "\" has no text to show (" + fieldName + ")");
+        return;
+    }
+    if (_localizationDatabase == nullptr) {
+        engine::log::Warning("LocalizeUi \"" + Name() + "\" has no localization to read (" + fieldName + ")");
+        return;
+    }
+    target->SetText(_localizationDatabase->GetTextInCurrentLocale(fieldName, this));
+}
+
+}  // namespace game

@@ -1,0 +1,457 @@
+#include "data/resources/ResourceDatabase.h"
+
+#include <algorithm>
+
+#include "data/resources/RegistrySheet.h"
+#include "data/tables/core/TableImport.h"
+#include "data/tables/core/TableParser.h"
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+const T* FindById(const std::vector<T>& entries, std::string_view id) {
+    for (const T& entry : entries) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+engine::render::SpriteRef SpriteOf(const Image* image) { return image != nullptr ? image->sprite.sprite : nullptr; }
+
+// Reads one registry worksheet and turns its rows into entries. The entries
+// replace the list only when every row could be read.
+class RegistryReader {
+public:
+    RegistryReader(const std::filesystem::path& folder, std::vector<std::string>& problems)
+        : folder_(folder), problems_(problems) {}
+
+    // Reads the sheet; calls build(rows) only when it could be read.
+    template <class Build>
+    void Read(const std::string& worksheet, const std::string& keyColumn, std::vector<std::string> columns,
+              Build&& build) {
+        RegistrySheet sheet(worksheet, keyColumn, std::move(columns));
+        if (!ImportWorksheetFile(sheet, folder_ / (worksheet + ".csv"), &problems_)) return;
+        source_ = sheet.Source();
+        failed_ = false;
+        build(sheet.GetData());
+    }
+
+    // Whether a row of the last sheet could not be read.
+    bool Failed() const { return failed_; }
+
+    void Fail(const RegistryRow& row, std::string_view column, const std::string& reason) {
+        const WorksheetCell* cell = row.CellOf(column);
+        std::string message =
+            TableErrorMessage(source_, cell != nullptr ? cell->Position() : "", std::string(column), reason);
+        engine::log::Error("[ResourceDatabase] " + message);
+        problems_.push_back(std::move(message));
+        failed_ = true;
+    }
+
+    // The sprite a cell names; a blank cell is a fault.
+    SpriteSlot Sprite(const RegistryRow& row, std::string_view column) {
+        const std::string& id = row.Text(column);
+        if (id.empty()) Fail(row, column, "no sprite is named for \"" + row.key + "\"");
+        return SpriteSlot{id, nullptr};
+    }
+
+    template <class E>
+    std::optional<E> Member(const RegistryRow& row, std::string_view column, std::string_view text) {
+        const auto value = TableParser::ParseMemberExact<E>(text, true);
+        if (!value)
+            Fail(row, column, "\"" + std::string(text) + "\" is not a member of " + TableParser::EnumTypeName<E>());
+        return value;
+    }
+
+    template <class T, class F>
+    std::optional<T> Value(const RegistryRow& row, std::string_view column, F&& read) {
+        try {
+            return read(row.Text(column));
+        } catch (const CellFormatError& error) {
+            Fail(row, column, error.what());
+            return std::nullopt;
+        }
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::vector<std::string>& problems_;
+    std::string source_;
+    bool failed_ = false;
+};
+
+// Reads a sheet of (id, sprite) rows into a list of images.
+void ReadImages(RegistryReader& reader, const std::string& worksheet, std::vector<Image>& images) {
+    reader.Read(worksheet, "Id", {"Sprite"}, [&](const std::vector<RegistryRow>& rows) {
+        std::vector<Image> read;
+        for (const RegistryRow& row : rows) read.push_back({row.key, reader.Sprite(row, "Sprite")});
+        if (!reader.Failed()) images = std::move(read);
+    });
+}
+
+template <class E>
+void ReadEnumImages(RegistryReader& reader, const std::string& worksheet, const std::string& keyColumn,
+                    std::vector<EnumImage<E>>& images) {
+    reader.Read(worksheet, keyColumn, {"Sprite"}, [&](const std::vector<RegistryRow>& rows) {
+        std::vector<EnumImage<E>> read;
+        for (const RegistryRow& row : rows) {
+            const auto member = reader.Member<E>(row, keyColumn, row.key);
+            SpriteSlot sprite = reader.Sprite(row, "Sprite");
+            if (member) read.push_back({*member, std::move(sprite)});
+        }
+        if (!reader.Failed()) images = std::move(read);
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> ResourceDatabase::Import(const std::filesystem::path& folder) {
+    std::vector<std::string> problems;
+    RegistryReader reader(folder, problems);
+
+    reader.Read("RoomTemplates", "Id",
+                {"Background", "Box", "SpecialBox", "GiftBox", "BlueBox", "EnergyChest", "StarterChest", "LootChest",
+                 "ArtifactChest", "FastGrowthChest"},
+                [&](const std::vector<RegistryRow>& rows) {
+                    std::vector<TemplateResource<RoomTemplate>> read;
+                    for (const RegistryRow& row : rows) {
+                        RoomTemplate room;
+                        room.background = reader.Sprite(row, "Background");
+                        room.boxSprite = reader.Sprite(row, "Box");
+                        room.specialBoxSprite = reader.Sprite(row, "SpecialBox");
+                        room.giftBoxSprite = reader.Sprite(row, "GiftBox");
+                        room.blueBoxSprite = reader.Sprite(row, "BlueBox");
+                        room.energyChestSprite = reader.Sprite(row, "EnergyChest");
+                        room.starterChestSprite = reader.Sprite(row, "StarterChest");
+                        room.lootChestSprite = reader.Sprite(row, "LootChest");
+                        room.artifactChestSprite = reader.Sprite(row, "ArtifactChest");
+                        room.fastGrowthChestSprite = reader.Sprite(row, "FastGrowthChest");
+                        read.push_back({std::move(room), row.key});
+                    }
+                    if (!reader.Failed()) roomTemplates = std::move(read);
+                });
+
+    reader.Read("UnitTemplates", "Id", {"Sprite", "Scale"}, [&](const std::vector<RegistryRow>& rows) {
+        std::vector<TemplateResource<UnitTemplate>> read;
+        for (const RegistryRow& row : rows) {
+            UnitTemplate unit;
+            unit.sprite = reader.Sprite(row, "Sprite");
+            if (!row.Text("Scale").empty()) {
+                unit.scale = static_cast<float>(
+                    reader.Value<double>(row, "Scale", [](std::string_view t) { return TableParser::ParseReal(t); })
+                        .value_or(1.0));
+            }
+            read.push_back({std::move(unit), row.key});
+        }
+        if (!reader.Failed()) unitTemplates = std::move(read);
+    });
+
+    reader.Read("AnimatedCharacters", "Id", {"Body", "Head"}, [&](const std::vector<RegistryRow>& rows) {
+        std::vector<TemplateResource<AnimatedCharacterTemplate>> read;
+        for (const RegistryRow& row : rows) {
+            read.push_back(
+                {AnimatedCharacterTemplate{reader.Sprite(row, "Body"), reader.Sprite(row, "Head")}, row.key});
+        }
+        if (!reader.Failed()) animatedCharacters = std::move(read);
+    });
+
+    reader.Read("GuideTemplates", "Id", {"Pages"}, [&](const std::vector<RegistryRow>& rows) {
+        std::vector<TemplateResource<GuideGroupTemplate>> read;
+        for (const RegistryRow& row : rows) {
+            GuideGroupTemplate group;
+            for (const std::string& page : TableParser::ParseStringList(row.Text("Pages"), '/')) {
+                group.pages.push_back({page, nullptr});
+            }
+            if (group.pages.empty()) reader.Fail(row, "Pages", "the guide group \"" + row.key + "\" has no pages");
+            read.push_back({std::move(group), row.key});
+        }
+        if (!reader.Failed()) guideTemplates = std::move(read);
+    });
+
+    ReadImages(reader, "UnitImages", unitImages);
+    ReadImages(reader, "BonusImages", bonusImages);
+    ReadImages(reader, "AltarUpgradeIcons", altarUpgradeIcons);
+    ReadImages(reader, "BoosterOfferImages", boosterOfferImages);
+    ReadImages(reader, "DailyTaskRewardImages", dailyTaskRewardImages);
+    ReadEnumImages(reader, "CardFrames", "Frame", cardFrames);
+    ReadEnumImages(reader, "GoodSprites", "Good", IAPOfferGoodSprites);
+
+    reader.Read("CellTextures", "Id", {"None", "Main", "SubSelect", "MainSelect", "Broken"},
+                [&](const std::vector<RegistryRow>& rows) {
+                    std::vector<CellTextures> read;
+                    for (const RegistryRow& row : rows) {
+                        CellTextures set;
+                        set.id = row.key;
+                        for (const EnumMember<ECellState>& state : EnumUtils<ECellState>::Members()) {
+                            set.cellImages.push_back({std::string(state.name), reader.Sprite(row, state.name)});
+                        }
+                        read.push_back(std::move(set));
+                    }
+                    if (!reader.Failed()) cellTextures = std::move(read);
+                });
+
+    // God picture sets: the sets with their offsets, then the images of each set.
+    std::vector<CharacterTextures> godSets;
+    bool godSetsRead = false;
+    reader.Read("CharacterTextureSets", "Id", {"Offset"}, [&](const std::vector<RegistryRow>& rows) {
+        for (const RegistryRow& row : rows) {
+            CharacterTextures set;
+            set.id = row.key;
+            if (!row.Text("Offset").empty()) {
+                const auto offset = reader.Value<FloatRange>(
+                    row, "Offset", [](std::string_view t) { return TableParser::ParseRange(t); });
+                if (offset) set.offset = engine::Vec2(offset->min, offset->max);
+            }
+            godSets.push_back(std::move(set));
+        }
+        godSetsRead = !reader.Failed();
+    });
+    if (godSetsRead) {
+        reader.Read("CharacterImages", "Id", {"Set", "Sprite"}, [&](const std::vector<RegistryRow>& rows) {
+            for (const RegistryRow& row : rows) {
+                const std::string& setId = row.Text("Set");
+                const auto set = std::find_if(godSets.begin(), godSets.end(),
+                                              [&](const CharacterTextures& s) { return s.id == setId; });
+                SpriteSlot sprite = reader.Sprite(row, "Sprite");
+                if (set == godSets.end()) {
+                    reader.Fail(row, "Set", "the set \"" + setId + "\" is not a row of CharacterTextureSets");
+                    continue;
+                }
+                set->characterImages.push_back({row.key, std::move(sprite)});
+            }
+            if (!reader.Failed()) characterTextures = std::move(godSets);
+        });
+    }
+
+    // Artifact picture sets, the set "EmptyMagicBall" being the empty magic ball.
+    std::vector<std::pair<std::string, TableItemTextures>> itemSets;
+    bool itemSetsRead = false;
+    reader.Read("TableItemTextureSets", "Id", {"Type", "MaxLevel"}, [&](const std::vector<RegistryRow>& rows) {
+        for (const RegistryRow& row : rows) {
+            TableItemTextures set;
+            if (const auto type = reader.Member<ETableItemType>(row, "Type", row.Text("Type")))
+                set.tableItemType = *type;
+            set.maxLevel =
+                reader.Value<int>(row, "MaxLevel", [](std::string_view t) { return TableParser::ParseWhole(t); })
+                    .value_or(0);
+            itemSets.emplace_back(row.key, std::move(set));
+        }
+        itemSetsRead = !reader.Failed();
+    });
+    if (itemSetsRead) {
+        reader.Read("TableItemImages", "Key", {"Set", "Image", "Sprite"}, [&](const std::vector<RegistryRow>& rows) {
+            for (const RegistryRow& row : rows) {
+                const std::string& setId = row.Text("Set");
+                const auto set =
+                    std::find_if(itemSets.begin(), itemSets.end(), [&](const auto& s) { return s.first == setId; });
+                SpriteSlot sprite = reader.Sprite(row, "Sprite");
+                if (set == itemSets.end()) {
+                    reader.Fail(row, "Set", "the set \"" + setId + "\" is not a row of TableItemTextureSets");
+                    continue;
+                }
+                set->second.itemTextures.push_back({row.Text("Image"), std::move(sprite)});
+            }
+            if (reader.Failed()) return;
+            tableItemTextures.clear();
+            for (auto& [setId, set] : itemSets) {
+                if (setId == "EmptyMagicBall") {
+                    emptyMagicBall = std::move(set);
+                } else {
+                    tableItemTextures.push_back(std::move(set));
+                }
+            }
+        });
+    }
+
+    reader.Read("MagicBallVFX", "Id", {"Effect"}, [&](const std::vector<RegistryRow>& rows) {
+        std::vector<MagicBallVFX> read;
+        for (const RegistryRow& row : rows) read.emplace_back(row.key, reader.Sprite(row, "Effect"));
+        if (!reader.Failed()) magicBallVFX = std::move(read);
+    });
+
+    return problems;
+}
+
+void ResourceDatabase::ForEachSpriteSlot(const std::function<void(SpriteSlot&)>& f) {
+    for (auto& room : roomTemplates) {
+        RoomTemplate& t = room.data;
+        for (SpriteSlot* slot : {&t.background, &t.boxSprite, &t.specialBoxSprite, &t.giftBoxSprite, &t.blueBoxSprite,
+                                 &t.energyChestSprite, &t.starterChestSprite, &t.lootChestSprite,
+                                 &t.artifactChestSprite, &t.fastGrowthChestSprite}) {
+            f(*slot);
+        }
+    }
+    for (auto& unit : unitTemplates) f(unit.data.sprite);
+    for (auto& figure : animatedCharacters) {
+        f(figure.data.body);
+        f(figure.data.head);
+    }
+    for (auto& group : guideTemplates) {
+        for (SpriteSlot& page : group.data.pages) f(page);
+    }
+    for (std::vector<Image>* images :
+         {&unitImages, &bonusImages, &altarUpgradeIcons, &boosterOfferImages, &dailyTaskRewardImages}) {
+        for (Image& image : *images) f(image.sprite);
+    }
+    for (auto& frame : cardFrames) f(frame.sprite);
+    for (auto& good : IAPOfferGoodSprites) f(good.sprite);
+    for (auto& set : cellTextures) {
+        for (Image& image : set.cellImages) f(image.sprite);
+    }
+    for (auto& set : characterTextures) {
+        for (Image& image : set.characterImages) f(image.sprite);
+    }
+    for (auto& set : tableItemTextures) {
+        for (Image& image : set.itemTextures) f(image.sprite);
+    }
+    for (Image& image : emptyMagicBall.itemTextures) f(image.sprite);
+    for (auto& effect : magicBallVFX) f(effect.effect);
+}
+
+void ResourceDatabase::ForEachSpriteSlot(const std::function<void(const SpriteSlot&)>& f) const {
+    const_cast<ResourceDatabase*>(this)->ForEachSpriteSlot([&f](SpriteSlot& slot) { f(slot); });
+}
+
+void ResourceDatabase::AttachSprites(const SpriteResolver& resolve) {
+    ForEachSpriteSlot([&resolve](SpriteSlot& slot) { slot.sprite = resolve(slot.id); });
+}
+
+std::string ResourceDatabase::ConvertUnitLevelToId(int level) { return engine::text::Format("Doll-{0:00}", level + 1); }
+
+namespace {
+template <class T>
+const T* TemplateOf(const std::vector<TemplateResource<T>>& list, std::string_view id, const char* what) {
+    for (const auto& entry : list) {
+        if (entry.id == id) return &entry.data;
+    }
+    engine::log::Error(std::string("[ResourceDatabase] no ") + what + " \"" + std::string(id) + "\"");
+    return nullptr;
+}
+
+engine::render::SpriteRef ImageOf(const std::vector<Image>& list, std::string_view id, const char* what) {
+    const Image* image = FindById(list, id);
+    if (image == nullptr)
+        engine::log::Error(std::string("[ResourceDatabase] no ") + what + " \"" + std::string(id) + "\"");
+    return SpriteOf(image);
+}
+}  // namespace
+
+const RoomTemplate* ResourceDatabase::GetRoomById(std::string_view roomId) const {
+    return TemplateOf(roomTemplates, roomId, "room template");
+}
+
+const UnitTemplate* ResourceDatabase::GetUnitById(std::string_view id) const {
+    return TemplateOf(unitTemplates, id, "doll template");
+}
+
+const AnimatedCharacterTemplate* ResourceDatabase::GetAnimatedCharacterById(std::string_view id) const {
+    return TemplateOf(animatedCharacters, id, "god figure");
+}
+
+bool ResourceDatabase::TryGetAnimatedCharacter(std::string_view id, const AnimatedCharacterTemplate*& figure) const {
+    figure = nullptr;
+    for (const auto& entry : animatedCharacters) {
+        if (entry.id == id) {
+            figure = &entry.data;
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::render::SpriteRef ResourceDatabase::GetUnitImageById(std::string_view id) const {
+    return ImageOf(unitImages, id, "doll image");
+}
+
+engine::render::SpriteRef ResourceDatabase::GetUnitImageByLevel(int level) const {
+    return GetUnitImageById(ConvertUnitLevelToId(level));
+}
+
+engine::render::SpriteRef ResourceDatabase::GetBoosterOfferImageById(std::string_view id) const {
+    return ImageOf(boosterOfferImages, id, "booster offer image");
+}
+
+engine::render::SpriteRef ResourceDatabase::GetBonusImage(std::string_view id) const {
+    return ImageOf(bonusImages, id, "bonus image");
+}
+
+engine::render::SpriteRef ResourceDatabase::GetIAPOfferGoodSprite(EGoodName goodName) const {
+    for (const auto& entry : IAPOfferGoodSprites) {
+        if (entry.id == goodName) return entry.sprite.sprite;
+    }
+    engine::log::Error("[ResourceDatabase] no good sprite \"" + std::string(EnumUtils<EGoodName>::NameOf(goodName)) +
+                       "\"");
+    return nullptr;
+}
+
+engine::render::SpriteRef ResourceDatabase::GetCardFramesSpritesById(ECardFrameType frame) const {
+    for (const auto& entry : cardFrames) {
+        if (entry.id == frame) return entry.sprite.sprite;
+    }
+    engine::log::Error("[ResourceDatabase] no card frame \"" + std::string(EnumUtils<ECardFrameType>::NameOf(frame)) +
+                       "\"");
+    return nullptr;
+}
+
+engine::render::SpriteRef ResourceDatabase::GetAltarUpgradeIcon(std::string_view spriteName) const {
+    return ImageOf(altarUpgradeIcons, spriteName, "altar upgrade icon");
+}
+
+const GuideGroupTemplate* ResourceDatabase::GetGuideGroup(std::string_view groupName) const {
+    return TemplateOf(guideTemplates, groupName, "guide group");
+}
+
+std::vector<engine::render::SpriteRef> ResourceDatabase::GetUnitSpritesByIds(
+    const std::vector<std::string>& unitIds) const {
+    std::vector<engine::render::SpriteRef> sprites;
+    for (const Image& image : unitImages) {
+        if (std::find(unitIds.begin(), unitIds.end(), image.id) != unitIds.end())
+            sprites.push_back(image.sprite.sprite);
+    }
+    return sprites;
+}
+
+std::vector<engine::render::SpriteRef> ResourceDatabase::GetUnitSpritesByLevels(const std::vector<int>& levels) const {
+    std::vector<std::string> ids;
+    ids.reserve(levels.size());
+    for (int level : levels) ids.push_back(ConvertUnitLevelToId(level));
+    return GetUnitSpritesByIds(ids);
+}
+
+engine::render::SpriteRef ResourceDatabase::GetDailyTaskRewardSpriteById(std::string_view id) const {
+    return ImageOf(dailyTaskRewardImages, id, "daily task reward image");
+}
+
+const CellTextures* ResourceDatabase::GetCellTexturesById(std::optional<std::string_view> characterId) const {
+    return FindById(cellTextures, characterId ? *characterId : std::string_view("Base"));
+}
+
+const CharacterTextures* ResourceDatabase::GetCharacterTexturesById(std::string_view characterId) const {
+    return FindById(characterTextures, characterId);
+}
+
+const TableItemTextures& ResourceDatabase::GetTableItemTextures(ETableItemType type) const {
+    for (const TableItemTextures& set : tableItemTextures) {
+        if (set.tableItemType == type) return set;
+    }
+    static const TableItemTextures empty;
+    return empty;
+}
+
+engine::render::SpriteRef ResourceDatabase::GetEmptyMagicBallSprite(int artifactLevel) const {
+    return emptyMagicBall.GetItemSprite(artifactLevel);
+}
+
+const SpriteSlot* ResourceDatabase::GetMagicBallVFX(std::string_view id) const {
+    for (const MagicBallVFX& effect : magicBallVFX) {
+        if (effect.id == id) return &effect.effect;
+    }
+    engine::log::Error("MagicBallVFX with id: \"" + std::string(id) + "\" is not exist.");
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,235 @@
+#include "data/remote/RemoteConfigService.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/log/Log.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/sdk/remoteconfig/LocalRemoteConfig.h"
+#include "engine/time/Clock.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::log::Level;
+using engine::sdk::LocalRemoteConfig;
+using engine::sdk::ScriptedFetch;
+using Key = RemoteConfigConst::Key;
+
+constexpr double kFrame = 0.1;
+
+class RemoteConfigServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RemoteConfigService::ResetClassState();
+        static std::atomic<int> counter{0};
+        folder = fs::temp_directory_path() /
+                 ("poppet_rc_service_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::create_directories(folder);
+        platform = &engine.AddSystem<LocalRemoteConfig>(&clock, folder / "remote_config.json");
+        engine.ProjectContainer().BindInstance<engine::sdk::IRemoteConfigPlatform>(*platform);
+        engine.ProjectContainer().BindInstance(configuration);
+        engine.Scenes().Register(0, engine::SceneDefinition{"Initial", nullptr, {}});
+        engine.Scenes().LoadScene(0);
+    }
+    void TearDown() override {
+        RemoteConfigService::ResetClassState();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    void WriteOverride(const std::string& text) { std::ofstream(folder / "remote_config.json") << text; }
+    RemoteConfigService& NewService() {
+        return engine.Scenes().ActiveScene()->Create<RemoteConfigService>();
+    }
+
+    fs::path folder;
+    engine::ManualClock clock;
+    engine::Engine engine;
+    LocalRemoteConfig* platform = nullptr;
+    RemoteConfigConfiguration configuration;
+};
+
+TEST_F(RemoteConfigServiceTest, DefaultsAnswerBeforeAnyFetch) {
+    // Before the service exists, then with the defaults pushed and the fetch still running.
+    EXPECT_EQ(RemoteConfigService::GetLongValue(Key::ExpBase), 13);
+    EXPECT_DOUBLE_EQ(RemoteConfigService::GetDoubleValue(Key::ExpA), 0.58);
+
+    WriteOverride(R"({"exp_base": 99, "exp_a": "0.9"})");
+    platform->ScriptFetch(ScriptedFetch::Succeed, 3.0);
+    RemoteConfigService& service = NewService();
+    service.Initialize();
+    ASSERT_TRUE(platform->FetchRunning());
+    EXPECT_EQ(service.ActiveKeys().size(), 90u);
+    EXPECT_EQ(RemoteConfigService::GetLongValue(Key::ExpBase), 13);
+    EXPECT_DOUBLE_EQ(RemoteConfigService::GetDoubleValue(Key::ExpA), 0.58);
+    EXPECT_EQ(RemoteConfigService::GetStringValue(Key::ExpA), "0,58");
+    EXPECT_DOUBLE_EQ(RemoteConfigService::GetDoubleValue(Key::LvlRewardRvCoinsMult), 2.5);
+    EXPECT_FALSE(service.Initialized());
+    EXPECT_FALSE(service.FetchFailed());
+    EXPECT_TRUE(service.SurvivesSceneLoads());
+}
+
+TEST_F(RemoteConfigServiceTest, OverrideFileServesAsTheFetchedConfiguration) {
+    WriteOverride(R"({"exp_base": 20, "exp_a": "0.75", "exp_b": "ten", "spawn_time": "fast",
+                      "interstitial_lvl_up": "True", "interstitial_booster": "true", "offer_dataset": "{broken"})");
+    engine::log::Capture capture;
+    RemoteConfigService& service = NewService();
+    service.Initialize();
+
+    EXPECT_TRUE(service.Initialized());
+    EXPECT_FALSE(service.FetchFailed());
+    EXPECT_TRUE(capture.Contains(Level::Info, "Fetch completed successfully!"));
+    EXPECT_TRUE(capture.Contains(Level::Info, "Remote data loaded and ready (last fetch time "));
+    EXPECT_TRUE(capture.Errors().empty());
+
+    EXPECT_EQ(RemoteConfigService::GetLongValue(Key::ExpBase), 20);
+    EXPECT_DOUBLE_EQ(RemoteConfigService::GetDoubleValue(Key::ExpA), 0.75);
+    EXPECT_FALSE(RemoteConfigService::GetFlagValue(Key::IS_INTERSTITIAL_LEVEL_UP)) << "only the exact text \"true\"";
+    EXPECT_TRUE(RemoteConfigService::GetFlagValue(Key::IS_INTERSTITIAL_BOOSTER));
+    EXPECT_EQ(RemoteConfigService::GetLongValue(Key::SpawnPoints), 10) << "a key the file leaves out keeps its default";
+
+    // Remote texts that do not parse are logged and their defaults are used.
+    EXPECT_EQ(RemoteConfigService::GetLongValue(Key::SpawnTime), 10);
+    EXPECT_TRUE(capture.Contains(Level::Error, "\"fast\""));
+    EXPECT_DOUBLE_EQ(RemoteConfigService::GetDoubleValue(Key::ExpB), 10.0);
+    EXPECT_TRUE(capture.Contains(Level::Error, "Can not parse string value: \"ten\" to double value!"));
+    const engine::json::Json offers = RemoteConfigService::GetJsonValue(Key::OfferDataset);
+    EXPECT_TRUE(offers.contains("screens"));
+    EXPECT_TRUE(capture.Contains(Level::Error, "\"offer_dataset\""));
+}
+
+TEST_F(RemoteConfigServiceTest, FailedFetchKeepsThePushedDefaults) {
+    const struct {
+        ScriptedFetch outcome;
+        const char* log;
+    } cases[] = {
+        {ScriptedFetch::Fail, "Fetch failed for unknown reason"},
+        {ScriptedFetch::Throttle, "Fetch throttled until "},
+        {ScriptedFetch::TimeOut, "Fetch encountered an error."},
+    };
+    WriteOverride(R"({"exp_base": 20})");
+    for (const auto& c : cases) {
+        RemoteConfigService::ResetClassState();
+        platform->ScriptFetch(c.outcome);
+        engine::log::Capture capture;
+        RemoteConfigService& service = NewService();
+        service.Initialize();
+        // A time-out ends only once the fetch time-out (10 s) has passed.
+        for (int frame = 0; frame < 110 && platform->FetchRunning(); ++frame) engine.Step(kFrame);
+
+        EXPECT_TRUE(service.FetchFailed()) << c.log;
+        EXPECT_FALSE(service.Initialized()) << c.log;
+        EXPECT_TRUE(capture.Contains(Level::Info, c.log)) << c.log;
+        EXPECT_TRUE(capture.Errors().empty()) << c.log;
+        EXPECT_EQ(RemoteConfigService::GetLongValue(Key::ExpBase), 13) << c.log;
+        service.Destroy();
+        engine.Step(kFrame);
+    }
+    EXPECT_EQ(platform->Settings().fetchTimeoutInMilliseconds, 10000u);
+}
+
+TEST_F(RemoteConfigServiceTest, UnavailableDependenciesStopBeforeThePush) {
+    platform->SetDependencyStatus(engine::sdk::DependencyStatus::UnavailableMissing);
+    engine::log::Capture capture;
+    RemoteConfigService& service = NewService();
+    service.Initialize();
+
+    EXPECT_TRUE(service.FetchFailed());
+    EXPECT_TRUE(service.ActiveKeys().empty());
+    EXPECT_EQ(platform->FetchCount(), 0);
+    EXPECT_TRUE(platform->Defaults().empty());
+    EXPECT_TRUE(capture.Contains(Level::Error, ": UnavailableMissing"));
+    EXPECT_EQ(RemoteConfigService::GetLongValue(Key::ExpBase), 13);
+    EXPECT_EQ(RemoteConfigService::GetStringValue(Key::ExpA), "0,58");
+}
+
+TEST_F(RemoteConfigServiceTest, AwaitStepsEveryHalfSecondUntilTheFetchEnds) {
+    platform->ScriptFetch(ScriptedFetch::Succeed, 1.2);
+    RemoteConfigService& service = NewService();
+    service.Initialize();
+    int steps = 0;
+    int continued = 0;
+    engine::StartRoutine(service, service.Await([&steps] { ++steps; }, [&continued] { ++continued; }));
+    engine.RunFrames(30, kFrame);
+    EXPECT_TRUE(service.Initialized());
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(continued, 1);
+
+    // Once the fetch has ended, a new wait goes on at once.
+    steps = 0;
+    continued = 0;
+    engine::StartRoutine(service, service.Await([&steps] { ++steps; }, [&continued] { ++continued; }));
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(continued, 1);
+}
+
+TEST_F(RemoteConfigServiceTest, FetchCachesForTwelveHoursExceptInDevelopmentBuilds) {
+    for (const bool devBuild : {false, true}) {
+        RemoteConfigService::ResetClassState();
+        configuration.isDevBuild = devBuild;
+        RemoteConfigService& service = NewService();
+        service.Initialize();
+        EXPECT_EQ(platform->LastCacheExpirationTicks(), devBuild ? 0 : RemoteConfigService::kReleaseCacheTicks);
+        EXPECT_EQ(service.IsDevBuild(), devBuild);
+        service.Destroy();
+        engine.Step(kFrame);
+    }
+}
+
+TEST_F(RemoteConfigServiceTest, DebugOverrideAnswersFromTheModel) {
+    WriteOverride(R"({"spawn_time": 15})");
+    RemoteConfigService& service = NewService();
+    service.Initialize();
+    int changes = 0;
+    engine::Connection counting = RemoteConfigService::OnDataChanged().Subscribe([&changes] { ++changes; });
+
+    RemoteConfigService::SetDefaultIntValueBypass(Key::SpawnTime, std::any(std::int64_t{20}));
+    EXPECT_EQ(RemoteConfigService::GetLongValue(Key::SpawnTime), 15) << "the override is off";
+    RemoteConfigService::SetUseData(true);
+    EXPECT_EQ(RemoteConfigService::GetLongValue(Key::SpawnTime), 20);
+    EXPECT_TRUE(RemoteConfigService::Data().FindLong(Key::SpawnTime)->isChanged);
+    EXPECT_EQ(RemoteConfigService::GetStringValue(Key::ExpBase), "13");
+    EXPECT_DOUBLE_EQ(RemoteConfigService::GetDoubleValue(Key::ExpA), 0.58);
+    EXPECT_EQ(changes, 2);
+
+    engine::log::Capture capture;
+    EXPECT_EQ(RemoteConfigService::GetStringValue("no_such_key"), "");
+    EXPECT_TRUE(capture.Entries().empty());
+
+    RemoteConfigService::SetDefaultIntValueBypass("no_such_key", std::any(std::int64_t{1}));
+    EXPECT_TRUE(capture.Contains(Level::Warning, "You try pass incorrect argument for value \"no_such_key\"."));
+    EXPECT_EQ(changes, 3);
+
+    RemoteConfigService::SetDefaultIntValueBypass(Key::SpawnTime, std::any(7));
+    EXPECT_TRUE(capture.Contains(Level::Error, "Incorrect value type: \"int\"!"));
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(RemoteConfigService::GetLongValue(Key::SpawnTime), 20);
+
+    RemoteConfigService::SetUseData(false);
+    EXPECT_EQ(RemoteConfigService::GetLongValue(Key::SpawnTime), 15);
+}
+
+TEST_F(RemoteConfigServiceTest, KeysMatchExactlyAndMissingOnesReadZero) {
+    NewService().Initialize();
+    engine::log::Capture capture;
+    EXPECT_EQ(RemoteConfigService::GetLongValue("loot_spend_mult "), 1);
+    EXPECT_TRUE(capture.Entries().empty());
+    EXPECT_EQ(RemoteConfigService::GetLongValue("loot_spend_mult"), 0);
+    EXPECT_TRUE(capture.Contains(Level::Error, "Can not find a value by the key: \"loot_spend_mult\"!"));
+    EXPECT_DOUBLE_EQ(RemoteConfigService::GetDoubleValue("Exp_A"), 0.0);
+    EXPECT_TRUE(capture.Contains(Level::Error, "Can not find a value by the key: \"Exp_A\"!"));
+}
+
+}  // namespace
+}  // namespace game

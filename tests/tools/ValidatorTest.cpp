@@ -1,0 +1,69 @@
+#include "tools/validator/GameDataValidator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/log/Log.h"
+#include "tests/engine/io/TempFolder.h"
+
+namespace game {
+namespace {
+
+std::filesystem::path ShippedAssets() { return std::filesystem::path(POPPET_SOURCE_DIR) / "assets"; }
+
+TEST(Validator, PassesOnTheShippedData) {
+    engine::log::Capture quiet;
+    const ValidationReport report = ValidateGameData(ShippedAssets());
+    for (const std::string& issue : report.issues) ADD_FAILURE() << issue;
+    EXPECT_EQ(report.worksheetCount, 26);
+}
+
+// A copy of the shipped assets with one worksheet replaced by a broken fixture.
+struct BrokenCase {
+    const char* worksheet;  // relative to "<assets>/worksheets"
+    const char* fixture;    // in this test folder's data
+    const char* message;    // after "<assets>/worksheets/"
+};
+
+TEST(Validator, NamesTheFileCellAndReasonOfABrokenFixture) {
+    const BrokenCase cases[] = {
+        {"MergeChains.csv", "MergeChains.csv",
+         "MergeChains.csv: C2 (Nodes): the node \"Doll-99\" is not a row of MergeNodes"},
+        {"registries/UnitTemplates.csv", "UnitTemplates.csv",
+         "registries/Sprites.csv: the sprite \"doll.99\" is named by a registry but is not in the catalogue"},
+        {"MetaCharacterLevels.csv", "MetaCharacterLevels.csv",
+         "MetaCharacterLevels.csv: D1 (Lilith): the column \"Lilith\" is not a god of Meta"},
+        {"localization/Data.csv", "Data.csv",
+         "localization/Data.csv: the key \"Doll-01Name\" is missing (the name of a doll)"},
+        {"TableItems.csv", "TableItems.csv", "TableItems.csv: C2 (UpgradePrice): a price is not a whole number"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.worksheet);
+        engine::io::testing::TempFolder folder;
+        std::filesystem::copy(ShippedAssets(), folder.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(std::filesystem::path(POPPET_TEST_DATA_DIR) / c.fixture,
+                                   folder / "worksheets" / c.worksheet,
+                                   std::filesystem::copy_options::overwrite_existing);
+        engine::log::Capture quiet;
+        const ValidationReport report = ValidateGameData(folder.Path());
+        const std::string expected = (folder / "worksheets").string() + "/" + c.message;
+        EXPECT_NE(std::find(report.issues.begin(), report.issues.end(), expected), report.issues.end())
+            << "expected: " << expected
+            << "\nfirst issue: " << (report.issues.empty() ? "none" : report.issues.front());
+    }
+}
+
+TEST(Validator, ReportsMissingWorksheets) {
+    engine::io::testing::TempFolder folder;
+    engine::log::Capture quiet;
+    const ValidationReport report = ValidateGameData(folder.Path());
+    EXPECT_FALSE(report.Ok());
+    const std::string expected =
+        (folder / "worksheets" / "MergeChains.csv").string() + ": the worksheet file is missing or unreadable";
+    EXPECT_NE(std::find(report.issues.begin(), report.issues.end(), expected), report.issues.end());
+}
+
+}  // namespace
+}  // namespace game
