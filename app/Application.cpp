@@ -4,10 +4,16 @@
 #include "app/GameScenes.h"
 #include "app/PlatformBindings.h"
 #include "app/PlayerInput.h"
+#include "app/StartupWiring.h"
+#include "engine/sdk/ads/LocalAdMediation.h"
+#include "shell/debug/DebugLogManager.h"
+#include "shell/save/SaveDataService.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+
+#include <SDL.h>
 
 #include <atomic>
 #include <chrono>
@@ -22,11 +28,43 @@ std::atomic<bool> g_quitRequested{false};
 
 void OnQuitSignal(int) { g_quitRequested = true; }
 
+// Tells the game the application went to the background or came back, as
+// a phone does when the player switches apps.
+void SetApplicationPaused(engine::Engine& engine, StartupServices& startup, bool paused) {
+    if (auto* save = engine.FindObjectOfType<game::SaveDataService>()) save->OnApplicationPause(paused);
+    if (startup.ads != nullptr) startup.ads->OnApplicationPause(paused);
+}
+
+// One window event: minimising pauses the game, typing goes to the debug
+// console while it is shown, everything else is player input.
+void HandleWindowEvent(engine::Engine& engine, StartupServices& startup, PlayerInput& input, const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetApplicationPaused(engine, startup, true);
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetApplicationPaused(engine, startup, false);
+    }
+    auto* console = engine.ProjectContainer().TryResolve<game::DebugLogManager>();
+    if (console != nullptr && console->IsShown()) {
+        if (event.type == SDL_TEXTINPUT) {
+            console->TypeText(event.text.text);
+            return;
+        }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) {
+            console->Backspace();
+            return;
+        }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN) {
+            console->SubmitInput();
+            return;
+        }
+    }
+    input.Handle(event);
+}
+
 // Runs the frame loop: a fixed number of frames as fast as possible when
 // headless with --frames, otherwise paced to real time until the window is
 // closed (or the process is asked to quit, or the frames are done). The
 // last frame is captured for --screenshot.
-int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const CommandLine& options) {
+int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& startup, const CommandLine& options) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
     const bool paced = !(options.headless && options.frames);
@@ -34,7 +72,7 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const CommandLine& optio
     auto next = std::chrono::steady_clock::now();
     std::int64_t frame = 0;
     const std::int64_t last = options.frames ? *options.frames : -1;
-    while (!g_quitRequested && (last < 0 || frame < last)) {
+    while (!g_quitRequested && !startup.QuitRequested() && (last < 0 || frame < last)) {
         if (!frontEnd.PumpEvents()) break;
         engine.Step(options.step);
         ++frame;
@@ -47,6 +85,7 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const CommandLine& optio
             std::this_thread::sleep_until(next);
         }
     }
+    if (auto* save = engine.FindObjectOfType<game::SaveDataService>()) save->OnApplicationQuit();
     if (options.screenshot) {
         if (last <= 0 || frame < last) {
             // Closed early or no frame count: capture one more frame now.
@@ -74,10 +113,11 @@ int Run(const CommandLine& options) {
         return 1;
     }
     PlayerInput input(engine, *frontEnd, engine.ProjectContainer().Resolve<engine::IClock>());
+    StartupServices& startup = WireStartup(engine, options);
+    frontEnd->SetEventHook([&](const SDL_Event& event) { HandleWindowEvent(engine, startup, input, event); });
     RegisterGameScenes(engine);
     engine.Scenes().LoadScene(kInitialSceneIndex);
-    engine.Scenes().LoadScene(kGameSceneIndex);
-    const int code = RunLoop(engine, *frontEnd, options);
+    const int code = RunLoop(engine, *frontEnd, startup, options);
     engine::log::Info("Quit after " + std::to_string(engine.Time().frameCount) + " frames");
     return code;
 }

@@ -1,12 +1,217 @@
 #include "app/GameScenes.h"
 
+#include "app/StartupWiring.h"
+#include "data/remote/RemoteConfigService.h"
+#include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/di/Injectable.h"
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Canvas.h"
+#include "shell/bindings/AdsInstaller.h"
+#include "shell/bindings/InitialSceneInstaller.h"
+#include "shell/bindings/ScriptableInstaller.h"
+#include "shell/bindings/SettingsInstallers.h"
+#include "shell/debug/CommandController.h"
+#include "shell/debug/DebugConsoleView.h"
+#include "shell/debug/DebugLogManager.h"
+#include "shell/facades/MobileServicesFacade.h"
+#include "shell/facades/SocialSdkService.h"
+#include "shell/notifications/NotificationService.h"
+#include "shell/save/SaveDataService.h"
+#include "shell/settings/SettingsService.h"
+#include "shell/settingswindow/SettingsPopup.h"
+#include "shell/settingswindow/SettingsPopupView.h"
+#include "shell/startup/GameBootstrapper.h"
+#include "shell/startup/GameRunner.h"
+#include "shell/startup/LoadingScreenBarSystem.h"
+#include "shell/startup/LoadingScreenView.h"
+#include "shell/startup/ShellUi.h"
+#include "shell/windows/WindowManager.h"
+#include "shell/windows/queue/CounterService.h"
+#include "shell/windows/queue/PriorityQueueService.h"
 
 namespace app {
+namespace {
+
+const engine::art::SpriteLibrary* Art(engine::Engine& engine) {
+    return engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
+}
+
+// Debug commands that play the player's part in the stand-ins' own screens.
+void AddStandInCommands(game::DebugLogManager& console, StartupServices& services) {
+    StartupServices* s = &services;
+    console.AddCommand<std::string>(
+        "store.answer", "Answer the store's confirm dialog: confirm, cancel or decline.",
+        std::function<void(std::string)>([s](std::string answer) {
+            using engine::sdk::PurchaseAnswer;
+            const PurchaseAnswer choice = answer == "confirm" ? PurchaseAnswer::Confirm
+                                          : answer == "cancel" ? PurchaseAnswer::Cancel
+                                                               : PurchaseAnswer::Decline;
+            if (answer != "confirm" && answer != "cancel" && answer != "decline") {
+                engine::log::Error("\"" + answer + "\" is not confirm, cancel or decline");
+            } else if (!s->store->Answer(choice)) {
+                engine::log::Warning("The store shows no dialog");
+            }
+        }));
+    console.AddCommand<>("ad.close", "Close the ad on screen before its end.", std::function<void()>([s] {
+                             if (!s->ads->CloseAd()) engine::log::Warning("No ad is on screen");
+                         }));
+    console.AddCommand<std::int64_t>("notification.open", "Open the local notification with id x.",
+                                     std::function<void(std::int64_t)>([s](std::int64_t id) {
+                                         if (!s->notifications->Open(id)) {
+                                             engine::log::Warning("No local notification has the id " +
+                                                                  std::to_string(id));
+                                         }
+                                     }));
+}
+
+void BuildInitialScene(engine::Engine& engine, engine::Scene& scene) {
+    engine::Scene& persistent = engine.PersistentScene();
+    // A second pass through the start-up scene (after a reset) keeps the
+    // bootstrap object and the remote configuration that survived.
+    if (persistent.FindObjectOfType<game::GameBootstrapper>() == nullptr) scene.Create<game::GameBootstrapper>();
+    game::RemoteConfigService* remote = persistent.FindObjectOfType<game::RemoteConfigService>();
+    if (remote == nullptr) remote = &scene.Create<game::RemoteConfigService>();
+
+    auto& screen = scene.Create<game::LoadingScreenBarSystem>();
+    screen.gameSceneIndex = kGameSceneIndex;
+    screen.remoteConfigService = remote->GetHandle<game::RemoteConfigService>();
+    game::BuildLoadingScreen(scene, Art(engine), screen);
+    scene.Create<game::GameRunner>().launchSceneNumber = kInitialSceneIndex;
+}
+
+// Starts the social SDK when the game scene starts, until the world's root
+// controller does it as the world starts.
+class SocialStart final : public engine::Object {
+public:
+    SocialStart() : engine::Object("SocialStart") {}
+
+protected:
+    void Start() override {
+        if (auto* service = GetScene()->FindObjectOfType<game::SocialSdkService>()) service->Initialize();
+    }
+};
+
+void BuildServices(engine::Scene& scene) {
+    engine::di::Container& c = scene.Container();
+    c.BindInstance(scene.Create<game::SaveDataService>());
+    c.BindInstance(scene.Create<game::SettingsService>());
+    c.BindInstance(scene.Create<game::NotificationService>());
+    c.BindInstance(scene.Create<game::MobileServicesFacade>());
+    c.BindInstance(scene.Create<game::SocialSdkService>());
+    scene.Create<game::CommandController>();
+    scene.Create<SocialStart>();
+}
+
+void BuildWindows(engine::Engine& engine, engine::Scene& scene) {
+    engine::di::Container& c = scene.Container();
+    c.BindInstance(scene.Create<game::CounterService>());
+    c.BindInstance(scene.Create<game::PriorityQueueService>());
+    c.BindInstance(scene.Create<game::WindowManager>());
+    auto& settings = scene.Create<game::SettingsPopup>();
+    game::SettingsPopupView::Build(settings, Art(engine));
+}
+
+// Logs the game scene's first frame with the realtime since start-up; the
+// start-up benchmark waits for this line.
+class FirstFrameReporter final : public engine::Object {
+public:
+    FirstFrameReporter() : engine::Object("FirstFrameReporter") {}
+
+    POPPET_INJECTABLE()
+    void Construct(const engine::IClock& clock) { clock_ = &clock; }
+
+protected:
+    void Update(const engine::FrameTime&) override {
+        if (reported_) return;
+        reported_ = true;
+        engine::log::Info(engine::text::Format("First game-scene frame after {0:0.000} s",
+                                               clock_->RealtimeSinceStartup()));
+    }
+
+private:
+    const engine::IClock* clock_ = nullptr;
+    bool reported_ = false;
+};
+
+// Opens the settings window from the HUD's button while it lives.
+class SettingsButtonLink final : public engine::Object {
+public:
+    engine::Connection click;
+};
+
+void BuildHud(engine::Engine& engine, engine::Scene& scene) {
+    using namespace game::shell_ui;
+    const engine::art::SpriteLibrary* art = Art(engine);
+    auto& canvas = scene.Create<engine::ui::Canvas>("HudCanvas");
+    canvas.SetSortingOrder(0);
+    auto& background = AddImage(canvas, art, engine::art::kBackground, {0.93f, 0.84f, 1.0f, 1}, "Background");
+    background.Stretch();
+    auto& bar = AddImage(canvas, art, engine::art::kPanelDark, {1, 1, 1, 0.9f}, "TopBar");
+    bar.Place({0.5f, 0}, {0, 0}, {1080, 170}, {0.5f, 0});
+    auto& title = AddText(bar, "Poppet", 64, kLight, engine::ui::HorizontalAlignment::Left, "Title");
+    title.Place({0, 0.5f}, {40, 0}, {600, 100}, {0, 0.5f});
+    title.SetBold(true);
+    auto& settingsButton = AddButton(bar, art, "Purple", "", 0, "SettingsButton");
+    settingsButton.Place({1, 0.5f}, {-30, 0}, {120, 120}, {1, 0.5f});
+    AddImage(settingsButton, art, engine::art::kSettingsIcon, {1, 1, 1, 1}, "Icon").Stretch(16, 16, 16, 16);
+    if (auto* popup = scene.FindObjectOfType<game::SettingsPopup>()) {
+        engine::Handle<game::SettingsPopup> window = popup->GetHandle<game::SettingsPopup>();
+        canvas.AddChild<SettingsButtonLink>().click = settingsButton.OnClick().Subscribe([window] {
+            if (auto* w = window.Get()) w->Show();
+        });
+    }
+    scene.Create<game::GameRunner>().launchSceneNumber = kInitialSceneIndex;
+    scene.Create<FirstFrameReporter>();
+}
+
+}  // namespace
 
 void RegisterGameScenes(engine::Engine& engine) {
-    engine.Scenes().Register(kInitialSceneIndex, engine::SceneDefinition{"Initial", nullptr, {}});
-    engine.Scenes().Register(kGameSceneIndex, engine::SceneDefinition{"Game", nullptr, {}});
+    StartupServices& services = WireStartup(engine, CommandLine{});
+    engine::Engine* e = &engine;
+    StartupServices* s = &services;
+
+    engine.Scenes().Register(
+        kInitialSceneIndex,
+        engine::SceneDefinition{"Initial",
+                                [e, s](engine::di::Container& container, engine::Scene&) {
+                                    game::InitialSceneInstaller installer(
+                                        *e, [e, s](engine::Scene& scene) -> game::DebugLogManager& {
+                                            auto& console = scene.Create<game::DebugLogManager>();
+                                            game::DebugConsoleView::Build(console, Art(*e));
+                                            AddStandInCommands(console, *s);
+                                            console.Hide();  // shown from the settings window
+                                            return console;
+                                        });
+                                    container.Install(installer);
+                                },
+                                {[e](engine::Scene& scene) { BuildInitialScene(*e, scene); }}});
+
+    engine.Scenes().Register(
+        kGameSceneIndex,
+        engine::SceneDefinition{"Game",
+                                [e, s](engine::di::Container& container, engine::Scene&) {
+                                    game::GameSettingsInstaller gameSettings(s->gameSettings, e);
+                                    game::MergeSettingsInstaller mergeSettings(s->mergeSettings, e);
+                                    game::ScriptableInstaller assets(s->data, s->localization);
+                                    game::AdsInstaller ads;
+                                    ads.SetKeys(s->keys.ads);
+                                    ads.testMode = game::IsDevelopmentBuild();
+                                    ads.rewardedAds = s->adStarter.get();
+                                    ads.interstitialAds = s->adStarter.get();
+                                    container.Install(gameSettings);
+                                    container.Install(mergeSettings);
+                                    container.Install(assets);
+                                    container.Install(ads);
+                                },
+                                {[](engine::Scene& scene) { BuildServices(scene); },
+                                 [e](engine::Scene& scene) { BuildWindows(*e, scene); },
+                                 [e](engine::Scene& scene) { BuildHud(*e, scene); }}});
 }
 
 }  // namespace app

@@ -10,7 +10,10 @@ namespace app {
 inline constexpr int kInitialSceneIndex = 0;
 inline constexpr int kGameSceneIndex = 1;
 
-// Registers the start-up scene "Initial" and the game scene with the engine.
+// Registers the start-up scene "Initial" (the loading screen, the bootstrap
+// object, the console's installer) and the game scene (the bindings, the
+// services, the windows and the HUD). Uses the start-up services bound by
+// WireStartup, making them with default options when they are not.
 void RegisterGameScenes(engine::Engine& engine);
 
 }  // namespace app

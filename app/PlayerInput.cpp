@@ -20,7 +20,7 @@ int PointerId(const engine::input::PointerEvent& e) {
 }  // namespace
 
 PlayerInput::PlayerInput(engine::Engine& engine, FrontEnd& frontEnd, const engine::IClock& clock)
-    : input_(std::make_shared<engine::input::InputSystem>()), translator_(*input_) {
+    : input_(std::make_shared<engine::input::InputSystem>()), translator_(*input_), clock_(clock) {
     engine.ProjectContainer().BindInstance(input_);
     // With a logical size on the renderer SDL already reports canvas pixels.
     translator_.SetScreenMapping(engine::input::ScreenMapping::Identity({1080.0f, kCanvasHeight}));
@@ -44,10 +44,8 @@ PlayerInput::PlayerInput(engine::Engine& engine, FrontEnd& frontEnd, const engin
                 canvases->PointerUp(point, id);
             }
         });
-
-    frontEnd.SetEventHook([this, &clock](const SDL_Event& event) {
-        translator_.Translate(event, clock.RealtimeSinceStartup());
-    });
 }
+
+void PlayerInput::Handle(const SDL_Event& event) { translator_.Translate(event, clock_.RealtimeSinceStartup()); }
 
 }  // namespace app

@@ -25,10 +25,13 @@ public:
     PlayerInput& operator=(const PlayerInput&) = delete;
 
     engine::input::InputSystem& Input() { return *input_; }
+    // Takes one window event (the front end's event hook calls it).
+    void Handle(const SDL_Event& event);
 
 private:
     std::shared_ptr<engine::input::InputSystem> input_;
     engine::input::SdlInputTranslator translator_;
+    const engine::IClock& clock_;
     engine::Connection toCanvases_;
 };
 

@@ -1,0 +1,169 @@
+#include "app/StartupWiring.h"
+
+#include "data/assets/AssetsPath.h"
+#include "data/tables/core/Worksheet.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/io/Files.h"
+#include "engine/log/Log.h"
+#include "engine/sdk/url/RecordingUrlOpener.h"
+#include "engine/sdk/url/SdlUrlOpener.h"
+#include "engine/ui/CanvasSystem.h"
+#include "shell/debug/CommandScript.h"
+#include "shell/debug/DebugArgument.h"
+#include "shell/debug/DebugLogManager.h"
+#include "shell/debug/StandardInputCommands.h"
+#include "shell/save/SaveDataService.h"
+#include "shell/settings/SettingsService.h"
+
+namespace app {
+
+class StartupServices::SettingsLanguage final : public game::ILanguageSource {
+public:
+    explicit SettingsLanguage(engine::Engine& engine) : engine_(engine) {}
+    std::string GetCurrentLanguage() const override {
+        if (!settings_.Alive()) {
+            game::SettingsService* found = engine_.FindObjectOfType<game::SettingsService>();
+            if (found == nullptr) return std::string(game::LocalizationDatabase::kDefaultLanguage);
+            settings_ = found->GetHandle<game::SettingsService>();
+        }
+        return settings_->GetCurrentLanguage();
+    }
+
+private:
+    engine::Engine& engine_;
+    mutable engine::Handle<game::SettingsService> settings_;
+};
+
+class StartupServices::SoundVolumes final : public game::IVolumeControl {
+public:
+    explicit SoundVolumes(engine::audio::SoundManager& sounds) : sounds_(sounds) {}
+    void SetGlobalVolume(float volume) override { sounds_.SetGlobalVolume(volume); }
+    void SetMusicVolume(float volume) override { sounds_.SetChannelVolume(engine::audio::AudioChannel::Music, volume); }
+    void SetSoundsVolume(float volume) override { sounds_.SetChannelVolume(engine::audio::AudioChannel::Sound, volume); }
+
+private:
+    engine::audio::SoundManager& sounds_;
+};
+
+namespace {
+
+// The console, once the start-up scene has made it.
+game::DebugLogManager* Console(engine::Engine& engine) {
+    return engine.ProjectContainer().TryResolve<game::DebugLogManager>();
+}
+
+void RunOnConsole(engine::Engine& engine, std::string_view line) {
+    if (game::DebugLogManager* console = Console(engine)) {
+        console->Execute(line);
+    } else {
+        engine::log::Warning("No debug console yet for \"" + std::string(line) + "\"");
+    }
+}
+
+// A pointer action of the script at a canvas point.
+void AddPointerAction(engine::Engine& engine, game::CommandScriptRunner& runner, const char* verb) {
+    const std::string name = verb;
+    runner.AddAction(name, [&engine, name](const std::vector<std::string>& args) {
+        const auto x = args.size() == 2 ? game::DebugArgument<float>::Parse(args[0]) : std::nullopt;
+        const auto y = args.size() == 2 ? game::DebugArgument<float>::Parse(args[1]) : std::nullopt;
+        auto* canvases = engine.ProjectContainer().TryResolve<engine::ui::CanvasSystem>();
+        if (!x || !y || canvases == nullptr) {
+            engine::log::Error("The script action \"" + name + "\" needs two coordinates and a canvas");
+            return;
+        }
+        const engine::Vec2 at{*x, *y};
+        if (name == "down" || name == "tap") canvases->PointerDown(at);
+        if (name == "move") canvases->PointerMove(at);
+        if (name == "up" || name == "tap") canvases->PointerUp(at);
+    });
+}
+
+}  // namespace
+
+StartupServices::StartupServices(engine::Engine& engine, const CommandLine& options)
+    : tracker(engine.ProjectContainer().TryResolve<engine::IClock>()),
+      milestones(engine.ProjectContainer().TryResolve<engine::IClock>()),
+      headless_(options.headless) {
+    engine::di::Container& c = engine.ProjectContainer();
+    const engine::IClock* clock = c.TryResolve<engine::IClock>();
+
+    runtime = &engine.AddSystem<engine::sdk::LocalMobileServicesRuntime>();
+    gameServices = &engine.AddSystem<engine::sdk::LocalGameServices>();
+    notifications = &engine.AddSystem<engine::sdk::LocalNotifications>(clock);
+    ads = &engine.AddSystem<engine::sdk::LocalAdMediation>();
+    store = &engine.AddSystem<engine::sdk::LocalPurchaseStore>(game::AssetsPath() / "store" / "catalogue.json");
+    analytics = &engine.AddSystem<engine::sdk::LocalEventAnalytics>(clock);
+    if (options.headless) {
+        urlOpener = std::make_unique<engine::sdk::RecordingUrlOpener>();
+    } else {
+        urlOpener = std::make_unique<engine::sdk::SdlUrlOpener>();
+    }
+    adStarter = std::make_unique<AdMediationStarter>(*ads);
+    engine::Engine* game = &engine;
+    ads->SetGamePauseHandler([game](bool paused) { game->SetTimeScale(paused ? 0.0 : 1.0); });
+
+    c.BindInstance<engine::sdk::IMobileServicesRuntime>(*runtime);
+    c.BindInstance<engine::sdk::IGameServices>(*gameServices);
+    c.BindInstance<engine::sdk::ILocalNotifications>(*notifications);
+    c.BindInstance<engine::sdk::IAdMediation>(*ads);
+    c.BindInstance<engine::sdk::IPurchaseStore>(*store);
+    c.BindInstance<engine::sdk::IEventAnalytics>(*analytics);
+    c.BindInstance<engine::sdk::ISocialSdk>(social);
+    c.BindInstance<engine::sdk::IDeviceFeedback>(device);
+    c.BindInstance<engine::sdk::IAttributionTracker>(tracker);
+    c.BindInstance<engine::sdk::IAttributionMilestones>(milestones);
+    c.BindInstance<engine::sdk::IUrlOpener>(*urlOpener);
+    c.BindInstance<game::IApplicationQuit>(*this);
+
+    language_ = std::make_unique<SettingsLanguage>(engine);
+    if (auto* sounds = c.TryResolve<engine::audio::SoundManager>()) {
+        volumes_ = std::make_unique<SoundVolumes>(*sounds);
+        c.BindInstance<game::IVolumeControl>(*volumes_);
+    }
+    keys = game::LoadServiceKeys();
+    LoadData();
+    store->Initialize();
+    AddCommandInputs(engine, options);
+}
+
+StartupServices::~StartupServices() = default;
+
+void StartupServices::LoadData() {
+    game::LoadGameData(data, game::AssetsPath());
+    const auto file = game::LocalizationWorksheetsPath() / "Data.csv";
+    const std::optional<std::string> text = engine::io::ReadAllText(file);
+    std::string error;
+    std::optional<game::Worksheet> sheet =
+        text ? game::Worksheet::FromCsv(*text, file.filename().string(), localization.KeyColumn(), &error) : std::nullopt;
+    if (!sheet) {
+        engine::log::Error("The texts \"" + file.string() + "\" cannot be read" + (error.empty() ? "" : ": " + error));
+    } else {
+        localization.UpdateDatabase(*sheet);
+    }
+    localization.Construct(language_.get());
+}
+
+void StartupServices::AddCommandInputs(engine::Engine& engine, const CommandLine& options) {
+    if (!options.headless) return;
+    engine::Engine* game = &engine;
+    auto run = [game](std::string_view line) { RunOnConsole(*game, line); };
+    if (options.script) {
+        if (auto lines = game::CommandScriptRunner::ReadFile(*options.script)) {
+            auto& runner = engine.AddSystem<game::CommandScriptRunner>(std::move(*lines), run);
+            for (const char* verb : {"tap", "down", "move", "up"}) AddPointerAction(engine, runner, verb);
+        }
+    }
+    engine.AddSystem<game::StandardInputCommands>(run);
+}
+
+StartupServices& WireStartup(engine::Engine& engine, const CommandLine& options) {
+    if (auto* existing = engine.ProjectContainer().TryResolve<StartupServices>()) return *existing;
+    auto services = std::make_shared<StartupServices>(engine, options);
+    StartupServices& ref = *services;
+    engine.ProjectContainer().BindInstance(std::move(services));
+    return ref;
+}
+
+}  // namespace app

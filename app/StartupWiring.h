@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/AdMediationStarter.h"
+#include "app/CommandLine.h"
+#include "data/assets/GameData.h"
+#include "data/localization/ILanguageSource.h"
+#include "data/localization/LocalizationDatabase.h"
+#include "engine/sdk/ads/LocalAdMediation.h"
+#include "engine/sdk/analytics/LocalAttributionTracker.h"
+#include "engine/sdk/analytics/LocalEventAnalytics.h"
+#include "engine/sdk/mobileservices/LocalDeviceFeedback.h"
+#include "engine/sdk/mobileservices/LocalGameServices.h"
+#include "engine/sdk/mobileservices/LocalMobileServicesRuntime.h"
+#include "engine/sdk/mobileservices/LocalNotifications.h"
+#include "engine/sdk/social/LocalSocialSdk.h"
+#include "engine/sdk/store/LocalPurchaseStore.h"
+#include "engine/sdk/url/IUrlOpener.h"
+#include "shell/bindings/ServiceKeys.h"
+#include "shell/settings/GameSettings.h"
+#include "shell/settings/IVolumeControl.h"
+#include "shell/settings/MergeSettings.h"
+#include "shell/startup/IApplicationQuit.h"
+
+#include <atomic>
+#include <memory>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// What start-up adds to the engine before the first scene loads: the local
+// stand-ins of every phone SDK (ticking as systems and bound in the project
+// container by their ports), the service keys, the game data and texts, the
+// settings assets, the application's quit request, and in a headless run the
+// command script and standard input, both feeding the debug console. The
+// project container owns it.
+class StartupServices final : public game::IApplicationQuit {
+public:
+    StartupServices(engine::Engine& engine, const CommandLine& options);
+    ~StartupServices() override;
+    StartupServices(const StartupServices&) = delete;
+    StartupServices& operator=(const StartupServices&) = delete;
+
+    void Quit() override { quitRequested_ = true; }
+    // True once something asked the application to quit (the "save.reset" command).
+    bool QuitRequested() const { return quitRequested_; }
+    bool Headless() const { return headless_; }
+
+    game::GameData data;
+    game::LocalizationDatabase localization;
+    game::GameSettings gameSettings;
+    game::MergeSettings mergeSettings;
+    game::ServiceKeys keys;
+
+    engine::sdk::LocalMobileServicesRuntime* runtime = nullptr;
+    engine::sdk::LocalGameServices* gameServices = nullptr;
+    engine::sdk::LocalNotifications* notifications = nullptr;
+    engine::sdk::LocalAdMediation* ads = nullptr;
+    engine::sdk::LocalPurchaseStore* store = nullptr;
+    engine::sdk::LocalEventAnalytics* analytics = nullptr;
+    engine::sdk::LocalSocialSdk social;
+    engine::sdk::LocalDeviceFeedback device;
+    engine::sdk::LocalAttributionTracker tracker;
+    engine::sdk::LocalAttributionMilestones milestones;
+    std::unique_ptr<engine::sdk::IUrlOpener> urlOpener;
+    std::unique_ptr<AdMediationStarter> adStarter;
+
+private:
+    // The localization reads the language of the game scene's settings.
+    class SettingsLanguage;
+    // The settings' volumes go to the sound manager.
+    class SoundVolumes;
+
+    void LoadData();
+    void AddCommandInputs(engine::Engine& engine, const CommandLine& options);
+
+    std::atomic<bool> quitRequested_{false};
+    bool headless_ = false;
+    std::unique_ptr<SettingsLanguage> language_;
+    std::unique_ptr<SoundVolumes> volumes_;
+};
+
+// Makes the start-up services and binds them in the engine's project
+// container; call it after the platform bindings and the front end, and
+// before the scenes are registered.
+StartupServices& WireStartup(engine::Engine& engine, const CommandLine& options);
+
+}  // namespace app

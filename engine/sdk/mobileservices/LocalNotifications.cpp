@@ -1,0 +1,157 @@
+#include "engine/sdk/mobileservices/LocalNotifications.h"
+
+#include "engine/io/DataFolder.h"
+#include "engine/json/Record.h"
+#include "engine/log/Log.h"
+#include "engine/sdk/StateFile.h"
+#include "engine/time/Ticks.h"
+
+#include <algorithm>
+
+namespace engine::sdk {
+namespace {
+
+struct StoredNotification {
+    std::int64_t id = 0;
+    std::int64_t fireAtTicks = 0;
+    std::string title;
+    std::string body;
+};
+POPPET_RECORD(StoredNotification, id, fireAtTicks, title, body)
+
+struct StoredNotifications {
+    bool consentGranted = false;
+    std::int64_t nextId = 1;
+    std::vector<StoredNotification> pending;
+};
+POPPET_RECORD(StoredNotifications, consentGranted, nextId, pending)
+
+}  // namespace
+
+LocalNotifications::LocalNotifications(const IClock* clock, std::filesystem::path path)
+    : ownClock_(clock == nullptr ? std::make_unique<SystemClock>() : nullptr),
+      clock_(clock == nullptr ? ownClock_.get() : clock),
+      path_(std::move(path)) {}
+
+LocalNotifications::~LocalNotifications() { Flush(); }
+
+const std::filesystem::path& LocalNotifications::FilePath() const {
+    if (path_.empty()) path_ = io::PersistentFilePath(kFileName);
+    return path_;
+}
+
+void LocalNotifications::EnsureLoaded() const {
+    if (loaded_) return;
+    loaded_ = true;
+    const std::optional<json::Json> stored = ReadStateFile(FilePath());
+    if (!stored) return;
+    StoredNotifications record;
+    json::FromJson(*stored, record);
+    consent_ = record.consentGranted;
+    std::int64_t highest = 0;
+    for (const StoredNotification& n : record.pending) {
+        pending_.push_back({n.id, n.fireAtTicks, {n.title, n.body}});
+        highest = std::max(highest, n.id);
+    }
+    nextId_ = std::max(record.nextId, highest + 1);
+}
+
+void LocalNotifications::GrantDataPrivacyConsent() {
+    EnsureLoaded();
+    if (consent_) return;
+    consent_ = true;
+    dirty_ = true;
+}
+
+bool LocalNotifications::HasConsent() const {
+    EnsureLoaded();
+    return consent_;
+}
+
+void LocalNotifications::Start() {
+    EnsureLoaded();
+    if (initialized_) return;
+    initialized_ = true;
+    log::Info("Local notifications started");
+    ShowDue();
+}
+
+void LocalNotifications::CancelAllPending() {
+    EnsureLoaded();
+    if (pending_.empty()) return;
+    pending_.clear();
+    dirty_ = true;
+}
+
+std::optional<std::int64_t> LocalNotifications::Schedule(std::int64_t fireAtUtcTicks,
+                                                         const NotificationContent& content) {
+    EnsureLoaded();
+    if (!initialized_) {
+        log::Warning("A local notification was scheduled before the notifications were started; it is dropped");
+        return std::nullopt;
+    }
+    if (fireAtUtcTicks < 0 || fireAtUtcTicks > MaxTicks) {
+        log::Warning("A local notification with the moment " + std::to_string(fireAtUtcTicks) +
+                     " cannot be scheduled; it is dropped");
+        return std::nullopt;
+    }
+    const std::int64_t id = nextId_++;
+    pending_.push_back({id, fireAtUtcTicks, content});
+    dirty_ = true;
+    return id;
+}
+
+std::vector<LocalNotification> LocalNotifications::Pending() const {
+    EnsureLoaded();
+    return pending_;
+}
+
+void LocalNotifications::ShowDue() {
+    const std::int64_t now = clock_->UtcNowTicks();
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->fireAtTicks <= now) {
+            shown_.push_back(*it);
+            it = pending_.erase(it);
+            dirty_ = true;
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool LocalNotifications::Open(std::int64_t id) {
+    EnsureLoaded();
+    LocalNotification opened;
+    auto shown = std::find_if(shown_.begin(), shown_.end(), [id](const LocalNotification& n) { return n.id == id; });
+    if (shown != shown_.end()) {
+        opened = *shown;
+        shown_.erase(shown);
+    } else {
+        auto pending =
+            std::find_if(pending_.begin(), pending_.end(), [id](const LocalNotification& n) { return n.id == id; });
+        if (pending == pending_.end()) return false;
+        opened = *pending;
+        pending_.erase(pending);
+        dirty_ = true;
+    }
+    opened_.Invoke(opened);
+    return true;
+}
+
+void LocalNotifications::Tick(const FrameTime&) {
+    if (initialized_) ShowDue();
+    Flush();
+}
+
+void LocalNotifications::Flush() {
+    if (!dirty_) return;
+    StoredNotifications record;
+    record.consentGranted = consent_;
+    record.nextId = nextId_;
+    for (const LocalNotification& n : pending_) {
+        record.pending.push_back({n.id, n.fireAtTicks, n.content.title, n.content.body});
+    }
+    if (WriteStateFile(FilePath(), json::ToJson(record))) dirty_ = false;
+}
+
+}  // namespace engine::sdk

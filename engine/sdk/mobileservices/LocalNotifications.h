@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/System.h"
+#include "engine/sdk/mobileservices/ILocalNotifications.h"
+#include "engine/time/Clock.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine::sdk {
+
+// The local stand-in of the device's local notifications. What a phone
+// keeps is kept in the file "local_notifications.json" of the persistent
+// data folder: the consent and every notification not shown yet, so they
+// outlive the game. Each frame (as a system) the notifications whose moment
+// has come are shown: they leave the pending list for the shown list. Open
+// plays the player tapping a shown or pending notification. Changes are
+// written at the end of the frame that made them, and when the stand-in
+// goes away.
+class LocalNotifications final : public ILocalNotifications, public ISystem {
+public:
+    static constexpr std::string_view kFileName = "local_notifications.json";
+
+    // Reads the time from the clock (the host's when none is given) and keeps
+    // its file at path (the data folder's file when empty).
+    explicit LocalNotifications(const IClock* clock = nullptr, std::filesystem::path path = {});
+    ~LocalNotifications() override;
+    LocalNotifications(const LocalNotifications&) = delete;
+    LocalNotifications& operator=(const LocalNotifications&) = delete;
+
+    void GrantDataPrivacyConsent() override;
+    bool IsInitialized() const override { return initialized_; }
+    void Start() override;
+    void CancelAllPending() override;
+    std::optional<std::int64_t> Schedule(std::int64_t fireAtUtcTicks, const NotificationContent& content) override;
+    std::vector<LocalNotification> Pending() const override;
+    Event<const LocalNotification&>& NotificationOpened() override { return opened_; }
+
+    // Shows the notifications that are due and writes what changed.
+    void Tick(const FrameTime& time) override;
+
+    // True once consent was granted, in this run or an earlier one.
+    bool HasConsent() const;
+    // The notifications shown in this run, oldest first.
+    const std::vector<LocalNotification>& Shown() const { return shown_; }
+    // The player opens the notification with that id (shown or pending):
+    // it is withdrawn and NotificationOpened is raised. False for an
+    // unknown id.
+    bool Open(std::int64_t id);
+    // Writes the file now when something changed.
+    void Flush();
+    // The file the notifications are kept in.
+    const std::filesystem::path& FilePath() const;
+
+private:
+    void EnsureLoaded() const;
+    void ShowDue();
+
+    std::unique_ptr<SystemClock> ownClock_;
+    const IClock* clock_;
+    mutable std::filesystem::path path_;
+    mutable bool loaded_ = false;
+    mutable bool consent_ = false;
+    mutable std::int64_t nextId_ = 1;
+    mutable std::vector<LocalNotification> pending_;
+    std::vector<LocalNotification> shown_;
+    bool initialized_ = false;
+    bool dirty_ = false;
+    Event<const LocalNotification&> opened_;
+};
+
+}  // namespace engine::sdk

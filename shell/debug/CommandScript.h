@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/System.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// One line of a command script: what to do at which frame.
+struct ScriptLine {
+    std::int64_t frame = 0;
+    // The line after its frame number: an action word with its arguments,
+    // or a debug command line.
+    std::string command;
+    int lineNumber = 0;
+};
+
+// Reads a command script: one line per step, "<frame> <command ...>", the
+// frame counted from 1; blank lines and lines starting with '#' are skipped.
+// A line without a usable frame number is logged with its line number and
+// skipped. Lines are sorted by frame, keeping their order within a frame.
+std::vector<ScriptLine> ParseCommandScript(std::string_view text, std::string_view source = "script");
+
+// Plays a command script: at the start of each frame's tick every line of
+// that frame (or of an earlier one) runs, in order. A line whose first word
+// is a registered action (the pointer actions of the app) goes to it with
+// the rest of its words; every other line goes to the command runner (the
+// debug console). Add it to the engine as a system.
+class CommandScriptRunner final : public engine::ISystem {
+public:
+    using ActionHandler = std::function<void(const std::vector<std::string>& args)>;
+
+    CommandScriptRunner(std::vector<ScriptLine> lines, std::function<void(std::string_view)> runCommand);
+
+    // Reads the script file; nothing (logged) when it cannot be read.
+    static std::optional<std::vector<ScriptLine>> ReadFile(const std::filesystem::path& file);
+
+    // Makes a first word an action of its own.
+    void AddAction(std::string verb, ActionHandler handler);
+
+    void Tick(const engine::FrameTime& time) override;
+
+    // True once every line has run.
+    bool Finished() const { return next_ >= lines_.size(); }
+    std::size_t LinesRun() const { return next_; }
+
+private:
+    void Run(const ScriptLine& line);
+
+    std::vector<ScriptLine> lines_;
+    std::size_t next_ = 0;
+    std::function<void(std::string_view)> runCommand_;
+    std::map<std::string, ActionHandler, std::less<>> actions_;
+};
+
+}  // namespace game
