@@ -221,7 +221,9 @@ bool SaveDataService::RetryPendingComponents() {
 }
 
 SaveDataService::WriteOutcome SaveDataService::WriteMain() {
-    return WriteFile(GetLocalPath(FileName), MainFileText(BuildMainRecord()));
+    const WriteOutcome outcome = WriteFile(GetLocalPath(FileName), MainFileText(BuildMainRecord()));
+    if (outcome == WriteOutcome::Written) OnMainSaveWritten.Invoke();
+    return outcome;
 }
 
 SaveDataService::WriteOutcome SaveDataService::WriteComponentFile(std::string_view fileName, const Json& data) {

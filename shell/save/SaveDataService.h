@@ -107,6 +107,9 @@ public:
     // Raised once, after the last owner has loaded. Listeners run in the order
     // they subscribed, including those that subscribed while loading.
     engine::Event<> OnLoadComplete;
+    // Raised after every successful write of the main save, so owners of
+    // countdowns kept in their own files can write them at the same moment.
+    engine::Event<> OnMainSaveWritten;
 
     // Reads the save file at `path` into `data`. False, with `data` empty,
     // when the file is missing or unusable (an unusable file is logged and

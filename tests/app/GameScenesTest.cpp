@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace {
@@ -24,7 +26,7 @@ namespace {
 class GameScenesTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / "poppet_game_scenes";
+        folder = std::filesystem::path(testing::TempDir()) / ("poppet_game_scenes_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         game::SetAssetsPath(std::filesystem::path(POPPET_SOURCE_DIR) / "assets");
         game::RemoteConfigService::ResetClassState();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -58,9 +59,6 @@ struct RealBinary : ::testing::Test {
     }
 };
 
-// The game's background colour, which fills an empty game scene.
-constexpr std::uint8_t kClear[3] = {61, 33, 92};
-
 TEST_F(RealBinary, RunsAWindowUnderTheDummyDriverAndWritesItsLastFrame) {
     const fs::path shot = folder / "window.png";
     const RunResult run = RunPoppet("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
@@ -71,12 +69,16 @@ TEST_F(RealBinary, RunsAWindowUnderTheDummyDriverAndWritesItsLastFrame) {
     const PixelBuffer frame = LoadImage(shot.string());
     ASSERT_EQ(frame.width, kCanvasWidth);
     ASSERT_EQ(frame.height, kCanvasHeight);
-    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{540, 960}, std::pair{1075, 1915}}) {
-        const std::uint8_t* p = frame.Pixel(x, y);
-        EXPECT_NEAR(p[0], kClear[0], 2);
-        EXPECT_NEAR(p[1], kClear[1], 2);
-        EXPECT_NEAR(p[2], kClear[2], 2);
+    // The loading screen is drawn: a grid of samples over it is far from one
+    // flat colour.
+    std::set<std::uint32_t> colours;
+    for (int gx = 1; gx < 6; ++gx) {
+        for (int gy = 1; gy < 10; ++gy) {
+            const std::uint8_t* p = frame.Pixel(kCanvasWidth * gx / 6, kCanvasHeight * gy / 10);
+            colours.insert((std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]);
+        }
     }
+    EXPECT_GE(colours.size(), 10u);
 }
 
 TEST_F(RealBinary, HeadlessScreenshotsNeedNoDisplay) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,7 +71,7 @@ TEST(ServiceKeys, TheShippedConfigurationHoldsKeysOfTheRightForm) {
 }
 
 TEST(ServiceKeys, ABadFileIsLoggedAndABadKeyIsNamedButNeverQuoted) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "poppet_keys";
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("poppet_keys_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     engine::io::AtomicWrite(folder / "bad.json", "{ nope");
     engine::io::AtomicWrite(folder / "shape.json", R"({"ads": {"appKeyAndroid": "SECRET-KEY"}})");

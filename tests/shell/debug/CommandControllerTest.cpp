@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace {
@@ -28,7 +30,7 @@ public:
 class CommandControllerTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / "poppet_commands";
+        folder = std::filesystem::path(testing::TempDir()) / ("poppet_commands_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         engine::io::SetPersistentDataPath(folder);
         game::RemoteConfigService::ResetClassState();

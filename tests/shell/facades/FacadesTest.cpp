@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace {
@@ -38,7 +40,7 @@ protected:
         return *engine.Scenes().ActiveScene()->FindObjectOfType<T>();
     }
 
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "poppet_facades";
+    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("poppet_facades_" + std::to_string(::getpid()));
     engine::ManualClock clock;
     LocalSocialSdk social;
     LocalNotifications notifications{&clock, folder / "n.json"};

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace {
@@ -33,7 +35,8 @@ struct SettingsLanguage final : game::ILanguageSource {
 class SettingsPopupTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / "poppet_settings_window";
+        // One folder per process: CTest runs the cases of this file side by side.
+        folder = std::filesystem::path(testing::TempDir()) / ("poppet_settings_window_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         engine::io::SetPersistentDataPath(folder);
         game::DeclareGameSignals(bus);

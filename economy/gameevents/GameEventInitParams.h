@@ -1,0 +1,14 @@
+#pragma once
+
+#include "economy/gameevents/GameEventData.h"
+#include "engine/signal/SignalBus.h"
+
+namespace game {
+
+// What an event is initialised with: its record and the services it uses.
+struct GameEventInitParams {
+    GameEventData data;
+    engine::SignalBus* signalBus = nullptr;
+};
+
+}  // namespace game

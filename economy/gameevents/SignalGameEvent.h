@@ -1,0 +1,21 @@
+#pragma once
+
+#include "economy/gameevents/BaseGameEvent.h"
+#include "engine/signal/Connection.h"
+
+namespace game {
+
+// Counts the game signals of one kind (MergedSignal, UnitUnboxedSignal,
+// UnitCreatedSignal, UnitOpenedSignal), by doll level for the level kinds,
+// and finishes at its target. An event of no known kind removes itself.
+class SignalGameEvent : public BaseGameEvent {
+protected:
+    void InitEvent() override;
+
+private:
+    void Count();
+
+    engine::Connection signal_;
+};
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "economy/level/ILevelStatusView.h"
+#include "economy/level/ILevelUpWindow.h"
+#include "economy/level/IMergeExperienceSkill.h"
+#include "economy/level/IMessagePrinter.h"
+#include "economy/level/IPlayerLevelBonusDatabase.h"
+#include "economy/level/ITutorialLaunchState.h"
+#include "economy/level/LevelBonusDto.h"
+#include "data/levelbonus/PlayerLevelBonusVo.h"
+#include "economy/level/PlayerProgressData.h"
+#include "economy/links/IRootController.h"
+#include "economy/remote/IRemoteValues.h"
+#include "engine/bignum/LargeNumber.h"
+#include "engine/core/Object.h"
+#include "engine/di/Container.h"
+#include "engine/random/Random.h"
+#include "engine/signal/Connection.h"
+#include "engine/signal/ConnectionGroup.h"
+#include "engine/signal/Event.h"
+#include "engine/signal/SignalBus.h"
+#include "shell/save/ISavedSection.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class BoosterService;
+class PlayerEnergy;
+class PlayerEnergyMechanicSwitcher;
+class PlayerExpGainedSignal;
+class ResourceDatabase;
+class SaveDataService;
+class WalletService;
+
+// The player's level (0 to 80) and the experience gained since the last
+// level-up, kept in the main save's section "playerProgressData".
+// Experience arrives as PlayerExpGainedSignal; when it reaches what the
+// next level needs, the level-start event is told and the level-up window
+// is queued with that level's rewards. The level rises, and the rewards are
+// granted, only when the player accepts them (LevelBonusAcceptedSignal).
+// While a tutorial runs the level-up waits until it ends. The first
+// level-up also plays a tutorial line, once.
+class PlayerLevelService : public engine::Object, public ISavedSection<PlayerProgressData> {
+public:
+    static constexpr int maxLevel = 80;
+    static constexpr const char* kDefaultFirstLevelUpMessageKey = "Conversation_FirstLevelUp";
+
+    PlayerLevelService();
+    ~PlayerLevelService() override;
+
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
+    // Takes the collaborators and subscribes to the experience-gained and
+    // level-bonus-accepted signals, to skill changes and to the end of
+    // loading; registers the section with the save service when one is given.
+    void Construct(engine::SignalBus& signalBus, WalletService& walletService, BoosterService& boosterService,
+                   engine::IRandom& random, SaveDataService* saveDataService, IRootController* rootController,
+                   const ResourceDatabase* resourceDatabase, IMessagePrinter* messageService,
+                   ITutorialLaunchState* tutorialLaunchService, IMergeExperienceSkill* metaGameService,
+                   IPlayerLevelBonusDatabase* playerLevelBonusDatabase, PlayerEnergy* playerEnergy,
+                   PlayerEnergyMechanicSwitcher* playerEnergyMechanicSwitcher, ILevelUpWindow* levelUpWindow,
+                   ILevelStatusView* levelStatusView, const IRemoteValues* remoteValues);
+
+    // Takes the saved section (a new player when none) and sets the HUD up.
+    void Load(std::optional<PlayerProgressData> section) override;
+    // The record the main save stores.
+    const PlayerProgressData& GetSectionData() const override { return data_; }
+    // A new main save holds a new player.
+    std::optional<PlayerProgressData> FreshSection() const override { return PlayerProgressData{}; }
+
+    // The completed level-ups.
+    int PlayerLevel() const { return data_.level; }
+    // The level and the experience since the last level-up.
+    const PlayerProgressData& Data() const { return data_; }
+    // How far the next level has come, 0 to 1.
+    double LevelProgression() const;
+    // Whether the experience covers the next level.
+    bool IsLeveledUp() const;
+    // The experience the next level needs.
+    engine::LargeNumber ExperienceForNextLevel() const;
+
+    // Called by the level-up window after the rewarded ad: the next accept
+    // also grants the additional rewards.
+    void EnableAdditionalBonuses() { pendingAdditionalBonuses_ = true; }
+    // The debug commands "level.up" and "level.set": offers `level` at once.
+    void SetLevel(int level);
+    // The key of the first level-up's tutorial line (from the game settings).
+    void SetFirstLevelUpMessageKey(std::string key) { firstLevelUpMessageKey_ = std::move(key); }
+    // Reads the double-gain chance again from the gods' skills.
+    void RefreshDoubleGainChance();
+    // Logs a local notification the player opened.
+    void OnLocalNotificationReceived(const std::string& title);
+
+    // Raised after gains below the highest level: the service, the
+    // experience and what the next level needs.
+    engine::Event<PlayerLevelService&, const engine::LargeNumber&, const engine::LargeNumber&> ExperienceOfPlayerChanged;
+
+private:
+    // The collaborators that may be none; a missing one is simply not used.
+    struct Links {
+        IRootController* rootController = nullptr;
+        const ResourceDatabase* resourceDatabase = nullptr;
+        IMessagePrinter* messageService = nullptr;
+        ITutorialLaunchState* tutorialLaunchService = nullptr;
+        IMergeExperienceSkill* metaGameService = nullptr;
+        IPlayerLevelBonusDatabase* playerLevelBonusDatabase = nullptr;
+        PlayerEnergy* playerEnergy = nullptr;
+        PlayerEnergyMechanicSwitcher* playerEnergyMechanicSwitcher = nullptr;
+        ILevelUpWindow* levelUpWindow = nullptr;
+        ILevelStatusView* levelStatusView = nullptr;
+        const IRemoteValues* remoteValues = nullptr;
+    };
+
+    const IRemoteValues& Remote() const;
+    engine::LargeNumber Need(int level) const;
+    void OnExperienceGained(const PlayerExpGainedSignal& signal);
+    void CheckLevel();
+    void OnTutorialFinished();
+    void SendLevelStart(int levelShown);
+    void ShowLevelUpWindow(int nextLevel);
+    void PlayFirstLevelUpMessage();
+    std::vector<LevelBonusDto> GetLevelBonuses(int nextLevel, const std::vector<PlayerLevelBonusVo>& rows) const;
+    void ApplyRewards(const std::vector<PlayerLevelBonusVo>& rows);
+    void OnBonusAccepted();
+    bool IsEnergyMechanicEnabled() const;
+    void ShowStatus();
+
+    engine::SignalBus* bus_ = nullptr;
+    WalletService* wallet_ = nullptr;
+    BoosterService* boosters_ = nullptr;
+    engine::IRandom* random_ = nullptr;
+    SaveDataService* saveDataService_ = nullptr;
+    Links links_;
+    std::string firstLevelUpMessageKey_ = kDefaultFirstLevelUpMessageKey;
+
+    PlayerProgressData data_;
+    bool pendingAdditionalBonuses_ = false;
+    double doubleGainChance_ = 0.0;
+    bool hasKeptGain_ = false;
+    bool firstLevelUpMessagePlayed_ = false;
+    engine::Connection tutorialFinished_;
+    engine::Connection firstLevelUpWindowClosed_;
+    engine::ConnectionGroup connections_;
+};
+
+}  // namespace game

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/resources/ResourceDatabase.h"
+#include "data/tables/merge/MergeChainDatabase.h"
+#include "data/tables/merge/MergeNodeDatabase.h"
+#include "data/tables/merge/UnitDatabase.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/di/Injectable.h"
+#include "engine/random/Random.h"
+#include "engine/routine/Routine.h"
+#include "engine/signal/ConnectionGroup.h"
+#include "engine/signal/SignalBus.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/Tween.h"
+#include "field/core/FieldRect.h"
+#include "field/grid/GridController.h"
+#include "field/rooms/RoomData.h"
+#include "field/rooms/SpawnUnitContext.h"
+#include "field/services/IAttributionTracker.h"
+#include "field/services/IFieldViews.h"
+#include "field/services/ITutorialHooks.h"
+#include "field/units/UnitController.h"
+#include "field/progress/ProgressManager.h"
+#include "foundation/signals/SignalBase.h"
+#include "foundation/sound/GameSounds.h"
+#include "shell/save/SaveDataService.h"
+#include "shell/settings/MergeSettings.h"
+
+namespace game {
+
+struct MergedData;
+struct UnitSignalData;
+
+// One room: one merge chain played on one grid of cells. The room owns
+// everything about its dolls and their cells: which doll sits in which cell,
+// which cells are free, spawning (with box, countdown and extra cell), the
+// full room, deleting and replacing dolls, growing and shrinking the grid,
+// the first appearance of a doll kind, the idle-income wave, and dragging,
+// moving, swapping and merging its dolls. Its saved state is RoomData.
+//
+// Every change of the room's tables and saved data happens at once; the
+// flights of dolls (0.2 s) only show it. A merge puts its result into the
+// saved list when it starts, and a swap or move records the dolls' new cells
+// when it starts, so a save at any moment holds every doll on its own cell.
+class GridRoomController : public engine::Object {
+public:
+    // The tutorial id of the pre-altar hook.
+    static constexpr std::string_view TUTORIAL_ID_PREALTAR = "preAltar";
+    // Seconds of the flight of a move, swap or merge.
+    static constexpr float kMoveSeconds = 0.2f;
+
+    explicit GridRoomController(std::string name = "Room");
+    ~GridRoomController() override;
+
+    POPPET_INJECTABLE()
+    void Construct(engine::SignalBus& signalBus, const MergeChainDatabase& mergeChains,
+                   const MergeNodeDatabase& mergeNodes, const UnitDatabase& units, ProgressManager& progressManager,
+                   engine::IRandom& random, const engine::IClock& clock, ITutorialHooks& tutorials,
+                   IAttributionTracker& attribution, const MergeSettings* mergeSettings,
+                   const ResourceDatabase* resources, SaveDataService* saveDataService, IFieldViews* views,
+                   GameSounds* sounds);
+
+    // Builds the room from its saved record in the world's view rectangle.
+    // Saved dolls whose node, template or cell is missing, or that share a
+    // cell, are relocated to a free cell or dropped, with a logged error.
+    void Init(std::shared_ptr<RoomData> data, const FieldRect& viewRect);
+    // Rebuilds the grid with n cells fewer and puts the saved dolls back
+    // (after a favour skill is undone); dolls without a place are dropped.
+    void Reinit(int n);
+
+    // Spawns a doll into the given cell or a random free cell. A level
+    // outside the room's chain is brought into it, with a warning; a room
+    // without a place for the doll refuses it with a logged error. Gives the
+    // new doll, or an empty handle when none was made.
+    engine::Handle<UnitController> SpawnUnit(const SpawnUnitContext& context);
+    // Spawns into a free cell, or else replaces the lowest doll when it is
+    // below the context's level.
+    bool TrySpawnOrUpgradeUnit(const SpawnUnitContext& context);
+    // In a room without an equal pair, replaces the lowest doll by a doll of
+    // the next-lowest level present, so that an equal pair exists.
+    bool TryMakeMergebleUnit();
+
+    // Removes a doll (goods, offers, cheats, a vanished box).
+    void DeleteUnit(UnitController& unit);
+    // Adds a cell; announces the freed space either way.
+    void UpgradeGrid();
+    // Takes the last cell away; its doll moves to the nearest free cell or is lost.
+    void DowngradeGrid();
+    void ReduceCurrentLevel(int n);
+
+    // Starts a wave that taps every doll of the room once in random order.
+    void StartIdleIncome();
+    // Ends every drag of the room's dolls where they are.
+    void InterruptMove();
+    bool IsAnyUnitDragged() const;
+
+    int StartLevel() const { return data_ ? data_->startLevel : 0; }
+    // levelRange.max, excluded.
+    int MaxLevel() const { return data_ ? data_->levelRange.max : 0; }
+    int CellsCount() const;
+    const RoomData& Data() const { return *data_; }
+    const std::shared_ptr<RoomData>& SharedData() const { return data_; }
+    const MergeChainVo* Chain() const { return chain_; }
+    bool ExistFreeCell() const { return !freeCells_.empty(); }
+    bool CanAddUnit() const { return ExistFreeCell(); }
+    GridController* GetGridController() const { return grid_.Get(); }
+    std::vector<CellController*> FreeCells() const;
+    // The room's dolls in spawn order (merging dolls have left).
+    std::vector<UnitController*> UnitsOnFiled() const;
+    bool ContainsLevel(int level) const { return data_ && data_->levelRange.Contains(level); }
+    bool CanUpgradeGrid() const;
+    bool CanAddOfferBox(EBoxType kind) const;
+    UnitController* GetUnitById(std::string_view unitId) const;
+    std::vector<UnitController*> GetUnitsByMinLevel(int minLevel) const;
+    UnitController* GetUnitByCellCoords(Int2 coord) const;
+    // The unit id at a world level of this room; empty outside the chain.
+    std::string GetUnitIdByLevel(int level) const;
+    bool IsUnitExist(int level) const;
+    // The cell holding a doll of the room, or null.
+    CellController* CellOf(const UnitController& unit) const;
+    // The view rectangle of the room's grid (the world's, moved to the room).
+    FieldRect ViewRect() const;
+
+    // Moves and merges.
+    bool IsCellFree(const CellController& cell) const;
+    bool FindUnitByCell(const CellController& cell, UnitController*& unit) const;
+    // A doll that can be merged onto sits in the cell: it is neither held by
+    // a finger nor in flight, and it merges with the dragged doll.
+    bool IsCellMergeable(const CellController& cell, const UnitController& dragged,
+                         UnitController** cellUnit = nullptr) const;
+    // The nearest cell to a world point that takes dolls.
+    CellController* FindNearestCell(engine::Vec2 worldPoint) const;
+    void SwapUnits(UnitController& a, UnitController& b);
+    void MoveUnitToCell(UnitController& unit, CellController& cell);
+    // The cell selected under a dragged doll of the room, or null.
+    CellController* SelectedCellOf(const UnitController& unit) const;
+    // The number of merges whose flight has not ended.
+    int MergesInFlight() const { return mergesInFlight_; }
+
+    // The full room.
+    bool IsHasMergebleUnit() const;
+    UnitController* FindMinimalLevelUnit(std::optional<int> minLevel, bool includeOfferBoxes) const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    struct UnitEntry {
+        engine::Handle<UnitController> unit;
+        std::shared_ptr<UnitData> data;
+        engine::Handle<CellController> cell;
+    };
+
+    using UnitSet = std::set<engine::Handle<UnitController>, HandleOwnerLess>;
+
+    engine::Handle<UnitController> Spawn(const SpawnUnitContext& context, bool revealed);
+    UnitController* MakeUnit(const std::shared_ptr<UnitData>& data, const MergeNodeVo& node, bool isTimer,
+                             float timerSeconds, bool revealed);
+    void LoadUnits();
+    void SubscribeSignals();
+    void AddUnitToCell(UnitController& unit, CellController& cell);
+    void FreeCellOf(const UnitController& unit);
+    void FreeCell(CellController& cell);
+    void TakeCell(CellController& cell);
+    void Forget(UnitController& unit);
+    void RemoveUnit(UnitController& unit);
+    void Replace(UnitController& unit, int level, std::optional<EBoxType> kind = std::nullopt);
+    UnitEntry* EntryOf(const UnitController& unit);
+    const UnitEntry* EntryOf(const UnitController& unit) const;
+    bool IsReplaceable(const UnitController& unit) const;
+    bool IsCounted(const UnitController& unit, bool includeOfferBoxes) const;
+    void KillFlight(const UnitController& unit, bool complete);
+    engine::Routine IdleIncomeWave();
+
+    void OnUnitSignal(const UnitSignalData& signal);
+    void OnDragStarted(UnitController& unit);
+    void OnDragged(UnitController& unit);
+    void OnMoved(UnitController& unit);
+    void MarkDrag(UnitController& unit, CellController& selected);
+    void OnMerged(const MergedData& merged);
+    void OnUnitDisappeared(UnitController& unit);
+    void OnUnitUnboxed(UnitController& unit);
+    void OnUnitSacrifice(const std::string& unitId);
+    void OnLoadComplete();
+
+    void RaiseRoomDataChanged(bool incomeChanged);
+    void RaiseSpawnMaxReached(int level);
+    void RaiseSpawnMaxReleased();
+
+    engine::SignalBus* bus_ = nullptr;
+    const MergeChainDatabase* mergeChains_ = nullptr;
+    const MergeNodeDatabase* mergeNodes_ = nullptr;
+    const UnitDatabase* unitTable_ = nullptr;
+    ProgressManager* progress_ = nullptr;
+    engine::IRandom* random_ = nullptr;
+    const engine::IClock* clock_ = nullptr;
+    ITutorialHooks* tutorials_ = nullptr;
+    IAttributionTracker* attribution_ = nullptr;
+    const MergeSettings* mergeSettings_ = nullptr;
+    const ResourceDatabase* resources_ = nullptr;
+    SaveDataService* save_ = nullptr;
+    IFieldViews* views_ = nullptr;
+    GameSounds* sounds_ = nullptr;
+
+    std::shared_ptr<RoomData> data_;
+    const MergeChainVo* chain_ = nullptr;
+    FieldRect worldViewRect_;
+    engine::Handle<GridController> grid_;
+    engine::Handle<GridRoomController> self_;
+    std::vector<UnitEntry> units_;
+    UnitSet owned_;
+    std::vector<engine::Handle<CellController>> freeCells_;
+    std::map<engine::Handle<UnitController>, engine::Handle<CellController>, HandleOwnerLess> selectedCells_;
+    std::map<engine::Handle<UnitController>, engine::Tween, HandleOwnerLess> flights_;
+    std::vector<engine::Handle<UnitController>> idleIncomeUnits_;
+    float idleIncomeDelay_ = 0.1f;
+    double offlineSeconds_ = 0.0;
+    int mergesInFlight_ = 0;
+    bool editorSuppressAttribution = false;
+    engine::ConnectionGroup signals_;
+    engine::Connection loadComplete_;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "field/units/BoxTypes.h"
+
+#include "data/remote/RemoteConfigService.h"
+
+namespace game::BoxTypes {
+
+float GetBoxTimerSeconds(EBoxType kind) {
+    switch (kind) {
+        case EBoxType::BlueOffer:
+            return static_cast<float>(RemoteConfigService::GetLongValue(RemoteConfigConst::Key::BlueOfferBoxTimer));
+        case EBoxType::STARTER_CHEST_OFFER: return 450.0f;
+        case EBoxType::ENERGY_CHEST: return 300.0f;
+        case EBoxType::LOOT_CHEST_OFFER: return 180.0f;
+        case EBoxType::ARTIFACT_CHEST_OFFER: return 300.0f;
+        case EBoxType::FAST_GROWTH_OFFER: return 300.0f;
+        default: return 0.0f;
+    }
+}
+
+}  // namespace game::BoxTypes

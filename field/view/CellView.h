@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/art/SpriteLibrary.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class CellController;
+
+// The tile of a cell in its drawing state (plain, selected, merge target,
+// broken), tinted with the colour of the god that blessed it.
+class CellView : public engine::Object {
+public:
+    explicit CellView(const engine::art::SpriteLibrary& art);
+
+    const engine::render::SpriteRenderer* Tile() const { return tile_.Get(); }
+
+protected:
+    void Awake() override;
+    void LateUpdate(const engine::FrameTime& time) override;
+
+private:
+    const engine::art::SpriteLibrary* art_;
+    engine::Handle<engine::render::SpriteRenderer> tile_;
+    unsigned shownVersion_ = ~0u;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/art/SpriteLibrary.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+// The floor of a room: a panel behind its grid, sized to the grid.
+class RoomView : public engine::Object {
+public:
+    explicit RoomView(const engine::art::SpriteLibrary& art);
+
+protected:
+    void Awake() override;
+    void LateUpdate(const engine::FrameTime& time) override;
+
+private:
+    const engine::art::SpriteLibrary* art_;
+    engine::Handle<engine::render::SpriteRenderer> floor_;
+};
+
+}  // namespace game

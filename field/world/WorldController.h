@@ -1,0 +1,147 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/resources/ResourceDatabase.h"
+#include "data/tables/merge/MergeChainDatabase.h"
+#include "data/tables/merge/RoomNodeDatabase.h"
+#include "data/tables/merge/UnitDatabase.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/di/Injectable.h"
+#include "engine/random/Random.h"
+#include "engine/routine/Routine.h"
+#include "engine/signal/ConnectionGroup.h"
+#include "engine/signal/SignalBus.h"
+#include "field/core/FieldRect.h"
+#include "field/rooms/GridRoomController.h"
+#include "field/services/ISpawnTimers.h"
+#include "field/world/WorldData.h"
+#include "foundation/camera/OrthographicCamera.h"
+#include "foundation/gestures/GestureInputs.h"
+#include "foundation/signals/RoomSignals.h"
+#include "field/input/MoveManager.h"
+#include "field/progress/ProgressManager.h"
+#include "foundation/signals/SignalBase.h"
+#include "foundation/sound/GameSounds.h"
+#include "shell/settings/MergeSettings.h"
+
+namespace game {
+
+
+// The world of up to three rooms. Each room holds one merge chain on its own
+// grid; the rooms follow one another along the world's levels. The world
+// knows the current room (the one on screen), moves between rooms on a
+// horizontal swipe, routes every spawn to the room whose levels hold it, and
+// records the first doll of each level. Its saved form is WorldData.
+class WorldController : public engine::Object {
+public:
+    // View margins, in percent of the camera's view.
+    static constexpr float topPadding = 10.0f;
+    static constexpr float bottomPadding = 5.0f;
+    static constexpr float leftPadding = 5.0f;
+    static constexpr float rightPadding = 5.0f;
+
+    explicit WorldController(std::string name = "World");
+    ~WorldController() override;
+
+    POPPET_INJECTABLE()
+    void Construct(engine::SignalBus& signalBus, const RoomNodeDatabase& roomNodes, const UnitDatabase& units,
+                   const MergeChainDatabase& mergeChains, ProgressManager& progressManager, ISpawnTimers& spawnTimers,
+                   engine::IRandom& random, const MergeSettings* mergeSettings, const ResourceDatabase* resources,
+                   OrthographicCamera* camera, MoveManager* moveManager, GameSounds* sounds);
+
+    // Builds the world from its saved record, or a fresh world when the
+    // record has no rooms. A current room that matches no room falls back to
+    // the first, with a logged error.
+    void Init(std::shared_ptr<WorldData> data);
+
+    GridRoomController* CurrentRoom() const { return currentRoom_.Get(); }
+    // The rooms' records in world order.
+    std::vector<std::shared_ptr<RoomData>> Rooms() const;
+    // The rooms in world order.
+    std::vector<GridRoomController*> RoomControllers() const;
+    const FieldRect& ViewRect() const { return viewRect_; }
+    ProgressManager& GetProgressManager() const { return *progress_; }
+    bool ExistFreeCell() const;
+    const WorldData& Data() const { return *data_; }
+
+    // The gift tutorial sets it when it finishes.
+    bool CanSpawnSpecial = false;
+
+    // The one entry for new dolls: routes the request to the room whose
+    // levels hold it; a level that no room holds is dropped.
+    void SpawnUnit(int level, EBoxType boxType);
+    // SpawnUnit(spawnLevel, Common).
+    void SpawnUnit();
+    GridRoomController* FindRoomForLevel(int level) const;
+    bool IsAlreadyMax(int level) const;
+    bool IsAlreadyMax() const;
+    int GetMaxUnitUnlockedLevel() const;
+    int GetMaxAvailableUnitLevel() const;
+    int GetLevelForNewUnit(int level, EBoxType boxType);
+    EBoxType GetBoxType(EBoxType boxType);
+    std::string GetUnitIdByLevel(int level) const;
+    bool IsUnitExist(int level) const;
+    std::vector<UnitController*> GetTopUnits(int minLevel, int maxCount) const;
+    int GetLevelOfUnitByMergedData(const MergedData& merged) const;
+
+    // Makes the room current. Refused (false) while a doll is dragged.
+    bool SetCurrentRoom(GridRoomController& room);
+    void GotoNextRoom();
+    void GotoPreviousRoom();
+    // The swipe of the touch router: a long, level swipe changes the room.
+    void OnSwipe(const SwipeInput& swipe);
+
+    void UpgradeGrid();
+    void DowngradeGrid();
+    void InterruptMove();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    struct RoomEntry {
+        engine::Handle<GridRoomController> room;
+        std::shared_ptr<RoomData> data;
+    };
+
+    void ComputeViewRect();
+    void InitRoomData();
+    std::shared_ptr<RoomData> CreateRoomData(int startLevel, const std::string& chainId, bool haveSpawn) const;
+    void OpenFirstUnitOf(const std::string& chainId);
+    GridRoomController* InstantiateRoom(const std::shared_ptr<RoomData>& data);
+    void CreateRoom(int startLevel, const std::string& chainId);
+    void MakeCurrent(GridRoomController& room, bool announce);
+    engine::Routine IdleIncomeRoutine();
+    void OnUnitCreated(const UnitCreatedData& created);
+    void OnMergeChainEnded(const ChainEndedData& ended);
+    bool AnyUnitDragged() const;
+    int IndexOfCurrent() const;
+
+    engine::SignalBus* bus_ = nullptr;
+    const RoomNodeDatabase* roomNodes_ = nullptr;
+    const UnitDatabase* units_ = nullptr;
+    const MergeChainDatabase* mergeChains_ = nullptr;
+    ProgressManager* progress_ = nullptr;
+    ISpawnTimers* spawnTimers_ = nullptr;
+    engine::IRandom* random_ = nullptr;
+    const MergeSettings* mergeSettings_ = nullptr;
+    const ResourceDatabase* resources_ = nullptr;
+    engine::Handle<OrthographicCamera> camera_;
+    GameSounds* sounds_ = nullptr;
+
+    std::shared_ptr<WorldData> data_;
+    std::vector<RoomEntry> rooms_;
+    std::set<engine::Handle<GridRoomController>, HandleOwnerLess> roomSet_;
+    engine::Handle<GridRoomController> currentRoom_;
+    engine::Handle<WorldController> self_;
+    FieldRect viewRect_;
+    engine::ConnectionGroup connections_;
+};
+
+}  // namespace game

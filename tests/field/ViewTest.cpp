@@ -1,0 +1,83 @@
+#include "field/view/CellView.h"
+#include "field/view/UnitView.h"
+#include "tests/field/FieldTestSession.h"
+
+namespace game::testing {
+namespace {
+
+template <class T>
+T* ViewOf(engine::Object& object) {
+    for (const auto& child : object.Children()) {
+        if (auto* view = dynamic_cast<T*>(child.get())) return view;
+    }
+    return nullptr;
+}
+
+std::string SpriteName(const engine::render::SpriteRenderer* renderer) {
+    return renderer != nullptr && renderer->GetSprite() ? renderer->GetSprite()->name : std::string();
+}
+
+TEST_F(FieldTest, DollsAndCellsAreDrawnWithTheGeneratedArt) {
+    FieldSession::Options options;
+    options.withViews = true;
+    auto session = NewSession(options);
+    GridRoomController& room = session->Room(0);
+    UnitController* doll = room.SpawnUnit(SpawnUnitContext(11, {}, EBoxType::None, false)).Get();
+    UnitController* box = room.SpawnUnit(SpawnUnitContext(2, {}, EBoxType::Gift, false)).Get();
+    UnitController* offer = room.SpawnUnit(SpawnUnitContext(2, {}, EBoxType::BlueOffer, false)).Get();
+    session->Frame();
+
+    const UnitView* dollView = ViewOf<UnitView>(*doll);
+    ASSERT_NE(dollView, nullptr);
+    EXPECT_EQ(SpriteName(dollView->Body()), "Doll-12");
+    EXPECT_EQ(SpriteName(dollView->Digit(0)), "Digit-1");
+    EXPECT_EQ(SpriteName(dollView->Digit(1)), "Digit-2");
+    EXPECT_FALSE(dollView->DragShadow()->ActiveSelf());
+    EXPECT_EQ(dollView->EffectsPlayed(), 1) << "a new doll arrives with a burst";
+    EXPECT_EQ(SpriteName(ViewOf<UnitView>(*box)->Body()), "Box-Gift");
+    EXPECT_FALSE(ViewOf<UnitView>(*box)->Digit(0)->ActiveSelf()) << "a box hides the level";
+    EXPECT_TRUE(ViewOf<UnitView>(*offer)->CountdownRing()->ActiveSelf());
+    EXPECT_FALSE(dollView->CountdownRing()->ActiveSelf());
+
+    doll->StartDrag();
+    session->Frame();
+    EXPECT_TRUE(dollView->DragShadow()->ActiveSelf());
+    EXPECT_GT(dollView->Body()->SortingOrder(), ViewOf<UnitView>(*box)->Body()->SortingOrder());
+    CellController& cell = *room.CellOf(*doll);
+    const CellView* cellView = ViewOf<CellView>(cell);
+    ASSERT_NE(cellView, nullptr);
+    EXPECT_EQ(SpriteName(cellView->Tile()), "Cell-Base-MainSelect");
+    doll->FinishMove();
+    session->Frame();
+    EXPECT_EQ(SpriteName(cellView->Tile()), "Cell-Base-Main");
+
+    doll->SetIsAvailable(false);
+    session->Frame();
+    EXPECT_FLOAT_EQ(dollView->Body()->GetColor().a, 0.3f);
+    EXPECT_FLOAT_EQ(dollView->Body()->GetColor().r, 0.0f);
+}
+
+TEST_F(FieldTest, AMergeResultStaysHiddenUntilTheFlightEndsThenBursts) {
+    FieldSession::Options options;
+    options.withViews = true;
+    auto session = NewSession(options);
+    GridRoomController& room = session->Room(0);
+    UnitController* a = room.SpawnUnit(SpawnUnitContext(4, {}, EBoxType::None, false)).Get();
+    UnitController* b = room.SpawnUnit(SpawnUnitContext(4, {}, EBoxType::None, false)).Get();
+    session->Run(0.5);
+    a->GetMergeable().Merge(b->GetMergeable(), 0.2f, engine::Ease::Linear);
+    UnitController* result = room.UnitsOnFiled().back();
+    ASSERT_EQ(result->GetLevel(), 5);
+    session->Frame();
+    const UnitView* view = ViewOf<UnitView>(*result);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Body()->ActiveSelf());
+    EXPECT_FALSE(result->IsUnitColliderOn()) << "nothing can pick the result before it shows";
+    session->Run(0.3);
+    EXPECT_TRUE(view->Body()->ActiveSelf());
+    EXPECT_EQ(view->EffectsPlayed(), 1);
+    EXPECT_EQ(SpriteName(view->Body()), "Doll-06");
+}
+
+}  // namespace
+}  // namespace game::testing
