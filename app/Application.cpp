@@ -5,6 +5,7 @@
 #include "app/PlatformBindings.h"
 #include "app/PlayerInput.h"
 #include "app/StartupWiring.h"
+#include "economy/pause/PauseGameHandler.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
@@ -33,6 +34,7 @@ void OnQuitSignal(int) { g_quitRequested = true; }
 void SetApplicationPaused(engine::Engine& engine, StartupServices& startup, bool paused) {
     if (auto* save = engine.FindObjectOfType<game::SaveDataService>()) save->OnApplicationPause(paused);
     if (startup.ads != nullptr) startup.ads->OnApplicationPause(paused);
+    if (auto* pause = engine.FindObjectOfType<game::PauseGameHandler>()) pause->OnApplicationPause(paused);
 }
 
 // One window event: minimising pauses the game, typing goes to the debug

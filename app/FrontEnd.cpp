@@ -9,6 +9,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/CanvasSystem.h"
+#include "field/view/FieldWorldView.h"
 
 namespace app {
 
@@ -65,7 +66,13 @@ bool FrontEnd::PumpEvents() { return window_ ? window_->PumpEvents() : true; }
 
 void FrontEnd::Present() {
     renderer_->BeginFrame(clear_);
-    engine::render::DrawSpriteRenderers(*engine_, *renderer_, view_);
+    if (!camera_.Alive()) {
+        if (auto* camera = engine_->FindObjectOfType<game::OrthographicCamera>()) {
+            camera_ = camera->GetHandle<game::OrthographicCamera>();
+        }
+    }
+    const game::OrthographicCamera* camera = camera_.Get();
+    engine::render::DrawSpriteRenderers(*engine_, *renderer_, camera != nullptr ? game::FieldWorldView(*camera) : view_);
     canvases_->Draw(*renderer_);
     renderer_->EndFrame();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/art/SpriteLibrary.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TtfFonts.h"
+#include "foundation/camera/OrthographicCamera.h"
 
 #include <memory>
 #include <string>
@@ -50,7 +52,8 @@ public:
     engine::art::SpriteLibrary& Art() { return art_; }
     engine::ui::CanvasSystem& Canvases() { return *canvases_; }
     bool IsWindowed() const { return window_ != nullptr; }
-    // How sprite renderers in the world are seen (the camera sets it).
+    // How sprite renderers in the world are seen while no field camera is
+    // live; with one, the world is seen through it.
     engine::render::WorldView& View() { return view_; }
     // The SDL renderer's back end ("software", "opengl", ..., or "null").
     std::string BackendName() const;
@@ -73,6 +76,7 @@ private:
     engine::Engine* engine_ = nullptr;
     engine::Color clear_{};
     engine::render::WorldView view_;
+    engine::Handle<game::OrthographicCamera> camera_;
     std::unique_ptr<engine::render::SdlWindow> window_;
     std::unique_ptr<engine::render::TtfFonts> fonts_;
     std::shared_ptr<engine::render::IFontMetrics> metrics_;

@@ -1,5 +1,8 @@
 #include "app/GameScenes.h"
 
+#include "app/EconomyWiring.h"
+#include "app/FieldWiring.h"
+#include "app/GameSceneCommands.h"
 #include "app/StartupWiring.h"
 #include "data/remote/RemoteConfigService.h"
 #include "engine/art/SpriteLibrary.h"
@@ -11,6 +14,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
+#include "field/services/IStartupHooks.h"
 #include "shell/bindings/AdsInstaller.h"
 #include "shell/bindings/InitialSceneInstaller.h"
 #include "shell/bindings/ScriptableInstaller.h"
@@ -33,6 +37,8 @@
 #include "shell/windows/WindowManager.h"
 #include "shell/windows/queue/CounterService.h"
 #include "shell/windows/queue/PriorityQueueService.h"
+
+#include <memory>
 
 namespace app {
 namespace {
@@ -84,16 +90,23 @@ void BuildInitialScene(engine::Engine& engine, engine::Scene& scene) {
     scene.Create<game::GameRunner>().launchSceneNumber = kInitialSceneIndex;
 }
 
-// Starts the social SDK when the game scene starts, until the world's root
-// controller does it as the world starts.
-class SocialStart final : public engine::Object {
+// What the field's root starts as it builds the world: the social SDK.
+// The HUD strips, the god book and the paid offers have nothing to start yet.
+class GameStartupHooks final : public game::IStartupHooks {
 public:
-    SocialStart() : engine::Object("SocialStart") {}
-
-protected:
-    void Start() override {
-        if (auto* service = GetScene()->FindObjectOfType<game::SocialSdkService>()) service->Initialize();
+    explicit GameStartupHooks(game::SocialSdkService* social) {
+        if (social != nullptr) social_ = social->GetHandle<game::SocialSdkService>();
     }
+    void LoadInterstitialAd() override {}
+    void StartSocialSdk() override {
+        if (auto* social = social_.Get()) social->Initialize();
+    }
+    void InitializeMagicBallHud() override {}
+    void InitializeGodBook() override {}
+    void InitializePaidOffers() override {}
+
+private:
+    engine::Handle<game::SocialSdkService> social_;
 };
 
 void BuildServices(engine::Scene& scene) {
@@ -104,7 +117,6 @@ void BuildServices(engine::Scene& scene) {
     c.BindInstance(scene.Create<game::MobileServicesFacade>());
     c.BindInstance(scene.Create<game::SocialSdkService>());
     scene.Create<game::CommandController>();
-    scene.Create<SocialStart>();
 }
 
 void BuildWindows(engine::Engine& engine, engine::Scene& scene) {
@@ -149,8 +161,6 @@ void BuildHud(engine::Engine& engine, engine::Scene& scene) {
     const engine::art::SpriteLibrary* art = Art(engine);
     auto& canvas = scene.Create<engine::ui::Canvas>("HudCanvas");
     canvas.SetSortingOrder(0);
-    auto& background = AddImage(canvas, art, engine::art::kBackground, {0.93f, 0.84f, 1.0f, 1}, "Background");
-    background.Stretch();
     auto& bar = AddImage(canvas, art, engine::art::kPanelDark, {1, 1, 1, 0.9f}, "TopBar");
     bar.Place({0.5f, 0}, {0, 0}, {1080, 170}, {0.5f, 0});
     auto& title = AddText(bar, "Poppet", 64, kLight, engine::ui::HorizontalAlignment::Left, "Title");
@@ -167,6 +177,19 @@ void BuildHud(engine::Engine& engine, engine::Scene& scene) {
     }
     scene.Create<game::GameRunner>().launchSceneNumber = kInitialSceneIndex;
     scene.Create<FirstFrameReporter>();
+}
+
+// Spawning, income, floating texts, automatic jobs and the HUD of the field.
+void BuildFieldEconomy(engine::Scene&) {}
+
+void BuildFieldAndEconomy(engine::Engine& engine, engine::Scene& scene, StartupServices& services) {
+    engine::di::Container& c = scene.Container();
+    c.BindInstance<game::IStartupHooks>(std::shared_ptr<game::IStartupHooks>(
+        std::make_shared<GameStartupHooks>(scene.FindObjectOfType<game::SocialSdkService>())));
+    BuildFieldEconomy(scene);
+    const game::FieldObjects field = WireField(engine, scene, services.data.resources);
+    const EconomyObjects economy = WireEconomy(scene, *field.root);
+    scene.Create<GameSceneCommands>(economy.targets);
 }
 
 }  // namespace
@@ -211,7 +234,8 @@ void RegisterGameScenes(engine::Engine& engine) {
                                 },
                                 {[](engine::Scene& scene) { BuildServices(scene); },
                                  [e](engine::Scene& scene) { BuildWindows(*e, scene); },
-                                 [e](engine::Scene& scene) { BuildHud(*e, scene); }}});
+                                 [e](engine::Scene& scene) { BuildHud(*e, scene); },
+                                 [e, s](engine::Scene& scene) { BuildFieldAndEconomy(*e, scene, *s); }}});
 }
 
 }  // namespace app

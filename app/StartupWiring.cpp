@@ -5,8 +5,11 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/sdk/url/RecordingUrlOpener.h"
 #include "engine/sdk/url/SdlUrlOpener.h"
 #include "engine/ui/CanvasSystem.h"
@@ -62,21 +65,41 @@ void RunOnConsole(engine::Engine& engine, std::string_view line) {
     }
 }
 
-// A pointer action of the script at a canvas point.
-void AddPointerAction(engine::Engine& engine, game::CommandScriptRunner& runner, const char* verb) {
+// A pointer action of the script at a canvas point (origin at the top-left).
+// It is the mouse of the input system, which the field's gestures hear; the
+// canvases hear it from the window's input, or here when there is none.
+void AddPointerAction(engine::Engine& engine, game::CommandScriptRunner& runner, const char* verb, bool toCanvases) {
     const std::string name = verb;
-    runner.AddAction(name, [&engine, name](const std::vector<std::string>& args) {
+    runner.AddAction(name, [&engine, name, toCanvases](const std::vector<std::string>& args) {
         const auto x = args.size() == 2 ? game::DebugArgument<float>::Parse(args[0]) : std::nullopt;
         const auto y = args.size() == 2 ? game::DebugArgument<float>::Parse(args[1]) : std::nullopt;
-        auto* canvases = engine.ProjectContainer().TryResolve<engine::ui::CanvasSystem>();
-        if (!x || !y || canvases == nullptr) {
+        engine::di::Container& project = engine.ProjectContainer();
+        auto* canvases = project.TryResolve<engine::ui::CanvasSystem>();
+        auto* input = project.TryResolve<engine::input::InputSystem>();
+        if (!x || !y || (canvases == nullptr && input == nullptr)) {
             engine::log::Error("The script action \"" + name + "\" needs two coordinates and a canvas");
             return;
         }
         const engine::Vec2 at{*x, *y};
-        if (name == "down" || name == "tap") canvases->PointerDown(at);
+        const bool press = name == "down" || name == "tap";
+        const bool release = name == "up" || name == "tap";
+        if (input != nullptr) {
+            const auto* clock = project.TryResolve<engine::IClock>();
+            engine::input::PointerEvent event;
+            event.device = engine::input::PointerDevice::Mouse;
+            event.position = {at.x, static_cast<float>(engine::render::kCanvasHeight) - at.y};
+            event.time = clock != nullptr ? clock->RealtimeSinceStartup() : 0.0;
+            event.contact = !release || press;
+            if (press || name == "move") input->Submit(event);
+            if (release) {
+                event.contact = false;
+                input->Submit(event);
+            }
+        }
+        if (canvases == nullptr || (input != nullptr && !toCanvases)) return;
+        if (press) canvases->PointerDown(at);
         if (name == "move") canvases->PointerMove(at);
-        if (name == "up" || name == "tap") canvases->PointerUp(at);
+        if (release) canvases->PointerUp(at);
     });
 }
 
@@ -116,6 +139,11 @@ StartupServices::StartupServices(engine::Engine& engine, const CommandLine& opti
     c.BindInstance<engine::sdk::IAttributionMilestones>(milestones);
     c.BindInstance<engine::sdk::IUrlOpener>(*urlOpener);
     c.BindInstance<game::IApplicationQuit>(*this);
+    if (!c.HasBinding<engine::input::InputSystem>()) {
+        // No window hands in input: the script and tests submit to this one.
+        c.BindInstance(std::make_shared<engine::input::InputSystem>());
+        ownsInput_ = true;
+    }
 
     language_ = std::make_unique<SettingsLanguage>(engine);
     if (auto* sounds = c.TryResolve<engine::audio::SoundManager>()) {
@@ -152,7 +180,7 @@ void StartupServices::AddCommandInputs(engine::Engine& engine, const CommandLine
     if (options.script) {
         if (auto lines = game::CommandScriptRunner::ReadFile(*options.script)) {
             auto& runner = engine.AddSystem<game::CommandScriptRunner>(std::move(*lines), run);
-            for (const char* verb : {"tap", "down", "move", "up"}) AddPointerAction(engine, runner, verb);
+            for (const char* verb : {"tap", "down", "move", "up"}) AddPointerAction(engine, runner, verb, ownsInput_);
         }
     }
     engine.AddSystem<game::StandardInputCommands>(run);

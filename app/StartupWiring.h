@@ -33,8 +33,9 @@ namespace app {
 // What start-up adds to the engine before the first scene loads: the local
 // stand-ins of every phone SDK (ticking as systems and bound in the project
 // container by their ports), the service keys, the game data and texts, the
-// settings assets, the application's quit request, and in a headless run the
-// command script and standard input, both feeding the debug console. The
+// settings assets, the application's quit request, an input system when no
+// window binds one, and in a headless run the command script (pointer
+// actions and console lines) and standard input. The
 // project container owns it.
 class StartupServices final : public game::IApplicationQuit {
 public:
@@ -78,6 +79,8 @@ private:
 
     std::atomic<bool> quitRequested_{false};
     bool headless_ = false;
+    // True when no window's input was bound and start-up bound its own.
+    bool ownsInput_ = false;
     std::unique_ptr<SettingsLanguage> language_;
     std::unique_ptr<SoundVolumes> volumes_;
 };

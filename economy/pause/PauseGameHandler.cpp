@@ -20,7 +20,7 @@ PauseGameHandler::PauseGameHandler() : engine::Object("PauseGameHandler") {}
 void PauseGameHandler::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void PauseGameHandler::Construct(const MergeSettings* gameSettings, engine::SignalBus& signalBus,
-                                 IOfflineIncomeWindow* offlineIncome, IRootController* rootController,
+                                 IPauseIncomeWindow* offlineIncome, IRootController* rootController,
                                  PlayerEnergyRegenerator* playerEnergyRegenerator, const engine::IClock& clock,
                                  const IRemoteValues* remoteValues) {
     settings_ = gameSettings;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/links/IRootController.h"
-#include "economy/pause/IOfflineIncomeWindow.h"
+#include "economy/pause/IPauseIncomeWindow.h"
 #include "economy/remote/IRemoteValues.h"
 #include "engine/bignum/LargeNumber.h"
 #include "engine/core/Object.h"
@@ -35,7 +35,7 @@ public:
     // (the income), the energy regenerator (each may be none), the UTC
     // clock and the remote tunables (none: the game's remote configuration).
     void Construct(const MergeSettings* gameSettings, engine::SignalBus& signalBus,
-                   IOfflineIncomeWindow* offlineIncome, IRootController* rootController,
+                   IPauseIncomeWindow* offlineIncome, IRootController* rootController,
                    PlayerEnergyRegenerator* playerEnergyRegenerator, const engine::IClock& clock,
                    const IRemoteValues* remoteValues);
 
@@ -58,7 +58,7 @@ private:
 
     const MergeSettings* settings_ = nullptr;
     engine::SignalBus* bus_ = nullptr;
-    IOfflineIncomeWindow* offlineIncome_ = nullptr;
+    IPauseIncomeWindow* offlineIncome_ = nullptr;
     IRootController* root_ = nullptr;
     PlayerEnergyRegenerator* regenerator_ = nullptr;
     const engine::IClock* clock_ = nullptr;

@@ -13,7 +13,7 @@
 namespace game::testing {
 namespace {
 
-class FakeOfflineWindow final : public IOfflineIncomeWindow {
+class FakeOfflineWindow final : public IPauseIncomeWindow {
 public:
     bool IsOpen() const override { return open; }
     void UpdateStatus(const engine::LargeNumber& reward, int level) override {

@@ -6,9 +6,9 @@ namespace game {
 
 // The offline-income window as the pause handler uses it; the window itself
 // comes with the game's windows.
-class IOfflineIncomeWindow {
+class IPauseIncomeWindow {
 public:
-    virtual ~IOfflineIncomeWindow() = default;
+    virtual ~IPauseIncomeWindow() = default;
     // True while the window is open (the window manager knows it by its
     // class name, "OfflineIncome").
     virtual bool IsOpen() const = 0;

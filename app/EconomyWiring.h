@@ -1,0 +1,30 @@
+#pragma once
+
+#include "economy/debug/EconomyDebugCommands.h"
+
+namespace engine {
+class Scene;
+}
+namespace game {
+class PauseGameHandler;
+class RootController;
+}
+
+namespace app {
+
+// The economy's scene objects, made by WireEconomy.
+struct EconomyObjects {
+    // What the economy's debug commands act on.
+    game::EconomyDebugTargets targets;
+    game::PauseGameHandler* pause = nullptr;
+};
+
+// Creates the economy's services in the game scene (wallet, skulls,
+// boosters, game events, the player's energy with its regeneration and
+// switch, the energy service, the player level and the pause handler) and
+// binds them; each registers itself with the save service as it is
+// constructed. The field's root is offered to them as their IRootController
+// unless the scene binds one already.
+EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root);
+
+}  // namespace app
