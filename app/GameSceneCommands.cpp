@@ -2,7 +2,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "field/rooms/GridRoomController.h"
 #include "field/units/EBoxType.h"
+#include "field/units/UnitController.h"
+#include "field/world/WorldController.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,9 +13,14 @@
 namespace app {
 namespace {
 
-constexpr const char* kSpawnCommand = "unit.spawn";
-
 }  // namespace
+
+template <class... Args>
+void GameSceneCommands::Register(const std::string& name, const std::string& help,
+                                 std::type_identity_t<std::function<void(Args...)>> handler) {
+    console_.Get()->AddCommand<Args...>(name, help, std::move(handler));
+    registry_->Remember(name);
+}
 
 void ConsoleCommandRegistry::Add(const std::string& name, const std::string& help, Handler handler) {
     console_->Add(name, help, std::move(handler));
@@ -42,9 +50,28 @@ void GameSceneCommands::Start() {
     game::DebugLogManager* console = console_.Get();
     if (console == nullptr || registry_) return;
     registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
-    console->AddCommand<int, int>(kSpawnCommand, "Spawns x units of level y",
-                                  std::function<void(int, int)>([this](int count, int level) { SpawnUnits(count, level); }));
-    registry_->Remember(kSpawnCommand);
+    Register<int, int>("unit.spawn", "Spawns x units of level y",
+                       [this](int count, int level) { SpawnUnits(count, game::EBoxType::Common, level); });
+    Register<int, game::EBoxType, int>(
+        "unit.spawnBox", "Spawns x units of level z with box y",
+        [this](int count, game::EBoxType box, int level) { SpawnUnits(count, box, level); });
+    Register<>("unit.delete.all", "Delete all units.", [this] {
+        game::GridRoomController* room = CurrentRoom();
+        if (room == nullptr) return;
+        for (auto units = room->UnitsOnFiled(); !units.empty(); units = room->UnitsOnFiled()) {
+            room->DeleteUnit(*units.front());
+        }
+    });
+    Register<>("grid.upgrade", "Upgrade grid.", [this] {
+        if (game::GridRoomController* room = CurrentRoom()) room->UpgradeGrid();
+    });
+    Register<int>("grid.upgrade", "Upgrade grid x times", [this](int times) {
+        game::GridRoomController* room = CurrentRoom();
+        for (int i = 0; room != nullptr && i < times; ++i) room->UpgradeGrid();
+    });
+    Register<>("grid.downgrade", "Downgrade grid.", [this] {
+        if (game::GridRoomController* room = CurrentRoom()) room->DowngradeGrid();
+    });
     game::RegisterEconomyDebugCommands(*registry_, economy_);
 }
 
@@ -54,7 +81,15 @@ void GameSceneCommands::OnDestroy() {
     registry_.reset();
 }
 
-void GameSceneCommands::SpawnUnits(int count, int shownLevel) {
+game::GridRoomController* GameSceneCommands::CurrentRoom() const {
+    game::RootController* root = root_.Get();
+    game::WorldController* world = root != nullptr ? root->GetWorldController() : nullptr;
+    game::GridRoomController* room = world != nullptr ? world->CurrentRoom() : nullptr;
+    if (room == nullptr) engine::log::Warning("There is no field to change");
+    return room;
+}
+
+void GameSceneCommands::SpawnUnits(int count, game::EBoxType box, int shownLevel) {
     game::RootController* root = root_.Get();
     game::WorldController* world = root != nullptr ? root->GetWorldController() : nullptr;
     if (world == nullptr) {
@@ -71,7 +106,7 @@ void GameSceneCommands::SpawnUnits(int count, int shownLevel) {
             engine::log::Warning(engine::text::Format("Not enough free cells, spawned {0} units out of {1}", spawned, count));
             return;
         }
-        world->SpawnUnit(level, game::EBoxType::Common);
+        world->SpawnUnit(level, box);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field/units/EBoxType.h"
+
 #include "economy/debug/EconomyDebugCommands.h"
 #include "economy/debug/IDebugCommandRegistry.h"
 #include "engine/core/Handle.h"
@@ -10,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace app {
@@ -45,7 +48,13 @@ public:
 
     // "unit.spawn": `count` boxed dolls of the shown level (world level
     // shownLevel - 1, at least 0) while the room that takes them has a free cell.
-    void SpawnUnits(int count, int shownLevel);
+    void SpawnUnits(int count, game::EBoxType box, int shownLevel);
+    // The current room of the field, or null (with a warning) when there is none.
+    game::GridRoomController* CurrentRoom() const;
+    // Registers a console command and remembers it for removal.
+    template <class... Args>
+    void Register(const std::string& name, const std::string& help,
+                  std::type_identity_t<std::function<void(Args...)>> handler);
 
 protected:
     void Start() override;

@@ -175,4 +175,19 @@ TEST_F(FieldInGameTest, SpawningStopsAtTheLastFreeCellAndTheEconomyAnswersTheCon
     EXPECT_NE(run.engine.FindObjectOfType<game::PauseGameHandler>(), nullptr);
 }
 
+TEST_F(FieldInGameTest, GridAndDeleteCommandsChangeTheCurrentRoom) {
+    GameRun run(folder);
+    ASSERT_TRUE(run.ReachField());
+    const auto cells = run.Room()->FreeCells().size();
+    EXPECT_EQ(run.Console().Execute("grid.upgrade 2"), game::DebugCommandOutcome::Ran);
+    EXPECT_EQ(run.Room()->FreeCells().size(), cells + 2);
+    EXPECT_EQ(run.Console().Execute("grid.downgrade"), game::DebugCommandOutcome::Ran);
+    EXPECT_EQ(run.Room()->FreeCells().size(), cells + 1);
+
+    EXPECT_EQ(run.Console().Execute("unit.spawnBox 3 Common 1"), game::DebugCommandOutcome::Ran);
+    EXPECT_EQ(run.DollsOfLevel(0).size(), 3u);
+    EXPECT_EQ(run.Console().Execute("unit.delete.all"), game::DebugCommandOutcome::Ran);
+    EXPECT_TRUE(run.Room()->UnitsOnFiled().empty());
+}
+
 }  // namespace
