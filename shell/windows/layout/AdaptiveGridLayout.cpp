@@ -11,41 +11,29 @@ GridLayoutResult AdaptiveGridLayout::Compute(int childCount, engine::Vec2 parent
     const int columnsSetting = std::max(1, fixedColumns);
     const int rowsSetting = std::max(1, fixedRows);
 
-    GridLayoutResult result;
+    int rows = 1;
+    int columns = 1;
     switch (fitType) {
         case FitType::Uniform:
-            result.rows = rowsSetting;
-            result.columns = columnsSetting;
+            rows = rowsSetting;
+            columns = columnsSetting;
             break;
         case FitType::Width:
-            result.columns = columnsSetting;
-            result.rows = grid_math::CeilDiv(n, columnsSetting);
+            columns = columnsSetting;
+            rows = grid_math::CeilDiv(n, columnsSetting);
             break;
         case FitType::Height:
-            result.rows = rowsSetting;
-            result.columns = grid_math::CeilDiv(n, rowsSetting);
+            rows = rowsSetting;
+            columns = grid_math::CeilDiv(n, rowsSetting);
             break;
         default:
-            result.rows = result.columns = grid_math::CeilSqrt(n);
+            rows = columns = grid_math::CeilSqrt(n);
             break;
     }
-    result.rows = std::max(1, result.rows);
-    result.columns = std::max(1, result.columns);
-
-    engine::Vec2 cell = grid_math::CellSizeFor(parentSize, result.rows, result.columns, spacing, padding);
-    if (squareAspectRatio) {
-        const float side = fitType == FitType::Width    ? cell.x
-                           : fitType == FitType::Height ? cell.y
-                                                        : std::min(cell.x, cell.y);
-        cell = {side, side};
-    }
-    result.cellSize = cell;
-    result.cells.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        result.cells.push_back(grid_math::PlaceInGrid(i, result.columns, cell, spacing, padding));
-    }
-    result.size = grid_math::GridOwnSize(cell, result.rows, result.columns, spacing, padding);
-    return result;
+    const grid_math::SquareSide side = fitType == FitType::Width    ? grid_math::SquareSide::Width
+                                       : fitType == FitType::Height ? grid_math::SquareSide::Height
+                                                                    : grid_math::SquareSide::Smaller;
+    return grid_math::LayOutGrid(n, rows, columns, parentSize, spacing, padding, squareAspectRatio, side);
 }
 
 GridLayoutResult AdaptiveGridLayout::CalculateLayout(int childCount, engine::Vec2 parentSize) {

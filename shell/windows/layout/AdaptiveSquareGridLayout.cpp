@@ -11,50 +11,43 @@ GridLayoutResult AdaptiveSquareGridLayout::Compute(int childCount, engine::Vec2 
     const int columnsSetting = std::max(1, fixedColumns);
     const int rowsSetting = std::max(1, fixedRows);
 
-    GridLayoutResult result;
+    int rows = 1;
+    int columns = 1;
     switch (fitType) {
         case SquareFitType::Uniform:
-            result.rows = rowsSetting;
-            result.columns = columnsSetting;
+            rows = rowsSetting;
+            columns = columnsSetting;
             break;
         case SquareFitType::Width:
-            result.columns = columnsSetting;
-            result.rows = grid_math::CeilDiv(n, columnsSetting);
+            columns = columnsSetting;
+            rows = grid_math::CeilDiv(n, columnsSetting);
             break;
         case SquareFitType::Height:
-            result.rows = rowsSetting;
-            result.columns = grid_math::CeilDiv(n, rowsSetting);
+            rows = rowsSetting;
+            columns = grid_math::CeilDiv(n, rowsSetting);
             break;
         case SquareFitType::AutoLine:
-            result.rows = 1;
-            result.columns = n;
+            rows = 1;
+            columns = n;
             break;
         default:
-            result.rows = result.columns = grid_math::CeilSqrt(n);
+            rows = columns = grid_math::CeilSqrt(n);
             break;
     }
-    result.rows = std::max(1, result.rows);
-    result.columns = std::max(1, result.columns);
-
-    engine::Vec2 cell = grid_math::CellSizeFor(ownSize, result.rows, result.columns, spacing, padding);
-    if (squareAspectRatio) {
-        const float side = fitType == SquareFitType::Width    ? cell.x
-                           : fitType == SquareFitType::Height ? cell.y
-                                                              : std::min(cell.x, cell.y);
-        cell = {side, side};
-    }
-    result.cellSize = cell;
-    result.cells.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        if (fitType == SquareFitType::AutoLine) {
+    const grid_math::SquareSide side = fitType == SquareFitType::Width    ? grid_math::SquareSide::Width
+                                       : fitType == SquareFitType::Height ? grid_math::SquareSide::Height
+                                                                          : grid_math::SquareSide::Smaller;
+    GridLayoutResult result = grid_math::LayOutGrid(n, rows, columns, ownSize, spacing, padding, squareAspectRatio, side);
+    if (fitType == SquareFitType::AutoLine) {
+        // One row centred in the layout, both ways.
+        const engine::Vec2 cell = result.cellSize;
+        for (int i = 0; i < n; ++i) {
             const float offset = static_cast<float>(i) - static_cast<float>(n) * 0.5f;
-            result.cells.push_back({ownSize.x * 0.5f + offset * (spacing.x + cell.x) + static_cast<float>(padding.left),
-                                    ownSize.y * 0.5f - cell.y * 0.5f, cell.x, cell.y});
-        } else {
-            result.cells.push_back(grid_math::PlaceInGrid(i, result.columns, cell, spacing, padding));
+            result.cells[static_cast<std::size_t>(i)] = {
+                ownSize.x * 0.5f + offset * (spacing.x + cell.x) + static_cast<float>(padding.left),
+                ownSize.y * 0.5f - cell.y * 0.5f, cell.x, cell.y};
         }
     }
-    result.size = grid_math::GridOwnSize(cell, result.rows, result.columns, spacing, padding);
     return result;
 }
 

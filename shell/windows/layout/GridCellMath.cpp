@@ -43,4 +43,24 @@ engine::Vec2 GridOwnSize(engine::Vec2 cell, int rows, int columns, engine::Vec2 
             cell.y * r + spacing.y * r + static_cast<float>(padding.top + padding.bottom)};
 }
 
+GridLayoutResult LayOutGrid(int childCount, int rows, int columns, engine::Vec2 available, engine::Vec2 spacing,
+                            const LayoutPadding& padding, bool squareCells, SquareSide side) {
+    const int n = std::max(0, childCount);
+    GridLayoutResult result;
+    result.rows = std::max(1, rows);
+    result.columns = std::max(1, columns);
+    engine::Vec2 cell = CellSizeFor(available, result.rows, result.columns, spacing, padding);
+    if (squareCells) {
+        const float length = side == SquareSide::Width    ? cell.x
+                             : side == SquareSide::Height ? cell.y
+                                                          : std::min(cell.x, cell.y);
+        cell = {length, length};
+    }
+    result.cellSize = cell;
+    result.cells.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) result.cells.push_back(PlaceInGrid(i, result.columns, cell, spacing, padding));
+    result.size = GridOwnSize(cell, result.rows, result.columns, spacing, padding);
+    return result;
+}
+
 }  // namespace game::grid_math

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vec2.h"
+#include "shell/windows/layout/GridLayoutResult.h"
 #include "shell/windows/layout/LayoutRect.h"
 
 // The arithmetic the adaptive grids share. Counts of rows and columns are at
@@ -21,5 +22,14 @@ LayoutRect PlaceInGrid(int index, int columns, engine::Vec2 cell, engine::Vec2 s
 // plus the padding.
 engine::Vec2 GridOwnSize(engine::Vec2 cell, int rows, int columns, engine::Vec2 spacing,
                          const LayoutPadding& padding);
+
+// Which side of a cell a square cell takes its size from.
+enum class SquareSide { Smaller, Width, Height };
+
+// Lays childCount children out row by row in rows x columns cells (both
+// raised to at least 1) that share the available size; square cells take
+// the side that `side` names.
+GridLayoutResult LayOutGrid(int childCount, int rows, int columns, engine::Vec2 available, engine::Vec2 spacing,
+                            const LayoutPadding& padding, bool squareCells, SquareSide side);
 
 }  // namespace game::grid_math
