@@ -33,10 +33,10 @@ DebugConsoleView& DebugConsoleView::Build(DebugLogManager& console, const engine
         float x;
     };
     const ButtonSpec buttons[] = {{"Blue", "help", 24}, {"Grey", "Clear", 290}, {"Red", "Hide", 556}};
-    for (const ButtonSpec& spec : buttons) {
-        auto& button = AddButton(panel, art, spec.colour, spec.caption, 36, std::string("Button-") + spec.caption);
-        button.Place({0, 1}, {spec.x, -10}, {240, 70}, {0, 1});
-        const std::string caption = spec.caption;
+    for (const ButtonSpec& entry : buttons) {
+        auto& button = AddButton(panel, art, entry.colour, entry.caption, 36, std::string("Button-") + entry.caption);
+        button.Place({0, 1}, {entry.x, -10}, {240, 70}, {0, 1});
+        const std::string caption = entry.caption;
         engine::Handle<DebugLogManager> target = view.console_;
         view.connections_.push_back(button.OnClick().Subscribe([target, caption] {
             DebugLogManager* c = target.Get();
