@@ -1,22 +1,12 @@
 #include "economy/gameevents/TimerGameEvent.h"
 
+#include "foundation/math/Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace game {
-namespace {
-
-// The nearest whole number, halves going to the even neighbour.
-double RoundHalfEven(double value) {
-    const double down = std::floor(value);
-    const double rest = value - down;
-    if (rest > 0.5) return down + 1.0;
-    if (rest < 0.5) return down;
-    return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
-}
-
-}  // namespace
 
 TimerGameEvent::TimerGameEvent(const engine::IClock& clock) : timer_(clock) {}
 

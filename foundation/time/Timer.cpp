@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "foundation/math/Rounding.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,15 +16,6 @@ namespace {
 
 // Lengths at or below the smallest positive float count as "no length".
 constexpr float kSmallestLength = std::numeric_limits<float>::denorm_min();
-
-// The nearest whole number, halves going to the even neighbour.
-double RoundHalfEven(double value) {
-    const double down = std::floor(value);
-    const double rest = value - down;
-    if (rest > 0.5) return down + 1.0;
-    if (rest < 0.5) return down;
-    return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
-}
 
 }  // namespace
 
