@@ -5,119 +5,41 @@
 #include <memory>
 #include <string>
 
-#include "data/assets/GameData.h"
-#include "engine/art/SpriteLibrary.h"
-#include "engine/core/Engine.h"
-#include "engine/di/Container.h"
-#include "engine/io/DataFolder.h"
 #include "engine/log/Log.h"
 #include "engine/random/SystemRandom.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/routine/RoutineRunner.h"
-#include "engine/signal/SignalBus.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
-#include "field/FieldInstaller.h"
-#include "field/view/FieldViews.h"
-#include "field/world/RootController.h"
-#include "foundation/camera/OrthographicCamera.h"
-#include "foundation/signals/GameSignals.h"
-#include "shell/save/SaveDataService.h"
-#include "shell/settings/MergeSettings.h"
+#include "field/rooms/GridRoomController.h"
+#include "field/rooms/SpawnUnitContext.h"
+#include "field/units/UnitController.h"
+#include "tests/support/FieldSession.h"
 
 namespace {
 
 using namespace game;
-namespace fs = std::filesystem;
-
-const GameData& BenchGameData() {
-    static const GameData* data = [] {
-        auto* loaded = new GameData();
-        LoadGameData(*loaded, fs::path(__FILE__).parent_path().parent_path() / "assets");
-        return loaded;
-    }();
-    return *data;
-}
-
-const engine::art::SpriteLibrary& BenchArt() {
-    static engine::render::NullRenderer renderer;
-    static const engine::art::SpriteLibrary* art = [] {
-        auto* library = new engine::art::SpriteLibrary();
-        library->Build(renderer);
-        return library;
-    }();
-    return *art;
-}
+using game::testing::FieldSession;
 
 // The game scene with the field and the save service in a data folder of
 // its own, stepped by hand.
 struct FieldUnderBench {
-    explicit FieldUnderBench(bool withViews) {
-        engine::log::SetConsoleOutput(false);
-        std::string pattern = (fs::temp_directory_path() / "poppet-bench-field-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) folder = pattern;
-        engine::io::SetPersistentDataPath(folder);
+    explicit FieldUnderBench(bool withViews) : session(clock, random, Options(withViews)) {}
 
-        settings.incomeSettings = IncomeSettings{};
-        settings.roomSettings = RoomSettings{};
-        settings.swipeSettings = SwipeSettings{};
-        const GameData& data = BenchGameData();
-        auto& project = engine.ProjectContainer();
-        project.BindInstance<engine::IClock>(clock);
-        project.BindInstance<engine::IRandom>(random);
-        auto bus = std::make_shared<engine::SignalBus>();
-        DeclareGameSignals(*bus);
-        signals = bus.get();
-        project.BindInstance<engine::SignalBus>(std::move(bus));
-        project.BindInstance<MergeSettings>(settings);
-        const GameTables& tables = data.tables;
-        project.BindInstance<MergeChainDatabase>(const_cast<MergeChainDatabase&>(tables.mergeChains));
-        project.BindInstance<MergeNodeDatabase>(const_cast<MergeNodeDatabase&>(tables.mergeNodes));
-        project.BindInstance<UnitDatabase>(const_cast<UnitDatabase&>(tables.units));
-        project.BindInstance<RoomNodeDatabase>(const_cast<RoomNodeDatabase&>(tables.roomNodes));
-        project.BindInstance<WorldNodeDatabase>(const_cast<WorldNodeDatabase&>(tables.worldNodes));
-        project.BindInstance<WorldChainDatabase>(const_cast<WorldChainDatabase&>(tables.worldChain));
-        project.BindInstance<CellStoreDatabase>(const_cast<CellStoreDatabase&>(tables.cellStore));
-        project.BindInstance<ResourceDatabase>(const_cast<ResourceDatabase&>(data.resources));
-        engine.GetOrAddSystem<engine::RoutineRunner>();
-        engine.GetOrAddSystem<engine::TweenManager>();
-        engine.Scenes().Register(1, engine::SceneDefinition{"Game", nullptr, {[this, withViews](engine::Scene& scene) {
-            engine::di::Container& container = scene.Container();
-            if (withViews) {
-                container.BindInstance<IFieldViews>(
-                    std::shared_ptr<IFieldViews>(std::make_shared<FieldViews>(BenchArt(), &BenchGameData().resources)));
-            }
-            InstallFieldServices(container);
-            save = &scene.Create<SaveDataService>();
-            container.BindInstance<SaveDataService>(*save);
-            auto& camera = scene.Create<OrthographicCamera>();
-            container.BindInstance<OrthographicCamera>(camera);
-            root = BuildField(scene).root;
-        }}});
-        engine.Scenes().LoadScene(1);
-        Frame();
-    }
-    ~FieldUnderBench() {
-        engine.Scenes().ActiveScene()->Unload();
-        engine::io::SetPersistentDataPath({});
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+    void Frame() { session.Frame(); }
+    GridRoomController& Room(int index) { return session.Room(index); }
+
+    static FieldSession::Options Options(bool withViews) {
+        FieldSession::Options options;
+        options.withGestures = false;
+        options.withViews = withViews;
+        return options;
     }
 
-    void Frame() {
-        clock.Advance(1.0 / 60.0);
-        engine.Step(1.0 / 60.0);
-    }
-    GridRoomController& Room(int index) { return *root->GetWorldController()->RoomControllers().at(static_cast<std::size_t>(index)); }
-
-    fs::path folder;
+    bool quiet = game::testing::SilenceConsoleLog();
+    game::testing::TempDataFolder folder{"poppet-bench-field"};
     engine::ManualClock clock{engine::ManualClock::DefaultUtcTicks, 0, 0.0};
     engine::SystemRandom random{11};
-    MergeSettings settings;
-    engine::Engine engine;
-    engine::SignalBus* signals = nullptr;
-    SaveDataService* save = nullptr;
-    RootController* root = nullptr;
+    FieldSession session;
+    engine::Engine& engine = session.engine;
 };
 
 // One merge through the whole road: the drop of a dragged doll on an equal
