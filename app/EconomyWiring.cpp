@@ -1,6 +1,5 @@
 #include "app/EconomyWiring.h"
 
-#include "app/FieldRootLink.h"
 #include "economy/boosters/BoosterService.h"
 #include "economy/energy/EnergyService.h"
 #include "economy/energy/PlayerEnergy.h"
@@ -11,6 +10,7 @@
 #include "economy/pause/PauseGameHandler.h"
 #include "economy/skulls/SkullsService.h"
 #include "economy/wallet/WalletService.h"
+#include "field/income/EconomyRootLink.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 
@@ -28,11 +28,11 @@ T& CreateBound(engine::Scene& scene) {
 
 }  // namespace
 
-EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root) {
+EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root, game::IncomeController& income) {
     engine::di::Container& container = scene.Container();
     if (!container.HasBinding<game::IRootController>()) {
         container.BindInstance<game::IRootController>(std::shared_ptr<game::IRootController>(
-            std::make_shared<FieldRootLink>(root, container.Resolve<game::IIncomeReader>())));
+            std::make_shared<game::EconomyRootLink>(root, income)));
     }
     EconomyObjects objects;
     game::EconomyDebugTargets& t = objects.targets;

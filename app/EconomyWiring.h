@@ -6,6 +6,7 @@ namespace engine {
 class Scene;
 }
 namespace game {
+class IncomeController;
 class PauseGameHandler;
 class RootController;
 }
@@ -23,8 +24,8 @@ struct EconomyObjects {
 // boosters, game events, the player's energy with its regeneration and
 // switch, the energy service, the player level and the pause handler) and
 // binds them; each registers itself with the save service as it is
-// constructed. The field's root is offered to them as their IRootController
-// unless the scene binds one already.
-EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root);
+// constructed. The field's root with its income is offered to them as their
+// IRootController unless the scene binds one already.
+EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root, game::IncomeController& income);
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #include "app/GameScenes.h"
 
-#include "app/EconomyWiring.h"
-#include "app/FieldWiring.h"
+#include "app/GamePlayWiring.h"
 #include "app/GameSceneCommands.h"
 #include "app/StartupWiring.h"
 #include "data/remote/RemoteConfigService.h"
@@ -161,13 +160,9 @@ void BuildHud(engine::Engine& engine, engine::Scene& scene) {
     const engine::art::SpriteLibrary* art = Art(engine);
     auto& canvas = scene.Create<engine::ui::Canvas>("HudCanvas");
     canvas.SetSortingOrder(0);
-    auto& bar = AddImage(canvas, art, engine::art::kPanelDark, {1, 1, 1, 0.9f}, "TopBar");
-    bar.Place({0.5f, 0}, {0, 0}, {1080, 170}, {0.5f, 0});
-    auto& title = AddText(bar, "Poppet", 64, kLight, engine::ui::HorizontalAlignment::Left, "Title");
-    title.Place({0, 0.5f}, {40, 0}, {600, 100}, {0, 0.5f});
-    title.SetBold(true);
-    auto& settingsButton = AddButton(bar, art, "Purple", "", 0, "SettingsButton");
-    settingsButton.Place({1, 0.5f}, {-30, 0}, {120, 120}, {1, 0.5f});
+    // The settings button sits above the counters' strip, at the right.
+    auto& settingsButton = AddButton(canvas, art, "Purple", "", 0, "SettingsButton");
+    settingsButton.Place({1, 0}, {-30, 40}, {110, 110}, {1, 0});
     AddImage(settingsButton, art, engine::art::kSettingsIcon, {1, 1, 1, 1}, "Icon").Stretch(16, 16, 16, 16);
     if (auto* popup = scene.FindObjectOfType<game::SettingsPopup>()) {
         engine::Handle<game::SettingsPopup> window = popup->GetHandle<game::SettingsPopup>();
@@ -179,17 +174,12 @@ void BuildHud(engine::Engine& engine, engine::Scene& scene) {
     scene.Create<FirstFrameReporter>();
 }
 
-// Spawning, income, floating texts, automatic jobs and the HUD of the field.
-void BuildFieldEconomy(engine::Scene&) {}
-
-void BuildFieldAndEconomy(engine::Engine& engine, engine::Scene& scene, StartupServices& services) {
+void BuildGamePlay(engine::Engine& engine, engine::Scene& scene, StartupServices& services) {
     engine::di::Container& c = scene.Container();
     c.BindInstance<game::IStartupHooks>(std::shared_ptr<game::IStartupHooks>(
         std::make_shared<GameStartupHooks>(scene.FindObjectOfType<game::SocialSdkService>())));
-    BuildFieldEconomy(scene);
-    const game::FieldObjects field = WireField(engine, scene, services.data.resources);
-    const EconomyObjects economy = WireEconomy(scene, *field.root);
-    scene.Create<GameSceneCommands>(economy.targets);
+    const GamePlayObjects play = WireGamePlay(engine, scene, services.data.resources);
+    scene.Create<GameSceneCommands>(play.economy.targets);
 }
 
 }  // namespace
@@ -235,7 +225,7 @@ void RegisterGameScenes(engine::Engine& engine) {
                                 {[](engine::Scene& scene) { BuildServices(scene); },
                                  [e](engine::Scene& scene) { BuildWindows(*e, scene); },
                                  [e](engine::Scene& scene) { BuildHud(*e, scene); },
-                                 [e, s](engine::Scene& scene) { BuildFieldAndEconomy(*e, scene, *s); }}});
+                                 [e, s](engine::Scene& scene) { BuildGamePlay(*e, scene, *s); }}});
 }
 
 }  // namespace app

@@ -40,9 +40,10 @@ namespace game {
 // records the first doll of each level. Its saved form is WorldData.
 class WorldController : public engine::Object {
 public:
-    // View margins, in percent of the camera's view.
-    static constexpr float topPadding = 10.0f;
-    static constexpr float bottomPadding = 5.0f;
+    // View margins, in percent of the camera's view. Top and bottom keep
+    // the field clear of the counters' strip and of the bottom bar.
+    static constexpr float topPadding = 16.0f;
+    static constexpr float bottomPadding = 17.0f;
     static constexpr float leftPadding = 5.0f;
     static constexpr float rightPadding = 5.0f;
 

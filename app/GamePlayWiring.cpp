@@ -1,0 +1,26 @@
+#include "app/GamePlayWiring.h"
+
+#include "app/FieldWiring.h"
+#include "engine/art/SpriteLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "field/automation/AutomationInstaller.h"
+#include "field/floating/FloatingTextInstaller.h"
+
+namespace app {
+
+GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const game::ResourceDatabase& resources) {
+    GamePlayObjects objects;
+    objects.floatingTexts = &game::BuildFloatingTexts(scene);
+    objects.spawning = game::BuildSpawning(scene);
+    objects.income = game::BuildIncome(scene);
+    objects.field = WireField(engine, scene, resources);
+    objects.economy = WireEconomy(scene, *objects.field.root, *objects.income.income);
+    objects.autoGame = &game::BuildAutomation(scene);
+    const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
+    objects.screen = game::BuildMainScreen(scene, art, *objects.spawning.button, objects.floatingTexts);
+    return objects;
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/EconomyWiring.h"
+#include "field/FieldInstaller.h"
+#include "field/hud/MainScreen.h"
+#include "field/income/IncomeInstaller.h"
+#include "field/spawning/SpawningInstaller.h"
+
+namespace engine {
+class Engine;
+class Scene;
+}
+namespace game {
+class AutoGameService;
+class IncomeViewService;
+class ResourceDatabase;
+}
+
+namespace app {
+
+// Everything that plays in the game scene, made by WireGamePlay.
+struct GamePlayObjects {
+    game::FieldObjects field;
+    EconomyObjects economy;
+    game::SpawningObjects spawning;
+    game::IncomeObjects income;
+    game::IncomeViewService* floatingTexts = nullptr;
+    game::AutoGameService* autoGame = nullptr;
+    game::MainScreenObjects screen;
+};
+
+// Puts the game itself into the game scene: the floating texts, spawning
+// and income (made first, so the field takes them instead of its
+// stand-ins), the merge field, the economy's services, automatic play and
+// the main screen around the field. The scene must already hold the save
+// service and the window manager with its queue. The pictures come from
+// the generated art when the front end binds it; without it (tests) the
+// screen is built blank.
+GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const game::ResourceDatabase& resources);
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#include "field/hud/ButtonSoundPlayer.h"
+
+#include "field/core/FieldSounds.h"
+
+namespace game {
+
+ButtonSoundPlayer::ButtonSoundPlayer(std::string name) : Object(std::move(name)) {}
+
+void ButtonSoundPlayer::Construct(GameSounds* sounds) { sounds_ = sounds; }
+
+void ButtonSoundPlayer::Bind(engine::ui::Button& button) {
+    click_ = button.OnClick().Subscribe([this] { PlaySound(); });
+}
+
+void ButtonSoundPlayer::PlaySound() { FieldSounds::Play(sounds_, GameSounds::Click, this); }
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "economy/skulls/SkullsService.h"
+#include "economy/wallet/WalletService.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/di/Injectable.h"
+#include "engine/signal/ConnectionGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "field/hud/IShopWindow.h"
+
+namespace game {
+
+// The top counters of the main screen: gold, crystals and skulls, kept
+// current from the wallet and the skulls; the plus buttons of the gold and
+// crystal counters open the shop on its goods and in-app tabs.
+class GameUI : public engine::Object {
+public:
+    explicit GameUI(std::string name = "GameUI");
+    ~GameUI() override;
+
+    POPPET_INJECTABLE()
+    // Takes the shop (none: the plus buttons do nothing), the skulls and the
+    // wallet, and listens to their changes.
+    void Construct(IShopWindow* shopPopup, SkullsService& skullsService, WalletService& walletService);
+
+    // The counters' texts; each may be none. Set before the scene starts.
+    engine::Handle<engine::ui::Text> crystal;
+    engine::Handle<engine::ui::Text> money;
+    engine::Handle<engine::ui::Text> skulls;
+
+    // Sends the clicks of the counters' plus buttons to the two handlers below.
+    void BindPlusButtons(engine::ui::Button* goldPlus, engine::ui::Button* crystalPlus);
+    // Opens the shop on its goods tab (gold) or its in-app tab (crystals).
+    void OnInAppClickedGold();
+    void OnInAppClickedCrystal();
+    // Writes every counter from the services now.
+    void Refresh();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnWalletUpdated(const WalletData& data);
+    void OnSkullsChanged();
+
+    IShopWindow* shop_ = nullptr;
+    engine::Handle<SkullsService> skullsService_;
+    engine::Handle<WalletService> wallet_;
+    engine::ConnectionGroup connections_;
+    engine::ConnectionGroup clicks_;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "field/hud/TopUIScreenFitter.h"
+
+namespace game {
+
+TopUIScreenFitter::TopUIScreenFitter(std::string name) : Object(std::move(name)) {}
+
+void TopUIScreenFitter::Construct(DeviceScreen* screen) { screen_ = screen; }
+
+void TopUIScreenFitter::Fit() {
+    engine::Object* plug = topPlug.Get();
+    if (plug == nullptr) return;
+    const bool notch = screen_ != nullptr && screen_->SafeArea().height != screen_->Height();
+    plug->SetActive(notch);
+}
+
+}  // namespace game

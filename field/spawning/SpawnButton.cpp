@@ -1,0 +1,130 @@
+#include "field/spawning/SpawnButton.h"
+
+#include <cmath>
+
+#include "engine/text/Format.h"
+#include "field/core/FieldSounds.h"
+#include "foundation/signals/WindowSignals.h"
+
+namespace game {
+
+SpawnButton::SpawnButton(std::string name) : Object(std::move(name)) {}
+
+SpawnButton::~SpawnButton() = default;
+
+void SpawnButton::Construct(engine::SignalBus& signalBus, PlayerEnergy* playerEnergy, WindowManager* windowManager,
+                            IEvilSpiritEvents* evilSpiritService, IEnergyStoreWindow* playerEnergyStore,
+                            PlayerEnergyMechanicSwitcher* playerEnergyMechanicSwitcher, GameSounds* sounds) {
+    bus_ = &signalBus;
+    if (playerEnergy != nullptr) energy_ = playerEnergy->GetHandle<PlayerEnergy>();
+    if (windowManager != nullptr) windows_ = windowManager->GetHandle<WindowManager>();
+    store_ = playerEnergyStore;
+    sounds_ = sounds;
+    if (playerEnergyMechanicSwitcher != nullptr) {
+        _isEnergyMechanicEnabled = playerEnergyMechanicSwitcher->IsMechanicEnabled();
+    }
+
+    connections_.DisconnectAll();
+    ButtonTaped = engine::Event<float>();
+    connections_ += ButtonTaped.Subscribe([this](float) { FieldSounds::Play(sounds_, GameSounds::Tap, this); });
+    if (evilSpiritService != nullptr) {
+        connections_ += evilSpiritService->SpiritSpawned().Subscribe([this](bool isBoss) { OnSpiritSpawned(isBoss); });
+        connections_ += evilSpiritService->SpiritDestroyed().Subscribe([this] { OnSpiritDestroyed(); });
+        connections_ += evilSpiritService->SpiritHealthChanged().Subscribe(
+            [this](float value, float maximum) { OnSpiritHealthChanged(value, maximum); });
+    }
+    if (windowManager != nullptr) {
+        connections_ += windowManager->OnUnderlayWindowOpened.Subscribe([this](window_module::IWindow&, int count) {
+            underlayWindows_ = count;
+            UpdateEnergyInfoState();
+        });
+        connections_ += windowManager->OnUnderlayWindowClosed.Subscribe([this](const std::string&, int count) {
+            underlayWindows_ = count;
+            UpdateEnergyInfoState();
+        });
+        underlayWindows_ = windowManager->GetOpenedUnderlayWindowsCount();
+    }
+    UpdateEnergyInfoState();
+}
+
+bool SpawnButton::IsEnergyEmpty() const {
+    const PlayerEnergy* energy = energy_.Get();
+    return energy != nullptr && energy->Energy() <= 0;
+}
+
+void SpawnButton::Tap(bool isAutoTap) {
+    WindowManager* windows = windows_.Get();
+    const bool anyWindowOpen = windows != nullptr && windows->IsAnyWindowOpened();
+    if (!isAutoTap) {
+        if (windows != nullptr) windows->CloseAll();
+        if (bus_ != nullptr) bus_->Fire(AllClosedSignal{});
+    }
+    if (_isBlockedByEvilSpirit) return;
+    const bool noEnergy = _isEnergyMechanicEnabled && IsEnergyEmpty();
+    if (noEnergy && !anyWindowOpen && !isAutoTap) {
+        if (store_ != nullptr && !store_->IsActive()) store_->EnqueueShow();
+        return;
+    }
+    if (noEnergy || _isRoomFull) return;
+    TapEffect.Invoke();
+    ButtonTaped.Invoke(_maxPoints);
+}
+
+void SpawnButton::SetFillAmount(float fill) {
+    const float remaining = std::ceil((1.0f - fill) * _maxPoints);
+    if (!(remaining >= 1.0f)) return;
+    ringFill_ = fill * 0.5f + 0.5f;
+    const int counter = static_cast<int>(remaining);
+    if (counter != counter_) {
+        counter_ = counter;
+        counterText_ = engine::text::Format("{0:0}", counter);
+    }
+}
+
+void SpawnButton::SetIsRoomFull(bool isRoomFull) {
+    _isRoomFull = isRoomFull;
+    if (isRoomFull) ringFill_ = 1.0f;
+}
+
+void SpawnButton::SetIsEnergyMechanicEnabled(bool isEnabled) {
+    _isEnergyMechanicEnabled = isEnabled;
+    UpdateEnergyInfoState();
+}
+
+void SpawnButton::UpdateEnergyInfoState() {
+    energyStatusShown_ = _isEnergyMechanicEnabled && !_isBlockedByEvilSpirit && underlayWindows_ <= 0;
+}
+
+// --- The evil spirit --------------------------------------------------------
+
+void SpawnButton::SetSpiritActive(bool blocked) {
+    _isBlockedByEvilSpirit = blocked;
+    UpdateEnergyInfoState();
+}
+
+void SpawnButton::OnSpiritSpawned(bool isBoss) {
+    _isEvilSpiritBoss = isBoss;
+    SetSpiritActive(true);
+}
+
+void SpawnButton::OnSpiritDestroyed() {
+    _isEvilSpiritBoss = false;
+    SetSpiritActive(false);
+}
+
+void SpawnButton::OnSpiritHealthChanged(float value, float maximum) {
+    spiritHealth_ = value;
+    spiritHealthText_ = engine::text::Format("{0:0}/{1:0}", maximum * value, maximum);
+}
+
+void SpawnButton::TapEvilSpirit() {
+    if (!_isBlockedByEvilSpirit) return;
+    OnEvilSpiritTaped.Invoke(spiritIconPosition);
+}
+
+void SpawnButton::OnDestroy() {
+    connections_.DisconnectAll();
+    ButtonTaped = engine::Event<float>();
+}
+
+}  // namespace game
