@@ -6,6 +6,7 @@
 #include "economy/energy/PlayerEnergyMechanicSwitcher.h"
 #include "economy/energy/PlayerEnergyRegenerator.h"
 #include "economy/gameevents/GameEventService.h"
+#include "economy/level/LevelUpAcceptor.h"
 #include "economy/level/PlayerLevelService.h"
 #include "economy/pause/PauseGameHandler.h"
 #include "economy/skulls/SkullsService.h"
@@ -44,6 +45,9 @@ EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root, gam
     CreateBound<game::PlayerEnergyRegenerator>(scene);
     CreateBound<game::PlayerEnergyMechanicSwitcher>(scene);
     CreateBound<game::EnergyService>(scene);
+    if (!container.HasBinding<game::ILevelUpWindow>()) {
+        container.BindInstance<game::ILevelUpWindow>(scene.Create<game::LevelUpAcceptor>());
+    }
     t.playerLevelService = &CreateBound<game::PlayerLevelService>(scene);
     objects.pause = &CreateBound<game::PauseGameHandler>(scene);
     return objects;

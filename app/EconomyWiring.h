@@ -25,7 +25,8 @@ struct EconomyObjects {
 // switch, the energy service, the player level and the pause handler) and
 // binds them; each registers itself with the save service as it is
 // constructed. The field's root with its income is offered to them as their
-// IRootController unless the scene binds one already.
+// IRootController, and the level-up acceptor as their level-up window,
+// unless the scene binds its own.
 EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root, game::IncomeController& income);
 
 }  // namespace app

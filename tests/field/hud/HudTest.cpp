@@ -9,6 +9,7 @@
 #include "field/hud/SpawnButtonView.h"
 #include "field/hud/TopUIScreenFitter.h"
 #include "foundation/signals/WindowSignals.h"
+#include "foundation/signals/ProgressSignals.h"
 #include "tests/support/GameSessionTest.h"
 
 namespace game::testing {
@@ -119,6 +120,18 @@ TEST_F(HudTest, TheEnergyAndTheLevelAreShown) {
     EXPECT_TRUE(game.screen.energy->timerText->ActiveSelf());
     EXPECT_EQ(game.screen.energy->timerText->GetText().size(), 5u) << "mm:ss";
     EXPECT_EQ(game.screen.level->levelText->GetText(), "1");
+}
+
+TEST_F(HudTest, EnoughExperienceRaisesTheLevelAtTheNextFrameWithoutALevelUpWindow) {
+    GameSession& game = StartHud();
+    const engine::LargeNumber need = game.level->ExperienceForNextLevel();
+    game.signals->Fire(PlayerExpGainedSignal(need * 0.5, false));
+    game.signals->Fire(PlayerExpGainedSignal(need, false));
+    EXPECT_EQ(game.level->PlayerLevel(), 0) << "taken at the next frame, not inside the gain";
+    game.Frames(2);
+    EXPECT_EQ(game.level->PlayerLevel(), 1) << "two asks before a frame are one level-up";
+    EXPECT_EQ(game.level->Data().experience, need * 0.5);
+    EXPECT_EQ(game.screen.level->levelText->GetText(), "2");
 }
 
 TEST_F(HudTest, TheNotchFillerShowsOnlyOnAScreenWithANotch) {
