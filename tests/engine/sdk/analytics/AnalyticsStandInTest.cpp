@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -17,7 +19,7 @@ using namespace engine;
 using namespace engine::sdk;
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / ("poppet_analytics_" + name);
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("poppet_analytics_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

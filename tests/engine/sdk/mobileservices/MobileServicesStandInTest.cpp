@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace engine;
@@ -24,7 +26,7 @@ FrameTime Step(double seconds) {
 }
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / ("poppet_sdk_" + name);
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("poppet_sdk_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
