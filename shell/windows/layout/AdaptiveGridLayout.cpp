@@ -8,32 +8,9 @@ namespace game {
 
 GridLayoutResult AdaptiveGridLayout::Compute(int childCount, engine::Vec2 parentSize) const {
     const int n = std::max(0, childCount);
-    const int columnsSetting = std::max(1, fixedColumns);
-    const int rowsSetting = std::max(1, fixedRows);
-
-    int rows = 1;
-    int columns = 1;
-    switch (fitType) {
-        case FitType::Uniform:
-            rows = rowsSetting;
-            columns = columnsSetting;
-            break;
-        case FitType::Width:
-            columns = columnsSetting;
-            rows = grid_math::CeilDiv(n, columnsSetting);
-            break;
-        case FitType::Height:
-            rows = rowsSetting;
-            columns = grid_math::CeilDiv(n, rowsSetting);
-            break;
-        default:
-            rows = columns = grid_math::CeilSqrt(n);
-            break;
-    }
-    const grid_math::SquareSide side = fitType == FitType::Width    ? grid_math::SquareSide::Width
-                                       : fitType == FitType::Height ? grid_math::SquareSide::Height
-                                                                    : grid_math::SquareSide::Smaller;
-    return grid_math::LayOutGrid(n, rows, columns, parentSize, spacing, padding, squareAspectRatio, side);
+    const GridCount count = grid_math::CountFor(fitType, n, fixedRows, fixedColumns);
+    return grid_math::LayOutGrid(n, count.y, count.x, parentSize, spacing, padding, squareAspectRatio,
+                                 grid_math::SideFor(fitType));
 }
 
 GridLayoutResult AdaptiveGridLayout::CalculateLayout(int childCount, engine::Vec2 parentSize) {

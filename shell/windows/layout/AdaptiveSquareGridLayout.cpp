@@ -8,37 +8,13 @@ namespace game {
 
 GridLayoutResult AdaptiveSquareGridLayout::Compute(int childCount, engine::Vec2 ownSize) const {
     const int n = std::max(0, childCount);
-    const int columnsSetting = std::max(1, fixedColumns);
-    const int rowsSetting = std::max(1, fixedRows);
-
-    int rows = 1;
-    int columns = 1;
-    switch (fitType) {
-        case SquareFitType::Uniform:
-            rows = rowsSetting;
-            columns = columnsSetting;
-            break;
-        case SquareFitType::Width:
-            columns = columnsSetting;
-            rows = grid_math::CeilDiv(n, columnsSetting);
-            break;
-        case SquareFitType::Height:
-            rows = rowsSetting;
-            columns = grid_math::CeilDiv(n, rowsSetting);
-            break;
-        case SquareFitType::AutoLine:
-            rows = 1;
-            columns = n;
-            break;
-        default:
-            rows = columns = grid_math::CeilSqrt(n);
-            break;
-    }
-    const grid_math::SquareSide side = fitType == SquareFitType::Width    ? grid_math::SquareSide::Width
-                                       : fitType == SquareFitType::Height ? grid_math::SquareSide::Height
-                                                                          : grid_math::SquareSide::Smaller;
-    GridLayoutResult result = grid_math::LayOutGrid(n, rows, columns, ownSize, spacing, padding, squareAspectRatio, side);
-    if (fitType == SquareFitType::AutoLine) {
+    const bool line = fitType == SquareFitType::AutoLine;
+    // The other fits are those of the plain grid, value for value.
+    const FitType fit = line ? FitType::Uniform : static_cast<FitType>(fitType);
+    const GridCount count = line ? GridCount{n, 1} : grid_math::CountFor(fit, n, fixedRows, fixedColumns);
+    const grid_math::SquareSide side = line ? grid_math::SquareSide::Smaller : grid_math::SideFor(fit);
+    GridLayoutResult result = grid_math::LayOutGrid(n, count.y, count.x, ownSize, spacing, padding, squareAspectRatio, side);
+    if (line) {
         // One row centred in the layout, both ways.
         const engine::Vec2 cell = result.cellSize;
         for (int i = 0; i < n; ++i) {

@@ -16,6 +16,25 @@ int CeilSqrt(int n) {
     return static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
 }
 
+GridCount CountFor(FitType fit, int n, int fixedRows, int fixedColumns) {
+    n = std::max(0, n);
+    const int columns = std::max(1, fixedColumns);
+    const int rows = std::max(1, fixedRows);
+    switch (fit) {
+        case FitType::Uniform: return {columns, rows};
+        case FitType::Width: return {columns, CeilDiv(n, columns)};
+        case FitType::Height: return {CeilDiv(n, rows), rows};
+    }
+    const int side = CeilSqrt(n);
+    return {side, side};
+}
+
+SquareSide SideFor(FitType fit) {
+    if (fit == FitType::Width) return SquareSide::Width;
+    if (fit == FitType::Height) return SquareSide::Height;
+    return SquareSide::Smaller;
+}
+
 engine::Vec2 CellSizeFor(engine::Vec2 available, int rows, int columns, engine::Vec2 spacing,
                          const LayoutPadding& padding) {
     const float c = static_cast<float>(std::max(1, columns));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vec2.h"
+#include "shell/windows/layout/FitType.h"
 #include "shell/windows/layout/GridLayoutResult.h"
 #include "shell/windows/layout/LayoutRect.h"
 
@@ -25,6 +26,14 @@ engine::Vec2 GridOwnSize(engine::Vec2 cell, int rows, int columns, engine::Vec2 
 
 // Which side of a cell a square cell takes its size from.
 enum class SquareSide { Smaller, Width, Height };
+
+// The columns (x) and rows (y) of a grid of n children: both fixed
+// (Uniform), fixed columns (Width), fixed rows (Height), or ceil(sqrt(n))
+// each for any other value. Fixed counts below 1 count as 1.
+GridCount CountFor(FitType fit, int n, int fixedRows, int fixedColumns);
+// The side square cells take their size from: the fixed one for Width and
+// Height, the smaller one otherwise.
+SquareSide SideFor(FitType fit);
 
 // Lays childCount children out row by row in rows x columns cells (both
 // raised to at least 1) that share the available size; square cells take
