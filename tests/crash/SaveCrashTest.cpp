@@ -29,7 +29,7 @@ constexpr int kPayloadItems = 1500;
 // component files.
 void RegisterOwners(Session& session) {
     for (ELoadStep step : {ELoadStep::RootController, ELoadStep::WalletService, ELoadStep::SkullsService}) {
-        session.cast.Register(*session.service, step);
+        session.cast.Register(*session.save, step);
     }
 }
 
@@ -61,7 +61,7 @@ void SaveUntilKilled(int ready) {
         session.cast.Section(ELoadStep::RootController).live = Json{{"counter", counter}, {"payload", payload}};
         session.cast.File(ELoadStep::WalletService).Change(counter, std::string(4096, 'g'));
         session.cast.File(ELoadStep::SkullsService).Change(counter);
-        session.service->CallSaveData();
+        session.save->CallSaveData();
         session.Step();
         if (!announced) {
             announced = ::write(ready, "r", 1) == 1;

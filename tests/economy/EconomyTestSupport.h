@@ -28,6 +28,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SaveServiceRun.h"
+
+#include "tests/support/TempDataFolder.h"
+
 namespace game::testing {
 
 namespace fs = std::filesystem;
@@ -64,49 +68,19 @@ struct SentEvent {
     std::map<std::string, std::string> parameters;
 };
 
-// One run of the game: an engine whose scene holds the save service. Owners
-// register with `save` before the first Step, which loads them in order.
-struct GameRun {
-    GameRun(engine::IClock& clock, engine::SignalBus& bus) {
-        engine = std::make_unique<engine::Engine>();
-        engine->Scenes().Register(
-            0, engine::SceneDefinition{"Game",
-                                       [&clock, &bus](engine::di::Container& container, engine::Scene&) {
-                                           container.BindInstance<engine::IClock>(clock);
-                                           container.BindInstance<engine::SignalBus>(bus);
-                                       },
-                                       {[this](engine::Scene& scene) { save = &scene.Create<SaveDataService>(); }}});
-        engine->Scenes().LoadScene(0);
-    }
-    ~GameRun() { engine.reset(); }
-
-    // Runs one frame; the first one loads the saved game.
-    void Step() { engine->Step(1.0 / 60.0); }
-
-    std::unique_ptr<engine::Engine> engine;
-    SaveDataService* save = nullptr;
-};
+// One run of the game: an engine whose scene holds the save service.
+using GameRun = SaveServiceRun;
 
 // A fresh persistent data folder per test, a hand-set clock, the game's
 // signals, a scripted random source and the analytics events fired.
 class EconomyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "poppet-economy-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        engine::io::SetPersistentDataPath(folder);
         DeclareGameSignals(bus);
         connections += bus.Subscribe<AnalyticsSignal>([this](const AnalyticsSignal& signal) {
             analytics.push_back({signal.eventName(), signal.parameters()});
         });
     }
-    void TearDown() override {
-        engine::io::SetPersistentDataPath({});
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     // A save file of the current persistent data folder.
     fs::path PathOf(std::string_view baseName) const {
         return engine::io::PersistentDataPath() / (std::string(baseName) + ".json");
@@ -138,7 +112,8 @@ protected:
     }
     std::unique_ptr<GameRun> NewRun() { return std::make_unique<GameRun>(clock, bus); }
 
-    fs::path folder;
+    TempDataFolder dataFolder{"poppet-economy"};
+    const fs::path& folder = dataFolder.Path();
     engine::ManualClock clock;
     engine::SignalBus bus;
     engine::ScriptedRandom random;

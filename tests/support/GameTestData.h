@@ -1,7 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +22,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "shell/bindings/ScriptableInstaller.h"
 #include "shell/settings/MergeSettings.h"
+#include "tests/support/TempDataFolder.h"
 
 // What tests and benchmarks that run the real game scene share: the
 // repository's game data, default settings, the generated art and a data
@@ -131,34 +130,6 @@ public:
 
 protected:
     engine::ManualClock& clock_;
-};
-
-// A fresh folder under the system's temporary folder, used as the game's
-// persistent data folder while it lives, and removed with what it holds.
-class TempDataFolder {
-public:
-    explicit TempDataFolder(std::string_view prefix = "poppet-test") {
-        std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder like " + pattern);
-        path_ = pattern;
-        engine::io::SetPersistentDataPath(path_);
-    }
-    ~TempDataFolder() {
-        engine::io::SetPersistentDataPath({});
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-    const fs::path& Path() const { return path_; }
-    // Deletes every file in the folder: the next session is a new game.
-    void Clear() const {
-        for (const auto& entry : fs::directory_iterator(path_)) fs::remove_all(entry.path());
-    }
-
-private:
-    fs::path path_;
 };
 
 }  // namespace game::testing

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "data/assets/AssetsPath.h"
 #include "data/assets/GameData.h"
 #include "engine/log/Log.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {

@@ -58,11 +58,11 @@ TEST_F(OldSaveConversionTest, TheMainFileIsRewrittenInTheNewFormatRightAway) {
     auto session = NewSession();
     FakeSectionOwner& root = session->cast.Section(ELoadStep::RootController);
     FakeSectionOwner& settings = session->cast.Section(ELoadStep::SettingsService);
-    session->cast.Register(*session->service, ELoadStep::RootController);
-    session->cast.Register(*session->service, ELoadStep::SettingsService);
+    session->cast.Register(*session->save, ELoadStep::RootController);
+    session->cast.Register(*session->save, ELoadStep::SettingsService);
     session->Step();
 
-    EXPECT_EQ(session->service->LastSaveTimestamp(), 638500000000000000);
+    EXPECT_EQ(session->save->LastSaveTimestamp(), 638500000000000000);
     EXPECT_EQ(root.handed, old["rootData"]);
     EXPECT_EQ(settings.handed, old["settingsData"]);
 
@@ -84,13 +84,13 @@ TEST_F(OldSaveConversionTest, TheMainFileIsRewrittenInTheNewFormatRightAway) {
 TEST_F(OldSaveConversionTest, ASecondStartDoesNotConvertAgainOverNewerFiles) {
     {
         auto session = NewSession();
-        session->cast.Register(*session->service, ELoadStep::WalletService);
+        session->cast.Register(*session->save, ELoadStep::WalletService);
         session->Step();
         session->cast.File(ELoadStep::WalletService).Change(999, "newer");
     }
     auto session = NewSession();
     FakeFileOwner& wallet = session->cast.File(ELoadStep::WalletService);
-    session->cast.Register(*session->service, ELoadStep::WalletService);
+    session->cast.Register(*session->save, ELoadStep::WalletService);
     session->Step();
     EXPECT_EQ(wallet.data.value, 999);
     EXPECT_EQ(ReadJson(PathOf("Wallet data"))["text"], "newer");
@@ -99,7 +99,7 @@ TEST_F(OldSaveConversionTest, ASecondStartDoesNotConvertAgainOverNewerFiles) {
 TEST_F(OldSaveConversionTest, ARegisteredOwnerGetsItsFileInItsOwnRecordForm) {
     auto session = NewSession();
     FakeFileOwner& skulls = session->cast.File(ELoadStep::SkullsService);
-    session->cast.Register(*session->service, ELoadStep::SkullsService);
+    session->cast.Register(*session->save, ELoadStep::SkullsService);
     session->Step();
     EXPECT_EQ(ReadBytes(PathOf("Skulls saved data")), "\xEF\xBB\xBF{\n    \"value\": 0,\n    \"text\": \"\"\n}");
     EXPECT_TRUE(skulls.foundFile);

@@ -13,12 +13,12 @@ protected:
     // A first run that leaves a main save and two component files behind.
     void SaveSomeProgress() {
         auto session = NewSession();
-        session->cast.RegisterAll(*session->service);
+        session->cast.RegisterAll(*session->save);
         session->Step();
         session->cast.File(ELoadStep::WalletService).Change(100, "gold");
         session->cast.File(ELoadStep::SkullsService).Change(7);
         session->cast.Section(ELoadStep::RootController).live = Json{{"rooms", 3}};
-        session->service->CallSaveData();
+        session->save->CallSaveData();
         session->Step();
     }
 
@@ -37,18 +37,18 @@ TEST_F(SaveFaultTest, ATruncatedMainFileIsKeptAsideAndTheComponentFilesStillLoad
 
     engine::log::Capture capture;
     auto session = NewSession();
-    session->cast.RegisterAll(*session->service);
+    session->cast.RegisterAll(*session->save);
     session->Step();
 
     EXPECT_TRUE(capture.Contains(Level::Error, "saves.json")) << "the damaged file is reported";
     EXPECT_FALSE(fs::exists(PathOf("saves")));
     EXPECT_EQ(ReadBytes(folder / "saves.json.corrupt"), truncated) << "kept aside byte for byte";
-    EXPECT_EQ(session->service->LastSaveTimestamp(), clock.UtcNowTicks()) << "read as a first start";
+    EXPECT_EQ(session->save->LastSaveTimestamp(), clock.UtcNowTicks()) << "read as a first start";
     EXPECT_FALSE(session->cast.Section(ELoadStep::RootController).handed.has_value());
     EXPECT_EQ(session->cast.File(ELoadStep::WalletService).data.value, 100);
     EXPECT_EQ(session->cast.File(ELoadStep::SkullsService).data.value, 7);
 
-    session->service->CallSaveData();
+    session->save->CallSaveData();
     session->Step();
     EXPECT_EQ(ReadJson(PathOf("saves"))["IsNewSaveDataFormat"], true);
     EXPECT_EQ(ReadBytes(folder / "saves.json.corrupt"), truncated) << "a later write leaves the copy alone";
@@ -74,7 +74,7 @@ TEST_F(SaveFaultTest, AnUnusableComponentFileIsReadAsMissingWithoutStoppingTheOt
 
         engine::log::Capture capture;
         auto session = NewSession();
-        session->cast.RegisterAll(*session->service);
+        session->cast.RegisterAll(*session->save);
         session->Step();
 
         FakeFileOwner& wallet = session->cast.File(ELoadStep::WalletService);
@@ -105,10 +105,10 @@ TEST_F(SaveFaultTest, AFailedMainWriteKeepsTheOldFileAndIsTriedAgain) {
     const std::string before = ReadBytes(PathOf("saves"));
 
     auto session = NewSession();
-    session->cast.RegisterAll(*session->service);
+    session->cast.RegisterAll(*session->save);
     session->Step();
     session->cast.Section(ELoadStep::RootController).live = Json{{"rooms", 4}};
-    session->service->CallSaveData();
+    session->save->CallSaveData();
     FailWrites();
     session->Step();
     EXPECT_EQ(ReadBytes(PathOf("saves")), before) << "the old save is whole";
@@ -133,7 +133,7 @@ TEST_F(SaveFaultTest, AFailedMainWriteKeepsTheOldFileAndIsTriedAgain) {
 TEST_F(SaveFaultTest, AFailedComponentWriteKeepsTheOldFileAndIsTriedAgain) {
     SaveSomeProgress();
     auto session = NewSession();
-    session->cast.RegisterAll(*session->service);
+    session->cast.RegisterAll(*session->save);
     session->Step();
     FakeFileOwner& wallet = session->cast.File(ELoadStep::WalletService);
 
@@ -147,12 +147,12 @@ TEST_F(SaveFaultTest, AFailedComponentWriteKeepsTheOldFileAndIsTriedAgain) {
 
 TEST_F(SaveFaultTest, APauseAlsoWritesWhatFailedBefore) {
     auto session = NewSession();
-    session->cast.RegisterAll(*session->service);
+    session->cast.RegisterAll(*session->save);
     session->Step();
     FailWrites();
     session->cast.File(ELoadStep::LootService).Change(3);
     engine::io::SetAtomicWriteHook({});
-    session->service->OnApplicationPause(true);
+    session->save->OnApplicationPause(true);
     EXPECT_EQ(ReadJson(PathOf("Loot saved data"))["value"], 3);
     EXPECT_TRUE(fs::exists(PathOf("saves")));
 }
@@ -160,27 +160,27 @@ TEST_F(SaveFaultTest, APauseAlsoWritesWhatFailedBefore) {
 TEST_F(SaveFaultTest, AfterAResetNoLiveServiceWritesAgainUntilTheSceneIsReloaded) {
     SaveSomeProgress();
     auto session = NewSession();
-    session->cast.RegisterAll(*session->service);
+    session->cast.RegisterAll(*session->save);
     session->Step();
 
     SaveDataService::ResetSaveData();
     EXPECT_TRUE(FolderContent().empty());
 
     session->cast.File(ELoadStep::WalletService).Change(5);
-    session->service->CallSaveData();
+    session->save->CallSaveData();
     session->Step();
-    session->service->OnApplicationPause(true);
-    session->service->OnApplicationQuit();
+    session->save->OnApplicationPause(true);
+    session->save->OnApplicationQuit();
     session->Run(SaveDataService::kRetryDelaySeconds + 0.5);
     EXPECT_TRUE(FolderContent().empty());
 
     auto reloaded = NewSession();
-    reloaded->cast.RegisterAll(*reloaded->service);
+    reloaded->cast.RegisterAll(*reloaded->save);
     reloaded->Step();
     EXPECT_FALSE(reloaded->cast.File(ELoadStep::WalletService).foundFile) << "the game starts over";
     reloaded->cast.File(ELoadStep::WalletService).Change(6);
     EXPECT_EQ(ReadJson(PathOf("Wallet data"))["value"], 6);
-    session->service->OnApplicationQuit();
+    session->save->OnApplicationQuit();
     EXPECT_FALSE(fs::exists(PathOf("saves"))) << "the old scene's service stays silent";
 }
 

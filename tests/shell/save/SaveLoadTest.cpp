@@ -10,21 +10,21 @@ namespace {
 
 TEST_F(SaveTest, OwnersLoadInTheFixedOrderThenLoadCompleteRunsInSubscriptionOrder) {
     auto session = NewSession();
-    session->cast.RegisterAll(*session->service);
+    session->cast.RegisterAll(*session->save);
 
     Journal completed;
-    engine::Connection beforeLoad = session->service->OnLoadComplete.Subscribe([&] { completed.push_back("scene"); });
+    engine::Connection beforeLoad = session->save->OnLoadComplete.Subscribe([&] { completed.push_back("scene"); });
     std::vector<engine::Connection> duringLoad;
     for (ELoadStep step : {ELoadStep::RootController, ELoadStep::BoosterService}) {
         auto subscribe = [&, step] {
             const std::string name(DescribeLoadStep(step).owner);
-            duringLoad.push_back(session->service->OnLoadComplete.Subscribe([&completed, name] { completed.push_back(name); }));
+            duringLoad.push_back(session->save->OnLoadComplete.Subscribe([&completed, name] { completed.push_back(name); }));
         };
         if (session->cast.files.contains(step)) session->cast.File(step).onLoad = subscribe;
         else session->cast.Section(step).onLoad = subscribe;
     }
 
-    EXPECT_FALSE(session->service->IsLoaded());
+    EXPECT_FALSE(session->save->IsLoaded());
     session->Step();
 
     const Journal expected = {
@@ -41,7 +41,7 @@ TEST_F(SaveTest, OwnersLoadInTheFixedOrderThenLoadCompleteRunsInSubscriptionOrde
     };
     EXPECT_EQ(session->journal, expected);
     EXPECT_EQ(completed, (Journal{"scene", "BoosterService", "RootController"}));
-    EXPECT_TRUE(session->service->IsLoaded());
+    EXPECT_TRUE(session->save->IsLoaded());
 
     session->Step();
     EXPECT_EQ(session->journal.size(), expected.size()) << "the load runs once";
@@ -49,7 +49,7 @@ TEST_F(SaveTest, OwnersLoadInTheFixedOrderThenLoadCompleteRunsInSubscriptionOrde
 
 TEST_F(SaveTest, RegistrationMistakesAreRefused) {
     auto session = NewSession();
-    SaveDataService& service = *session->service;
+    SaveDataService& service = *session->save;
     Journal journal;
     FakeFileOwner wrongFile("WalletService", "Skulls saved data", journal);
     EXPECT_THROW(service.AddComponent(ELoadStep::WalletService, wrongFile), std::logic_error);
@@ -66,11 +66,11 @@ TEST_F(SaveTest, FirstStartHandsEveryOwnerAFreshStateAndCountsNoTimeAway) {
     auto session = NewSession();
     FakeCast& cast = session->cast;
     cast.Section(ELoadStep::PlayerLevelService).fresh = Json{{"level", 0}};
-    cast.RegisterAll(*session->service);
+    cast.RegisterAll(*session->save);
 
     session->Step();
 
-    EXPECT_EQ(session->service->LastSaveTimestamp(), clock.UtcNowTicks());
+    EXPECT_EQ(session->save->LastSaveTimestamp(), clock.UtcNowTicks());
     for (auto& [step, owner] : cast.files) {
         EXPECT_FALSE(owner->foundFile) << DescribeLoadStep(step).owner;
         EXPECT_EQ(owner->data.value, 0);
@@ -88,7 +88,7 @@ TEST_F(SaveTest, FirstStartHandsEveryOwnerAFreshStateAndCountsNoTimeAway) {
     EXPECT_TRUE(FolderContent().empty()) << "loading writes nothing";
 
     clock.Advance(5.0);
-    session->service->CallSaveData();
+    session->save->CallSaveData();
     session->Step();
     const Json main = ReadJson(PathOf("saves"));
     EXPECT_EQ(main["IsNewSaveDataFormat"], true);
@@ -98,8 +98,8 @@ TEST_F(SaveTest, FirstStartHandsEveryOwnerAFreshStateAndCountsNoTimeAway) {
 TEST_F(SaveTest, ManyRequestsInOneFrameWriteTheMainFileOnce) {
     auto session = NewSession();
     engine::Event<> dataChanged;
-    session->service->AddSaveTrigger(dataChanged);
-    session->service->AddSaveTrigger<FakeDataChangedSignal>();
+    session->save->AddSaveTrigger(dataChanged);
+    session->save->AddSaveTrigger<FakeDataChangedSignal>();
     session->Step();
 
     WriteCounter writes;
@@ -111,8 +111,8 @@ TEST_F(SaveTest, ManyRequestsInOneFrameWriteTheMainFileOnce) {
         bus.Fire(WorldDataChangedSignal(true));
         bus.Fire(PlayerProgressChangedSignal(false));
         bus.Fire(SwipeIncomeChangedSingnal(true));
-        session->service->CallSaveData();
-        session->service->NeedSave();
+        session->save->CallSaveData();
+        session->save->NeedSave();
     }
     session->Step();
     EXPECT_EQ(writes.Count(), 1);
@@ -133,7 +133,7 @@ TEST_F(SaveTest, ManyRequestsInOneFrameWriteTheMainFileOnce) {
 TEST_F(SaveTest, AComponentFileIsWrittenAtOnceEachTimeItsOwnerAsks) {
     auto session = NewSession();
     FakeFileOwner& wallet = session->cast.File(ELoadStep::WalletService);
-    session->cast.Register(*session->service, ELoadStep::WalletService);
+    session->cast.Register(*session->save, ELoadStep::WalletService);
     session->Step();
 
     WriteCounter writes;
@@ -149,7 +149,7 @@ TEST_F(SaveTest, AComponentRaisingItsSaveEventBeforeTheLoadDoesNotReplaceItsFile
     WriteBytes(PathOf("Wallet data"), "{\"value\": 41}");
     auto session = NewSession();
     FakeFileOwner& wallet = session->cast.File(ELoadStep::WalletService);
-    session->cast.Register(*session->service, ELoadStep::WalletService);
+    session->cast.Register(*session->save, ELoadStep::WalletService);
     engine::log::Capture capture;
     wallet.Change(0);
     EXPECT_EQ(ReadJson(PathOf("Wallet data"))["value"], 41);
@@ -161,7 +161,7 @@ TEST_F(SaveTest, TheMainFileMatchesTheGoldenFileByteForByte) {
     clock.SetUtcNowTicks(638'712'864'000'000'000);
     auto session = NewSession();
     FakeCast& cast = session->cast;
-    cast.RegisterAll(*session->service);
+    cast.RegisterAll(*session->save);
     session->Step();
 
     auto set = [&](ELoadStep step, Json value) { cast.Section(step).live = std::move(value); };
@@ -181,7 +181,7 @@ TEST_F(SaveTest, TheMainFileMatchesTheGoldenFileByteForByte) {
     set(ELoadStep::FeedbackService, Json::parse(R"({"isProposed":false})"));
     cast.File(ELoadStep::DailyDealsService).data = FakeRecord{6, "deals"};
 
-    session->service->CallSaveData();
+    session->save->CallSaveData();
     session->Step();
 
     const std::string golden = ReadBytes(fs::path(POPPET_TEST_DATA_DIR) / "golden_saves.json");
@@ -204,8 +204,8 @@ TEST_F(SaveTest, SectionsOfOwnersNotYetBuiltRoundTripUntouched) {
 
     auto session = NewSession();
     session->Step();
-    EXPECT_EQ(session->service->LastSaveTimestamp(), 638712000000000000);
-    session->service->CallSaveData();
+    EXPECT_EQ(session->save->LastSaveTimestamp(), 638712000000000000);
+    session->save->CallSaveData();
     session->Step();
 
     const Json written = ReadJson(PathOf("saves"));
@@ -232,7 +232,7 @@ TEST_F(SaveTest, APolaroidDatasetWithoutCharacterListGivesWayToTheFreshOne) {
         auto session = NewSession();
         FakeSectionOwner& polaroid = session->cast.Section(ELoadStep::PolaroidService);
         polaroid.fresh = fresh;
-        session->cast.Register(*session->service, ELoadStep::PolaroidService);
+        session->cast.Register(*session->save, ELoadStep::PolaroidService);
         session->Step();
         EXPECT_EQ(polaroid.handed, c.expected) << c.stored;
     }
@@ -241,20 +241,20 @@ TEST_F(SaveTest, APolaroidDatasetWithoutCharacterListGivesWayToTheFreshOne) {
 TEST_F(SaveTest, SavedStateComesBackToItsOwnersOnTheNextStart) {
     {
         auto session = NewSession();
-        session->cast.RegisterAll(*session->service);
+        session->cast.RegisterAll(*session->save);
         session->Step();
         session->cast.File(ELoadStep::SkullsService).Change(12);
         session->cast.Section(ELoadStep::MetaGameService).live = Json{{"characters", Json::array({1, 2})}};
-        session->service->CallSaveData();
+        session->save->CallSaveData();
         session->Step();
     }
     const std::int64_t savedAt = clock.UtcNowTicks();
     clock.Advance(3600.0);
     auto session = NewSession();
-    session->cast.RegisterAll(*session->service);
+    session->cast.RegisterAll(*session->save);
     session->Step();
-    EXPECT_EQ(session->service->LastSaveTimestamp(), savedAt);
-    EXPECT_EQ(clock.UtcNowTicks() - session->service->LastSaveTimestamp(), 3600 * engine::TicksPerSecond);
+    EXPECT_EQ(session->save->LastSaveTimestamp(), savedAt);
+    EXPECT_EQ(clock.UtcNowTicks() - session->save->LastSaveTimestamp(), 3600 * engine::TicksPerSecond);
     EXPECT_EQ(session->cast.File(ELoadStep::SkullsService).data.value, 12);
     EXPECT_EQ(session->cast.Section(ELoadStep::MetaGameService).handed, (Json{{"characters", Json::array({1, 2})}}));
 }
@@ -265,25 +265,25 @@ TEST_F(SaveTest, PausingAndQuittingWriteTheMainFileWithAFreshSaveTime) {
     ASSERT_FALSE(fs::exists(PathOf("saves")));
 
     clock.Advance(600.0);
-    session->service->OnApplicationPause(true);
+    session->save->OnApplicationPause(true);
     EXPECT_EQ(ReadJson(PathOf("saves"))["saveTimestamp"], clock.UtcNowTicks());
 
     clock.Advance(60.0);
     WriteCounter writes;
-    session->service->OnApplicationPause(false);
+    session->save->OnApplicationPause(false);
     EXPECT_EQ(writes.Count(), 0) << "resuming writes nothing";
 
     clock.Advance(60.0);
-    session->service->OnApplicationQuit();
+    session->save->OnApplicationQuit();
     EXPECT_EQ(ReadJson(PathOf("saves"))["saveTimestamp"], clock.UtcNowTicks());
 }
 
 TEST_F(SaveTest, NothingIsWrittenBeforeTheLoad) {
     WriteBytes(PathOf("saves"), R"({"IsNewSaveDataFormat": true, "saveTimestamp": 5})");
     auto session = NewSession();
-    session->service->CallSaveData();
-    session->service->OnApplicationPause(true);
-    session->service->OnApplicationQuit();
+    session->save->CallSaveData();
+    session->save->OnApplicationPause(true);
+    session->save->OnApplicationQuit();
     EXPECT_EQ(ReadJson(PathOf("saves"))["saveTimestamp"], 5);
 }
 

@@ -24,6 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SaveServiceRun.h"
+
+#include "tests/support/TempDataFolder.h"
+
 namespace game::testing {
 
 namespace fs = std::filesystem;
@@ -155,50 +159,21 @@ struct FakeDataChangedSignal {
 
 // One run of the game: an engine whose scene holds a save service, and the
 // fake owners of that run.
-struct Session {
-    Session(engine::IClock& clock, engine::SignalBus& bus) : cast(journal) {
-        engine = std::make_unique<engine::Engine>();
-        engine->Scenes().Register(
-            0, engine::SceneDefinition{"Game",
-                                       [&clock, &bus](engine::di::Container& container, engine::Scene&) {
-                                           container.BindInstance<engine::IClock>(clock);
-                                           container.BindInstance<engine::SignalBus>(bus);
-                                       },
-                                       {[this](engine::Scene& scene) { service = &scene.Create<SaveDataService>(); }}});
-        engine->Scenes().LoadScene(0);
-    }
-    ~Session() { engine.reset(); }
-
-    // Runs one frame; the first one starts the service, which loads.
-    void Step() { engine->Step(1.0 / 60.0); }
-    // Runs frames for about that many seconds.
-    void Run(double seconds) {
-        for (double run = 0; run < seconds; run += 0.25) engine->Step(0.25);
-    }
+struct Session : SaveServiceRun {
+    Session(engine::IClock& clock, engine::SignalBus& bus) : SaveServiceRun(clock, bus), cast(journal) {}
 
     Journal journal;
     FakeCast cast;
-    std::unique_ptr<engine::Engine> engine;
-    SaveDataService* service = nullptr;
 };
 
 // A fresh persistent data folder for each test, and a clock and a bus.
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "poppet-save-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        engine::io::SetPersistentDataPath(folder);
         DeclareGameSignals(bus);
         bus.Declare<FakeDataChangedSignal>();
     }
-    void TearDown() override {
-        engine::io::SetAtomicWriteHook({});
-        engine::io::SetPersistentDataPath({});
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    void TearDown() override { engine::io::SetAtomicWriteHook({}); }
 
     std::unique_ptr<Session> NewSession() { return std::make_unique<Session>(clock, bus); }
 
@@ -229,7 +204,8 @@ protected:
         return names;
     }
 
-    fs::path folder;
+    TempDataFolder dataFolder{"poppet-save"};
+    const fs::path& folder = dataFolder.Path();
     engine::ManualClock clock;
     engine::SignalBus bus;
 };

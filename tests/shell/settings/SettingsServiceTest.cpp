@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDataFolder.h"
+
 namespace game {
 namespace {
 
@@ -46,20 +48,11 @@ public:
 class SettingsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "poppet-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        engine::io::SetPersistentDataPath(folder);
         DeclareGameSignals(bus);
         languageSignals = bus.Subscribe<LanguageChangedSignal>(
             [this](const LanguageChangedSignal& signal) { fired.push_back(signal.Language()); });
     }
-    void TearDown() override {
-        gameEngine.reset();
-        engine::io::SetPersistentDataPath({});
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    void TearDown() override { gameEngine.reset(); }
 
     // Builds the scene and runs its first frame, which loads the saved game.
     SettingsService& Start(const std::string& systemLanguage = "en") {
@@ -92,7 +85,8 @@ protected:
         return text.str();
     }
 
-    fs::path folder;
+    testing::TempDataFolder dataFolder{"poppet-settings"};
+    const fs::path& folder = dataFolder.Path();
     engine::ManualClock clock;
     engine::SignalBus bus;
     engine::Connection languageSignals;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,12 +12,14 @@
 
 namespace engine::io::testing {
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder under the system's temporary folder, removed with
+// everything in it afterwards. A folder that cannot be made is thrown, so
+// the test (or benchmark) that wanted it fails.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "poppet-io-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create a temporary folder";
+    explicit TempFolder(std::string_view prefix = "poppet-io") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder like " + pattern);
         path_ = pattern;
     }
     ~TempFolder() {
