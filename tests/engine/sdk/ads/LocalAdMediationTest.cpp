@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/FrameStep.h"
+
 #include <string>
 #include <vector>
 
@@ -11,11 +13,7 @@ namespace {
 using namespace engine;
 using namespace engine::sdk;
 
-FrameTime Step(double seconds) {
-    FrameTime time;
-    time.unscaledDeltaTime = seconds;
-    return time;
-}
+using engine::test::Step;
 
 constexpr const char* kKey = "0a1b2c3d4";
 

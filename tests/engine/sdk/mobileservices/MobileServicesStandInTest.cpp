@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/FrameStep.h"
+
 #include <filesystem>
 #include <string>
 
@@ -18,12 +20,7 @@ namespace {
 using namespace engine;
 using namespace engine::sdk;
 
-FrameTime Step(double seconds) {
-    FrameTime time;
-    time.deltaTime = seconds;
-    time.unscaledDeltaTime = seconds;
-    return time;
-}
+using engine::test::Step;
 
 std::filesystem::path FreshFolder(const std::string& name) {
     const auto folder = std::filesystem::path(testing::TempDir()) / ("poppet_sdk_" + name + "_" + std::to_string(::getpid()));

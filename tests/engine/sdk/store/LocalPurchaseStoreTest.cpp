@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/FrameStep.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,11 +16,7 @@ namespace {
 using namespace engine;
 using namespace engine::sdk;
 
-FrameTime Step(double seconds) {
-    FrameTime time;
-    time.unscaledDeltaTime = seconds;
-    return time;
-}
+using engine::test::Step;
 
 constexpr const char* kCatalogue = R"({"products": [
     {"id": "crystals_80", "type": "Consumable", "payoutSubtype": "Crystal", "payoutQuantity": 80,
