@@ -81,11 +81,21 @@ public:
     float LocalRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) { localRotation_ = degrees; }
 
+    // What the engine's per-frame walks need to know of an object without a
+    // type test on every object of the scene: a plain object, an interface
+    // element (a RectTransform) or a canvas (an interface element too).
+    enum class Kind : std::uint8_t { Plain, UiElement, Canvas };
+    Kind GetKind() const { return kind_; }
+    bool IsUiElement() const { return kind_ != Kind::Plain; }
+
     // Injection: objects with a Construct method override this (see
     // engine/di/Injectable.h) so the container can hand them their collaborators.
     virtual void InjectDependencies(di::Container&) {}
 
 protected:
+    // Set by the constructors of the interface classes.
+    void SetKind(Kind kind) { kind_ = kind; }
+
     // The lifecycle hooks, in the order the frame loop calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -117,6 +127,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;
+    Kind kind_ = Kind::Plain;
     std::uint64_t disableCount_ = 0;
 
     Vec3 localPosition_{};

@@ -4,7 +4,10 @@
 
 namespace engine::ui {
 
-Canvas::Canvas(std::string name) : RectTransform(std::move(name)) { Stretch(); }
+Canvas::Canvas(std::string name) : RectTransform(std::move(name)) {
+    SetKind(Kind::Canvas);
+    Stretch();
+}
 
 CanvasGroup::CanvasGroup(std::string name) : RectTransform(std::move(name)) { Stretch(); }
 

@@ -49,4 +49,10 @@ private:
 // True when no canvas group above (or at) the element switched input off.
 bool IsInteractableInHierarchy(const Object& element);
 
+// The object as a canvas, or null (a tag test, like AsUiElement).
+inline Canvas* AsCanvas(Object* object) {
+    return object != nullptr && object->GetKind() == Object::Kind::Canvas ? static_cast<Canvas*>(object) : nullptr;
+}
+inline const Canvas* AsCanvas(const Object* object) { return AsCanvas(const_cast<Object*>(object)); }
+
 }  // namespace engine::ui

@@ -15,7 +15,7 @@ const render::RectF kFullCanvas{0, 0, static_cast<float>(render::kCanvasWidth),
 bool IsLive(const Object& o) { return o.ActiveSelf() && !o.IsDestroyed(); }
 
 bool IsOverridingCanvas(const RectTransform& element) {
-    const auto* canvas = dynamic_cast<const Canvas*>(&element);
+    const auto* canvas = AsCanvas(&element);
     return canvas != nullptr && canvas->OverrideSorting();
 }
 
@@ -24,7 +24,7 @@ void ForEachElement(RectTransform& element, Visit&& visit) {
     if (!IsLive(element)) return;
     visit(element);
     for (const auto& child : element.Children()) {
-        if (auto* e = dynamic_cast<RectTransform*>(child.get())) ForEachElement(*e, visit);
+        if (auto* e = AsUiElement(child.get())) ForEachElement(*e, visit);
     }
 }
 
@@ -63,7 +63,7 @@ void CanvasSystem::SetDefaultSpriteAsset(std::shared_ptr<const render::SpriteAss
 
 void CanvasSystem::Collect(Object& object) {
     if (!IsLive(object)) return;
-    if (auto* canvas = dynamic_cast<Canvas*>(&object)) {
+    if (auto* canvas = AsCanvas(&object)) {
         roots_.push_back(canvas);
         return;
     }
@@ -83,7 +83,7 @@ void CanvasSystem::FindLayers(RectTransform& element, float alpha, render::RectF
     }
     if (element.ClipsChildren()) clip = render::RectF::Intersect(clip, element.Rect());
     for (const auto& child : element.Children()) {
-        if (auto* e = dynamic_cast<RectTransform*>(child.get())) FindLayers(*e, alpha, clip, raycasts, true);
+        if (auto* e = AsUiElement(child.get())) FindLayers(*e, alpha, clip, raycasts, true);
     }
 }
 
@@ -113,7 +113,7 @@ void CanvasSystem::EmitLayer(const Layer& layer, RectTransform& element, float a
         items_.push_back(push);
     }
     for (const auto& child : element.Children()) {
-        if (auto* e = dynamic_cast<RectTransform*>(child.get())) EmitLayer(layer, *e, alpha, raycasts, false);
+        if (auto* e = AsUiElement(child.get())) EmitLayer(layer, *e, alpha, raycasts, false);
     }
     if (element.ClipsChildren()) {
         DrawItem pop;
@@ -199,7 +199,7 @@ Hit CanvasSystem::RaycastUi(Vec2 screenPoint) {
         hit.sortingOrder = it->order;
         for (Object* o = &element; o != nullptr; o = o->Parent()) {
             if (dynamic_cast<IPointerHandler*>(o) != nullptr) {
-                if (auto* e = dynamic_cast<RectTransform*>(o)) hit.handler = e->GetHandle<RectTransform>();
+                if (auto* e = AsUiElement(o)) hit.handler = e->GetHandle<RectTransform>();
                 break;
             }
         }
@@ -221,7 +221,7 @@ void CanvasSystem::PointerDown(Vec2 screenPoint, int pointerId) {
     for (Object* o = hit.element.Get(); o != nullptr; o = o->Parent()) {
         auto* handler = dynamic_cast<IPointerHandler*>(o);
         if (handler != nullptr && handler->HandlesDrag()) {
-            if (auto* e = dynamic_cast<RectTransform*>(o)) state.drag = e->GetHandle<RectTransform>();
+            if (auto* e = AsUiElement(o)) state.drag = e->GetHandle<RectTransform>();
             break;
         }
     }

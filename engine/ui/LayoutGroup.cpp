@@ -17,7 +17,7 @@ void LayoutGroup::PlaceChild(RectTransform& child, Vec2 topLeft, Vec2 size, cons
 void LayoutGroup::LayoutChildren(const LayoutContext& context) {
     std::vector<RectTransform*> placed;
     for (const auto& child : Children()) {
-        auto* element = dynamic_cast<RectTransform*>(child.get());
+        auto* element = AsUiElement(child.get());
         if (element == nullptr || !element->ActiveSelf() || element->IsDestroyed()) continue;
         if (element->IgnoreLayout()) {
             Vec2 topLeft;

@@ -2,7 +2,7 @@
 
 namespace engine::ui {
 
-RectTransform::RectTransform(std::string name) : Object(std::move(name)) {}
+RectTransform::RectTransform(std::string name) : Object(std::move(name)) { SetKind(Kind::UiElement); }
 
 void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
     anchorMin_ = anchor;
@@ -56,7 +56,7 @@ void RectTransform::ApplyLayout(Vec2 parentOrigin, Vec2 parentScale, Vec2 localT
 
 void RectTransform::LayoutChildren(const LayoutContext& context) {
     for (const auto& child : Children()) {
-        auto* element = dynamic_cast<RectTransform*>(child.get());
+        auto* element = AsUiElement(child.get());
         if (element == nullptr || !element->ActiveSelf() || element->IsDestroyed()) continue;
         Vec2 topLeft;
         Vec2 size;
@@ -74,7 +74,7 @@ void RectTransform::RaiseSizeChangedIfNeeded() {
 std::vector<RectTransform*> LayoutChildrenOf(const Object& parent) {
     std::vector<RectTransform*> out;
     for (const auto& child : parent.Children()) {
-        auto* element = dynamic_cast<RectTransform*>(child.get());
+        auto* element = AsUiElement(child.get());
         if (element == nullptr || !element->ActiveSelf() || element->IsDestroyed() || element->IgnoreLayout()) continue;
         out.push_back(element);
     }

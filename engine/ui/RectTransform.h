@@ -126,4 +126,10 @@ private:
 // The UI children of an element that take part in layout, in order.
 std::vector<RectTransform*> LayoutChildrenOf(const Object& parent);
 
+// The object as an interface element, or null: a tag test, where a
+// dynamic_cast on every object of a walk would cost the frame.
+inline RectTransform* AsUiElement(Object* object) {
+    return object != nullptr && object->IsUiElement() ? static_cast<RectTransform*>(object) : nullptr;
+}
+
 }  // namespace engine::ui
