@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class Engine;
+class Scene;
+}
+namespace game {
+class GameResourceService;
+class IncomeController;
+class RootController;
+}
+
+namespace app {
+
+// Puts the goods into the game scene: GameResourceService, the field's root
+// as the goods see it, and stand-ins for the services of later parts that
+// goods reach (each unless the scene binds its own). When the front end
+// binds the generated art, the goods' and the gods' icons are painted into
+// it and the registries' pictures are filled in from it. The economy must be
+// wired first (the pack records are read through its remote values).
+game::GameResourceService& WireGoods(engine::Engine& engine, engine::Scene& scene, game::RootController& root,
+                                     game::IncomeController& income);
+
+}  // namespace app

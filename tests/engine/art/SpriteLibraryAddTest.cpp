@@ -1,0 +1,48 @@
+#include "engine/art/ArtIds.h"
+#include "engine/art/SpriteLibrary.h"
+#include "engine/log/Log.h"
+#include "engine/render/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace engine::art {
+namespace {
+
+ArtPiece Square(std::string id, Color colour) {
+    return ArtPiece{std::move(id), 32, 32, {},
+                    [colour](Painter& p) { p.Fill(shapes::RoundRect({0, 0, 32, 32}, 4), colour); }};
+}
+
+TEST(SpriteLibraryAddTest, PicturesAddedAfterTheBuildArePaintedOnPagesOfTheirOwn) {
+    const std::unique_ptr<render::SdlRenderer> renderer = render::SdlRenderer::CreateOffscreen(nullptr);
+    ASSERT_NE(renderer, nullptr);
+    SpriteLibrary library;
+    {
+        log::Capture log;
+        library.Add({Square("Early", Color{1, 0, 0, 1})});
+        EXPECT_FALSE(log.Warnings().empty());
+    }
+    library.Build(*renderer);
+    EXPECT_FALSE(library.Has("Early"));
+    const std::size_t pages = library.PageCount();
+    const render::SpriteRef gold = library.Find(kGoldIcon);
+
+    library.Add({Square("Added", Color{0, 0, 1, 1}), Square(std::string(kGoldIcon), Color{0, 1, 0, 1}),
+                 Square("Added", Color{1, 1, 0, 1})});
+    EXPECT_EQ(library.PageCount(), pages + 1);
+    ASSERT_TRUE(library.Has("Added"));
+    EXPECT_NE(library.Find("Added")->texture, gold->texture);
+    EXPECT_EQ(library.Find(kGoldIcon), gold);
+    const render::PixelBuffer added = library.Pixels("Added");
+    ASSERT_EQ(added.width, 32);
+    EXPECT_EQ(added.Pixel(16, 16)[2], 255);
+    EXPECT_EQ(added.Pixel(16, 16)[0], 0);
+
+    library.Add({Square("Added", Color{1, 1, 1, 1})});
+    EXPECT_EQ(library.PageCount(), pages + 1);
+}
+
+}  // namespace
+}  // namespace engine::art
