@@ -1,0 +1,81 @@
+#include "gods/GodsDebugCommands.h"
+
+#include "engine/log/Log.h"
+#include "engine/text/NumberParse.h"
+#include "gods/MetaGameService.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using Parameters = std::vector<std::string>;
+
+// The parameters read as integers; none (warned) when one does not read or the count is wrong.
+std::optional<std::vector<int>> ReadInts(const std::string& name, const Parameters& parameters, std::size_t count) {
+    if (parameters.size() != count) {
+        engine::log::Warning("The command \"" + name + "\" takes " + std::to_string(count) + " parameters, not " +
+                             std::to_string(parameters.size()));
+        return std::nullopt;
+    }
+    std::vector<int> values;
+    for (const std::string& text : parameters) {
+        const std::optional<std::int32_t> value =
+            engine::text::ParseInt32(text, engine::text::Culture::Invariant(), engine::text::NumberStyles::Integer);
+        if (!value) {
+            engine::log::Warning("The command \"" + name + "\" cannot read its parameter \"" + text + "\"");
+            return std::nullopt;
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
+// The god's index in the list for a number counted from 1, kept within the list.
+int GodIndex(const MetaGameService& gods, int number) {
+    return std::clamp(number - 1, 0, std::max(0, gods.CharacterCount() - 1));
+}
+
+void Add(IDebugCommandRegistry& registry, const std::function<MetaGameService*()>& find, const std::string& name, const std::string& help,
+         std::size_t count, std::function<void(MetaGameService&, const std::vector<int>&)> run) {
+    registry.Add(name, help, [find, name, count, run](const Parameters& parameters) {
+        MetaGameService* gods = find ? find() : nullptr;
+        if (gods == nullptr || gods->CharacterCount() == 0) {
+            engine::log::Warning("There are no gods for \"" + name + "\"");
+            return;
+        }
+        if (const std::optional<std::vector<int>> values = ReadInts(name, parameters, count)) run(*gods, *values);
+    });
+}
+
+}  // namespace
+
+void RegisterGodsDebugCommands(IDebugCommandRegistry& registry, std::function<MetaGameService*()> gods) {
+    Add(registry, gods, "character.open", "Open character with index X", 1,
+        [](MetaGameService& g, const std::vector<int>& v) { g.OpenCharacter(GodIndex(g, v[0])); });
+    Add(registry, gods, "character.reset", "Reset skills for character with index X", 1,
+        [](MetaGameService& g, const std::vector<int>& v) {
+            std::string id;
+            if (g.TryGetCharacterIdByIndex(GodIndex(g, v[0]), id)) g.ResetSkillPointQuantity(id);
+        });
+    Add(registry, gods, "character.setLevel", "Set level Y for character with index X", 2,
+        [](MetaGameService& g, const std::vector<int>& v) { g.SetLevelForCharacter(GodIndex(g, v[0]), v[1]); });
+    Add(registry, gods, "character.setSkillPoints", "Set skill points Y for character with index X", 2,
+        [](MetaGameService& g, const std::vector<int>& v) { g.SetSkillPointForCharacter(GodIndex(g, v[0]), v[1]); });
+}
+
+void OpenAllGods(MetaGameService& gods) {
+    const int top = gods.MaxCharacterLevel();
+    for (int index = 0; index < gods.CharacterCount(); ++index) {
+        gods.OpenCharacter(index);
+        // Raising the level grants a point per level gained once; the points
+        // are not set beforehand as well, which would pay them twice.
+        gods.SetLevelForCharacter(index, top);
+    }
+}
+
+}  // namespace game
