@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+// The room the doll shop sells for: the world level of its chain's first
+// node, the end of its level range (excluded) and its chain's node count.
+struct ShopRoom {
+    int startLevel = 0;
+    int maxLevel = 0;
+    int nodeCount = 0;
+};
+
+// What the doll shop needs of the merge field: the room on screen, the spawn
+// level, the doll ids, the purchase counts and a boxed doll for a purchase.
+// Levels are world levels, counted from 0.
+class IShopField {
+public:
+    virtual ~IShopField() = default;
+
+    // The room on screen, or none before the world is built.
+    virtual std::optional<ShopRoom> CurrentRoom() const = 0;
+    // The spawn level of new dolls now (the box booster counted).
+    virtual int CurrentSpawnLevel() const = 0;
+    // The doll id of a level; empty for a level no chain holds.
+    virtual std::string UnitIdByLevel(int level) const = 0;
+    // True when the room on screen has a free cell.
+    virtual bool CanAddUnit() const = 0;
+    // Puts a boxed doll of the level into a random free cell of the room on
+    // screen; false when none was placed.
+    virtual bool SpawnBoughtUnit(int level) = 0;
+    // How often the doll was bought for gold.
+    virtual int GoldBuyCount(const std::string& unitId) const = 0;
+    // Counts one purchase of the doll.
+    virtual void CountPurchase(const std::string& unitId, bool isCrystal) = 0;
+};
+
+}  // namespace game

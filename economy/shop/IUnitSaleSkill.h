@@ -1,0 +1,19 @@
+#pragma once
+
+namespace game {
+
+// The gods' skill that scales the doll shop's gold prices.
+class IUnitSaleSkill {
+public:
+    virtual ~IUnitSaleSkill() = default;
+    // The product of every god's doll-sale bonus at its level; 1 when none.
+    virtual double UnitPriceMultiplier() const = 0;
+};
+
+// No gods yet: prices are not scaled.
+class NoUnitSale final : public IUnitSaleSkill {
+public:
+    double UnitPriceMultiplier() const override { return 1.0; }
+};
+
+}  // namespace game

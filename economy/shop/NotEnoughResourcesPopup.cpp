@@ -1,0 +1,45 @@
+#include "economy/shop/NotEnoughResourcesPopup.h"
+
+#include "data/localization/LocalizationDatabase.h"
+#include "economy/shop/ShopPopup.h"
+#include "economy/shop/ShopWindowSupport.h"
+#include "foundation/sound/GameSounds.h"
+
+namespace game {
+
+void NotEnoughResourcesPopup::Construct(WindowManager& windowManager, LocalizationDatabase& localizationDatabase,
+                                        ShopPopup& shopPopup, GameSounds* sounds) {
+    windowManager_ = &windowManager;
+    localization_ = &localizationDatabase;
+    shopPopup_ = &shopPopup;
+    sounds_ = sounds;
+    windowManager.RegisterCreatedWindow(*this);
+}
+
+void NotEnoughResourcesPopup::Show(EResourceType resourceType) {
+    if (resourceType != EResourceType::Crystal && resourceType != EResourceType::Gold) return;
+    SetResourceType(resourceType);
+    ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
+    ShopWindowSupport::ShowNow(windowManager_, ClassName);
+}
+
+void NotEnoughResourcesPopup::SetResourceType(EResourceType resourceType) {
+    _resourceType = resourceType;
+    buyButtonShown_ = resourceType == EResourceType::Crystal;
+    titleKey_ = "NotEnoughTitle" + std::string(EnumUtils<EResourceType>::NameOf(resourceType));
+    titleText_ = localization_ != nullptr ? localization_->GetTextInCurrentLocale(titleKey_, this) : titleKey_;
+    Changed.Invoke();
+}
+
+void NotEnoughResourcesPopup::OnOpenInApp() {
+    OpeningInAppShop.Invoke(*this);
+    if (windowManager_ != nullptr) windowManager_->CloseAll();
+    if (shopPopup_ != nullptr) {
+        shopPopup_->Show(_resourceType == EResourceType::Crystal ? EShopTab::InAppShop : EShopTab::GoodsShop);
+    }
+    Close(true);
+}
+
+void NotEnoughResourcesPopup::OnClose() { Close(true); }
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/shop/UnitShopItem.h"
+#include "economy/shop/UnitShopItemParams.h"
+#include "engine/signal/Event.h"
+#include "data/localization/LocalizationDatabase.h"
+#include "data/resources/ResourceDatabase.h"
+#include "data/tables/merge/LevelDatabase.h"
+#include "economy/goods/GameResourceService.h"
+#include "economy/shop/IShopField.h"
+#include "economy/shop/IUnitSaleSkill.h"
+#include "economy/shop/NoPlaceOnFieldPopup.h"
+#include "economy/shop/NotEnoughResourcesPopup.h"
+#include "economy/wallet/WalletService.h"
+#include "foundation/sound/GameSounds.h"
+#include "shell/settings/MergeSettings.h"
+#include "shell/windows/Window.h"
+#include "shell/windows/WindowManager.h"
+
+namespace game {
+
+
+// The doll shop, the first tab of the shop window: one row per level of the
+// chain of the room on screen, from the room's lowest level up. Rows below
+// the spawn level's reach sell for gold, at a price that grows with every
+// doll of that kind bought for gold and that the gods' sale skill scales;
+// the next rows sell for crystals; the rows above show a hidden doll. A
+// bought doll arrives in a box in the room on screen.
+//
+// A purchase tests the room for a free cell, spends through the goods
+// service, places the doll and only then counts it: a room without a free
+// cell is told so and charged nothing, a doll that cannot be placed after
+// the charge gives the price back, and a second buy in the same frame (a
+// double tap that reached one frame) is ignored.
+class UnitShop : public Window<UnitShop> {
+public:
+    static constexpr std::string_view ClassName = "UnitShop";
+
+    // Takes its collaborators; settings, texts, wallet and sounds may be
+    // missing (the settings' defaults, the keys, no crystal balance, silence).
+    void Construct(WindowManager& windowManager, IShopField& field, IUnitSaleSkill& saleSkill,
+                   const LevelDatabase& levelDatabase, GameResourceService& goods,
+                   NotEnoughResourcesPopup& notEnoughResourcesPopup, NoPlaceOnFieldPopup& noPlaceOnFieldPopup,
+                   const MergeSettings* mergeSettings, LocalizationDatabase* localizationDatabase,
+                   WalletService* walletService, GameSounds* sounds, ResourceDatabase* resourceDatabase);
+
+    // Shows the shop's own window at once unless it is open.
+    void Show();
+    // Closes it at once when it is open.
+    void OnCloseClick();
+    // Reads the room on screen and the spawn level anew and rebuilds the rows.
+    void Reinit();
+
+    // The rows, in rising level order.
+    const std::vector<UnitShopItem>& Items() const { return items_; }
+    std::vector<UnitShopItemParams> ItemParams() const;
+    // The parameters of the last rebuild; none before the world is built.
+    const std::optional<UnitShopParams>& CurrentShopParams() const { return _currentShopParams; }
+
+    // True when the wallet holds the row's price (false without a wallet).
+    bool CanAfford(int row) const;
+    // The picture of a doll id; none without the doll pictures.
+    engine::render::SpriteRef UnitPicture(const std::string& unitId) const;
+
+    // A row's buy button. Hidden rows and rows out of range do nothing.
+    void OnBuyClick(int row);
+
+    void Activate(bool immediately) override;
+
+    // Raised once per doll bought, with its world level, after it was placed.
+    engine::Event<int> Bought;
+    // The rows were rebuilt or one row changed: the view redraws them.
+    engine::Event<> ItemsChanged;
+
+protected:
+    void Update(const engine::FrameTime& time) override;
+
+private:
+    void RebuildItems();
+    UnitShopItemParams MakeParams(int level) const;
+    void InitItem(UnitShopItem& item, const UnitShopItemParams& params) const;
+    void OnBoughtGold(int row);
+    void OnBoughtCrystal(int row);
+    void OnBought(int row, const std::string& price, const char* priceType);
+    bool PlaceBoughtDoll(int level);
+    const MergeSettings& Settings() const;
+
+    WindowManager* windowManager_ = nullptr;
+    IShopField* field_ = nullptr;
+    IUnitSaleSkill* saleSkill_ = nullptr;
+    const LevelDatabase* levels_ = nullptr;
+    GameResourceService* goods_ = nullptr;
+    NotEnoughResourcesPopup* notEnoughResourcesPopup_ = nullptr;
+    NoPlaceOnFieldPopup* noPlaceOnFieldPopup_ = nullptr;
+    const MergeSettings* mergeSettings_ = nullptr;
+    LocalizationDatabase* localization_ = nullptr;
+    WalletService* wallet_ = nullptr;
+    GameSounds* sounds_ = nullptr;
+    ResourceDatabase* resources_ = nullptr;
+    std::optional<UnitShopParams> _currentShopParams;
+    std::vector<UnitShopItem> items_;
+    bool boughtThisFrame_ = false;
+    bool buying_ = false;
+};
+
+}  // namespace game

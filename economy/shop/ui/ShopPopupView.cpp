@@ -1,0 +1,176 @@
+#include "economy/shop/ui/ShopPopupView.h"
+
+#include "economy/shop/ShopPopup.h"
+#include "economy/shop/UnitShop.h"
+#include "engine/art/ArtIds.h"
+#include "engine/art/SpriteLibrary.h"
+#include "shell/startup/ShellUi.h"
+
+namespace game {
+
+using namespace shell_ui;
+namespace art = engine::art;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr int kRowSlots = 12;
+constexpr float kRowHeight = 118.0f;
+constexpr engine::Color kMuted{0.45f, 0.36f, 0.55f, 1};
+
+// The empty state of a tab whose offers are not in the game yet.
+engine::Object& AddEmptyTab(ui::Image& panel, const art::SpriteLibrary& library, const char* key, std::string_view icon,
+                            const char* name) {
+    auto& content = panel.AddChild<ui::RectTransform>(name);
+    content.Place({0.5f, 0}, {0, 330}, {880, 1140}, {0.5f, 0});
+    AddImage(content, &library, icon, {1, 1, 1, 0.35f}, "Icon").Place({0.5f, 0}, {0, 200}, {260, 260}, {0.5f, 0});
+    auto& text = AddLocalizedText(content, key, 50, kMuted, ui::HorizontalAlignment::Center, "Empty");
+    text.Place({0.5f, 0}, {0, 520}, {760, 200}, {0.5f, 0});
+    text.SetWordWrap(true);
+    return content;
+}
+
+}  // namespace
+
+ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art::SpriteLibrary& library) {
+    auto& view = shop.AddChild<ShopPopupView>();
+    view.SetSortingOrder(500);
+    view.shop_ = &shop;
+    view.units_ = &units;
+    view.art_ = &library;
+    const art::SpriteLibrary* lib = &library;
+
+    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.6f}, "Dim");
+    dim.Stretch();
+    dim.SetRaycastTarget(true);
+    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
+    panel.Place({0.5f, 0.5f}, {0, 20}, {1000, 1640});
+    panel.SetRaycastTarget(true);
+    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
+    header.Place({0.5f, 0}, {0, -40}, {620, 130}, {0.5f, 0});
+    auto& title = AddLocalizedText(header, "ShopWindowCaption", 64, kLight, ui::HorizontalAlignment::Center, "Title");
+    title.Stretch();
+    title.SetBold(true);
+    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
+    auto& close = AddButton(panel, lib, "Red", "", 0, "Close");
+    close.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
+    AddImage(close, lib, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
+
+    const std::string tabIcons[] = {art::BoxSpriteId("Shop"), std::string(art::kCrystalIcon), std::string(art::kGoldIcon)};
+    for (int i = 0; i < 3; ++i) {
+        auto& tab = AddButton(panel, lib, "Purple", "", 0, "Tab" + std::to_string(i));
+        tab.Place({0.5f, 0}, {(i - 1) * 300.0f, 130}, {280, 150}, {0.5f, 0});
+        auto& icon = AddImage(tab, lib, tabIcons[i], {1, 1, 1, 1}, "Icon");
+        icon.Stretch(70, 20, 70, 30);
+        icon.SetPreserveAspect(true);
+        view.tabs_.push_back({tab.GetHandle<ui::Button>()});
+    }
+
+    auto& dolls = panel.AddChild<ui::RectTransform>("Dolls");
+    dolls.Place({0.5f, 0}, {0, 300}, {920, kRowSlots * kRowHeight}, {0.5f, 0});
+    view.dollsContent_ = dolls.GetHandle();
+    for (int i = 0; i < kRowSlots; ++i) {
+        Row row;
+        auto& frame = AddImage(dolls, lib, art::kSlotFrame, {1, 1, 1, 1}, "Row" + std::to_string(i));
+        frame.Place({0.5f, 0}, {0, i * kRowHeight}, {920, kRowHeight - 10}, {0.5f, 0});
+        auto& icon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
+        icon.Place({0, 0.5f}, {20, 0}, {96, 96}, {0, 0.5f});
+        icon.SetPreserveAspect(true);
+        auto& name = AddText(frame, "", 38, kInk, ui::HorizontalAlignment::Left, "Name");
+        name.Place({0, 0}, {136, 8}, {400, 52}, {0, 0});
+        name.SetBold(true);
+        auto& income = AddText(frame, "", 32, kMuted, ui::HorizontalAlignment::Left, "Income");
+        income.Place({0, 0}, {136, 56}, {400, 46}, {0, 0});
+        auto& level = AddText(frame, "", 34, kInk, ui::HorizontalAlignment::Center, "Level");
+        level.Place({0, 0.5f}, {530, 0}, {100, 60}, {0, 0.5f});
+        auto& buy = AddButton(frame, lib, "Green", "", 0, "Buy");
+        buy.Place({1, 0.5f}, {-14, 0}, {250, 92}, {1, 0.5f});
+        auto& coin = AddImage(buy, lib, art::kGoldIcon, {1, 1, 1, 1}, "Coin");
+        coin.Place({0, 0.5f}, {14, 0}, {60, 60}, {0, 0.5f});
+        auto& price = AddText(buy, "", 38, kLight, ui::HorizontalAlignment::Center, "Price");
+        price.Place({0, 0}, {70, 0}, {170, 92}, {0, 0});
+        price.SetBold(true);
+        price.SetOutline({0.1f, 0.3f, 0.1f, 1}, 3);
+        row.frame = frame.GetHandle<ui::Image>();
+        row.icon = icon.GetHandle<ui::Image>();
+        row.name = name.GetHandle<ui::Text>();
+        row.income = income.GetHandle<ui::Text>();
+        row.level = level.GetHandle<ui::Text>();
+        row.buy = buy.GetHandle<ui::Button>();
+        row.coin = coin.GetHandle<ui::Image>();
+        row.price = price.GetHandle<ui::Text>();
+        UnitShop* shopUnits = &units;
+        view.connections_.push_back(buy.OnClick().Subscribe([shopUnits, i] { shopUnits->OnBuyClick(i); }));
+        view.rows_.push_back(row);
+    }
+    view.inAppContent_ = AddEmptyTab(panel, library, "ShopInAppEmpty", art::kCrystalIcon, "InApp").GetHandle();
+    view.goodsContent_ = AddEmptyTab(panel, library, "ShopGoodsEmpty", art::kGoldIcon, "Goods").GetHandle();
+
+    auto& gift = AddLocalizedButton(panel, lib, "Orange", "ShopGiftTake", 46, "Gift");
+    gift.Place({0.5f, 1}, {0, -30}, {420, 120}, {0.5f, 1});
+    view.gift_ = gift.GetHandle<ui::Button>();
+
+    ShopPopup* window = &shop;
+    auto& c = view.connections_;
+    ShopPopupView* self = &view;
+    c.push_back(close.OnClick().Subscribe([window] { window->CloseClick(); }));
+    c.push_back(view.tabs_[0].button->OnClick().Subscribe([window] { window->ShopTabButton(); }));
+    c.push_back(view.tabs_[1].button->OnClick().Subscribe([window] { window->InAppTabButton(); }));
+    c.push_back(view.tabs_[2].button->OnClick().Subscribe([window] { window->GoodsTabButton(); }));
+    c.push_back(gift.OnClick().Subscribe([window] { window->TakeGift(); }));
+    c.push_back(shop.Changed.Subscribe([self] { self->dirty_ = true; }));
+    c.push_back(units.ItemsChanged.Subscribe([self] { self->dirty_ = true; }));
+    view.Redraw();
+    return view;
+}
+
+void ShopPopupView::Update(const engine::FrameTime&) {
+    // The wallet changes under an open shop (income): the price buttons follow.
+    Redraw();
+}
+
+void ShopPopupView::Redraw() {
+    dirty_ = false;
+    const bool dollsShown = shop_->CurrentTab() == EShopTab::UnitShop;
+    if (auto* o = dollsContent_.Get()) o->SetActive(dollsShown);
+    if (auto* o = inAppContent_.Get()) o->SetActive(shop_->InAppContentShown());
+    if (auto* o = goodsContent_.Get()) o->SetActive(shop_->GoodsContentShown());
+    if (auto* o = gift_.Get()) o->SetActive(shop_->GiftButtonShown());
+    const bool selected[] = {shop_->UnitShopTab().IsSelected(), shop_->InAppTab().IsSelected(),
+                             shop_->GoodsTab().IsSelected()};
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        if (auto* b = tabs_[i].button.Get()) {
+            b->SetSprite(Sprite(art_, art::ButtonSpriteId(selected[i] ? "Yellow" : "Purple")));
+        }
+    }
+    const auto& items = units_->Items();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        Row& row = rows_[i];
+        ui::Image* frame = row.frame.Get();
+        if (frame == nullptr) continue;
+        frame->SetActive(i < items.size());
+        if (i >= items.size()) continue;
+        const UnitShopItem& item = items[i];
+        const bool info = item.ShowsInfo();
+        frame->SetColor(info ? engine::Color{1, 1, 1, 1} : engine::Color{0.75f, 0.7f, 0.8f, 1});
+        if (auto* icon = row.icon.Get()) {
+            const engine::render::SpriteRef picture = info ? units_->UnitPicture(item.Params().name) : nullptr;
+            icon->SetSprite(picture ? picture : Sprite(art_, art::kLockIcon));
+        }
+        if (auto* t = row.name.Get()) t->SetText(info ? item.UnitName() : "???");
+        if (auto* t = row.income.Get()) {
+            t->SetText(info ? item.Params().income.ToNaturalString() + " /s" : "");
+        }
+        if (auto* t = row.level.Get()) t->SetText(info ? std::to_string(item.Params().level + 1) : "");
+        const bool crystal = item.State() == UnitShopItemState::BuyForCrystal;
+        const bool affordable = info && units_->CanAfford(static_cast<int>(i));
+        if (auto* b = row.buy.Get()) {
+            b->SetActive(info);
+            b->SetSprite(Sprite(art_, art::ButtonSpriteId(!affordable ? "Grey" : crystal ? "Blue" : "Green")));
+        }
+        if (auto* coin = row.coin.Get()) coin->SetSprite(Sprite(art_, crystal ? art::kCrystalIcon : art::kGoldIcon));
+        if (auto* t = row.price.Get()) t->SetText(item.PriceText());
+    }
+}
+
+}  // namespace game

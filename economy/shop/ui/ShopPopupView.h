@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/signal/Connection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine::art {
+class SpriteLibrary;
+}
+
+namespace game {
+
+class ShopPopup;
+class UnitShop;
+
+// The shop window's look: a tall panel with the three tab buttons, the doll
+// rows of the first tab (picture, name, income, level and a price button
+// that turns grey when the wallet does not reach), the empty states of the
+// in-app and goods tabs, the gift button and the close button. It is a
+// child of the window and redraws when the window or the doll shop changes.
+class ShopPopupView : public engine::ui::Canvas {
+public:
+    explicit ShopPopupView(std::string name = "ShopPopupView") : engine::ui::Canvas(std::move(name)) {}
+
+    // Builds the view under the window and wires its buttons to it.
+    static ShopPopupView& Build(ShopPopup& shop, UnitShop& units, const engine::art::SpriteLibrary& art);
+
+protected:
+    void Update(const engine::FrameTime& time) override;
+
+private:
+    struct Row {
+        engine::Handle<engine::ui::Image> frame;
+        engine::Handle<engine::ui::Image> icon;
+        engine::Handle<engine::ui::Text> name;
+        engine::Handle<engine::ui::Text> income;
+        engine::Handle<engine::ui::Text> level;
+        engine::Handle<engine::ui::Button> buy;
+        engine::Handle<engine::ui::Image> coin;
+        engine::Handle<engine::ui::Text> price;
+    };
+    struct Tab {
+        engine::Handle<engine::ui::Button> button;
+    };
+
+    void Redraw();
+
+    ShopPopup* shop_ = nullptr;
+    UnitShop* units_ = nullptr;
+    const engine::art::SpriteLibrary* art_ = nullptr;
+    std::vector<Row> rows_;
+    std::vector<Tab> tabs_;
+    engine::Handle<engine::Object> dollsContent_;
+    engine::Handle<engine::Object> inAppContent_;
+    engine::Handle<engine::Object> goodsContent_;
+    engine::Handle<engine::ui::Button> gift_;
+    std::vector<engine::Connection> connections_;
+    bool dirty_ = true;
+};
+
+}  // namespace game

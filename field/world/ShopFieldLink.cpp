@@ -1,0 +1,64 @@
+#include "field/world/ShopFieldLink.h"
+
+#include "field/progress/ProgressManager.h"
+#include "field/rooms/GridRoomController.h"
+#include "field/rooms/SpawnUnitContext.h"
+#include "field/spawning/SpawnService.h"
+#include "field/world/RootController.h"
+#include "field/world/WorldController.h"
+
+namespace game {
+
+ShopFieldLink::ShopFieldLink(RootController& root, SpawnService* spawn, ProgressManager& progress)
+    : root_(root.GetHandle<RootController>()), progress_(progress.GetHandle<ProgressManager>()) {
+    if (spawn != nullptr) spawn_ = spawn->GetHandle<SpawnService>();
+}
+
+GridRoomController* ShopFieldLink::Room() const {
+    const RootController* root = root_.Get();
+    const WorldController* world = root != nullptr ? root->GetWorldController() : nullptr;
+    return world != nullptr ? world->CurrentRoom() : nullptr;
+}
+
+std::optional<ShopRoom> ShopFieldLink::CurrentRoom() const {
+    const GridRoomController* room = Room();
+    if (room == nullptr || room->Chain() == nullptr) return std::nullopt;
+    return ShopRoom{room->StartLevel(), room->MaxLevel(), static_cast<int>(room->Chain()->nodes.size())};
+}
+
+int ShopFieldLink::CurrentSpawnLevel() const {
+    const SpawnService* spawn = spawn_.Get();
+    return spawn != nullptr ? spawn->GetSpawnLevel(nullptr, true) : 0;
+}
+
+std::string ShopFieldLink::UnitIdByLevel(int level) const {
+    const RootController* root = root_.Get();
+    const WorldController* world = root != nullptr ? root->GetWorldController() : nullptr;
+    return world != nullptr ? world->GetUnitIdByLevel(level) : std::string();
+}
+
+bool ShopFieldLink::CanAddUnit() const {
+    const GridRoomController* room = Room();
+    return room != nullptr && room->CanAddUnit();
+}
+
+bool ShopFieldLink::SpawnBoughtUnit(int level) {
+    const RootController* root = root_.Get();
+    const WorldController* world = root != nullptr ? root->GetWorldController() : nullptr;
+    GridRoomController* room = world != nullptr ? world->FindRoomForLevel(level) : nullptr;
+    // A shop box opens as the special box.
+    return room != nullptr && room->SpawnUnit(SpawnUnitContext(level, {}, EBoxType::Special, false)).Alive();
+}
+
+int ShopFieldLink::GoldBuyCount(const std::string& unitId) const {
+    ProgressManager* progress = progress_.Get();
+    return progress != nullptr && !unitId.empty() ? progress->GetProgress(unitId).goldBuyCount : 0;
+}
+
+void ShopFieldLink::CountPurchase(const std::string& unitId, bool isCrystal) {
+    if (ProgressManager* progress = progress_.Get(); progress != nullptr && !unitId.empty()) {
+        progress->BuyUnit(unitId, isCrystal);
+    }
+}
+
+}  // namespace game
