@@ -4,9 +4,14 @@
 #include "app/GameScenes.h"
 #include "app/PlatformBindings.h"
 #include "app/PlayerInput.h"
+#include "app/ShippedAssets.h"
+#include "app/StartChecks.h"
 #include "app/StartupWiring.h"
 #include "economy/pause/PauseGameHandler.h"
+#include "data/assets/AssetsPath.h"
+#include "engine/core/QuitRequest.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
+#include "foundation/sound/GameSounds.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
 #include "engine/core/Engine.h"
@@ -20,14 +25,20 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace app {
 namespace {
 
 std::atomic<bool> g_quitRequested{false};
 
-void OnQuitSignal(int) { g_quitRequested = true; }
+void OnQuitSignal(int) {
+    g_quitRequested = true;
+    // Also heard by work that runs long inside one frame (the load).
+    engine::RequestQuit();
+}
 
 // Tells the game the application went to the background or came back, as
 // a phone does when the player switches apps.
@@ -103,8 +114,24 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& s
 }  // namespace
 
 int Run(const CommandLine& options) {
+    // The game's data comes first: damaged data stops the start before
+    // anything is logged or any file is touched.
+    if (options.assets) game::SetAssetsPath(*options.assets);
+    std::vector<engine::log::Entry> assetMessages;
+    const std::shared_ptr<ShippedAssets> assets = LoadShippedAssetsAtStart(game::AssetsPath(), assetMessages);
+    if (!assets->report.Ok()) {
+        std::fprintf(stderr, "poppet: %s\n", assets->report.FailureLine().c_str());
+        return 1;
+    }
+    // Checked before anything is logged or written: one line and a failure.
+    if (const std::optional<std::string> problem = CheckStartOptions(options)) {
+        std::fprintf(stderr, "poppet: %s\n", problem->c_str());
+        return 1;
+    }
+    for (const engine::log::Entry& message : assetMessages) engine::log::Write(message.level, message.message);
     engine::Engine engine;
     BindPlatform(engine, options);
+    engine.ProjectContainer().BindInstance(assets);
     FrontEndOptions frontOptions;
     frontOptions.headless = options.headless;
     frontOptions.captureFrames = options.screenshot.has_value();
@@ -114,12 +141,22 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "poppet: no display can be opened (%s); run it with --headless\n", error.c_str());
         return 1;
     }
+    // The game's sounds are synthesised at start, as its art is drawn.
+    engine.ProjectContainer().BindInstance(std::make_shared<game::GameSounds>(game::GameSounds::Create()));
     PlayerInput input(engine, *frontEnd, engine.ProjectContainer().Resolve<engine::IClock>());
     StartupServices& startup = WireStartup(engine, options);
     frontEnd->SetEventHook([&](const SDL_Event& event) { HandleWindowEvent(engine, startup, input, event); });
     RegisterGameScenes(engine);
     engine.Scenes().LoadScene(kInitialSceneIndex);
-    const int code = RunLoop(engine, *frontEnd, startup, options);
+    int code = 0;
+    try {
+        code = RunLoop(engine, *frontEnd, startup, options);
+    } catch (const std::logic_error& error) {
+        // A programming error, such as a binding the game scene lacks: its
+        // message names what is wrong, and nothing more is saved.
+        std::fprintf(stderr, "poppet: the game cannot run: %s\n", error.what());
+        return 1;
+    }
     engine::log::Info("Quit after " + std::to_string(engine.Time().frameCount) + " frames");
     return code;
 }

@@ -53,6 +53,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return {std::nullopt, "--screenshot needs a file"};
             options.screenshot = v;
+        } else if (arg == "--assets") {
+            if (!value(v) || v.empty()) return {std::nullopt, "--assets needs a folder"};
+            options.assets = v;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v) || !ParseWhole(v, seed)) return {std::nullopt, "--seed needs a whole number"};
@@ -72,7 +75,9 @@ std::string UsageText() {
            "  --data-dir DIR     the folder that holds the saves\n"
            "  --script FILE      pointer actions and debug commands, each at a frame\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
-           "  --seed N           seed of the random source\n";
+           "  --seed N           seed of the random source\n"
+           "  --assets DIR       the game's assets folder (else $POPPET_ASSETS, else the\n"
+           "                     nearest assets folder beside the executable)\n";
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::string> script;   // pointer actions and debug commands
     std::optional<std::string> screenshot;
     std::optional<std::uint64_t> seed;
+    std::optional<std::string> assets;   // the game's assets folder
     bool help = false;
 };
 

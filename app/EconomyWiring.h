@@ -25,8 +25,10 @@ struct EconomyObjects {
 // switch, the energy service, the player level and the pause handler) and
 // binds them; each registers itself with the save service as it is
 // constructed. The field's root with its income is offered to them as their
-// IRootController, and the level-up acceptor as their level-up window,
-// unless the scene binds its own.
+// IRootController, the game's remote configuration as their IRemoteValues,
+// the level-up rewards built from the remote reward keys and the field as
+// their IPlayerLevelBonusDatabase, and the level-up acceptor as their
+// level-up window, unless the scene binds its own.
 EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root, game::IncomeController& income);
 
 }  // namespace app

@@ -35,6 +35,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(engine::Engine& engine, const FrontEn
             out->renderer_ = engine::render::SdlRenderer::CreateOffscreen(out->fonts_.get());
         }
         if (!out->renderer_) out->renderer_ = std::make_unique<engine::render::NullRenderer>();
+        out->drawOnlyCaptures_ = options.captureFrames;
     } else {
         out->window_ = engine::render::SdlWindow::Open(options.window, error);
         if (!out->window_) return nullptr;
@@ -65,6 +66,8 @@ void FrontEnd::SetEventHook(engine::render::SdlEventHook hook) {
 bool FrontEnd::PumpEvents() { return window_ ? window_->PumpEvents() : true; }
 
 void FrontEnd::Present() {
+    if (drawOnlyCaptures_ && !captureRequested_) return;
+    captureRequested_ = false;
     renderer_->BeginFrame(clear_);
     if (!camera_.Alive()) {
         if (auto* camera = engine_->FindObjectOfType<game::OrthographicCamera>()) {
@@ -77,7 +80,10 @@ void FrontEnd::Present() {
     renderer_->EndFrame();
 }
 
-void FrontEnd::RequestCapture() { renderer_->RequestCapture(); }
+void FrontEnd::RequestCapture() {
+    captureRequested_ = true;
+    renderer_->RequestCapture();
+}
 
 bool FrontEnd::SaveCapture(const std::string& path) {
     engine::render::PixelBuffer frame;

@@ -63,7 +63,8 @@ public:
     // Pumps the window's events; false once the window was closed.
     bool PumpEvents();
     // Draws the world's sprite renderers, then the canvases over them, and
-    // shows the frame.
+    // shows the frame. A headless run that captures frames draws only the
+    // frames it keeps: drawing in software costs far more than the game.
     void Present();
     // Keeps the next presented frame for SaveCapture.
     void RequestCapture();
@@ -83,6 +84,8 @@ private:
     std::unique_ptr<engine::render::IRenderer> renderer_;
     engine::art::SpriteLibrary art_;
     engine::ui::CanvasSystem* canvases_ = nullptr;
+    bool drawOnlyCaptures_ = false;
+    bool captureRequested_ = false;
 };
 
 }  // namespace app

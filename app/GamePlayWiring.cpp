@@ -1,6 +1,8 @@
 #include "app/GamePlayWiring.h"
 
 #include "app/FieldWiring.h"
+#include "app/GoodsWiring.h"
+#include "app/GodsWiring.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -15,8 +17,11 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     objects.floatingTexts = &game::BuildFloatingTexts(scene);
     objects.spawning = game::BuildSpawning(scene);
     objects.income = game::BuildIncome(scene);
+    objects.gods = WireGods(scene);
     objects.field = WireField(engine, scene, resources);
+    WireGodGrid(scene, *objects.field.root);
     objects.economy = WireEconomy(scene, *objects.field.root, *objects.income.income);
+    objects.goods = &WireGoods(engine, scene, *objects.field.root, *objects.income.income);
     objects.autoGame = &game::BuildAutomation(scene);
     const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
     objects.screen = game::BuildMainScreen(scene, art, *objects.spawning.button, objects.floatingTexts);

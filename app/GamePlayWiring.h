@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/EconomyWiring.h"
+#include "app/ShopWiring.h"
+#include "app/GodsWiring.h"
 #include "field/FieldInstaller.h"
 #include "field/hud/MainScreen.h"
 #include "field/income/IncomeInstaller.h"
@@ -12,6 +14,7 @@ class Scene;
 }
 namespace game {
 class AutoGameService;
+class GameResourceService;
 class IncomeViewService;
 class ResourceDatabase;
 }
@@ -22,6 +25,9 @@ namespace app {
 struct GamePlayObjects {
     game::FieldObjects field;
     EconomyObjects economy;
+    game::GameResourceService* goods = nullptr;
+    ShopObjects shop;
+    GodsObjects gods;
     game::SpawningObjects spawning;
     game::IncomeObjects income;
     game::IncomeViewService* floatingTexts = nullptr;
@@ -31,7 +37,7 @@ struct GamePlayObjects {
 
 // Puts the game itself into the game scene: the floating texts, spawning
 // and income (made first, so the field takes them instead of its
-// stand-ins), the merge field, the economy's services, automatic play and
+// stand-ins), the merge field, the economy's services, the goods, automatic play and
 // the main screen around the field. The scene must already hold the save
 // service and the window manager with its queue. The pictures come from
 // the generated art when the front end binds it; without it (tests) the

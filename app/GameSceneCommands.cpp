@@ -1,17 +1,29 @@
 #include "app/GameSceneCommands.h"
 
+#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "field/automation/AutoMergeDolls.h"
+#include "field/automation/AutoOpenBox.h"
 #include "field/rooms/GridRoomController.h"
 #include "field/units/EBoxType.h"
 #include "field/units/UnitController.h"
 #include "field/world/WorldController.h"
+#include "gods/GodsDebugCommands.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace app {
 namespace {
+
+// False, with a logged error, for a count below zero.
+bool CountIsUsable(const std::string& command, int count) {
+    if (count >= 0) return true;
+    engine::log::Error("The command \"" + command + "\" cannot take the count " + std::to_string(count) +
+                       "; nothing is done");
+    return false;
+}
 
 }  // namespace
 
@@ -41,20 +53,27 @@ GameSceneCommands::GameSceneCommands(game::EconomyDebugTargets economy)
 
 GameSceneCommands::~GameSceneCommands() = default;
 
-void GameSceneCommands::Construct(game::DebugLogManager* console, game::RootController* root) {
+void GameSceneCommands::Construct(game::DebugLogManager* console, game::RootController* root,
+                                  game::ProgressManager* progress, game::SaveDataService* save,
+                                  game::MetaGameService* gods) {
     if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
     if (root != nullptr) root_ = root->GetHandle<game::RootController>();
+    if (progress != nullptr) progress_ = progress->GetHandle<game::ProgressManager>();
+    if (save != nullptr) save_ = save->GetHandle<game::SaveDataService>();
+    if (gods != nullptr) gods_ = gods->GetHandle<game::MetaGameService>();
 }
 
 void GameSceneCommands::Start() {
     game::DebugLogManager* console = console_.Get();
     if (console == nullptr || registry_) return;
     registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
-    Register<int, int>("unit.spawn", "Spawns x units of level y",
-                       [this](int count, int level) { SpawnUnits(count, game::EBoxType::Common, level); });
+    Register<int, int>("unit.spawn", "Spawns x units of level y", [this](int count, int level) {
+        if (CountIsUsable("unit.spawn", count)) SpawnUnits(count, game::EBoxType::Common, level);
+    });
     Register<int, game::EBoxType, int>(
-        "unit.spawnBox", "Spawns x units of level z with box y",
-        [this](int count, game::EBoxType box, int level) { SpawnUnits(count, box, level); });
+        "unit.spawnBox", "Spawns x units of level z with box y", [this](int count, game::EBoxType box, int level) {
+            if (CountIsUsable("unit.spawnBox", count)) SpawnUnits(count, box, level);
+        });
     Register<>("unit.delete.all", "Delete all units.", [this] {
         game::GridRoomController* room = CurrentRoom();
         if (room == nullptr) return;
@@ -66,13 +85,15 @@ void GameSceneCommands::Start() {
         if (game::GridRoomController* room = CurrentRoom()) room->UpgradeGrid();
     });
     Register<int>("grid.upgrade", "Upgrade grid x times", [this](int times) {
-        game::GridRoomController* room = CurrentRoom();
-        for (int i = 0; room != nullptr && i < times; ++i) room->UpgradeGrid();
+        if (CountIsUsable("grid.upgrade", times)) UpgradeGrid(times);
     });
     Register<>("grid.downgrade", "Downgrade grid.", [this] {
         if (game::GridRoomController* room = CurrentRoom()) room->DowngradeGrid();
     });
     game::RegisterEconomyDebugCommands(*registry_, economy_);
+    game::RegisterGodsDebugCommands(*registry_, [this] { return gods_.Get(); });
+    Register<>("open.all", "Opened all gods and unlock all dolls.", [this] { OpenAllUnits(); });
+    Register<>("autoGame", "Switch the auto game service.", [this] { EnableAutoGame(); });
 }
 
 void GameSceneCommands::OnDestroy() {
@@ -89,6 +110,40 @@ game::GridRoomController* GameSceneCommands::CurrentRoom() const {
     return room;
 }
 
+void GameSceneCommands::UpgradeGrid(int times) {
+    // The room stops at its grid's last size.
+    if (game::GridRoomController* room = CurrentRoom()) room->UpgradeGrid(times);
+}
+
+void GameSceneCommands::OpenAllUnits() {
+    if (game::MetaGameService* gods = gods_.Get()) game::OpenAllGods(*gods);
+    game::GridRoomController* room = CurrentRoom();
+    game::ProgressManager* progress = progress_.Get();
+    if (room == nullptr) return;
+    if (progress == nullptr || room->Chain() == nullptr) {
+        engine::log::Warning("There is no doll progress to open the dolls in");
+        return;
+    }
+    for (const std::string& id : room->Chain()->nodes) progress->OpenUnit(id);
+    if (game::SaveDataService* save = save_.Get()) save->CallSaveData();
+}
+
+void GameSceneCommands::EnableAutoGame() {
+    engine::Scene* scene = GetScene();
+    game::AutoOpenBox* openBox = scene != nullptr ? scene->FindObjectOfType<game::AutoOpenBox>() : nullptr;
+    game::AutoMergeDolls* merge = scene != nullptr ? scene->FindObjectOfType<game::AutoMergeDolls>() : nullptr;
+    if (openBox != nullptr) {
+        openBox->SetActive(true);
+    } else {
+        engine::log::Error("Can not find \"autoOpenBox\"!");
+    }
+    if (merge != nullptr) {
+        merge->SetActive(true);
+    } else {
+        engine::log::Error("Can not find \"autoMergeDolls\"!");
+    }
+}
+
 void GameSceneCommands::SpawnUnits(int count, game::EBoxType box, int shownLevel) {
     game::RootController* root = root_.Get();
     game::WorldController* world = root != nullptr ? root->GetWorldController() : nullptr;
@@ -96,7 +151,7 @@ void GameSceneCommands::SpawnUnits(int count, game::EBoxType box, int shownLevel
         engine::log::Warning("There is no field to spawn units on");
         return;
     }
-    const int level = std::max(0, shownLevel - 1);
+    const int level = shownLevel > 0 ? shownLevel - 1 : 0;
     if (world->FindRoomForLevel(level) == nullptr) {
         engine::log::Warning("No room of the world takes units of level " + std::to_string(shownLevel));
         return;

@@ -2,6 +2,7 @@
 
 #include "app/GamePlayWiring.h"
 #include "app/GameSceneCommands.h"
+#include "app/RequiredBindings.h"
 #include "app/StartupWiring.h"
 #include "data/remote/RemoteConfigService.h"
 #include "engine/art/SpriteLibrary.h"
@@ -14,6 +15,8 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "field/services/IStartupHooks.h"
+#include "foundation/sound/GameSounds.h"
+#include "foundation/signals/GameSignals.h"
 #include "shell/bindings/AdsInstaller.h"
 #include "shell/bindings/InitialSceneInstaller.h"
 #include "shell/bindings/ScriptableInstaller.h"
@@ -186,6 +189,9 @@ void BuildGamePlay(engine::Engine& engine, engine::Scene& scene, StartupServices
 
 void RegisterGameScenes(engine::Engine& engine) {
     StartupServices& services = WireStartup(engine, CommandLine{});
+    // Without its data the game has nothing to show: no scene is made, and
+    // start-up has asked to quit.
+    if (services.AssetsFailed()) return;
     engine::Engine* e = &engine;
     StartupServices* s = &services;
 
@@ -202,6 +208,11 @@ void RegisterGameScenes(engine::Engine& engine) {
                                             return console;
                                         });
                                     container.Install(installer);
+                                    // The loading screen's texts: the localization, and a bus of
+                                    // this scene's own for the language signal they follow.
+                                    game::GameSignalsInstaller signals;
+                                    container.Install(signals);
+                                    container.BindInstance(s->localization);
                                 },
                                 {[e](engine::Scene& scene) { BuildInitialScene(*e, scene); }}});
 
@@ -212,6 +223,9 @@ void RegisterGameScenes(engine::Engine& engine) {
                                     game::GameSettingsInstaller gameSettings(s->gameSettings, e);
                                     game::MergeSettingsInstaller mergeSettings(s->mergeSettings, e);
                                     game::ScriptableInstaller assets(s->data, s->localization);
+                                    if (auto* sounds = container.TryResolve<game::GameSounds>()) {
+                                        assets.soundSources = sounds->Sources();
+                                    }
                                     game::AdsInstaller ads;
                                     ads.SetKeys(s->keys.ads);
                                     ads.testMode = game::IsDevelopmentBuild();
@@ -219,8 +233,12 @@ void RegisterGameScenes(engine::Engine& engine) {
                                     ads.interstitialAds = s->adStarter.get();
                                     container.Install(gameSettings);
                                     container.Install(mergeSettings);
+                                    container.BindInstance(s->energySettings);
                                     container.Install(assets);
                                     container.Install(ads);
+                                    // The scene's objects are built: the last check before they
+                                    // are handed their collaborators.
+                                    RequireGameBindings(container);
                                 },
                                 {[](engine::Scene& scene) { BuildServices(scene); },
                                  [e](engine::Scene& scene) { BuildWindows(*e, scene); },

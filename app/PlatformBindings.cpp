@@ -15,13 +15,12 @@
 
 namespace app {
 
-void BindPlatform(engine::Engine& engine, const CommandLine& options) {
+void BindPlatform(engine::Engine& engine, const CommandLine& options, std::shared_ptr<engine::IClock> clock) {
     if (options.dataDir) engine::io::SetPersistentDataPath(*options.dataDir);
 
     auto& container = engine.ProjectContainer();
-    auto clock = std::make_shared<engine::SystemClock>();
-    container.BindInstanceAs<engine::IClock>(*clock);
-    container.BindInstance(clock);
+    if (!clock) clock = std::make_shared<engine::SystemClock>();
+    container.BindInstance<engine::IClock>(std::move(clock));
 
     auto random = options.seed ? std::make_shared<engine::SystemRandom>(*options.seed)
                                : std::make_shared<engine::SystemRandom>();

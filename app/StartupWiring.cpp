@@ -1,13 +1,12 @@
 #include "app/StartupWiring.h"
 
+#include "app/GameSceneCommands.h"
 #include "data/assets/AssetsPath.h"
-#include "data/tables/core/Worksheet.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerEvent.h"
-#include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdk/url/RecordingUrlOpener.h"
@@ -27,16 +26,27 @@ public:
     explicit SettingsLanguage(engine::Engine& engine) : engine_(engine) {}
     std::string GetCurrentLanguage() const override {
         if (!settings_.Alive()) {
-            game::SettingsService* found = engine_.FindObjectOfType<game::SettingsService>();
-            if (found == nullptr) return std::string(game::LocalizationDatabase::kDefaultLanguage);
-            settings_ = found->GetHandle<game::SettingsService>();
+            if (game::SettingsService* found = engine_.FindObjectOfType<game::SettingsService>()) {
+                settings_ = found->GetHandle<game::SettingsService>();
+            }
         }
-        return settings_->GetCurrentLanguage();
+        if (settings_.Alive()) {
+            beforeSettings_.reset();
+            return settings_->GetCurrentLanguage();
+        }
+        // The loading screen, before the game scene's settings exist: the
+        // saved language, else the one a first start takes from the system.
+        if (!beforeSettings_) {
+            beforeSettings_ = game::SettingsService::SavedLanguage().value_or(
+                game::DefaultLanguageFor(game::HostSystemLanguage().Code()));
+        }
+        return *beforeSettings_;
     }
 
 private:
     engine::Engine& engine_;
     mutable engine::Handle<game::SettingsService> settings_;
+    mutable std::optional<std::string> beforeSettings_;
 };
 
 class StartupServices::SoundVolumes final : public game::IVolumeControl {
@@ -63,6 +73,17 @@ void RunOnConsole(engine::Engine& engine, std::string_view line) {
     } else {
         engine::log::Warning("No debug console yet for \"" + std::string(line) + "\"");
     }
+}
+
+// Whether a script line naming that command may run: once the console knows
+// it, or once the game scene has registered its commands (an unknown name is
+// then the console's to report). Until then the script waits.
+bool ScriptCommandCanRun(engine::Engine& engine, std::string_view name) {
+    game::DebugLogManager* console = Console(engine);
+    if (console == nullptr) return false;
+    if (!console->Registry().Overloads(name).empty()) return true;
+    const GameSceneCommands* commands = engine.FindObjectOfType<GameSceneCommands>();
+    return commands != nullptr && commands->Registered();
 }
 
 // A pointer action of the script at a canvas point (origin at the top-left).
@@ -106,7 +127,13 @@ void AddPointerAction(engine::Engine& engine, game::CommandScriptRunner& runner,
 }  // namespace
 
 StartupServices::StartupServices(engine::Engine& engine, const CommandLine& options)
-    : tracker(engine.ProjectContainer().TryResolve<engine::IClock>()),
+    : assets_(AssetsOf(engine)),
+      data(assets_.data),
+      localization(assets_.localization),
+      gameSettings(assets_.gameSettings),
+      mergeSettings(assets_.mergeSettings),
+      energySettings(assets_.energySettings),
+      tracker(engine.ProjectContainer().TryResolve<engine::IClock>()),
       milestones(engine.ProjectContainer().TryResolve<engine::IClock>()),
       headless_(options.headless) {
     engine::di::Container& c = engine.ProjectContainer();
@@ -116,7 +143,7 @@ StartupServices::StartupServices(engine::Engine& engine, const CommandLine& opti
     gameServices = &engine.AddSystem<engine::sdk::LocalGameServices>();
     notifications = &engine.AddSystem<engine::sdk::LocalNotifications>(clock);
     ads = &engine.AddSystem<engine::sdk::LocalAdMediation>();
-    store = &engine.AddSystem<engine::sdk::LocalPurchaseStore>(game::AssetsPath() / "store" / "catalogue.json");
+    store = &engine.AddSystem<engine::sdk::LocalPurchaseStore>(assets_.report.folder / "store" / "catalogue.json");
     analytics = &engine.AddSystem<engine::sdk::LocalEventAnalytics>(clock);
     if (options.headless) {
         urlOpener = std::make_unique<engine::sdk::RecordingUrlOpener>();
@@ -150,40 +177,41 @@ StartupServices::StartupServices(engine::Engine& engine, const CommandLine& opti
         volumes_ = std::make_unique<SoundVolumes>(*sounds);
         c.BindInstance<game::IVolumeControl>(*volumes_);
     }
-    keys = game::LoadServiceKeys();
-    LoadData();
+    localization.Construct(language_.get());
+    if (AssetsFailed()) {
+        // Nothing of the game may start over data it cannot read.
+        engine::log::Error(assets_.report.FailureLine());
+        quitRequested_ = true;
+        return;
+    }
+    keys = game::LoadServiceKeys(assets_.report.folder / "config" / "services.json");
     store->Initialize();
     AddCommandInputs(engine, options);
 }
 
 StartupServices::~StartupServices() = default;
 
-void StartupServices::LoadData() {
-    game::LoadGameData(data, game::AssetsPath());
-    const auto file = game::LocalizationWorksheetsPath() / "Data.csv";
-    const std::optional<std::string> text = engine::io::ReadAllText(file);
-    std::string error;
-    std::optional<game::Worksheet> sheet =
-        text ? game::Worksheet::FromCsv(*text, file.filename().string(), localization.KeyColumn(), &error) : std::nullopt;
-    if (!sheet) {
-        engine::log::Error("The texts \"" + file.string() + "\" cannot be read" + (error.empty() ? "" : ": " + error));
-    } else {
-        localization.UpdateDatabase(*sheet);
-    }
-    localization.Construct(language_.get());
+ShippedAssets& StartupServices::AssetsOf(engine::Engine& engine) {
+    engine::di::Container& project = engine.ProjectContainer();
+    if (ShippedAssets* loaded = project.TryResolve<ShippedAssets>()) return *loaded;
+    auto assets = std::make_shared<ShippedAssets>();
+    LoadShippedAssets(game::AssetsPath(), *assets);
+    ShippedAssets& ref = *assets;
+    project.BindInstance(std::move(assets));
+    return ref;
 }
 
 void StartupServices::AddCommandInputs(engine::Engine& engine, const CommandLine& options) {
-    if (!options.headless) return;
     engine::Engine* game = &engine;
     auto run = [game](std::string_view line) { RunOnConsole(*game, line); };
     if (options.script) {
         if (auto lines = game::CommandScriptRunner::ReadFile(*options.script)) {
             auto& runner = engine.AddSystem<game::CommandScriptRunner>(std::move(*lines), run);
             for (const char* verb : {"tap", "down", "move", "up"}) AddPointerAction(engine, runner, verb, ownsInput_);
+            runner.SetCommandGate([game](std::string_view name) { return ScriptCommandCanRun(*game, name); });
         }
     }
-    engine.AddSystem<game::StandardInputCommands>(run);
+    if (options.headless) engine.AddSystem<game::StandardInputCommands>(run);
 }
 
 StartupServices& WireStartup(engine::Engine& engine, const CommandLine& options) {

@@ -2,6 +2,7 @@
 
 #include "app/AdMediationStarter.h"
 #include "app/CommandLine.h"
+#include "app/ShippedAssets.h"
 #include "data/assets/GameData.h"
 #include "data/localization/ILanguageSource.h"
 #include "data/localization/LocalizationDatabase.h"
@@ -34,10 +35,14 @@ namespace app {
 // stand-ins of every phone SDK (ticking as systems and bound in the project
 // container by their ports), the service keys, the game data and texts, the
 // settings assets, the application's quit request, an input system when no
-// window binds one, and in a headless run the command script (pointer
-// actions and console lines) and standard input. The
+// window binds one, the command script (pointer actions and console lines;
+// in the window too) and, in a headless run, standard input. The
 // project container owns it.
 class StartupServices final : public game::IApplicationQuit {
+    // The assets: those the project container holds (Run loads and checks
+    // them before anything else), else loaded here and bound there.
+    ShippedAssets& assets_;
+
 public:
     StartupServices(engine::Engine& engine, const CommandLine& options);
     ~StartupServices() override;
@@ -49,10 +54,16 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     bool Headless() const { return headless_; }
 
-    game::GameData data;
-    game::LocalizationDatabase localization;
-    game::GameSettings gameSettings;
-    game::MergeSettings mergeSettings;
+    // True when the assets could not all be read or are not valid: the
+    // game then has no game scene, and asks to quit.
+    bool AssetsFailed() const { return !assets_.report.Ok(); }
+    const AssetsLoadReport& AssetsReport() const { return assets_.report; }
+
+    game::GameData& data;
+    game::LocalizationDatabase& localization;
+    game::GameSettings& gameSettings;
+    game::MergeSettings& mergeSettings;
+    game::EnergyServiceSettings& energySettings;
     game::ServiceKeys keys;
 
     engine::sdk::LocalMobileServicesRuntime* runtime = nullptr;
@@ -74,7 +85,7 @@ private:
     // The settings' volumes go to the sound manager.
     class SoundVolumes;
 
-    void LoadData();
+    static ShippedAssets& AssetsOf(engine::Engine& engine);
     void AddCommandInputs(engine::Engine& engine, const CommandLine& options);
 
     std::atomic<bool> quitRequested_{false};

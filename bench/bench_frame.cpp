@@ -86,7 +86,7 @@ struct FrontEndUnderTest {
     explicit FrontEndUnderTest(bool software) {
         log::SetConsoleOutput(false);
         if (software) renderer = render::SdlRenderer::CreateOffscreen(&fonts);
-        if (!renderer) renderer = std::make_unique<render::NullRenderer>();
+        if (!renderer) renderer = std::make_unique<render::NullRenderer>(render::NullRenderer::Mode::Record);
         art.Build(*renderer);
         canvases.SetFontMetrics(std::make_shared<render::TtfFontMetrics>(fonts));
         canvases.SetDefaultSpriteAsset(art.Asset(art::kDefaultSpriteAsset));

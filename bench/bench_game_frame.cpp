@@ -8,11 +8,12 @@
 #include <new>
 #include <string>
 
-#include "engine/log/Log.h"
-#include "engine/random/SystemRandom.h"
-#include "field/rooms/GridRoomController.h"
-#include "field/rooms/SpawnUnitContext.h"
-#include "tests/support/GameSession.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasSystem.h"
+#include "field/view/FieldWorldView.h"
+#include "tests/support/FullScene.h"
 
 // Every heap allocation of the program is counted, so a frame can report its own.
 namespace {
@@ -57,58 +58,92 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { R
 namespace {
 
 using namespace game;
-using game::testing::GameSession;
+using game::testing::FullScene;
 
-// The whole game scene as the game builds it, with the generated art, in a
-// data folder of its own.
-struct GameUnderBench {
-    void Frame() { session.Frame(); }
-    GridRoomController& Room(int index) { return session.Room(index); }
-    void Boost(EBoosterType type, float value) { session.Boost(type, value, 1.0e7f); }
+// A renderer that takes every draw and does nothing with it: what building
+// a windowed frame's draw list costs, without the drawing.
+class DiscardingRenderer final : public engine::render::IRenderer {
+public:
+    bool ShowsPixels() const override { return false; }
+    engine::render::TextureId CreateTexture(const engine::render::PixelBuffer&) override { return 1; }
+    void DestroyTexture(engine::render::TextureId) override {}
+    void BeginFrame(engine::Color) override {}
+    void DrawSprite(const engine::render::SpriteDraw&) override { ++draws; }
+    void FillRect(const engine::render::RectF&, engine::Color) override { ++draws; }
+    void DrawGeometry(engine::render::TextureId, std::span<const engine::render::Vertex>, std::span<const int>,
+                      const engine::render::Material*) override {
+        ++draws;
+    }
+    void DrawText(const engine::render::TextDraw&) override { ++draws; }
+    void PushClip(const engine::render::RectF&) override {}
+    void PopClip() override {}
+    void EndFrame() override {}
+    void RequestCapture() override {}
+    bool ReadFrame(engine::render::PixelBuffer&) override { return false; }
 
-    bool quiet = game::testing::SilenceConsoleLog();
-    game::testing::TempDataFolder folder{"poppet-bench-game"};
-    engine::ManualClock clock{engine::ManualClock::DefaultUtcTicks, 0, 0.0};
-    engine::SystemRandom random{11};
-    game::testing::SessionRemote remote;
-    GameSession session{clock, random, remote, {}, true};
+    long long draws = 0;
 };
 
-// One frame of the game in steady play: three rooms full of open dolls (the
-// spawn countdowns owed, so they keep their rooms full), the idle-income
-// wave tapping the current room with its floating texts rising, and five
-// timed boosters running down. Reports the heap allocations of a frame.
-void GameFrame(benchmark::State& state) {
-    GameUnderBench game;
-    game.session.energy->AddEnergyNoRestrictions(1000000);
-    for (int r = 0; r < 3; ++r) {
-        GridRoomController& room = game.Room(r);
-        while (room.CanUpgradeGrid()) room.UpgradeGrid();
-        int i = 0;
-        while (room.ExistFreeCell()) room.SpawnUnit(SpawnUnitContext(room.StartLevel() + (i++ % 12), {}, EBoxType::None, false));
-    }
-    game.Boost(EBoosterType::Income, 1.5f);
-    game.Boost(EBoosterType::AutoIncome, 2.0f);
-    game.Boost(EBoosterType::SpawnTimerSpeed, 1.2f);
-    game.Boost(EBoosterType::SwipeIncome, 1.1f);
-    game.Boost(EBoosterType::GiftBoxChance, 0.1f);
-    // Long enough for every countdown to come due and for the wave to have
-    // run a few times, so that the pool and the lists have their size.
-    for (int i = 0; i < 60 * 30; ++i) game.Frame();
+// One frame as the front end presents it: the world's sprites, then the
+// canvases (what app::FrontEnd::Present does).
+void Present(FullScene& game, engine::render::IRenderer& renderer) {
+    renderer.BeginFrame({});
+    engine::render::DrawSpriteRenderers(game.session.engine, renderer, FieldWorldView(*game.session.camera));
+    if (auto* canvases = game.session.engine.GetSystem<engine::ui::CanvasSystem>()) canvases->Draw(renderer);
+    renderer.EndFrame();
+}
 
-    int dolls = 0;
-    for (int r = 0; r < 3; ++r) dolls += static_cast<int>(game.Room(r).UnitsOnFiled().size());
+// The steady frames of the full scene (tests/support/FullScene.h): three
+// rooms full of open dolls, the idle-income wave tapping the current room
+// with its floating texts rising, and five timed boosters running down;
+// presented to a renderer when one is given. Reports the heap allocations
+// of a frame, and how many frames of 1/60 s one second of this runs.
+void RunFrames(benchmark::State& state, engine::render::IRenderer* renderer) {
+    FullScene game("poppet-bench-game");
+    game.Settle();
+    if (renderer != nullptr) {
+        for (int i = 0; i < 600; ++i) {
+            game.Frame();
+            Present(game, *renderer);
+        }
+    }
+
+    const int dolls = game.session.DollCount();
     const long long allocationsBefore = g_allocations.load();
     long long frames = 0;
     for (auto _ : state) {
         game.Frame();
+        if (renderer != nullptr) Present(game, *renderer);
         ++frames;
     }
     const long long allocations = g_allocations.load() - allocationsBefore;
     state.counters["dolls"] = dolls;
     state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["texts_on_screen"] = game.session.floatingTexts->ShownCount();
+    // Real time played per second of wall time at the default step.
+    state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
 }
-BENCHMARK(GameFrame)->Unit(benchmark::kMicrosecond);
+
+// The game's frame alone: the update, the fixed steps, the canvases' layout.
+void GameFrame(benchmark::State& state) { RunFrames(state, nullptr); }
+BENCHMARK(GameFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The real headless game's frame, everything included: the frame, then the
+// front end's present to the null renderer of headless runs (which takes no
+// draws, so the draw passes are skipped).
+void GameFrameHeadless(benchmark::State& state) {
+    engine::render::NullRenderer renderer;
+    RunFrames(state, &renderer);
+}
+BENCHMARK(GameFrameHeadless)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A windowed frame without the drawing: the frame and the whole draw list
+// (sorted sprites, canvases) handed to a renderer that takes every draw.
+void GameFrameDrawList(benchmark::State& state) {
+    DiscardingRenderer renderer;
+    RunFrames(state, &renderer);
+    state.counters["draws/frame"] = static_cast<double>(renderer.draws) / static_cast<double>(state.iterations() + 600);
+}
+BENCHMARK(GameFrameDrawList)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

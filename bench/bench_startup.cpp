@@ -84,6 +84,8 @@ void Run(benchmark::State& state, bool headless) {
         }
         state.SetIterationTime(seconds);
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
 }
 
 // Process start to the first game-scene frame without a window: the real

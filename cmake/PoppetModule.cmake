@@ -1,5 +1,6 @@
 # poppet_add_module(<folder> DEPS <targets...>)
-# Builds every .cpp under <folder>/ into the static library poppet_<folder>.
+# Builds every .cpp under <folder>/ into the library poppet_<folder>, static
+# or shared as POPPET_LIBRARY_TYPE says.
 # A folder with no sources yet becomes an interface library, so later
 # subsystems can already link against it.
 function(poppet_add_module folder)
@@ -7,7 +8,7 @@ function(poppet_add_module folder)
   set(target poppet_${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
   if(sources)
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${POPPET_LIBRARY_TYPE} ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   else()

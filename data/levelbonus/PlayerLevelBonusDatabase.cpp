@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "data/remote/RemoteConfigService.h"
-#include "engine/log/Log.h"
+#include "data/remote/RemoteValueErrors.h"
 #include "engine/text/NumberParse.h"
 #include "foundation/ranges/ParseUtil.h"
 
@@ -39,8 +39,9 @@ std::vector<int> PlayerLevelBonusDatabase::ParseToIntegerList(std::string_view k
     const std::string text = RemoteConfigService::GetStringValue(key);
     if (auto levels = ReadLevels(text)) return std::move(*levels);
     const std::string fallback = RemoteConfigService::GetDefaultStringValue(key).value_or(std::string());
-    engine::log::Error("The level list \"" + text + "\" of the key \"" + std::string(key) +
-                       "\" is not a list of whole numbers; its default \"" + fallback + "\" is used");
+    LogRemoteValueError(key, text,
+                        "The level list \"" + text + "\" of the key \"" + std::string(key) +
+                            "\" is not a list of whole numbers; its default \"" + fallback + "\" is used");
     return ReadLevels(fallback).value_or(std::vector<int>{});
 }
 

@@ -91,7 +91,8 @@ engine::json::Json LocalizationDatabase::ToStoredJson() {
 
 bool LocalizationDatabase::FromStoredJson(const engine::json::Json& stored) {
     if (!stored.is_object() || !stored.contains("localizeSave")) {
-        engine::log::Error("[" + AssociatedWorksheet() +
+        const std::string worksheet = AssociatedWorksheet();
+        engine::log::Error("[" + worksheet +
                            "] the stored localization is not an object with \"localizeSave\"; the table keeps its "
                            "previous content");
         return false;

@@ -16,6 +16,12 @@ void LocalizeUi::Construct(engine::SignalBus& signalBus, LocalizationDatabase& l
     _languageChanged = signalBus.Subscribe<LanguageChangedSignal>(std::function<void()>([this] { UpdateTranslate(); }));
 }
 
+void LocalizeUi::OnEnable() {
+    // Before injection, or added at run time before its key was set, there
+    // is nothing to show yet: Start shows it.
+    if (updateLocalizeOnStart && _localizationDatabase != nullptr && !fieldName.empty()) UpdateTranslate();
+}
+
 void LocalizeUi::Start() {
     if (updateLocalizeOnStart) UpdateTranslate();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/localization/LocalizationDatabase.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
@@ -10,8 +11,6 @@
 #include "engine/ui/Text.h"
 
 namespace game {
-
-class LocalizationDatabase;
 
 // Shows the text of one localization key on a UI text and shows it again
 // after every language change. The text is the one set in `text`, else the
@@ -37,6 +36,9 @@ public:
     engine::Handle<engine::ui::Text> text;
 
 protected:
+    // Shown again whenever the object is shown, so a window that opens
+    // shows its texts in its first frame.
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -5,6 +5,7 @@
 
 #include "data/remote/FetchTimeText.h"
 #include "data/remote/RemoteConfigDefaults.h"
+#include "data/remote/RemoteValueErrors.h"
 #include "engine/json/Text.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
@@ -29,8 +30,9 @@ ClassState& State() {
     return state;
 }
 
-std::string DoubleParseError(const std::string& text) {
-    return "Can not parse string value: \"" + text + "\" to double value!";
+std::string DoubleParseError(std::string_view key, const std::string& text) {
+    return "Can not parse string value: \"" + text + "\" to double value! (remote key \"" + std::string(key) +
+           "\"; its default is used)";
 }
 
 // The default of a real key read by the culture chain; 0 when even that fails.
@@ -188,6 +190,7 @@ void RemoteConfigService::ResetClassState() {
     ClassState& state = State();
     state.data.reset();
     state.instance = nullptr;
+    ForgetRemoteValueErrors();
 }
 
 engine::Event<>& RemoteConfigService::OnDataChanged() { return State().onDataChanged; }
@@ -203,8 +206,10 @@ std::int64_t RemoteConfigService::GetLongValue(std::string_view key) {
     const engine::sdk::ConfigValue remote = platform->GetValue(key);
     if (remote.source == ValueSource::Static) return entry->defaultValue;
     if (const std::optional<std::int64_t> value = remote.LongValue()) return *value;
-    engine::log::Error("The remote value \"" + remote.text + "\" of the key \"" + std::string(key) +
-                       "\" is not a whole number; its default " + std::to_string(entry->defaultValue) + " is used");
+    LogRemoteValueError(key, remote.text,
+                        "The remote value \"" + remote.text + "\" of the key \"" + std::string(key) +
+                            "\" is not a whole number; its default " + std::to_string(entry->defaultValue) +
+                            " is used");
     return entry->defaultValue;
 }
 
@@ -217,7 +222,7 @@ double RemoteConfigService::GetDoubleValue(std::string_view key) {
                                                    engine::text::kFloatWithThousands)) {
             return *value;
         }
-        engine::log::Error(DoubleParseError(entry->value));
+        LogRemoteValueError(key, entry->value, DoubleParseError(key, entry->value));
         return DefaultDouble(*entry);
     }
 
@@ -226,7 +231,7 @@ double RemoteConfigService::GetDoubleValue(std::string_view key) {
         platform != nullptr ? platform->GetValue(key) : engine::sdk::ConfigValue{};
     const std::string& text = remote.source == ValueSource::Static ? entry->defaultValue : remote.text;
     if (const std::optional<double> value = ParseUtil::TryParse(text)) return *value;
-    engine::log::Error(DoubleParseError(text));
+    LogRemoteValueError(key, text, DoubleParseError(key, text));
     return DefaultDouble(*entry);
 }
 
@@ -249,12 +254,14 @@ engine::json::Json RemoteConfigService::GetJsonValue(std::string_view key) {
     std::string reason;
     if (auto parsed = engine::json::Parse(text, &reason)) return std::move(*parsed);
     const std::optional<std::string> fallback = Data().GetDefaultText(key);
-    engine::log::Error("The remote text of the key \"" + std::string(key) + "\" is not valid JSON (" + reason +
-                       "); its default is used");
+    LogRemoteValueError(key, text,
+                        "The remote text of the key \"" + std::string(key) + "\" is not valid JSON (" + reason +
+                            "); its default is used");
     if (fallback) {
         if (auto parsed = engine::json::Parse(*fallback, &reason)) return std::move(*parsed);
-        engine::log::Error("The default text of the key \"" + std::string(key) + "\" is not valid JSON (" + reason +
-                           ")");
+        LogRemoteValueError(key, *fallback,
+                            "The default text of the key \"" + std::string(key) + "\" is not valid JSON (" + reason +
+                                ")");
     }
     return engine::json::Json();
 }

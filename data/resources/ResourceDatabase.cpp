@@ -62,8 +62,11 @@ public:
     template <class E>
     std::optional<E> Member(const RegistryRow& row, std::string_view column, std::string_view text) {
         const auto value = TableParser::ParseMemberExact<E>(text, true);
-        if (!value)
-            Fail(row, column, "\"" + std::string(text) + "\" is not a member of " + TableParser::EnumTypeName<E>());
+        if (!value) {
+            std::string problem = "\"";
+            problem.append(text).append("\" is not a member of ").append(TableParser::EnumTypeName<E>());
+            Fail(row, column, problem);
+        }
         return value;
     }
 

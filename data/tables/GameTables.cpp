@@ -73,8 +73,9 @@ TableLoadReport GameTables::ImportAll(const std::filesystem::path& folder) {
         broken.insert(problem.worksheet);
     }
     ForEachTablePair(*this, previous, [&broken](auto& live, const auto& old) {
-        if (!broken.contains(live.AssociatedWorksheet())) return;
-        engine::log::Error("[" + live.AssociatedWorksheet() +
+        const std::string worksheet = live.AssociatedWorksheet();
+        if (!broken.contains(worksheet)) return;
+        engine::log::Error("[" + worksheet +
                            "] the table refers to missing rows and keeps its previous content");
         live = old;
     });

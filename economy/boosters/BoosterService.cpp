@@ -1,7 +1,9 @@
 #include "economy/boosters/BoosterService.h"
 
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "foundation/collections/EnumUtils.h"
 #include "foundation/signals/PauseSignals.h"
 #include "foundation/signals/ProgressSignals.h"
 #include "foundation/time/Timestamp.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace game {
@@ -40,8 +43,23 @@ void BoosterService::Construct(engine::SignalBus& signalBus, SaveDataService* sa
 void BoosterService::Load() {
     std::optional<BoosterSavedData> stored;
     if (!SaveDataService::TryGetData(SaveDataService::GetLocalPath(FileName()), stored)) return;
+    // The ids and the single kinds taken so far, so that the load stays
+    // linear in the length of the file.
+    std::set<std::string> ids;
+    std::set<EBoosterType> singles;
     for (BoosterData& record : stored->boosterDataset) {
-        if (record.isRemoved || !CanAddBooster(record)) continue;
+        if (record.isRemoved || !IsUsableBooster(record)) continue;
+        if (!record.id.empty() && !ids.insert(record.id).second) {
+            engine::json::ReportRepair(engine::log::Level::Warning,
+                                       "A second saved booster with the id \"" + record.id + "\" is dropped");
+            continue;
+        }
+        if (Booster::IsSingle(record.type) && !singles.insert(record.type).second) {
+            engine::json::ReportRepair(engine::log::Level::Warning,
+                                       engine::text::Format("A second saved booster of the single kind {0} is dropped",
+                                                            static_cast<int>(record.type)));
+            continue;
+        }
         if (record.id.empty()) record.id = GetFreeBoosterId();
         Insert(std::move(record));
     }
@@ -72,15 +90,36 @@ bool BoosterService::CanAddBooster(const BoosterInitParams& initParams) const {
 }
 
 bool BoosterService::CanAddBooster(const BoosterData& data) const {
-    if (data.type == EBoosterType::None || data.isRemoved) return false;
-    if (!std::isfinite(data.startTime) || !std::isfinite(data.value)) {
-        engine::log::Error(engine::text::Format("A booster of kind {0} with time {1} and value {2} is refused: "
-                                                "its time and value must be numbers",
-                                                static_cast<int>(data.type), data.startTime, data.value));
-        return false;
-    }
+    if (data.isRemoved || !IsUsableBooster(data)) return false;
     if (!data.id.empty() && IsBoosterIdExist(data.id)) return false;
     if (Booster::IsSingle(data.type) && !IsBoosterTypeFree(data.type)) return false;
+    return true;
+}
+
+bool BoosterService::IsUsableBooster(const BoosterData& data) {
+    if (data.type == EBoosterType::None) return false;
+    if (!EnumUtils<EBoosterType>::IsValidEnumValue(data.type)) {
+        engine::json::ReportRepair(engine::log::Level::Error,
+                                   engine::text::Format("A booster of the unknown kind {0} is refused",
+                                                        static_cast<long long>(data.type)));
+        return false;
+    }
+    if (!std::isfinite(data.startTime) || !std::isfinite(data.value)) {
+        engine::json::ReportRepair(engine::log::Level::Error,
+                                   engine::text::Format("A booster of kind {0} with time {1} and value {2} is "
+                                                        "refused: its time and value must be numbers",
+                                                        static_cast<int>(data.type), data.startTime, data.value));
+        return false;
+    }
+    if (std::fabs(data.value) > kLargestValue || data.startTime > kLongestSeconds) {
+        engine::json::ReportRepair(engine::log::Level::Error,
+                                   engine::text::Format("A booster of kind {0} with time {1} and value {2} is "
+                                                        "refused: its value must be within -{3} to {3} and its time "
+                                                        "at most {4} seconds",
+                                                        static_cast<int>(data.type), data.startTime, data.value,
+                                                        kLargestValue, kLongestSeconds));
+        return false;
+    }
     return true;
 }
 
@@ -175,9 +214,23 @@ float BoosterService::GetBoostersFillAmount(EBoosterType type) const {
 std::string BoosterService::GetFreeBoosterId() { return random_->NewGuid(); }
 
 void BoosterService::UpdateBoosters(double delta) {
-    for (const std::shared_ptr<Booster>& booster : Snapshot()) {
+    // The boosters held when the step begins (one that ends is removed while
+    // its timer runs), in a list kept from frame to frame; a step started
+    // from inside another takes a list of its own.
+    if (inStep_) {
+        for (const std::shared_ptr<Booster>& booster : Snapshot()) {
+            if (!booster->IsRemoved()) booster->UpdateTimer(delta);
+        }
+        return;
+    }
+    inStep_ = true;
+    stepping_.clear();
+    for (const Entry& entry : boosters_) stepping_.push_back(entry.booster);
+    for (const std::shared_ptr<Booster>& booster : stepping_) {
         if (!booster->IsRemoved()) booster->UpdateTimer(delta);
     }
+    stepping_.clear();
+    inStep_ = false;
 }
 
 void BoosterService::SaveCountdowns() { OnSaveData.Invoke(*this); }

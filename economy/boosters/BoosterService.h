@@ -35,6 +35,11 @@ class SaveDataService;
 class BoosterService : public engine::Object, public ISavedData<BoosterSavedData>, public ILoadedData {
 public:
     static constexpr const char* SAVE_FILE_NAME = "Booster data";
+    // The largest strength a booster may have either way, and the longest
+    // duration in seconds (ten years): far beyond any booster the game
+    // grants, well within what its arithmetic takes.
+    static constexpr float kLargestValue = 1.0e6f;
+    static constexpr float kLongestSeconds = 10.0f * 366.0f * 24.0f * 3600.0f;
 
     BoosterService();
     ~BoosterService() override;
@@ -64,6 +69,9 @@ public:
     // Whether the booster would be admitted.
     bool CanAddBooster(const BoosterInitParams& initParams) const;
     bool CanAddBooster(const BoosterData& data) const;
+    // Whether the record describes a booster at all: a kind, and a time and
+    // a value that are numbers within the limits above (refusals logged).
+    static bool IsUsableBooster(const BoosterData& data);
     // Ends the booster with that id; with forceMode it is also forgotten.
     void RemoveBooster(const std::string& id, bool forceMode);
 
@@ -122,6 +130,10 @@ private:
     const engine::IClock* clock_ = nullptr;
     engine::IRandom* random_ = nullptr;
     std::vector<Entry> boosters_;
+    // The boosters a frame's step runs, kept from frame to frame; in use
+    // while the step runs.
+    std::vector<std::shared_ptr<Booster>> stepping_;
+    bool inStep_ = false;
     bool paused_ = false;
     mutable BoosterSavedData saved_;
     engine::ConnectionGroup connections_;

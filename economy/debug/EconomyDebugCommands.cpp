@@ -14,6 +14,7 @@
 #include "foundation/collections/EnumUtils.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ std::optional<double> ReadReal(const std::string& text) {
     const std::optional<double> value =
         engine::text::ParseDouble(text, engine::text::Culture::Invariant(), engine::text::NumberStyles::Float);
     if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+// A real that a float holds (a booster's value and time are floats).
+std::optional<double> ReadSingle(const std::string& text) {
+    const std::optional<double> value = ReadReal(text);
+    if (!value || std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
     return value;
 }
 
@@ -95,9 +103,9 @@ void RegisterEconomyDebugCommands(IDebugCommandRegistry& registry, const Economy
                [](BoosterService& boosters, const Parameters& p) {
                    const std::optional<EBoosterType> type = ReadBoosterType(p[0]);
                    if (!type) return WarnUnreadable("booster.add", p[0]);
-                   const std::optional<double> value = ReadReal(p[1]);
+                   const std::optional<double> value = ReadSingle(p[1]);
                    if (!value) return WarnUnreadable("booster.add", p[1]);
-                   const std::optional<double> time = ReadReal(p[2]);
+                   const std::optional<double> time = ReadSingle(p[2]);
                    if (!time) return WarnUnreadable("booster.add", p[2]);
                    const BoosterInitParams request(*type, static_cast<float>(*time), static_cast<float>(*value));
                    if (!boosters.CanAddBooster(request)) return;

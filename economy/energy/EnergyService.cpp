@@ -21,7 +21,8 @@ void EnergyService::Construct(PlayerEnergy& playerEnergy, IEnergyStatusUI* energ
                               IEnergyStatusBall* energyStatusBall, IPlayerEnergyStoreWindow* playerEnergyStore,
                               PlayerEnergyRegenerator& playerEnergyRegenerator,
                               PlayerEnergyMechanicSwitcher& playerEnergyMechanicSwitcher,
-                              SaveDataService* saveDataService, const IRemoteValues* remoteValues) {
+                              SaveDataService* saveDataService, const IRemoteValues* remoteValues,
+                              const EnergyServiceSettings* settings) {
     playerEnergy_ = &playerEnergy;
     statusUI_ = energyStatusUI;
     statusBall_ = energyStatusBall;
@@ -29,6 +30,7 @@ void EnergyService::Construct(PlayerEnergy& playerEnergy, IEnergyStatusUI* energ
     regenerator_ = &playerEnergyRegenerator;
     switcher_ = &playerEnergyMechanicSwitcher;
     remote_ = remoteValues;
+    givenSettings_ = settings;
     if (saveDataService != nullptr) saveDataService->AddComponent(ELoadStep::EnergyService, *this);
 }
 
@@ -47,7 +49,7 @@ bool EnergyService::IsPlayerEnergyEnabled() const {
 }
 
 void EnergyService::Initialize() {
-    settings_ = EnergyServiceSettings{};
+    settings_ = givenSettings_ != nullptr ? *givenSettings_ : EnergyServiceSettings{};
     connections_.DisconnectAll();
     if (!IsPlayerEnergyEnabled()) {
         switcher_->DisableMechanic();

@@ -36,12 +36,13 @@ public:
     void InjectDependencies(engine::di::Container& container) override;
     // Takes the energy, the two HUD widgets and the store window (each may
     // be none), the regenerator, the mechanic switch, the save service that
-    // loads the energy and writes its file (none: the owner calls Load) and
-    // the remote tunables (none: the game's remote configuration).
+    // loads the energy and writes its file (none: the owner calls Load), the
+    // remote tunables (none: the game's remote configuration) and the energy
+    // settings (none: their defaults).
     void Construct(PlayerEnergy& playerEnergy, IEnergyStatusUI* energyStatusUI, IEnergyStatusBall* energyStatusBall,
                    IPlayerEnergyStoreWindow* playerEnergyStore, PlayerEnergyRegenerator& playerEnergyRegenerator,
                    PlayerEnergyMechanicSwitcher& playerEnergyMechanicSwitcher, SaveDataService* saveDataService,
-                   const IRemoteValues* remoteValues);
+                   const IRemoteValues* remoteValues, const EnergyServiceSettings* settings);
 
     // Reads the file (a new record when there is none) and initialises.
     void Load() override;
@@ -55,7 +56,7 @@ public:
     // The save file's base name, and below it the record written to that file.
     std::string FileName() const override { return SAVE_FILE_NAME; }
     const energy::data::SaveData& GetData() const override { return data_; }
-    // The settings built at the last initialisation.
+    // The settings taken at the last initialisation.
     const EnergyServiceSettings& Settings() const { return settings_; }
 
 private:
@@ -66,6 +67,7 @@ private:
     PlayerEnergyRegenerator* regenerator_ = nullptr;
     PlayerEnergyMechanicSwitcher* switcher_ = nullptr;
     const IRemoteValues* remote_ = nullptr;
+    const EnergyServiceSettings* givenSettings_ = nullptr;
     EnergyServiceSettings settings_;
     energy::data::SaveData data_;
     engine::ConnectionGroup connections_;

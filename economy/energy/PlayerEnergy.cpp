@@ -5,6 +5,7 @@
 #include "economy/boosters/Booster.h"
 #include "economy/boosters/BoosterService.h"
 #include "economy/remote/RemoteConfigValues.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "foundation/analytics/AnalyticsSignal.h"
@@ -18,7 +19,9 @@
 namespace game {
 namespace {
 
-constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+// The most energy the player can hold: far more than any reward or purchase
+// gives, far from the end of the count's range.
+constexpr std::int64_t kMost = 100'000'000;
 
 std::int32_t ToCount(std::int64_t value) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, kMost)); }
 
@@ -44,9 +47,18 @@ void PlayerEnergy::Initialize(const EnergyServiceSettings&, bool isFirstLaunch) 
     } else {
         energy_ = saveData_ != nullptr ? saveData_->Energy : 0;
         if (energy_ < 0) {
-            engine::log::Error(engine::text::Format("The saved energy {0} is not a count; the player holds none",
-                                                    energy_));
+            engine::json::ReportRepair(engine::log::Level::Error,
+                                       engine::text::Format("The saved energy {0} (field PlayerEnergy.Energy) is "
+                                                            "not a count; the player holds none",
+                                                            energy_));
             energy_ = 0;
+            Store();
+        } else if (energy_ > kMost) {
+            engine::json::ReportRepair(engine::log::Level::Error,
+                                       engine::text::Format("The saved energy {0} (field PlayerEnergy.Energy) is "
+                                                            "more than a player can hold; the player holds {1}",
+                                                            energy_, kMost));
+            energy_ = static_cast<std::int32_t>(kMost);
             Store();
         }
     }

@@ -3,6 +3,7 @@
 #include "economy/gameevents/CounterGameEvent.h"
 #include "economy/gameevents/SignalGameEvent.h"
 #include "economy/gameevents/TimerGameEvent.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "foundation/signals/PauseSignals.h"
@@ -46,16 +47,19 @@ void GameEventService::Load() {
     if (saveDataService_ != nullptr) lastSave.Init(saveDataService_->LastSaveTimestamp());
     const double absence = TotalSeconds(lastSave.PlayerAbsenceTime(*clock_));
 
+    loading_ = true;
     for (GameEventData& record : stored->eventDataset) {
         std::shared_ptr<BaseGameEvent> event = MakeEvent(record.type);
         if (!event) {
-            engine::log::Warning(engine::text::Format("The game event \"{0}\" of unknown type {1} is skipped",
-                                                      record.id, static_cast<int>(record.type)));
+            engine::json::ReportRepair(engine::log::Level::Warning,
+                                       engine::text::Format("The game event \"{0}\" of unknown type {1} is skipped",
+                                                            record.id, static_cast<int>(record.type)));
             continue;
         }
         Adopt(std::move(event), std::move(record));
     }
     UpdateTimers(absence);
+    loading_ = false;
     OnSaveData.Invoke(*this);
 }
 
@@ -118,7 +122,9 @@ void GameEventService::Adopt(std::shared_ptr<BaseGameEvent> event, GameEventData
     entry.finished = event->Finished.Subscribe([](BaseGameEvent& finished, int) {
         if (finished.IsAutoRemove()) finished.Remove();
     });
-    entry.dataChanged = event->DataChanged.Subscribe([this](BaseGameEvent&) { OnSaveData.Invoke(*this); });
+    entry.dataChanged = event->DataChanged.Subscribe([this](BaseGameEvent&) {
+        if (!loading_) OnSaveData.Invoke(*this);
+    });
     events_.push_back(std::move(entry));
 }
 

@@ -110,6 +110,9 @@ private:
     const engine::IClock* clock_ = nullptr;
     engine::IRandom* random_ = nullptr;
     std::vector<Entry> events_;
+    // While loading, events that change (finish, end) do not each write the
+    // file: the load writes it once at its end.
+    bool loading_ = false;
     mutable gameevent::SavedData saved_;
     engine::ConnectionGroup connections_;
 };

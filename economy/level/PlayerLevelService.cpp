@@ -11,6 +11,7 @@
 #include "economy/level/Experience.h"
 #include "economy/remote/RemoteConfigValues.h"
 #include "economy/wallet/WalletService.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "foundation/analytics/AnalyticsSignal.h"
@@ -84,12 +85,16 @@ engine::LargeNumber PlayerLevelService::Need(int level) const { return Experienc
 void PlayerLevelService::Load(std::optional<PlayerProgressData> section) {
     data_ = section.value_or(PlayerProgressData{});
     if (data_.level < 0 || data_.level > maxLevel) {
-        engine::log::Error(engine::text::Format("The saved player level {0} is not a level; it is kept within 0 to {1}",
-                                                data_.level, maxLevel));
+        engine::json::ReportRepair(engine::log::Level::Error,
+                                   engine::text::Format("The saved player level {0} (field level) is not a level; "
+                                                        "it is kept within 0 to {1}",
+                                                        data_.level, maxLevel));
         data_.level = std::clamp(data_.level, 0, maxLevel);
     }
     if (data_.experience.IsNegative() || !std::isfinite(data_.experience.Coefficient())) {
-        engine::log::Error("The saved experience " + Describe(data_.experience) + " is not an amount; it starts from 0");
+        engine::json::ReportRepair(engine::log::Level::Error, "The saved experience " + Describe(data_.experience) +
+                                                                  " (field experience) is not an amount; it starts "
+                                                                  "from 0");
         data_.experience = engine::LargeNumber();
     }
     ShowStatus();

@@ -1,5 +1,6 @@
 #include "economy/skulls/SkullsService.h"
 
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "shell/save/SaveDataService.h"
@@ -23,8 +24,10 @@ void SkullsService::Load() {
     SaveDataService::TryGetData(SaveDataService::GetLocalPath(FileName()), stored);
     data_ = stored.value_or(SkullsData{});
     if (data_.number < 0) {
-        engine::log::Error(engine::text::Format("The saved skulls {0} are not a count; the player holds none",
-                                                data_.number));
+        engine::json::ReportRepair(engine::log::Level::Error,
+                                   engine::text::Format("The saved skulls {0} (field number) are not a count; the "
+                                                        "player holds none",
+                                                        data_.number));
         data_.number = 0;
     }
     OnLoadingFinished.Invoke();

@@ -2,6 +2,7 @@
 
 #include "data/remote/RemoteConfigConst.h"
 #include "economy/remote/RemoteConfigValues.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "shell/save/SaveDataService.h"
@@ -40,12 +41,16 @@ void WalletService::Load() {
     if (SaveDataService::TryGetData(SaveDataService::GetLocalPath(FileName()), stored)) {
         data_ = *stored;
         if (data_.gold.IsNegative() || !IsFinite(data_.gold)) {
-            engine::log::Error("The saved gold " + Describe(data_.gold) + " is not a balance; the wallet holds no gold");
+            engine::json::ReportRepair(engine::log::Level::Error, "The saved gold " + Describe(data_.gold) +
+                                                                      " (field gold) is not a balance; the wallet "
+                                                                      "holds no gold");
             data_.gold = engine::LargeNumber();
         }
         if (data_.crystal < 0) {
-            engine::log::Error(engine::text::Format("The saved crystals {0} are not a balance; the wallet holds none",
-                                                    data_.crystal));
+            engine::json::ReportRepair(engine::log::Level::Error,
+                                       engine::text::Format("The saved crystals {0} (field crystal) are not a "
+                                                            "balance; the wallet holds none",
+                                                            data_.crystal));
             data_.crystal = 0;
         }
     } else {
@@ -79,8 +84,14 @@ bool WalletService::TryAddGold(const engine::LargeNumber& amount, std::optional<
     }
     data_.gold = sum;
     if (position && incomeViews_ != nullptr) {
-        incomeViews_->SpawnIncomeView({"<b>" + amount.ToNaturalString("yellow") + "</b>", *position,
-                                       EIncomeViewKind::Gold});
+        // The general form, not the counter's natural one: a tap worth 0.3
+        // gold rises as "0.3", not as a rounded "0".
+        goldView_.text.assign("<b>");
+        amount.AppendString(goldView_.text, "yellow");
+        goldView_.text.append("</b>");
+        goldView_.position = *position;
+        goldView_.kind = EIncomeViewKind::Gold;
+        incomeViews_->SpawnIncomeView(goldView_);
     }
     WalletUpdate();
     GoldChanged.Invoke();

@@ -50,7 +50,8 @@ public:
     std::string FileName() const override { return SAVE_FILE_NAME; }
     const WalletData& GetData() const override { return data_; }
 
-    // Adds gold, with a floating text at the screen point when one is given.
+    // Adds gold, with a floating text at the screen point when one is given
+    // (the amount in the large-number text with its decimals, "0.3", "1.5K").
     bool TryAddGold(const engine::LargeNumber& amount, std::optional<engine::Vec2> position = std::nullopt);
     // Takes gold when there is enough.
     bool TrySubtractGold(const engine::LargeNumber& amount);
@@ -79,6 +80,9 @@ private:
     IIncomeViewService* incomeViews_ = nullptr;
     const IRemoteValues* remote_ = nullptr;
     WalletData data_;
+    // The floating text of a gold gain, written in place from one gain to
+    // the next.
+    IncomeViewRequest goldView_;
 };
 
 }  // namespace game

@@ -18,11 +18,15 @@ struct Animator::Connection::Registry {
     };
     struct Change {
         bool entered;
-        std::string state;
+        std::string_view state;  // the name kept by the animator's state
     };
 
     std::vector<Listener> listeners;
-    std::deque<Change> pending;
+    // The changes not told yet, from `next` on; the buffers keep their room
+    // from one change to the next.
+    std::vector<Change> pending;
+    std::size_t next = 0;
+    std::vector<std::shared_ptr<std::function<void()>>> snapshot;
     std::uint64_t nextId = 1;
     bool delivering = false;
     bool alive = true;
@@ -40,7 +44,11 @@ const char* TypeName(AnimatorParameterType type) {
     return "parameter";
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted.append(text).append("\"");
+    return quoted;
+}
 
 }  // namespace
 
@@ -95,6 +103,7 @@ Animator::Animator() : registry_(std::make_shared<Connection::Registry>()) {}
 Animator::~Animator() {
     registry_->alive = false;
     registry_->pending.clear();
+    registry_->next = 0;
 }
 
 void Animator::AddTrigger(std::string name) {
@@ -102,7 +111,8 @@ void Animator::AddTrigger(std::string name) {
         engine::log::Error("Animator parameter " + Quoted(name) + " is already declared");
         return;
     }
-    parameters_.emplace(std::move(name), Parameter{AnimatorParameterType::Trigger});
+    parameterIndex_.emplace(name, parameters_.size());
+    parameters_.push_back(Parameter{std::move(name), AnimatorParameterType::Trigger});
 }
 
 void Animator::AddBool(std::string name, bool initial) {
@@ -110,9 +120,10 @@ void Animator::AddBool(std::string name, bool initial) {
         engine::log::Error("Animator parameter " + Quoted(name) + " is already declared");
         return;
     }
-    Parameter parameter{AnimatorParameterType::Bool};
+    Parameter parameter{name, AnimatorParameterType::Bool};
     parameter.flag = initial;
-    parameters_.emplace(std::move(name), parameter);
+    parameterIndex_.emplace(std::move(name), parameters_.size());
+    parameters_.push_back(std::move(parameter));
 }
 
 void Animator::AddInt(std::string name, int initial) {
@@ -120,9 +131,10 @@ void Animator::AddInt(std::string name, int initial) {
         engine::log::Error("Animator parameter " + Quoted(name) + " is already declared");
         return;
     }
-    Parameter parameter{AnimatorParameterType::Int};
+    Parameter parameter{name, AnimatorParameterType::Int};
     parameter.integer = initial;
-    parameters_.emplace(std::move(name), parameter);
+    parameterIndex_.emplace(std::move(name), parameters_.size());
+    parameters_.push_back(std::move(parameter));
 }
 
 void Animator::AddFloat(std::string name, float initial) {
@@ -130,9 +142,10 @@ void Animator::AddFloat(std::string name, float initial) {
         engine::log::Error("Animator parameter " + Quoted(name) + " is already declared");
         return;
     }
-    Parameter parameter{AnimatorParameterType::Float};
+    Parameter parameter{name, AnimatorParameterType::Float};
     parameter.real = initial;
-    parameters_.emplace(std::move(name), parameter);
+    parameterIndex_.emplace(std::move(name), parameters_.size());
+    parameters_.push_back(std::move(parameter));
 }
 
 void Animator::AddState(std::string name, double durationSeconds) {
@@ -145,16 +158,24 @@ void Animator::AddState(std::string name, double durationSeconds) {
         engine::log::Error("Animator state " + Quoted(name) + " is already declared");
         return;
     }
-    if (defaultState_.empty()) defaultState_ = name;
-    states_.emplace(std::move(name), durationSeconds);
+    const int index = static_cast<int>(states_.size());
+    if (defaultState_ < 0) defaultState_ = index;
+    stateIndex_.emplace(name, index);
+    states_.push_back(State{std::move(name), durationSeconds});
 }
 
 void Animator::SetDefaultState(std::string_view name) {
-    if (!HasState(name)) {
+    const int index = StateIndex(name);
+    if (index < 0) {
         engine::log::Error("Animator has no state " + Quoted(name) + " to start in");
         return;
     }
-    defaultState_ = std::string(name);
+    defaultState_ = index;
+}
+
+int Animator::StateIndex(std::string_view name) const {
+    auto it = stateIndex_.find(name);
+    return it == stateIndex_.end() ? -1 : it->second;
 }
 
 void Animator::AddTransition(AnimatorTransition transition) {
@@ -163,11 +184,14 @@ void Animator::AddTransition(AnimatorTransition transition) {
                            " names an undeclared state");
         return;
     }
+    Transition built{transition.from.empty() ? -1 : StateIndex(transition.from), StateIndex(transition.to), {},
+                     transition.exitTime};
+    built.conditions.reserve(transition.conditions.size());
     for (const AnimatorCondition& condition : transition.conditions) {
-        auto it = parameters_.find(condition.parameter);
-        bool fits = it != parameters_.end();
+        auto it = parameterIndex_.find(condition.parameter);
+        bool fits = it != parameterIndex_.end();
         if (fits) {
-            const AnimatorParameterType type = it->second.type;
+            const AnimatorParameterType type = parameters_[it->second].type;
             switch (condition.mode) {
                 case AnimatorCondition::Mode::TriggerSet: fits = type == AnimatorParameterType::Trigger; break;
                 case AnimatorCondition::Mode::BoolEquals: fits = type == AnimatorParameterType::Bool; break;
@@ -180,13 +204,29 @@ void Animator::AddTransition(AnimatorTransition transition) {
                                Quoted(condition.parameter));
             return;
         }
+        built.conditions.push_back({it->second, condition.mode, condition.flag, condition.threshold});
     }
-    transitions_.push_back(std::move(transition));
+    if (built.from < 0) {
+        fromAnyState_.push_back(transitions_.size());
+    } else {
+        if (fromState_.size() <= static_cast<std::size_t>(built.from)) fromState_.resize(static_cast<std::size_t>(built.from) + 1);
+        fromState_[static_cast<std::size_t>(built.from)].push_back(transitions_.size());
+    }
+    transitions_.push_back(std::move(built));
 }
 
-bool Animator::HasParameter(std::string_view name) const { return parameters_.find(name) != parameters_.end(); }
+const std::vector<std::size_t>& Animator::FromCurrentState() const {
+    static const std::vector<std::size_t> none;
+    return current_ >= 0 && static_cast<std::size_t>(current_) < fromState_.size()
+               ? fromState_[static_cast<std::size_t>(current_)]
+               : none;
+}
 
-bool Animator::HasState(std::string_view name) const { return states_.find(name) != states_.end(); }
+bool Animator::HasParameter(std::string_view name) const {
+    return parameterIndex_.find(name) != parameterIndex_.end();
+}
+
+bool Animator::HasState(std::string_view name) const { return stateIndex_.find(name) != stateIndex_.end(); }
 
 Animator::Parameter* Animator::Find(std::string_view name, AnimatorParameterType type, const char* action) {
     return const_cast<Parameter*>(static_cast<const Animator*>(this)->Find(name, type, action));
@@ -194,18 +234,19 @@ Animator::Parameter* Animator::Find(std::string_view name, AnimatorParameterType
 
 const Animator::Parameter* Animator::Find(std::string_view name, AnimatorParameterType type,
                                           const char* action) const {
-    auto it = parameters_.find(name);
-    if (it == parameters_.end()) {
+    auto it = parameterIndex_.find(name);
+    if (it == parameterIndex_.end()) {
         engine::log::Warning(std::string("Cannot ") + action + " animator " + TypeName(type) + " " + Quoted(name) +
                              ": no such parameter");
         return nullptr;
     }
-    if (it->second.type != type) {
+    const Parameter& parameter = parameters_[it->second];
+    if (parameter.type != type) {
         engine::log::Warning(std::string("Cannot ") + action + " animator parameter " + Quoted(name) + " as a " +
-                             TypeName(type) + ": it is a " + TypeName(it->second.type));
+                             TypeName(type) + ": it is a " + TypeName(parameter.type));
         return nullptr;
     }
-    return &it->second;
+    return &parameter;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -248,10 +289,8 @@ float Animator::GetFloat(std::string_view name) const {
     return p != nullptr ? p->real : 0.0f;
 }
 
-bool Animator::Passes(const AnimatorCondition& condition) const {
-    auto it = parameters_.find(condition.parameter);
-    if (it == parameters_.end()) return false;
-    const Parameter& p = it->second;
+bool Animator::Passes(const Condition& condition) const {
+    const Parameter& p = parameters_[condition.parameter];
     const double value = p.type == AnimatorParameterType::Int ? static_cast<double>(p.integer)
                                                               : static_cast<double>(p.real);
     const double threshold = condition.threshold;
@@ -266,69 +305,77 @@ bool Animator::Passes(const AnimatorCondition& condition) const {
     return false;
 }
 
-double Animator::NormalizedTime() const {
-    auto it = states_.find(current_);
-    if (it == states_.end()) return 0.0;
-    return it->second > 0.0 ? stateTime_ / it->second : 1.0;
+const std::string& Animator::CurrentState() const {
+    static const std::string none;
+    return current_ < 0 ? none : states_[static_cast<std::size_t>(current_)].name;
 }
 
-const AnimatorTransition* Animator::DueTransition() const {
-    const double duration = states_.find(current_)->second;
-    auto due = [&](const AnimatorTransition& t) {
+double Animator::NormalizedTime() const {
+    if (current_ < 0) return 0.0;
+    const double duration = states_[static_cast<std::size_t>(current_)].duration;
+    return duration > 0.0 ? stateTime_ / duration : 1.0;
+}
+
+const Animator::Transition* Animator::DueTransition() const {
+    const double duration = states_[static_cast<std::size_t>(current_)].duration;
+    auto due = [&](const Transition& t) {
         if (t.exitTime && stateTime_ < *t.exitTime * duration) return false;
         return std::all_of(t.conditions.begin(), t.conditions.end(),
-                           [this](const AnimatorCondition& c) { return Passes(c); });
+                           [this](const Condition& c) { return Passes(c); });
     };
-    for (const AnimatorTransition& t : transitions_) {
-        if (t.from.empty() && t.to != current_ && due(t)) return &t;
+    for (const std::size_t i : fromAnyState_) {
+        const Transition& t = transitions_[i];
+        if (t.to != current_ && due(t)) return &t;
     }
-    for (const AnimatorTransition& t : transitions_) {
-        if (t.from == current_ && due(t)) return &t;
+    for (const std::size_t i : FromCurrentState()) {
+        if (due(transitions_[i])) return &transitions_[i];
     }
     return nullptr;
 }
 
-void Animator::Enter(const std::string& state) {
-    if (!current_.empty()) registry_->pending.push_back({false, current_});
+void Animator::Enter(int state) {
+    if (current_ >= 0) registry_->pending.push_back({false, states_[static_cast<std::size_t>(current_)].name});
     current_ = state;
     stateTime_ = 0.0;
-    registry_->pending.push_back({true, current_});
+    registry_->pending.push_back({true, states_[static_cast<std::size_t>(current_)].name});
 }
 
 void Animator::Start() {
-    if (current_.empty() && !defaultState_.empty()) Enter(defaultState_);
+    if (current_ < 0 && defaultState_ >= 0) Enter(defaultState_);
 }
 
 std::optional<double> Animator::NextExitPoint() const {
-    const double duration = states_.find(current_)->second;
+    const double duration = states_[static_cast<std::size_t>(current_)].duration;
     std::optional<double> next;
-    for (const AnimatorTransition& t : transitions_) {
-        const bool applies = t.from == current_ || (t.from.empty() && t.to != current_);
-        if (!applies || !t.exitTime) continue;
+    auto consider = [&](const Transition& t) {
+        if (!t.exitTime) return;
         const double point = *t.exitTime * duration;
         if (point > stateTime_ && (!next || point < *next)) next = point;
+    };
+    for (const std::size_t i : fromAnyState_) {
+        if (transitions_[i].to != current_) consider(transitions_[i]);
     }
+    for (const std::size_t i : FromCurrentState()) consider(transitions_[i]);
     return next;
 }
 
 void Animator::Update(double deltaSeconds) {
     double remaining = deltaSeconds > 0.0 ? deltaSeconds : 0.0;
     Start();
-    if (current_.empty()) return;
+    if (current_ < 0) return;
 
     // Take what is due now, then let time run to the next exit point and
     // look again. Each state can be passed through at most once per step,
     // which also ends chains of states that take no time.
     std::size_t hops = 0;
     while (true) {
-        const AnimatorTransition* transition = hops <= states_.size() ? DueTransition() : nullptr;
+        const Transition* transition = hops <= states_.size() ? DueTransition() : nullptr;
         if (transition != nullptr) {
             ++hops;
-            for (const AnimatorCondition& c : transition->conditions) {
-                if (c.mode == AnimatorCondition::Mode::TriggerSet) parameters_.find(c.parameter)->second.flag = false;
+            for (const Condition& c : transition->conditions) {
+                if (c.mode == AnimatorCondition::Mode::TriggerSet) parameters_[c.parameter].flag = false;
             }
-            const std::string target = transition->to;
-            Enter(target);
+            Enter(transition->to);
             continue;
         }
         const std::optional<double> exitPoint = hops <= states_.size() ? NextExitPoint() : std::nullopt;
@@ -343,16 +390,16 @@ void Animator::Update(double deltaSeconds) {
 }
 
 void Animator::Play(std::string_view state) {
-    auto it = states_.find(state);
-    if (it == states_.end()) {
+    const int index = StateIndex(state);
+    if (index < 0) {
         engine::log::Error("Animator has no state " + Quoted(state) + " to play");
         return;
     }
-    if (current_ == state) {
+    if (current_ == index) {
         stateTime_ = 0.0;
         return;
     }
-    Enter(it->first);
+    Enter(index);
     Deliver();
 }
 
@@ -372,25 +419,35 @@ Animator::Connection Animator::Listen(bool onEnter, std::string state, std::func
 }
 
 void Animator::Deliver() {
+    if (registry_->next >= registry_->pending.size()) return;  // nothing changed
     // Hold the registry: a callback may destroy this animator.
     const std::shared_ptr<Connection::Registry> registry = registry_;
     if (registry->delivering) return;  // the outer delivery picks up what was queued
     registry->delivering = true;
     struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{registry->delivering};
+        Connection::Registry& registry;
+        ~Done() {
+            registry.delivering = false;
+            registry.snapshot.clear();
+            if (registry.next >= registry.pending.size()) {
+                registry.pending.clear();
+                registry.next = 0;
+            }
+        }
+    } done{*registry};
 
-    while (registry->alive && !registry->pending.empty()) {
-        const Connection::Registry::Change change = std::move(registry->pending.front());
-        registry->pending.pop_front();
-        std::vector<std::shared_ptr<std::function<void()>>> snapshot;
+    while (registry->alive && registry->next < registry->pending.size()) {
+        const Connection::Registry::Change change = registry->pending[registry->next++];
+        // The names of the changes belong to the animator's states: they are
+        // compared before any callback runs, while the animator surely lives.
+        registry->snapshot.clear();
         for (const auto& listener : registry->listeners) {
             if (listener.onEnter == change.entered && listener.state == change.state)
-                snapshot.push_back(listener.callback);
+                registry->snapshot.push_back(listener.callback);
         }
-        for (const auto& callback : snapshot) {
+        for (std::size_t i = 0; i < registry->snapshot.size(); ++i) {
             if (!registry->alive) break;
+            const std::shared_ptr<std::function<void()>> callback = registry->snapshot[i];
             if (*callback) (*callback)();
         }
     }

@@ -129,7 +129,12 @@ public:
     void Play(std::string_view state);
 
     // The current state; empty before the animator has started.
-    const std::string& CurrentState() const { return current_; }
+    const std::string& CurrentState() const;
+    // A state's number, fixed once it is declared (-1: no such state), and
+    // the current state's (-1 before the animator has started): what a view
+    // that reads the state every frame compares.
+    int StateId(std::string_view name) const { return StateIndex(name); }
+    int CurrentStateId() const { return current_; }
     // Seconds played in the current state.
     double StateTime() const { return stateTime_; }
     // The share of the current state's duration played (1 at its end; a
@@ -142,30 +147,60 @@ public:
     [[nodiscard]] Connection OnStateExit(std::string state, std::function<void()> callback);
 
 private:
+    // Names are turned into indices as the animator is built: an update
+    // compares numbers and walks vectors, never names or maps.
     struct Parameter {
+        std::string name;
         AnimatorParameterType type;
         bool flag = false;  // a trigger's or bool's value
         int integer = 0;
         float real = 0.0f;
     };
+    struct State {
+        std::string name;
+        double duration = 0.0;
+    };
+    struct Condition {
+        std::size_t parameter;
+        AnimatorCondition::Mode mode;
+        bool flag;
+        float threshold;
+    };
+    struct Transition {
+        int from;  // -1: from any state
+        int to;
+        std::vector<Condition> conditions;
+        std::optional<double> exitTime;
+    };
 
     Parameter* Find(std::string_view name, AnimatorParameterType type, const char* action);
     const Parameter* Find(std::string_view name, AnimatorParameterType type, const char* action) const;
-    bool Passes(const AnimatorCondition& condition) const;
+    int StateIndex(std::string_view name) const;
+    bool Passes(const Condition& condition) const;
     // The first transition due now, or null.
-    const AnimatorTransition* DueTransition() const;
+    const Transition* DueTransition() const;
+    // The transitions that leave the current state itself.
+    const std::vector<std::size_t>& FromCurrentState() const;
     // The nearest exit time of the current state's transitions still ahead.
     std::optional<double> NextExitPoint() const;
-    void Enter(const std::string& state);
+    void Enter(int state);
     void Start();
     Connection Listen(bool onEnter, std::string state, std::function<void()> callback);
     void Deliver();
 
-    std::map<std::string, Parameter, std::less<>> parameters_;
-    std::map<std::string, double, std::less<>> states_;  // name -> duration
-    std::vector<AnimatorTransition> transitions_;
-    std::string defaultState_;
-    std::string current_;
+    std::vector<Parameter> parameters_;
+    std::map<std::string, std::size_t, std::less<>> parameterIndex_;
+    // A deque, so that the name CurrentState answers stays where it is
+    // while states are added.
+    std::deque<State> states_;
+    std::map<std::string, int, std::less<>> stateIndex_;
+    std::vector<Transition> transitions_;
+    // The transitions an update looks at: those from any state, and those
+    // of each state, by number, in the order added.
+    std::vector<std::size_t> fromAnyState_;
+    std::vector<std::vector<std::size_t>> fromState_;
+    int defaultState_ = -1;
+    int current_ = -1;
     double stateTime_ = 0.0;
     std::shared_ptr<Connection::Registry> registry_;
 };

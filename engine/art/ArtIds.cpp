@@ -1,5 +1,6 @@
 #include "engine/art/ArtIds.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine::art {
@@ -21,5 +22,11 @@ std::string BoosterSpriteId(std::string_view kind) { return "Icon-Booster-" + st
 std::string ButtonSpriteId(std::string_view colour) { return "Button-" + std::string(colour); }
 
 std::string DigitSpriteId(int digit) { return "Digit-" + std::to_string(digit); }
+
+std::string LevelBadgeSpriteId(int shownLevel) {
+    const int last = static_cast<int>(kLevelBadgeTiers.size()) - 1;
+    const int tier = std::clamp(shownLevel / 10, 0, last);
+    return "LevelBadge-" + std::string(kLevelBadgeTiers[static_cast<std::size_t>(tier)]);
+}
 
 }  // namespace engine::art

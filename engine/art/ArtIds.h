@@ -78,6 +78,12 @@ inline constexpr std::string_view kRays = "Rays";
 inline constexpr std::string_view kMissing = "Missing";
 // "Digit-0" .. "Digit-9": the level digits shown inline in texts.
 std::string DigitSpriteId(int digit);
+// The tiers of the dolls' level badges, ten shown levels each (the last
+// takes every level from 40 up); each badge is drawn as "LevelBadge-" + tier.
+// A doll's picture carries no level: its digits are drawn on its badge.
+inline constexpr std::array<std::string_view, 5> kLevelBadgeTiers = {"Bronze", "Silver", "Gold", "Ruby", "Amethyst"};
+// The badge of a shown level (from 1).
+std::string LevelBadgeSpriteId(int shownLevel);
 
 // The inline sprite assets of texts: "Default" (index 0 the crystal, then
 // gold, skull, energy, experience; named status_icon_gem, status_icon_gold,

@@ -1,6 +1,5 @@
 #include "engine/art/ArtIds.h"
 #include "engine/art/ArtPiece.h"
-#include "engine/art/StrokeFont.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,13 +75,17 @@ Figure MakeFigure(int silhouette) {
     return f;
 }
 
-Color TierColor(int shownLevel) {
-    if (shownLevel < 10) return {0.86f, 0.52f, 0.26f, 1};   // bronze
-    if (shownLevel < 20) return {0.72f, 0.78f, 0.86f, 1};   // silver
-    if (shownLevel < 30) return {1.0f, 0.76f, 0.16f, 1};    // gold
-    if (shownLevel < 40) return {0.92f, 0.2f, 0.36f, 1};    // ruby
-    return {0.62f, 0.34f, 1.0f, 1};                          // amethyst
-}
+// The colours of the level badges' tiers, in the order of kLevelBadgeTiers.
+constexpr Color kTierColors[] = {
+    {0.86f, 0.52f, 0.26f, 1},  // bronze
+    {0.72f, 0.78f, 0.86f, 1},  // silver
+    {1.0f, 0.76f, 0.16f, 1},   // gold
+    {0.92f, 0.2f, 0.36f, 1},   // ruby
+    {0.62f, 0.34f, 1.0f, 1},   // amethyst
+};
+static_assert(std::size(kTierColors) == kLevelBadgeTiers.size());
+
+constexpr int kBadgeSize = 64;
 
 void DrawButtonEye(Painter& p, Vec2 c, float r) {
     p.FillOutlined(Circle(c, r), Color{0.2f, 0.14f, 0.26f, 1}, kInk, 1.5f);
@@ -286,16 +289,13 @@ void DrawPin(Painter& p, const Figure& f) {
     p.Fill(Circle({to.x - 2, to.y - 2}, 2.2f), Color{1, 1, 1, 0.8f});
 }
 
-void DrawBadge(Painter& p, int shownLevel) {
-    const Vec2 c{160, 162};
-    const Color tier = TierColor(shownLevel);
-    p.Fill(Circle({c.x + 1, c.y + 3}, 26), Color{0, 0, 0, 0.25f});
-    p.FillOutlined(Circle(c, 24), RadialGradient({c.x - 8, c.y - 10}, 34, Shade(tier, 0.4f), Shade(tier, -0.2f)),
+// The disc a doll's level digits sit on, in the colour of its tier.
+void PaintLevelBadge(Painter& p, Color tier) {
+    const Vec2 c{31, 30};
+    p.Fill(Circle({c.x + 1, c.y + 3}, 29), Color{0, 0, 0, 0.25f});
+    p.FillOutlined(Circle(c, 27), RadialGradient({c.x - 9, c.y - 11}, 38, Shade(tier, 0.4f), Shade(tier, -0.2f)),
                    kInk, 3.5f);
-    p.Fill(Ring(c, 19.5f, 2.0f), WithAlpha(Shade(tier, 0.55f), 0.8f));
-    const std::string text = std::to_string(shownLevel);
-    const float height = text.size() > 1 ? 22.0f : 26.0f;
-    stroke_font::DrawCentered(p, text, c, height, 5.0f, Color{1, 1, 1, 1}, kInk, 2.5f);
+    p.Fill(Ring(c, 22, 2.2f), WithAlpha(Shade(tier, 0.55f), 0.8f));
 }
 
 void PaintDoll(Painter& p, int level) {
@@ -336,7 +336,6 @@ void PaintDoll(Painter& p, int level) {
         p.Fill(Star({168, 76}, 7, 2.5f, 4), Color{1, 1, 0.85f, 0.9f});
     }
     p.SetTransform(1.0f, {});
-    DrawBadge(p, shown);
 }
 
 }  // namespace
@@ -344,6 +343,11 @@ void PaintDoll(Painter& p, int level) {
 void AddDollArt(std::vector<ArtPiece>& out) {
     for (int level = 0; level < kDollCount; ++level) {
         out.push_back(ArtPiece{DollSpriteId(level + 1), kSize, kSize, {}, [level](Painter& p) { PaintDoll(p, level); }});
+    }
+    for (std::size_t tier = 0; tier < kLevelBadgeTiers.size(); ++tier) {
+        const Color color = kTierColors[tier];
+        out.push_back(ArtPiece{"LevelBadge-" + std::string(kLevelBadgeTiers[tier]), kBadgeSize, kBadgeSize, {},
+                               [color](Painter& p) { PaintLevelBadge(p, color); }});
     }
 }
 

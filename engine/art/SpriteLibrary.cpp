@@ -103,11 +103,35 @@ void SpriteLibrary::Build(render::IRenderer& renderer) {
     AddCellArt(pieces);
     AddIconArt(pieces);
     AddChromeArt(pieces);
+    Place(pieces);
+    BuildAssets();
+    log::Info("Art ready: " + std::to_string(ids_.size()) + " sprites on " + std::to_string(pages_.size()) +
+              " atlas pages" + (painted_ ? "" : " (measured only)"));
+}
 
+void SpriteLibrary::Add(std::vector<ArtPiece> pieces) {
+    if (renderer_ == nullptr) {
+        log::Warning("The art is not built yet; " + std::to_string(pieces.size()) + " added pictures are dropped");
+        return;
+    }
+    std::vector<ArtPiece> fresh;
+    std::set<std::string, std::less<>> seen;
+    for (ArtPiece& piece : pieces) {
+        if (Find(piece.id) != nullptr || !seen.insert(piece.id).second) continue;
+        fresh.push_back(std::move(piece));
+    }
+    if (!fresh.empty()) Place(fresh);
+}
+
+void SpriteLibrary::Place(std::vector<ArtPiece>& pieces) {
     int pageCount = 0;
     const std::vector<Placement> placements = Pack(pieces, kPageSize, pageCount);
-    pages_.resize(static_cast<std::size_t>(pageCount));
-    for (Page& page : pages_) page.pixels = render::PixelBuffer(painted_ ? kPageSize : 1, painted_ ? kPageSize : 1);
+    const std::size_t firstPage = pages_.size();
+    pages_.resize(firstPage + static_cast<std::size_t>(pageCount));
+    for (std::size_t p = firstPage; p < pages_.size(); ++p) {
+        pages_[p].pixels = render::PixelBuffer(painted_ ? kPageSize : 1, painted_ ? kPageSize : 1);
+    }
+    auto pageOf = [&](const Placement& at) { return firstPage + static_cast<std::size_t>(at.page); };
 
     if (painted_) {
         // Painting is the slow part of start-up; the pictures are independent.
@@ -118,7 +142,7 @@ void SpriteLibrary::Build(render::IRenderer& renderer) {
                 Painter painter(pieces[i].width, pieces[i].height);
                 pieces[i].paint(painter);
                 const Placement& at = placements[i];
-                PutInPage(pages_[static_cast<std::size_t>(at.page)].pixels, painter.Result(), at.x, at.y);
+                PutInPage(pages_[pageOf(at)].pixels, painter.Result(), at.x, at.y);
             }
         };
         std::vector<std::thread> threads;
@@ -126,27 +150,24 @@ void SpriteLibrary::Build(render::IRenderer& renderer) {
         work();
         for (std::thread& t : threads) t.join();
     }
-    for (Page& page : pages_) {
-        render::PixelBuffer upload = painted_ ? page.pixels : render::PixelBuffer(kPageSize, kPageSize);
-        page.texture = renderer.CreateTexture(upload);
+    for (std::size_t p = firstPage; p < pages_.size(); ++p) {
+        render::PixelBuffer upload = painted_ ? pages_[p].pixels : render::PixelBuffer(kPageSize, kPageSize);
+        pages_[p].texture = renderer_->CreateTexture(upload);
     }
 
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Placement& at = placements[i];
         auto sprite = std::make_shared<render::Sprite>();
         sprite->name = pieces[i].id;
-        sprite->texture = pages_[static_cast<std::size_t>(at.page)].texture;
+        sprite->texture = pages_[pageOf(at)].texture;
         sprite->region = {at.x, at.y, pieces[i].width, pieces[i].height};
         sprite->border = pieces[i].border;
         sprite->textureSize = {static_cast<float>(kPageSize), static_cast<float>(kPageSize)};
         if (sprites_.count(pieces[i].id) != 0) continue;  // the first of an id wins
         ids_.push_back(pieces[i].id);
         sprites_.emplace(pieces[i].id, std::move(sprite));
-        pageOf_.emplace(pieces[i].id, at.page);
+        pageOf_.emplace(pieces[i].id, static_cast<int>(pageOf(at)));
     }
-    BuildAssets();
-    log::Info("Art ready: " + std::to_string(ids_.size()) + " sprites on " + std::to_string(pages_.size()) +
-              " atlas pages" + (painted_ ? "" : " (measured only)"));
 }
 
 void SpriteLibrary::BuildAssets() {

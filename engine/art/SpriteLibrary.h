@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/art/ArtPiece.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -30,6 +31,10 @@ public:
     void Build(render::IRenderer& renderer);
     // Gives the textures back to the renderer they were made with.
     void Release();
+    // Adds pictures after Build, for families the game paints once its data
+    // is known; they go onto atlas pages of their own. An id the library
+    // already holds keeps its picture. Before Build nothing is added (logged).
+    void Add(std::vector<ArtPiece> pieces);
 
     // The sprite of an id, or null.
     render::SpriteRef Find(std::string_view id) const;
@@ -55,6 +60,8 @@ private:
         render::TextureId texture = render::kNoTexture;
     };
 
+    // Packs the pictures onto new pages, paints them and registers their sprites.
+    void Place(std::vector<ArtPiece>& pieces);
     void BuildAssets();
 
     render::IRenderer* renderer_ = nullptr;

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/DecimalDigits.h"
 
@@ -81,7 +83,15 @@ void ReadJson(const Json& json, LargeNumber& number) {
             return;
         }
     }
-    log::Error("Large number: unreadable saved value " + json.dump() + ", read as 0");
+    if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
+        // Names the field and the file being read, and counts as a repair of it.
+        json::detail::ReportRefused(json, "not a large number; read as 0");
+    } else {
+        const std::string shown = json.is_structured() ? "a structured value of " + std::to_string(json.size()) +
+                                                             " elements"
+                                                       : json.dump(-1, ' ', false, Json::error_handler_t::replace);
+        log::Error("Large number: unreadable saved value " + shown + ", read as 0");
+    }
     number = LargeNumber();
 }
 

@@ -89,6 +89,8 @@ public:
     // The general form: up to two decimals, trailing zeros dropped, then the
     // suffix: "999", "0.5", "1.5K", "12.35M", "-2aa".
     std::string ToString(const text::Culture& culture = text::Culture::Invariant()) const;
+    // The general form with the suffix in a colour tag: "0.3", "1.5<color=yellow>K</color>".
+    std::string ToString(std::string_view suffixColor, const text::Culture& culture = text::Culture::Invariant()) const;
     // The natural-number form: below 1000 the value rounded to a whole
     // number ("999", "13"); from 1000 up as the general form ("1.5K").
     std::string ToNaturalString(const text::Culture& culture = text::Culture::Invariant()) const;
@@ -96,6 +98,15 @@ public:
     // "1.5<color=#FFD700>K</color>". The colour is written as given.
     std::string ToNaturalString(std::string_view suffixColor,
                                 const text::Culture& culture = text::Culture::Invariant()) const;
+    // The same forms appended to a text kept by the caller: a text rewritten
+    // often (a counter, a floating gain) keeps its room and costs no
+    // allocation.
+    void AppendString(std::string& out, const text::Culture& culture = text::Culture::Invariant()) const;
+    void AppendString(std::string& out, std::string_view suffixColor,
+                      const text::Culture& culture = text::Culture::Invariant()) const;
+    void AppendNaturalString(std::string& out, const text::Culture& culture = text::Culture::Invariant()) const;
+    void AppendNaturalString(std::string& out, std::string_view suffixColor,
+                             const text::Culture& culture = text::Culture::Invariant()) const;
 
     // Reads any text form written above (colour tags included), and the
     // worksheet forms "1.5E+4" (see ParseExponentForm) and "15/1" (see

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -23,23 +24,109 @@ bool CarriesToNextSuffix(double value, int decimals) {
     return !digits.IsZero() && digits.scale > 3;
 }
 
-// The shown number and its suffix.
-struct Shown {
-    std::string number;
-    std::string suffix;
+// A shown number rounded half away from zero on its exact value: its whole
+// digits, then its kept decimals with trailing zeros dropped.
+struct Rounded {
+    std::array<char, 40> digits{};
+    int whole = 0;
+    int decimals = 0;
+    bool negative = false;
+    bool zero = false;
 };
 
-Shown Show(const LargeNumber& value, bool natural, const text::Culture& culture) {
+// Rounds a number of the plain range (from a millionth up to 10^15) to 0
+// or 2 decimals on the stack, as the custom formats "0" and "0.##" round
+// it; false outside that range, which the general formatter then writes.
+bool RoundPlain(double value, int decimals, Rounded& out) {
+    const double magnitude = std::abs(value);
+    if (!std::isfinite(value) || magnitude >= 1e15 || (magnitude != 0.0 && magnitude < 1e-6)) return false;
+    out.negative = std::signbit(value);
+    if (magnitude == 0.0) {
+        out.digits[0] = '0';
+        out.whole = 1;
+        out.decimals = 0;
+        out.zero = true;
+        return true;
+    }
+    // value = M x 2^(e - 53): 53 - e decimals write it exactly.
+    int exponent2 = 0;
+    std::frexp(magnitude, &exponent2);
+    const int precision = std::max(0, 53 - exponent2);
+    char buffer[128];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, precision);
+    if (written.ec != std::errc{}) return false;
+    const char* point = std::find(buffer, written.ptr, '.');
+    const int whole = static_cast<int>(point - buffer);
+    const char* fraction = point < written.ptr ? point + 1 : written.ptr;
+    const int fractionDigits = static_cast<int>(written.ptr - fraction);
+    // One place is kept free in front for a carry.
+    int count = 1;
+    out.digits[0] = '0';
+    for (int i = 0; i < whole; ++i) out.digits[static_cast<std::size_t>(count++)] = buffer[i];
+    for (int i = 0; i < decimals; ++i) out.digits[static_cast<std::size_t>(count++)] = i < fractionDigits ? fraction[i] : '0';
+    const char next = decimals < fractionDigits ? fraction[decimals] : '0';
+    if (next >= '5') {
+        int i = count - 1;
+        while (out.digits[static_cast<std::size_t>(i)] == '9') out.digits[static_cast<std::size_t>(i--)] = '0';
+        ++out.digits[static_cast<std::size_t>(i)];
+    }
+    // Leading zeros of the whole part go, but for one.
+    int first = 0;
+    const int wholeEnd = 1 + whole;
+    while (first < wholeEnd - 1 && out.digits[static_cast<std::size_t>(first)] == '0') ++first;
+    int last = count;
+    while (last > wholeEnd && out.digits[static_cast<std::size_t>(last - 1)] == '0') --last;
+    std::copy(out.digits.begin() + first, out.digits.begin() + last, out.digits.begin());
+    out.whole = wholeEnd - first;
+    out.decimals = last - wholeEnd;
+    out.zero = out.decimals == 0 && out.whole == 1 && out.digits[0] == '0';
+    return true;
+}
+
+void AppendRounded(std::string& out, const Rounded& rounded, const text::Culture& culture) {
+    if (rounded.negative && !rounded.zero) out += culture.negativeSign;
+    out.append(rounded.digits.data(), static_cast<std::size_t>(rounded.whole));
+    if (rounded.decimals > 0) {
+        out += culture.decimalSeparator;
+        out.append(rounded.digits.data() + rounded.whole, static_cast<std::size_t>(rounded.decimals));
+    }
+}
+
+// Appends the shown number and its suffix (in a colour tag when a colour is
+// given) in one pass, without a text of its own for either.
+void AppendShown(std::string& out, const LargeNumber& value, bool natural, const std::string_view* suffixColor,
+                 const text::Culture& culture) {
     if (value.IsZero()) {
-        return {"0", ""};
+        out += '0';
+        return;
     }
     const int decimals = natural && value.Magnitude() <= 0 ? 0 : 2;
     const double shown = value.Magnitude() <= 0 ? value.ToDouble() : value.Coefficient();
-    const int magnitude = std::max(value.Magnitude(), 0);
-    if (CarriesToNextSuffix(shown, decimals)) {
-        return {value.IsNegative() ? culture.negativeSign + "1" : "1", MagnitudeSuffix(magnitude + 1)};
+    int magnitude = std::max(value.Magnitude(), 0);
+    Rounded rounded;
+    if (RoundPlain(shown, decimals, rounded)) {
+        if (rounded.whole > 3) {
+            if (value.IsNegative()) out += culture.negativeSign;
+            out += '1';
+            ++magnitude;
+        } else {
+            AppendRounded(out, rounded, culture);
+        }
+    } else if (CarriesToNextSuffix(shown, decimals)) {
+        if (value.IsNegative()) out += culture.negativeSign;
+        out += '1';
+        ++magnitude;
+    } else {
+        out += text::FormatNumber(shown, decimals == 0 ? "0" : "0.##", culture);
     }
-    return {text::FormatNumber(shown, decimals == 0 ? "0" : "0.##", culture), MagnitudeSuffix(magnitude)};
+    const std::string suffix = MagnitudeSuffix(magnitude);
+    if (suffix.empty()) return;
+    if (suffixColor != nullptr) {
+        out.append(kColorOpen).append(*suffixColor).append(">").append(suffix).append(kColorClose);
+    } else {
+        out += suffix;
+    }
 }
 
 std::string_view Trim(std::string_view text) {
@@ -80,22 +167,44 @@ bool IsAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && c
 }  // namespace
 
 std::string LargeNumber::ToString(const text::Culture& culture) const {
-    const Shown shown = Show(*this, false, culture);
-    return shown.number + shown.suffix;
+    std::string out;
+    AppendString(out, culture);
+    return out;
 }
 
 std::string LargeNumber::ToNaturalString(const text::Culture& culture) const {
-    const Shown shown = Show(*this, true, culture);
-    return shown.number + shown.suffix;
+    std::string out;
+    AppendNaturalString(out, culture);
+    return out;
+}
+
+std::string LargeNumber::ToString(std::string_view suffixColor, const text::Culture& culture) const {
+    std::string out;
+    AppendString(out, suffixColor, culture);
+    return out;
 }
 
 std::string LargeNumber::ToNaturalString(std::string_view suffixColor, const text::Culture& culture) const {
-    const Shown shown = Show(*this, true, culture);
-    if (shown.suffix.empty()) {
-        return shown.number;
-    }
-    return shown.number + std::string(kColorOpen) + std::string(suffixColor) + ">" + shown.suffix +
-           std::string(kColorClose);
+    std::string out;
+    AppendNaturalString(out, suffixColor, culture);
+    return out;
+}
+
+void LargeNumber::AppendString(std::string& out, const text::Culture& culture) const {
+    AppendShown(out, *this, false, nullptr, culture);
+}
+
+void LargeNumber::AppendString(std::string& out, std::string_view suffixColor, const text::Culture& culture) const {
+    AppendShown(out, *this, false, &suffixColor, culture);
+}
+
+void LargeNumber::AppendNaturalString(std::string& out, const text::Culture& culture) const {
+    AppendShown(out, *this, true, nullptr, culture);
+}
+
+void LargeNumber::AppendNaturalString(std::string& out, std::string_view suffixColor,
+                                      const text::Culture& culture) const {
+    AppendShown(out, *this, true, &suffixColor, culture);
 }
 
 std::optional<LargeNumber> LargeNumber::Parse(std::string_view text, const text::Culture& culture) {

@@ -11,8 +11,37 @@ Object::Object(std::string name) : name_(std::move(name)) {}
 
 Object::~Object() = default;
 
+void Object::SetParentPointer(Object* parent) {
+    parent_ = parent;
+    NoteHierarchyChange();
+    // Under another parent the world transform is another one.
+    worldDirty_ = false;
+    InvalidateWorldTransform();
+}
+
+void Object::InvalidateWorldTransform() {
+    worldDirty_ = true;
+    for (const auto& child : children_) {
+        if (!child->worldDirty_) child->InvalidateWorldTransform();
+    }
+}
+
+void Object::UpdateWorldTransform() const {
+    if (parent_ == nullptr) {
+        worldPosition_ = localPosition_;
+        worldScale_ = localScale_;
+    } else {
+        const Vec3 base = parent_->Position();
+        const Vec2 scale = parent_->LossyScale();
+        worldPosition_ = {base.x + localPosition_.x * scale.x, base.y + localPosition_.y * scale.y,
+                          base.z + localPosition_.z};
+        worldScale_ = {scale.x * localScale_.x, scale.y * localScale_.y};
+    }
+    worldDirty_ = false;
+}
+
 void Object::AttachChild(std::shared_ptr<Object> child) {
-    child->parent_ = this;
+    child->SetParentPointer(this);
     child->scene_ = scene_;
     children_.push_back(std::move(child));
     children_.back()->RefreshActiveInHierarchy();
@@ -24,7 +53,7 @@ std::shared_ptr<Object> Object::DetachChild(Object* child) {
     if (it == children_.end()) return nullptr;
     std::shared_ptr<Object> kept = std::move(*it);
     children_.erase(it);
-    kept->parent_ = nullptr;
+    kept->SetParentPointer(nullptr);
     return kept;
 }
 
@@ -40,7 +69,7 @@ void Object::SetParent(Object* newParent) {
         scene_->AddRoot(std::move(self));
     } else {
         newParent->children_.push_back(self);
-        parent_ = newParent;
+        SetParentPointer(newParent);
         RefreshActiveInHierarchy();
     }
     SetPosition(world);
@@ -49,6 +78,7 @@ void Object::SetParent(Object* newParent) {
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    NoteHierarchyChange();
     RefreshActiveInHierarchy();
 }
 
@@ -82,6 +112,7 @@ void Object::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     ++disableCount_;
+    NoteHierarchyChange();
     if (scene_ != nullptr) scene_->QueueDestroy(*this);
     for (const auto& child : children_) child->Destroy();
 }
@@ -96,28 +127,15 @@ void Object::DontDestroyOnLoad() {
     if (self) persistent.AddRoot(std::move(self));
 }
 
-Vec3 Object::Position() const {
-    if (parent_ == nullptr) return localPosition_;
-    const Vec3 base = parent_->Position();
-    const Vec2 scale = parent_->LossyScale();
-    return {base.x + localPosition_.x * scale.x, base.y + localPosition_.y * scale.y, base.z + localPosition_.z};
-}
-
 void Object::SetPosition(Vec3 worldPosition) {
     if (parent_ == nullptr) {
-        localPosition_ = worldPosition;
+        SetLocalPosition(worldPosition);
         return;
     }
     const Vec3 base = parent_->Position();
     const Vec2 scale = parent_->LossyScale();
-    localPosition_ = {scale.x != 0.0f ? (worldPosition.x - base.x) / scale.x : 0.0f,
-                      scale.y != 0.0f ? (worldPosition.y - base.y) / scale.y : 0.0f, worldPosition.z - base.z};
-}
-
-Vec2 Object::LossyScale() const {
-    if (parent_ == nullptr) return localScale_;
-    const Vec2 p = parent_->LossyScale();
-    return {p.x * localScale_.x, p.y * localScale_.y};
+    SetLocalPosition({scale.x != 0.0f ? (worldPosition.x - base.x) / scale.x : 0.0f,
+                      scale.y != 0.0f ? (worldPosition.y - base.y) / scale.y : 0.0f, worldPosition.z - base.z});
 }
 
 }  // namespace engine

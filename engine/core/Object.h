@@ -71,22 +71,53 @@ public:
     }
 
     // Transform: a local position, scale and rotation relative to the parent.
+    // The world position and scale are kept from one question to the next
+    // and worked out again only after this object or a parent moved.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
-    Vec3 Position() const;
+    void SetLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        TransformChanged();
+    }
+    Vec3 Position() const {
+        if (worldDirty_) UpdateWorldTransform();
+        return worldPosition_;
+    }
     void SetPosition(Vec3 worldPosition);
     Vec2 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec2 scale) { localScale_ = scale; }
-    Vec2 LossyScale() const;
+    void SetLocalScale(Vec2 scale) {
+        localScale_ = scale;
+        TransformChanged();
+    }
+    Vec2 LossyScale() const {
+        if (worldDirty_) UpdateWorldTransform();
+        return worldScale_;
+    }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        if (IsUiElement()) ++uiChanges_;
+    }
+
+    // A count that grows whenever something an interface layout depends on
+    // may have changed: an object came, went, moved in the hierarchy or was
+    // switched on or off, an interface element was moved or scaled, or an
+    // element reported a change of its own (NoteUiChange). Equal counts
+    // mean the last layout still holds.
+    static std::uint64_t UiChanges() { return uiChanges_; }
+    // Grows UiChanges only when the hierarchy changed (objects added,
+    // removed, moved, switched on or off).
+    static std::uint64_t HierarchyChanges() { return hierarchyChanges_; }
+    static void NoteUiChange() { ++uiChanges_; }
 
     // What the engine's per-frame walks need to know of an object without a
     // type test on every object of the scene: a plain object, an interface
-    // element (a RectTransform) or a canvas (an interface element too).
-    enum class Kind : std::uint8_t { Plain, UiElement, Canvas };
+    // element (a RectTransform), a canvas or a canvas group (interface
+    // elements too), or a sprite renderer.
+    enum class Kind : std::uint8_t { Plain, UiElement, Canvas, CanvasGroup, SpriteRenderer };
     Kind GetKind() const { return kind_; }
-    bool IsUiElement() const { return kind_ != Kind::Plain; }
+    bool IsUiElement() const {
+        return kind_ == Kind::UiElement || kind_ == Kind::Canvas || kind_ == Kind::CanvasGroup;
+    }
 
     // Injection: objects with a Construct method override this (see
     // engine/di/Injectable.h) so the container can hand them their collaborators.
@@ -109,10 +140,66 @@ protected:
 private:
     friend class Scene;
 
+    // The per-frame hooks a class overrides: the frame loop calls an object's
+    // Start, Update, FixedUpdate and LateUpdate only when its class has its
+    // own, so the many objects that only hold a picture or a rectangle cost
+    // the frame nothing.
+    enum Hooks : std::uint8_t {
+        kStartHook = 1,
+        kUpdateHook = 2,
+        kFixedUpdateHook = 4,
+        kLateUpdateHook = 8,
+        kAllHooks = 15,
+    };
+    // Worked out from the class the object was made as (AddChild, Scene::Create).
+    // A hook named in the class or a base other than Object is its own; from
+    // here only the hooks still Object's own are reachable and of Object's type.
+    template <class T>
+    static constexpr std::uint8_t HooksOf() {
+        std::uint8_t hooks = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), void (Object::*)()>; }) {
+            hooks |= kStartHook;
+        }
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::Update), void (Object::*)(const FrameTime&)>;
+                      }) {
+            hooks |= kUpdateHook;
+        }
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::FixedUpdate), void (Object::*)(const FrameTime&)>;
+                      }) {
+            hooks |= kFixedUpdateHook;
+        }
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::LateUpdate), void (Object::*)(const FrameTime&)>;
+                      }) {
+            hooks |= kLateUpdateHook;
+        }
+        return hooks;
+    }
+
     void AttachChild(std::shared_ptr<Object> child);
     std::shared_ptr<Object> DetachChild(Object* child);
     void RefreshActiveInHierarchy();
     void SetEnabledState(bool enabled);
+    // Sets the parent pointer; the world transform is to be worked out again.
+    void SetParentPointer(Object* parent);
+    static void NoteHierarchyChange() {
+        ++hierarchyChanges_;
+        ++uiChanges_;
+    }
+    void TransformChanged() {
+        if (IsUiElement()) ++uiChanges_;
+        if (!worldDirty_) InvalidateWorldTransform();
+    }
+    // Marks this object and everything under it as moved. An object whose
+    // world transform is stale has stale children too, so the walk stops at
+    // objects already marked.
+    void InvalidateWorldTransform();
+    void UpdateWorldTransform() const;
+
+    static inline std::uint64_t uiChanges_ = 0;
+    static inline std::uint64_t hierarchyChanges_ = 0;
 
     std::string name_;
     Scene* scene_ = nullptr;
@@ -128,11 +215,16 @@ private:
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;
     Kind kind_ = Kind::Plain;
+    // An object not made by AddChild or Scene::Create gets every hook called.
+    std::uint8_t hooks_ = kAllHooks;
     std::uint64_t disableCount_ = 0;
 
     Vec3 localPosition_{};
     Vec2 localScale_{1.0f, 1.0f};
     float localRotation_ = 0.0f;
+    mutable Vec3 worldPosition_{};
+    mutable Vec2 worldScale_{1.0f, 1.0f};
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine
@@ -146,6 +238,7 @@ T& Object::AddChild(Args&&... args) {
     static_assert(std::is_base_of_v<Object, T>, "children are scene objects");
     auto child = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *child;
+    static_cast<Object&>(ref).hooks_ = HooksOf<T>();
     AttachChild(child);
     if (scene_ != nullptr) scene_->Adopt(ref);
     return ref;

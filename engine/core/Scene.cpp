@@ -30,7 +30,18 @@ void Scene::Register(Object& object) {
     ForSubtree(object, [&](Object& o) {
         o.scene_ = this;
         registry_.push_back(&o);
+        if (o.hooks_ != 0 && !o.started_) unstarted_.push_back(&o);
+        if ((o.hooks_ & Object::kUpdateHook) != 0) updaters_.push_back(&o);
+        if ((o.hooks_ & Object::kFixedUpdateHook) != 0) fixedUpdaters_.push_back(&o);
+        if ((o.hooks_ & Object::kLateUpdateHook) != 0) lateUpdaters_.push_back(&o);
     });
+}
+
+template <class Pick>
+void Scene::Forget(Pick&& pick) {
+    for (std::vector<Object*>* list : {&registry_, &unstarted_, &updaters_, &fixedUpdaters_, &lateUpdaters_}) {
+        list->erase(std::remove_if(list->begin(), list->end(), pick), list->end());
+    }
 }
 
 void Scene::Bring(Object& object) {
@@ -47,7 +58,7 @@ void Scene::Bring(Object& object) {
 
 void Scene::AddRoot(std::shared_ptr<Object> object) {
     Object& ref = *object;
-    ref.parent_ = nullptr;
+    ref.SetParentPointer(nullptr);
     roots_.push_back(std::move(object));
     Register(ref);
     ref.RefreshActiveInHierarchy();
@@ -65,13 +76,10 @@ std::shared_ptr<Object> Scene::TakeRoot(Object& object) {
     if (it == roots_.end()) return nullptr;
     std::shared_ptr<Object> kept = std::move(*it);
     roots_.erase(it);
+    Object::NoteHierarchyChange();
     std::vector<Object*> leaving;
     ForSubtree(object, [&](Object& o) { leaving.push_back(&o); });
-    registry_.erase(std::remove_if(registry_.begin(), registry_.end(),
-                                   [&](Object* o) {
-                                       return std::find(leaving.begin(), leaving.end(), o) != leaving.end();
-                                   }),
-                    registry_.end());
+    Forget([&](Object* o) { return std::find(leaving.begin(), leaving.end(), o) != leaving.end(); });
     return kept;
 }
 
@@ -93,36 +101,45 @@ void Scene::Activate() {
 }
 
 void Scene::StartPending() {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count && i < registry_.size(); ++i) {
-        Object* o = registry_[i];
+    if (unstarted_.empty()) return;
+    const std::size_t count = unstarted_.size();
+    bool anyStarted = false;
+    for (std::size_t i = 0; i < count && i < unstarted_.size(); ++i) {
+        Object* o = unstarted_[i];
         if (o->enabled_ && !o->started_ && !o->destroyed_) {
             o->started_ = true;
-            o->Start();
+            anyStarted = true;
+            if ((o->hooks_ & Object::kStartHook) != 0) o->Start();
         }
+    }
+    // Objects wait here until they start; those made meanwhile stay.
+    if (anyStarted) {
+        unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
+                                        [](const Object* o) { return o->started_; }),
+                         unstarted_.end());
     }
 }
 
 void Scene::UpdateAll(const FrameTime& time) {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count && i < registry_.size(); ++i) {
-        Object* o = registry_[i];
+    const std::size_t count = updaters_.size();
+    for (std::size_t i = 0; i < count && i < updaters_.size(); ++i) {
+        Object* o = updaters_[i];
         if (o->enabled_ && o->started_ && !o->destroyed_) o->Update(time);
     }
 }
 
 void Scene::FixedUpdateAll(const FrameTime& time) {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count && i < registry_.size(); ++i) {
-        Object* o = registry_[i];
+    const std::size_t count = fixedUpdaters_.size();
+    for (std::size_t i = 0; i < count && i < fixedUpdaters_.size(); ++i) {
+        Object* o = fixedUpdaters_[i];
         if (o->enabled_ && o->started_ && !o->destroyed_) o->FixedUpdate(time);
     }
 }
 
 void Scene::LateUpdateAll(const FrameTime& time) {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count && i < registry_.size(); ++i) {
-        Object* o = registry_[i];
+    const std::size_t count = lateUpdaters_.size();
+    for (std::size_t i = 0; i < count && i < lateUpdaters_.size(); ++i) {
+        Object* o = lateUpdaters_[i];
         if (o->enabled_ && o->started_ && !o->destroyed_) o->LateUpdate(time);
     }
 }
@@ -143,8 +160,7 @@ void Scene::ProcessDestroyed() {
             }
         }
     }
-    registry_.erase(std::remove_if(registry_.begin(), registry_.end(), [](Object* o) { return o->destroyed_; }),
-                    registry_.end());
+    Forget([](const Object* o) { return o->destroyed_; });
     // Release destroyed objects from their parents (children go with them).
     std::vector<std::shared_ptr<Object>> released;
     for (auto it = roots_.begin(); it != roots_.end();) {
@@ -171,7 +187,7 @@ void Scene::ProcessDestroyed() {
             }
         }
     }
-    for (auto& r : released) r->parent_ = nullptr;
+    for (auto& r : released) r->SetParentPointer(nullptr);
     released.clear();
 }
 
@@ -197,8 +213,13 @@ void Scene::Unload() {
         }
     }
     registry_.clear();
+    unstarted_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
+    lateUpdaters_.clear();
     pendingDestroy_.clear();
     roots_.clear();
+    Object::NoteHierarchyChange();
     live_ = false;
 }
 

@@ -37,13 +37,7 @@ public:
 
     // Creates a root object of type T, constructed from the arguments.
     template <class T, class... Args>
-    T& Create(Args&&... args) {
-        static_assert(std::is_base_of_v<Object, T>, "scene objects derive from Object");
-        auto object = std::make_shared<T>(std::forward<Args>(args)...);
-        T& ref = *object;
-        AddRoot(object);
-        return ref;
-    }
+    T& Create(Args&&... args);
 
     // The first live object of type T in creation order, or null.
     template <class T>
@@ -74,6 +68,9 @@ public:
 private:
     void Register(Object& object);
     void Bring(Object& object);
+    // Drops from the per-frame lists the objects the test picks.
+    template <class Pick>
+    void Forget(Pick&& pick);
 
     Engine& engine_;
     int buildIndex_;
@@ -81,6 +78,12 @@ private:
     std::unique_ptr<di::Container> container_;
     std::vector<std::shared_ptr<Object>> roots_;
     std::vector<Object*> registry_;
+    // The registry's objects whose class has the hook, in creation order;
+    // those still to start are every object with a hook that has not.
+    std::vector<Object*> unstarted_;
+    std::vector<Object*> updaters_;
+    std::vector<Object*> fixedUpdaters_;
+    std::vector<Object*> lateUpdaters_;
     std::vector<Object*> pendingDestroy_;
     bool live_ = false;
 };
@@ -90,6 +93,16 @@ private:
 #include "engine/core/Object.h"
 
 namespace engine {
+
+template <class T, class... Args>
+T& Scene::Create(Args&&... args) {
+    static_assert(std::is_base_of_v<Object, T>, "scene objects derive from Object");
+    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    T& ref = *object;
+    static_cast<Object&>(ref).hooks_ = Object::HooksOf<T>();
+    AddRoot(object);
+    return ref;
+}
 
 template <class T>
 T* Scene::FindObjectOfType() const {

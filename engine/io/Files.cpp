@@ -116,7 +116,8 @@ fs::path TempPathFor(const fs::path& target) {
 // simulated crash.
 class Replacement {
 public:
-    explicit Replacement(const fs::path& target) : target_(target) {}
+    // A failure is logged, or handed to `failure` when one is given.
+    Replacement(const fs::path& target, WriteFailure* failure) : target_(target), failure_(failure) {}
 
     ~Replacement() {
         if (fd_ >= 0) CloseOnce(fd_);
@@ -125,24 +126,24 @@ public:
     Replacement& operator=(const Replacement&) = delete;
 
     bool Run(std::string_view bytes) {
-        if (target_.filename().empty()) return Fail("it names a folder, not a file", EISDIR);
+        if (target_.filename().empty()) return Fail("naming", "it names a folder, not a file", EISDIR);
 
         if (!CreateTemp()) return false;
         if (!Reached(AtomicWriteStep::TempCreated)) return false;
 
-        if (const int error = WriteAll(fd_, bytes)) return Fail("writing " + Quoted(temp_), error);
+        if (const int error = WriteAll(fd_, bytes)) return Fail("writing", "writing " + Quoted(temp_), error);
         if (!Reached(AtomicWriteStep::DataWritten)) return false;
 
-        if (const int error = SyncRetrying(fd_)) return Fail("flushing " + Quoted(temp_), error);
+        if (const int error = SyncRetrying(fd_)) return Fail("flushing", "flushing " + Quoted(temp_), error);
         if (!Reached(AtomicWriteStep::Flushed)) return false;
 
         const int closeError = CloseOnce(std::exchange(fd_, -1));
-        if (closeError != 0) return Fail("closing " + Quoted(temp_), closeError);
+        if (closeError != 0) return Fail("closing", "closing " + Quoted(temp_), closeError);
         if (!Reached(AtomicWriteStep::Closed)) return false;
 
         if (::rename(temp_.c_str(), target_.c_str()) != 0) {
             const int error = errno;
-            return Fail("renaming " + Quoted(temp_) + " over it", error);
+            return Fail("renaming", "renaming " + Quoted(temp_) + " over it", error);
         }
         if (!Reached(AtomicWriteStep::Renamed)) return false;
 
@@ -163,11 +164,16 @@ private:
         }
         const int error = errno;
         const fs::path tried = std::exchange(temp_, fs::path());
-        return Fail("creating " + Quoted(tried), error);
+        return Fail("creating", "creating " + Quoted(tried), error);
     }
 
-    bool Fail(const std::string& what, int error) {
-        log::Error("Could not write " + Quoted(target_) + ": " + what + " failed: " + Reason(error));
+    bool Fail(const char* step, const std::string& what, int error) {
+        const std::string message = "Could not write " + Quoted(target_) + ": " + what + " failed: " + Reason(error);
+        if (failure_ != nullptr) {
+            *failure_ = WriteFailure{step, error, message};
+        } else {
+            log::Error(message);
+        }
         if (fd_ >= 0) CloseOnce(std::exchange(fd_, -1));
         if (!temp_.empty() && ::unlink(temp_.c_str()) != 0 && errno != ENOENT) {
             const int unlinkError = errno;
@@ -177,6 +183,7 @@ private:
     }
 
     fs::path target_;
+    WriteFailure* failure_ = nullptr;
     fs::path temp_;
     int fd_ = -1;
 };
@@ -212,6 +219,44 @@ std::optional<std::string> ReadAllText(const fs::path& path) {
     return content;
 }
 
+std::optional<std::string> ReadProblem(const fs::path& file) {
+    const int fd = OpenRetrying(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Reason(errno);
+    struct stat info {};
+    std::optional<std::string> problem;
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        problem = "it is a folder";
+    } else {
+        char byte = 0;
+        ssize_t count = -1;
+        do {
+            count = ::read(fd, &byte, 1);
+        } while (count < 0 && errno == EINTR);
+        if (count < 0) problem = Reason(errno);
+    }
+    CloseOnce(fd);
+    return problem;
+}
+
+std::optional<std::string> WriteProblem(const fs::path& folder, bool create) {
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) return std::string("it is not a folder");
+    if (create) {
+        fs::create_directories(folder, error);
+        if (error) return "it cannot be created (" + error.message() + ")";
+    }
+    if (!fs::is_directory(folder, error)) {
+        return fs::exists(folder, error) ? std::string("it is not a folder") : std::string("it does not exist");
+    }
+    static std::atomic<unsigned> counter{0};
+    const fs::path probe = folder / (".write-check." + std::to_string(::getpid()) + "." + std::to_string(counter++));
+    const int fd = OpenRetrying(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return "no file can be created in it (" + Reason(errno) + ")";
+    CloseOnce(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
 bool Exists(const fs::path& path) {
     std::error_code error;
     return fs::exists(path, error);
@@ -240,7 +285,13 @@ bool Rename(const fs::path& from, const fs::path& to) {
 }
 
 bool AtomicWrite(const fs::path& target, std::string_view bytes) {
-    Replacement replacement(target);
+    Replacement replacement(target, nullptr);
+    return replacement.Run(bytes);
+}
+
+bool AtomicWrite(const fs::path& target, std::string_view bytes, WriteFailure& failure) {
+    failure = WriteFailure{};
+    Replacement replacement(target, &failure);
     return replacement.Run(bytes);
 }
 

@@ -32,6 +32,30 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 // and the result is false.
 bool AtomicWrite(const std::filesystem::path& target, std::string_view bytes);
 
+// Why an atomic write failed.
+struct WriteFailure {
+    // The step that failed ("creating", "writing", "flushing", "closing",
+    // "renaming", or "naming" for a target that names a folder).
+    std::string step;
+    // The system's error number.
+    int error = 0;
+    // The whole text, naming the file, the step and the system's reason.
+    std::string message;
+};
+
+// The same write, for a caller that logs for itself: a failure is handed
+// back in `failure` instead of being logged.
+bool AtomicWrite(const std::filesystem::path& target, std::string_view bytes, WriteFailure& failure);
+
+// Why a file cannot be read (the system's reason, or "it is a folder"), or
+// nothing when it can. Nothing is logged: a start-up check reports it.
+std::optional<std::string> ReadProblem(const std::filesystem::path& file);
+
+// Why a folder cannot take new files, or nothing when it can; found out by
+// creating and at once removing a probe file in it. With `create`, a missing
+// folder is created first, with its parents. Nothing is logged.
+std::optional<std::string> WriteProblem(const std::filesystem::path& folder, bool create);
+
 // The points an atomic write passes, in order.
 enum class AtomicWriteStep {
     TempCreated,   // the temporary file is open and empty

@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::json::detail {
@@ -23,9 +25,47 @@ Place& Current() {
     return place;
 }
 
+DocumentScope*& InnermostDocument() {
+    thread_local DocumentScope* innermost = nullptr;
+    return innermost;
+}
+
 constexpr std::size_t kQuoteLimit = 80;
 
 }  // namespace
+
+}  // namespace engine::json::detail
+
+namespace engine::json {
+
+DocumentScope::DocumentScope(std::string name) : name_(std::move(name)), outer_(detail::InnermostDocument()) {
+    detail::InnermostDocument() = this;
+}
+
+DocumentScope::~DocumentScope() { detail::InnermostDocument() = outer_; }
+
+std::string CurrentDocument() {
+    const DocumentScope* scope = detail::InnermostDocument();
+    return scope != nullptr ? scope->Name() : std::string();
+}
+
+void ReportRepair(log::Level level, std::string_view message) {
+    DocumentScope* scope = detail::InnermostDocument();
+    if (scope == nullptr) {
+        log::Write(level, message);
+        return;
+    }
+    ++scope->repairs_;
+    std::string text(message);
+    text += " (file \"";
+    text += scope->Name();
+    text += "\")";
+    log::Write(level, text);
+}
+
+}  // namespace engine::json
+
+namespace engine::json::detail {
 
 PathScope::PathScope(std::string_view field) { Current().segments.push_back({field, 0, false}); }
 
@@ -67,6 +107,12 @@ std::string Quote(const Json& value) {
             return "an array of " + std::to_string(value.size()) + " values";
         case Json::value_t::object:
             return "an object of " + std::to_string(value.size()) + " fields";
+        case Json::value_t::string: {
+            // A long text is cut before it is quoted, not after.
+            const std::string& whole = value.get_ref<const std::string&>();
+            if (whole.size() <= kQuoteLimit) return Json(whole).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return Json(whole.substr(0, kQuoteLimit)).dump(-1, ' ', false, Json::error_handler_t::replace) + "...";
+        }
         default: {
             std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
             if (text.size() > kQuoteLimit) {
@@ -84,9 +130,9 @@ namespace {
 // very start, nothing was read at all, and that is an error.
 void Report(const std::string& what) {
     if (Current().segments.empty()) {
-        log::Error(what + "; nothing was read");
+        ReportRepair(log::Level::Error, what + "; nothing was read");
     } else {
-        log::Warning(what + "; keeping its default");
+        ReportRepair(log::Level::Warning, what + "; keeping its default");
     }
 }
 

@@ -6,6 +6,45 @@
 #include <string>
 #include <string_view>
 
+namespace engine::log {
+enum class Level;
+}
+
+namespace engine::json {
+
+// Names the file a read takes its values from for as long as it lives, and
+// counts the values of it that the read, or the owner of the data, had to
+// repair (a wrong type, a number out of range, a record that does not match
+// the game's data). Every report about a bad value made while it lives names
+// the file. Scopes nest; reports go to the innermost one.
+class DocumentScope {
+public:
+    explicit DocumentScope(std::string name);
+    ~DocumentScope();
+    DocumentScope(const DocumentScope&) = delete;
+    DocumentScope& operator=(const DocumentScope&) = delete;
+
+    const std::string& Name() const { return name_; }
+    // Values repaired while the scope was the innermost one.
+    std::size_t Repairs() const { return repairs_; }
+
+private:
+    friend void ReportRepair(log::Level level, std::string_view message);
+
+    std::string name_;
+    std::size_t repairs_ = 0;
+    DocumentScope* outer_ = nullptr;
+};
+
+// The name of the file being read (the innermost scope), or empty.
+std::string CurrentDocument();
+
+// Logs a message about a value of the file being read that was repaired,
+// naming the file, and counts the repair. Outside any scope it only logs.
+void ReportRepair(log::Level level, std::string_view message);
+
+}  // namespace engine::json
+
 // Where a read of stored JSON currently is ("SaveData.rooms[2].timer"), so
 // that a message about a bad value can name the field that holds it.
 namespace engine::json::detail {
@@ -37,8 +76,9 @@ private:
 // The current place as text, e.g. "TimerData.timerInitRange.min" or "[3].id".
 std::string CurrentPath();
 
-// The reports below name the current place and quote the value, which stays
-// unread. Inside a read they are warnings (the field keeps its default); at the
+// The reports below name the current place (and the file being read, see
+// DocumentScope) and quote the value, which stays unread; each counts as a
+// repair of the file. Inside a read they are warnings (the field keeps its default); at the
 // very start of a read nothing at all was read, and they are errors.
 
 // Reports a value of the wrong JSON type; `expected` reads "a number" and so on.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace engine::json {
@@ -234,8 +236,73 @@ std::string ToFileText(const Json& value, bool pretty) {
     return writer.Take();
 }
 
-std::optional<Json> Parse(std::string_view text, std::string* error) {
+std::size_t NestingDepth(const Json& value) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const Json*, std::size_t>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        const auto [current, depth] = pending.back();
+        pending.pop_back();
+        if (!current->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        for (const Json& child : *current) pending.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
+std::optional<std::string> CheckLimits(std::string_view text, const ParseLimits& limits) {
+    if (text.size() > limits.maxBytes) {
+        return "it is " + std::to_string(text.size()) + " bytes long, more than the " +
+               std::to_string(limits.maxBytes) + " a document may be";
+    }
+    std::size_t depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    std::size_t textStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+            if (inText && i - textStart >= limits.maxTextBytes) {
+                return "it holds a text of more than " + std::to_string(limits.maxTextBytes) + " bytes at byte " +
+                       std::to_string(textStart);
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inText = true;
+                textStart = i + 1;
+                break;
+            case '[':
+            case '{':
+                if (++depth > limits.maxDepth) {
+                    return "it nests deeper than " + std::to_string(limits.maxDepth) + " levels at byte " +
+                           std::to_string(i);
+                }
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Json> Parse(std::string_view text, std::string* error, const ParseLimits& limits) {
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    if (std::optional<std::string> beyond = CheckLimits(text, limits)) {
+        if (error != nullptr) *error = std::move(*beyond);
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,35 @@ std::string ToText(const Json& value, bool pretty = true);
 // The text of a save file: ToText with the byte-order mark in front.
 std::string ToFileText(const Json& value, bool pretty = true);
 
+// The most a JSON document read from outside the program may hold. The game
+// itself writes nothing near these: its deepest file nests about a dozen
+// levels, its largest is a small fraction of the size, and its longest texts
+// are ids and short JSON documents. A document beyond them counts as
+// unreadable, so that no later step (copying, comparing, writing back) can
+// be made to recurse or allocate without bound by a hostile file.
+struct ParseLimits {
+    // Bytes of the whole text.
+    std::size_t maxBytes = 8 * 1024 * 1024;
+    // Levels of arrays and objects; the outermost one is level 1.
+    std::size_t maxDepth = 64;
+    // Bytes of one text (a string value or a field name) as written, escapes
+    // counted as written.
+    std::size_t maxTextBytes = 1024 * 1024;
+};
+
+// Why the text goes beyond the limits, or nothing when it stays within them.
+// One pass over the text without recursion; it does not check that the text
+// is valid JSON.
+std::optional<std::string> CheckLimits(std::string_view text, const ParseLimits& limits = {});
+
+// How many levels of arrays and objects the value nests: 0 for a scalar, 1
+// for an array or object of scalars. Walks the value without recursion.
+std::size_t NestingDepth(const Json& value);
+
 // Parses JSON text; a leading byte-order mark is skipped. Empty or malformed
-// text gives nothing, with the parser's reason in `error` when one is given.
-// Logs nothing and never throws: the caller reports the failure its own way.
-std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+// text, or text beyond the limits, gives nothing, with the reason in `error`
+// when one is given. Logs nothing and never throws: the caller reports the
+// failure its own way.
+std::optional<Json> Parse(std::string_view text, std::string* error = nullptr, const ParseLimits& limits = {});
 
 }  // namespace engine::json

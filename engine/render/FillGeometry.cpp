@@ -36,7 +36,8 @@ FillGeometry RadialFill(const RectF& dest, const RectF& uv, float amount, bool c
     const float dir = clockwise ? 1.0f : -1.0f;
     // Break the sweep at every corner of the square so each piece is a
     // straight edge.
-    std::vector<float> angles{0.0f};
+    FixedList<float, 6> angles;
+    angles.push_back(0.0f);
     for (int corner = 0; corner < 4; ++corner) {
         const float a = (0.25f + 0.5f * static_cast<float>(corner)) * std::numbers::pi_v<float>;
         if (a < total) angles.push_back(a);

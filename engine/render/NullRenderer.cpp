@@ -28,6 +28,7 @@ void NullRenderer::BeginFrame(Color) {
 }
 
 void NullRenderer::DrawSprite(const SpriteDraw& draw) {
+    if (mode_ == Mode::Discard) return;
     DrawRecord record;
     record.kind = DrawRecord::Kind::Sprite;
     record.texture = draw.texture;
@@ -39,6 +40,7 @@ void NullRenderer::DrawSprite(const SpriteDraw& draw) {
 }
 
 void NullRenderer::FillRect(const RectF& rect, Color color) {
+    if (mode_ == Mode::Discard) return;
     DrawRecord record;
     record.kind = DrawRecord::Kind::Rect;
     record.dest = rect;
@@ -49,6 +51,7 @@ void NullRenderer::FillRect(const RectF& rect, Color color) {
 
 void NullRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int>,
                                 const Material* material) {
+    if (mode_ == Mode::Discard) return;
     DrawRecord record;
     record.kind = DrawRecord::Kind::Geometry;
     record.texture = texture;
@@ -68,6 +71,7 @@ void NullRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> verti
 }
 
 void NullRenderer::DrawText(const TextDraw& draw) {
+    if (mode_ == Mode::Discard) return;
     DrawRecord record;
     record.kind = DrawRecord::Kind::Text;
     record.dest = RectF{draw.position.x, draw.position.y, 0.0f, draw.size};

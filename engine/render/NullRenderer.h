@@ -22,11 +22,17 @@ struct DrawRecord {
     RectF clip;          // the clip in force (the whole canvas when none)
 };
 
-// The renderer of headless runs and tests: it draws nothing and records
-// every call of the current frame.
+// The renderer of headless runs and tests: it draws nothing. Made to keep
+// records (tests of drawing), it records every call of the current frame;
+// otherwise (headless runs) it takes no draws, so the frame's draw passes
+// are skipped.
 class NullRenderer : public IRenderer {
 public:
+    enum class Mode { Discard, Record };
+    explicit NullRenderer(Mode mode = Mode::Discard) : mode_(mode) {}
+
     bool ShowsPixels() const override { return false; }
+    bool TakesDraws() const override { return mode_ == Mode::Record; }
     TextureId CreateTexture(const PixelBuffer& image) override;
     void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color clear) override;
@@ -51,6 +57,7 @@ public:
 private:
     RectF CurrentClip() const;
 
+    Mode mode_;
     std::vector<DrawRecord> records_;
     std::vector<RectF> clips_;
     std::unordered_map<TextureId, Vec2> textures_;

@@ -52,6 +52,9 @@ public:
 
     // False for a back end that never shows pixels: the art is then not painted.
     virtual bool ShowsPixels() const = 0;
+    // False for a back end that does nothing with the draw calls of a frame:
+    // the sprite and canvas passes then skip building them.
+    virtual bool TakesDraws() const { return true; }
     // Makes a texture of an image; kNoTexture when it cannot.
     virtual TextureId CreateTexture(const PixelBuffer& image) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

@@ -57,25 +57,40 @@ void SpriteRenderer::Draw(IRenderer& renderer, const WorldView& view) const {
 
 namespace {
 
-void Collect(Object& object, std::vector<const SpriteRenderer*>& out) {
+// A sprite renderer with what the draw order compares, read once a frame.
+struct SortedSprite {
+    const SpriteRenderer* sprite;
+    int order;
+    float z;
+    std::size_t sequence;  // hierarchy order, for ties
+};
+
+void Collect(Object& object, std::vector<SortedSprite>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&object)) out.push_back(sprite);
+    if (object.GetKind() == Object::Kind::SpriteRenderer) {
+        const auto& sprite = static_cast<const SpriteRenderer&>(object);
+        out.push_back({&sprite, sprite.SortingOrder(), sprite.Position().z, out.size()});
+    }
     for (const auto& child : object.Children()) Collect(*child, out);
 }
 
 }  // namespace
 
 void DrawSpriteRenderers(Engine& engine, IRenderer& renderer, const WorldView& view) {
-    std::vector<const SpriteRenderer*> sprites;
+    if (!renderer.TakesDraws()) return;
+    // Kept from frame to frame, so a frame's list takes no allocation.
+    static thread_local std::vector<SortedSprite> sprites;
+    sprites.clear();
     for (const auto& root : engine.PersistentScene().Roots()) Collect(*root, sprites);
     if (Scene* active = engine.Scenes().ActiveScene()) {
         for (const auto& root : active->Roots()) Collect(*root, sprites);
     }
-    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-        return a->Position().z > b->Position().z;
+    std::sort(sprites.begin(), sprites.end(), [](const SortedSprite& a, const SortedSprite& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
     });
-    for (const SpriteRenderer* sprite : sprites) sprite->Draw(renderer, view);
+    for (const SortedSprite& entry : sprites) entry.sprite->Draw(renderer, view);
 }
 
 }  // namespace engine::render

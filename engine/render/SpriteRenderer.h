@@ -33,7 +33,9 @@ inline constexpr float kSpritePixelsPerUnit = 100.0f;
 // near, then in hierarchy order.
 class SpriteRenderer : public Object, public IColorTarget {
 public:
-    explicit SpriteRenderer(std::string name = "SpriteRenderer") : Object(std::move(name)) {}
+    explicit SpriteRenderer(std::string name = "SpriteRenderer") : Object(std::move(name)) {
+        SetKind(Kind::SpriteRenderer);
+    }
 
     const SpriteRef& GetSprite() const { return sprite_; }
     void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
@@ -67,7 +69,8 @@ private:
     std::shared_ptr<Material> instance_;
 };
 
-// Draws every active sprite renderer of the engine's scenes.
+// Draws every active sprite renderer of the engine's scenes; nothing for a
+// renderer that takes no draws.
 void DrawSpriteRenderers(Engine& engine, IRenderer& renderer, const WorldView& view);
 
 }  // namespace engine::render

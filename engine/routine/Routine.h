@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RecycledMemory.h"
 #include "engine/routine/Waits.h"
 
 #include <coroutine>
@@ -58,6 +59,11 @@ public:
         promise_type() = default;
         promise_type(const promise_type&) = delete;
         promise_type& operator=(const promise_type&) = delete;
+
+        // Frames are recycled blocks: a routine started every few seconds
+        // costs no allocation once the first has ended.
+        static void* operator new(std::size_t size) { return AllocateRecycled(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { FreeRecycled(frame, size); }
         ~promise_type() {
             if (child) child.destroy();
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 
@@ -13,12 +14,15 @@
 namespace engine {
 namespace routine_detail {
 
-// One started routine and the owner it belongs to.
+// One started routine and the owner it belongs to. Entries and the owner's
+// name are recycled blocks: starting a routine costs no allocation.
 struct RunningRoutine {
+    using Name = std::basic_string<char, std::char_traits<char>, RecyclingAllocator<char>>;
+
     Handle<Object> owner;
     const Object* ownerKey = nullptr;  // compared only, never followed
     std::uint64_t disableCount = 0;
-    std::string ownerName;
+    Name ownerName;
     Routine routine;
     bool running = false;        // its code is on the call stack now
     bool stopRequested = false;  // stopped while running: ends when it next waits
@@ -39,7 +43,8 @@ void ReportFailure(const RunningRoutine& entry, std::exception_ptr failure) {
         what = e.what();
     } catch (...) {
     }
-    log::Error("Routine on " + Quoted(entry.ownerName) + " stopped by an error: " + what);
+    log::Error("Routine on " + Quoted(std::string(entry.ownerName.data(), entry.ownerName.size())) +
+               " stopped by an error: " + what);
 }
 
 bool OwnerKeepsRoutine(const RunningRoutine& entry) {
@@ -114,11 +119,11 @@ RoutineHandle RoutineRunner::Start(Object& owner, Routine routine) {
     }
     const std::int64_t frame = owner.GetScene()->GetEngine().Time().frameCount;
 
-    auto entry = std::make_shared<Entry>();
+    auto entry = std::allocate_shared<Entry>(RecyclingAllocator<Entry>());
     entry->owner = owner.GetHandle();
     entry->ownerKey = &owner;
     entry->disableCount = owner.DisableCount();
-    entry->ownerName = owner.Name();
+    entry->ownerName.assign(owner.Name());
     entry->routine = std::move(routine);
     routines_.push_back(entry);
     RoutineHandle handle(entry);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/io/WriteRetry.h"
 #include "engine/json/Json.h"
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 // The files in which local stand-ins keep what a real SDK keeps on the device
 // (pending notifications, unfinished store transactions).
@@ -14,8 +16,15 @@ namespace engine::sdk {
 // logged and is moved aside to "<file>.corrupt" so that it is not lost.
 std::optional<json::Json> ReadStateFile(const std::filesystem::path& path);
 
+// Keeps a copy of a state file whose content had to be repaired while it was
+// read, before the stand-in writes the repaired form over it (see
+// io::CopyAside); logged with the reason.
+void KeepRepairedStateFile(const std::filesystem::path& path, std::string_view reason);
+
 // Replaces a state file atomically with the pretty-printed value; false
 // (logged) when it cannot be written.
 bool WriteStateFile(const std::filesystem::path& path, const json::Json& value);
+// The same through a retry pacer (see WriteRetry), at the moment `now`.
+bool WriteStateFile(const std::filesystem::path& path, const json::Json& value, io::WriteRetry& retry, double now);
 
 }  // namespace engine::sdk

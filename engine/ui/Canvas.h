@@ -15,12 +15,21 @@ public:
     explicit Canvas(std::string name = "Canvas");
 
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        NoteUiChange();
+    }
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool override) { overrideSorting_ = override; }
+    void SetOverrideSorting(bool override) {
+        overrideSorting_ = override;
+        NoteUiChange();
+    }
     // False: raycasts pass through this canvas's elements.
     bool RaycastsEnabled() const { return raycastsEnabled_; }
-    void SetRaycastsEnabled(bool enabled) { raycastsEnabled_ = enabled; }
+    void SetRaycastsEnabled(bool enabled) {
+        raycastsEnabled_ = enabled;
+        NoteUiChange();
+    }
 
 private:
     int sortingOrder_ = 0;
@@ -38,7 +47,10 @@ public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     bool BlocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+    void SetBlocksRaycasts(bool blocks) {
+        blocksRaycasts_ = blocks;
+        NoteUiChange();
+    }
 
 private:
     float alpha_ = 1.0f;
@@ -54,5 +66,11 @@ inline Canvas* AsCanvas(Object* object) {
     return object != nullptr && object->GetKind() == Object::Kind::Canvas ? static_cast<Canvas*>(object) : nullptr;
 }
 inline const Canvas* AsCanvas(const Object* object) { return AsCanvas(const_cast<Object*>(object)); }
+
+// The object as a canvas group, or null (a tag test, like AsUiElement).
+inline const CanvasGroup* AsCanvasGroup(const Object* object) {
+    return object != nullptr && object->GetKind() == Object::Kind::CanvasGroup ? static_cast<const CanvasGroup*>(object)
+                                                                              : nullptr;
+}
 
 }  // namespace engine::ui

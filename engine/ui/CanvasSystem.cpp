@@ -72,12 +72,13 @@ void CanvasSystem::Collect(Object& object) {
 
 void CanvasSystem::FindLayers(RectTransform& element, float alpha, render::RectF clip, bool raycasts, bool inLayer) {
     if (!IsLive(element)) return;
+    if (element.SizeChangePending()) changed_.push_back(element.GetHandle<RectTransform>());
     if (!inLayer || IsOverridingCanvas(element)) {
         auto& canvas = static_cast<Canvas&>(element);
         layers_.push_back(Layer{&canvas, canvas.SortingOrder(), alpha, clip, raycasts && canvas.RaycastsEnabled()});
         raycasts = raycasts && canvas.RaycastsEnabled();
     }
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(&element)) {
+    if (const auto* group = AsCanvasGroup(&element)) {
         alpha *= group->Alpha();
         raycasts = raycasts && group->BlocksRaycasts();
     }
@@ -90,7 +91,7 @@ void CanvasSystem::FindLayers(RectTransform& element, float alpha, render::RectF
 void CanvasSystem::EmitLayer(const Layer& layer, RectTransform& element, float alpha, bool raycasts, bool isRoot) {
     if (!IsLive(element)) return;
     if (!isRoot && IsOverridingCanvas(element)) return;  // drawn in its own layer
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(&element)) {
+    if (const auto* group = AsCanvasGroup(&element)) {
         alpha *= group->Alpha();
         raycasts = raycasts && group->BlocksRaycasts();
     }
@@ -125,13 +126,28 @@ void CanvasSystem::EmitLayer(const Layer& layer, RectTransform& element, float a
 }
 
 void CanvasSystem::Refresh() {
-    roots_.clear();
+    // Nothing that a layout reads changed since the last one: it still holds.
+    const std::uint64_t changes = Object::UiChanges();
+    if (laidOut_ && changes == laidOutChanges_ && laidOutMetrics_ == metrics_.get() &&
+        laidOutSprites_ == defaultSprites_.get()) {
+        return;
+    }
+    // The canvases are looked for again only when objects came, went or
+    // were switched on or off: the walk meets every object of the scenes.
+    const std::uint64_t hierarchy = Object::HierarchyChanges();
+    if (!laidOut_ || hierarchy != collectedHierarchy_) {
+        roots_.clear();
+        for (const auto& root : engine_.PersistentScene().Roots()) Collect(*root);
+        if (Scene* active = engine_.Scenes().ActiveScene()) {
+            for (const auto& root : active->Roots()) Collect(*root);
+        }
+        collectedHierarchy_ = hierarchy;
+    }
     layers_.clear();
     items_.clear();
-    for (const auto& root : engine_.PersistentScene().Roots()) Collect(*root);
-    if (Scene* active = engine_.Scenes().ActiveScene()) {
-        for (const auto& root : active->Roots()) Collect(*root);
-    }
+    // A size-changed listener may refresh again: its own elements go after
+    // these and are gone again when it returns.
+    const std::size_t firstChanged = changed_.size();
     const LayoutContext context{*metrics_, defaultSprites_.get()};
     for (Canvas* root : roots_) {
         root->ApplyLayout({0, 0}, {1, 1}, {0, 0},
@@ -139,7 +155,13 @@ void CanvasSystem::Refresh() {
                           context);
         FindLayers(*root, 1.0f, kFullCanvas, true, false);
     }
-    std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    // Layers in sorting order, ties in the order found (an insertion sort:
+    // there are few, and it needs no buffer).
+    for (std::size_t i = 1; i < layers_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && layers_[j].order < layers_[j - 1].order; --j) {
+            std::swap(layers_[j], layers_[j - 1]);
+        }
+    }
     for (const Layer& layer : layers_) {
         currentClip_ = layer.clip;
         const bool clipped = !(layer.clip == kFullCanvas);
@@ -156,17 +178,22 @@ void CanvasSystem::Refresh() {
             items_.push_back(pop);
         }
     }
+    // What the listeners change is laid out by the next refresh.
+    laidOut_ = true;
+    laidOutChanges_ = Object::UiChanges();
+    laidOutMetrics_ = metrics_.get();
+    laidOutSprites_ = defaultSprites_.get();
     // Size-changed listeners run once the whole layout is known.
-    std::vector<Handle<RectTransform>> changed;
-    for (Canvas* root : roots_) {
-        ForEachElement(*root, [&](RectTransform& e) { changed.push_back(e.GetHandle<RectTransform>()); });
+    const std::size_t endChanged = changed_.size();
+    for (std::size_t i = firstChanged; i < endChanged; ++i) {
+        if (RectTransform* e = changed_[i].Get()) e->RaiseSizeChangedIfNeeded();
     }
-    for (const auto& handle : changed) {
-        if (RectTransform* e = handle.Get()) e->RaiseSizeChangedIfNeeded();
-    }
+    changed_.resize(firstChanged);
 }
 
 void CanvasSystem::Draw(render::IRenderer& renderer) {
+    // A renderer that shows nothing is not given the frame at all.
+    if (!renderer.TakesDraws()) return;
     Refresh();
     const LayoutContext layout{*metrics_, defaultSprites_.get()};
     DrawContext context{renderer, layout, 1.0f};

@@ -65,12 +65,14 @@ public:
     // True while a press on the UI is held by that pointer.
     bool IsPointerCaptured(int pointerId = 0) const;
 
-    // Lays every canvas out now and raises the size-changed events.
+    // Lays every canvas out now and raises the size-changed events, unless
+    // nothing a layout reads changed since the last one.
     void Refresh();
-    // Lays out and submits every canvas to the renderer, in sorting order.
+    // Lays out (when something changed) and submits every canvas to the
+    // renderer, in sorting order; nothing for a renderer that takes no draws.
     void Draw(render::IRenderer& renderer);
 
-    // Lays out once per frame.
+    // Lays out once per frame, when something changed.
     void Tick(const FrameTime& time) override;
 
     // The distance in canvas pixels a press must move to become a drag.
@@ -99,7 +101,15 @@ private:
     std::vector<Canvas*> roots_;
     std::vector<Layer> layers_;
     std::vector<DrawItem> items_;
+    // The elements whose size changed in a layout, until they are told.
+    std::vector<Handle<RectTransform>> changed_;
     render::RectF currentClip_;
+    // What the last layout was made from.
+    bool laidOut_ = false;
+    std::uint64_t laidOutChanges_ = 0;
+    std::uint64_t collectedHierarchy_ = 0;
+    const render::IFontMetrics* laidOutMetrics_ = nullptr;
+    const render::SpriteAsset* laidOutSprites_ = nullptr;
     std::map<int, PointerState> pointers_;
 };
 

@@ -24,9 +24,9 @@ class LayoutGroup : public RectTransform {
 public:
     explicit LayoutGroup(std::string name) : RectTransform(std::move(name)) {}
 
-    void SetPadding(Padding padding) { padding_ = padding; }
+    void SetPadding(Padding padding) { padding_ = padding; NoteUiChange(); }
     const Padding& GetPadding() const { return padding_; }
-    void SetChildAlignment(ChildAlignment alignment) { alignment_ = alignment; }
+    void SetChildAlignment(ChildAlignment alignment) { alignment_ = alignment; NoteUiChange(); }
     ChildAlignment GetChildAlignment() const { return alignment_; }
 
     void LayoutChildren(const LayoutContext& context) override;
@@ -49,13 +49,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     HorizontalOrVerticalLayoutGroup(std::string name, bool vertical) : LayoutGroup(std::move(name)), vertical_(vertical) {}
 
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { spacing_ = spacing; NoteUiChange(); }
     // True: the group sets the children's sizes (their preferred size, plus
     // a share of the spare room when expanding); false: they keep theirs.
-    void SetChildControlSize(bool width, bool height) { controlWidth_ = width; controlHeight_ = height; }
+    void SetChildControlSize(bool width, bool height) { controlWidth_ = width; controlHeight_ = height; NoteUiChange(); }
     // True: spare room is shared out among the children.
-    void SetChildForceExpand(bool width, bool height) { expandWidth_ = width; expandHeight_ = height; }
-    void SetReverseArrangement(bool reverse) { reverse_ = reverse; }
+    void SetChildForceExpand(bool width, bool height) { expandWidth_ = width; expandHeight_ = height; NoteUiChange(); }
+    void SetReverseArrangement(bool reverse) { reverse_ = reverse; NoteUiChange(); }
 
     Vec2 PreferredSize(const LayoutContext& context) override;
 
@@ -96,10 +96,10 @@ public:
 
     explicit GridLayoutGroup(std::string name = "GridLayoutGroup") : LayoutGroup(std::move(name)) {}
 
-    void SetCellSize(Vec2 size) { cellSize_ = size; }
+    void SetCellSize(Vec2 size) { cellSize_ = size; NoteUiChange(); }
     Vec2 CellSize() const { return cellSize_; }
-    void SetSpacing(Vec2 spacing) { spacing_ = spacing; }
-    void SetStartAxis(Axis axis) { startAxis_ = axis; }
+    void SetSpacing(Vec2 spacing) { spacing_ = spacing; NoteUiChange(); }
+    void SetStartAxis(Axis axis) { startAxis_ = axis; NoteUiChange(); }
     void SetConstraint(Constraint constraint, int count = 1);
     // The columns and rows the children take at the current size.
     std::pair<int, int> ColumnsAndRows(int childCount) const;

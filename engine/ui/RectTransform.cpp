@@ -10,6 +10,7 @@ void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
     anchoredPosition_ = position;
     sizeDelta_ = size;
     pivot_ = pivot;
+    NoteUiChange();
 }
 
 void RectTransform::Stretch(float left, float top, float right, float bottom) {
@@ -18,6 +19,7 @@ void RectTransform::Stretch(float left, float top, float right, float bottom) {
     pivot_ = {0.5f, 0.5f};
     sizeDelta_ = {-(left + right), -(top + bottom)};
     anchoredPosition_ = {(left - right) * 0.5f, (top - bottom) * 0.5f};
+    NoteUiChange();
 }
 
 Vec2 RectTransform::PreferredSize(const LayoutContext&) {

@@ -24,8 +24,9 @@ class CanvasSystem;
 // scale scales the element and its children about the pivot; the object's
 // 3D position is not used by UI elements.
 //
-// The canvas system lays every element out once per frame (and before every
-// raycast); Rect() answers the result of the last layout. An element inside
+// The canvas system lays every element out once per frame, and again before
+// a raycast or a draw only when something changed since (see
+// Object::UiChanges); Rect() answers the result of the last layout. An element inside
 // a layout group is placed by the group instead of by its anchors.
 class RectTransform : public Object, public IAnchoredPositionTarget {
 public:
@@ -33,15 +34,15 @@ public:
 
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchorMin(Vec2 v) { anchorMin_ = v; NoteUiChange(); }
+    void SetAnchorMax(Vec2 v) { anchorMax_ = v; NoteUiChange(); }
+    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; NoteUiChange(); }
     Vec2 Pivot() const { return pivot_; }
-    void SetPivot(Vec2 v) { pivot_ = v; }
+    void SetPivot(Vec2 v) { pivot_ = v; NoteUiChange(); }
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(Vec2 v) { sizeDelta_ = v; NoteUiChange(); }
     Vec2 GetAnchoredPosition() const override { return anchoredPosition_; }
-    void SetAnchoredPosition(Vec2 v) override { anchoredPosition_ = v; }
+    void SetAnchoredPosition(Vec2 v) override { anchoredPosition_ = v; NoteUiChange(); }
 
     // Anchors and pivot at one point of the parent, with a fixed size.
     void Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f});
@@ -64,19 +65,19 @@ public:
 
     // Layout-group participation: a preferred size (negative: the element's
     // own), a share of extra room, or no part in the group's layout at all.
-    void SetPreferredSize(Vec2 size) { preferredSize_ = size; }
-    void SetFlexibleSize(Vec2 weights) { flexible_ = weights; }
+    void SetPreferredSize(Vec2 size) { preferredSize_ = size; NoteUiChange(); }
+    void SetFlexibleSize(Vec2 weights) { flexible_ = weights; NoteUiChange(); }
     Vec2 FlexibleSize() const { return flexible_; }
-    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; NoteUiChange(); }
     bool IgnoreLayout() const { return ignoreLayout_; }
     // Makes the element take its content's preferred width and/or height
     // whatever its anchors say.
-    void SetFitToContent(bool width, bool height) { fitWidth_ = width; fitHeight_ = height; }
+    void SetFitToContent(bool width, bool height) { fitWidth_ = width; fitHeight_ = height; NoteUiChange(); }
 
     // The size the element would like, for layout groups and fitting.
     virtual Vec2 PreferredSize(const LayoutContext& context);
     // Children drawn under this element are clipped to its rectangle.
-    void SetClipsChildren(bool clips) { clipsChildren_ = clips; }
+    void SetClipsChildren(bool clips) { clipsChildren_ = clips; NoteUiChange(); }
     bool ClipsChildren() const { return clipsChildren_; }
 
     // True when the point (canvas pixels) is inside the element for a raycast.
@@ -96,6 +97,9 @@ public:
     void AnchoredPlacement(Vec2 parentSize, const LayoutContext& context, Vec2& topLeft, Vec2& size);
     // Raises SizeChanged when the last layout changed the size.
     void RaiseSizeChangedIfNeeded();
+    // True when the last layout changed the size and SizeChanged was not
+    // raised since.
+    bool SizeChangePending() const { return !(localSize_ == raisedSize_); }
 
 protected:
     // Lets an element take part in its own layout before its children are

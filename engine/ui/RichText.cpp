@@ -145,9 +145,19 @@ std::optional<Color> ParseColor(std::string_view text) {
 
 std::vector<RichToken> ParseRichText(std::string_view text, float baseSize, bool baseBold) {
     std::vector<RichToken> tokens;
-    std::vector<float> sizes{baseSize};
-    std::vector<Color> colors;
-    std::vector<float> voffsets{0.0f};
+    tokens.resize(ParseRichText(text, baseSize, baseBold, tokens));
+    return tokens;
+}
+
+std::size_t ParseRichText(std::string_view text, float baseSize, bool baseBold, std::vector<RichToken>& tokens) {
+    // The style stacks keep their room from one text to the next.
+    static thread_local std::vector<float> sizes;
+    static thread_local std::vector<Color> colors;
+    static thread_local std::vector<float> voffsets;
+    sizes.assign(1, baseSize);
+    colors.clear();
+    voffsets.assign(1, 0.0f);
+    std::size_t count = 0;
     int boldDepth = 0;
     auto style = [&] {
         RichStyle s;
@@ -157,27 +167,33 @@ std::vector<RichToken> ParseRichText(std::string_view text, float baseSize, bool
         s.voffset = voffsets.back();
         return s;
     };
+    // The next token, made in place (a token already there keeps the room
+    // of its strings).
+    auto emit = [&](RichToken::Kind kind, const RichStyle& s) -> RichToken& {
+        if (count == tokens.size()) tokens.emplace_back();
+        RichToken& t = tokens[count++];
+        t.kind = kind;
+        t.text.clear();
+        t.spriteIndex = -1;
+        t.spriteName.clear();
+        t.amount = 0.0f;
+        t.style = s;
+        return t;
+    };
     auto appendText = [&](std::string_view piece) {
         if (piece.empty()) return;
         const RichStyle s = style();
-        if (!tokens.empty() && tokens.back().kind == RichToken::Kind::Text && tokens.back().style.size == s.size &&
-            tokens.back().style.bold == s.bold && tokens.back().style.voffset == s.voffset &&
-            tokens.back().style.color == s.color) {
-            tokens.back().text.append(piece);
-            return;
+        if (count > 0) {
+            RichToken& last = tokens[count - 1];
+            if (last.kind == RichToken::Kind::Text && last.style.size == s.size && last.style.bold == s.bold &&
+                last.style.voffset == s.voffset && last.style.color == s.color) {
+                last.text.append(piece);
+                return;
+            }
         }
-        RichToken t;
-        t.kind = RichToken::Kind::Text;
-        t.text = std::string(piece);
-        t.style = s;
-        tokens.push_back(std::move(t));
+        emit(RichToken::Kind::Text, s).text.assign(piece);
     };
-    auto lineBreak = [&] {
-        RichToken t;
-        t.kind = RichToken::Kind::LineBreak;
-        t.style = style();
-        tokens.push_back(std::move(t));
-    };
+    auto lineBreak = [&] { emit(RichToken::Kind::LineBreak, style()); };
 
     std::size_t i = 0;
     while (i < text.size()) {
@@ -257,18 +273,13 @@ std::vector<RichToken> ParseRichText(std::string_view text, float baseSize, bool
             if (voffsets.size() > 1) voffsets.pop_back();
         } else if (name == "space" && eq == nameEnd) {
             if (auto length = ParseLength(value)) {
-                RichToken t;
-                t.kind = RichToken::Kind::Space;
-                t.amount = ToPixels(*length, sizes.back());
-                t.style = style();
-                tokens.push_back(std::move(t));
+                const float amount = ToPixels(*length, sizes.back());
+                emit(RichToken::Kind::Space, style()).amount = amount;
             } else {
                 known = false;
             }
         } else if (name == "sprite") {
-            RichToken t;
-            t.kind = RichToken::Kind::Sprite;
-            t.style = style();
+            RichToken& t = emit(RichToken::Kind::Sprite, style());
             int index = -1;
             auto readIndex = [&](std::string_view v) {
                 v = Unquote(v);
@@ -283,7 +294,7 @@ std::vector<RichToken> ParseRichText(std::string_view text, float baseSize, bool
                 if (index < 0) known = false;
             } else if (auto nameAttr = Attribute(body.substr(nameEnd == std::string_view::npos ? body.size() : nameEnd),
                                                  "name")) {
-                t.spriteName = std::string(*nameAttr);
+                t.spriteName.assign(*nameAttr);
                 if (t.spriteName.empty()) known = false;
             } else if (eq == nameEnd) {
                 // <sprite=N>
@@ -295,7 +306,7 @@ std::vector<RichToken> ParseRichText(std::string_view text, float baseSize, bool
             } else {
                 known = false;
             }
-            if (known) tokens.push_back(std::move(t));
+            if (!known) --count;
         } else if (std::find(kDroppedTags.begin(), kDroppedTags.end(), name) != kDroppedTags.end()) {
             // changes nothing drawn here
         } else if (eq == nameEnd &&
@@ -306,7 +317,7 @@ std::vector<RichToken> ParseRichText(std::string_view text, float baseSize, bool
         }
         if (!known) appendText(raw);
     }
-    return tokens;
+    return count;
 }
 
 }  // namespace engine::ui

@@ -41,6 +41,10 @@ struct RichToken {
 // Tags that change nothing drawn here (<i>, <u>, <align=..>, ...) are
 // dropped; anything else in angle brackets is kept as text.
 std::vector<RichToken> ParseRichText(std::string_view text, float baseSize, bool baseBold = false);
+// The same into a list kept from one text to the next: the tokens are its
+// first elements (the answer says how many), and tokens already there keep
+// the room of their strings.
+std::size_t ParseRichText(std::string_view text, float baseSize, bool baseBold, std::vector<RichToken>& tokens);
 
 // Reads a colour written as "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or one
 // of the names red, green, blue, yellow, white, black, orange, purple, grey.

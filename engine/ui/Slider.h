@@ -27,13 +27,13 @@ public:
     // The value as a fraction 0..1 of the range.
     float NormalizedValue() const;
     void SetNormalizedValue(float fraction, bool notify = true);
-    void SetDirection(SliderDirection direction) { direction_ = direction; }
+    void SetDirection(SliderDirection direction) { direction_ = direction; NoteUiChange(); }
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     // The rectangle stretched from the start to the value, and the handle
     // placed at the value; the slider sets their anchors.
-    void SetFillRect(Handle<RectTransform> fill) { fill_ = std::move(fill); }
-    void SetHandleRect(Handle<RectTransform> handle) { handle_ = std::move(handle); }
+    void SetFillRect(Handle<RectTransform> fill) { fill_ = std::move(fill); NoteUiChange(); }
+    void SetHandleRect(Handle<RectTransform> handle) { handle_ = std::move(handle); NoteUiChange(); }
 
     Event<float>& OnValueChanged() { return onValueChanged_; }
 

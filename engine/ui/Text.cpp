@@ -8,9 +8,9 @@ namespace engine::ui {
 
 Text::Text(std::string name) : Graphic(std::move(name)) { SetRaycastTarget(false); }
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     reported_ = false;
     Invalidate();
 }
@@ -66,7 +66,7 @@ const render::SpriteAsset* Text::Sprites(const LayoutContext& context) const {
     return sprites_ ? sprites_.get() : context.defaultSprites;
 }
 
-TextLayout Text::Compute(const LayoutContext& context, float size, float width) const {
+void Text::Compute(const LayoutContext& context, float size, float width, TextLayout& out) const {
     TextLayoutSettings settings;
     settings.fontSize = size;
     settings.bold = bold_;
@@ -74,7 +74,7 @@ TextLayout Text::Compute(const LayoutContext& context, float size, float width) 
     settings.wrap = wrap_;
     settings.alignment = horizontal_;
     settings.lineSpacing = lineSpacing_;
-    return LayoutRichText(text_, settings, context.metrics, Sprites(context));
+    LayoutRichText(text_, settings, context.metrics, Sprites(context), out);
 }
 
 void Text::OnLayout(const LayoutContext& context) {
@@ -84,7 +84,8 @@ void Text::OnLayout(const LayoutContext& context) {
         return;
     }
     float fontSize = fontSize_;
-    layout_ = Compute(context, fontSize, size.x);
+    // Laid out in place: the lists of the last layout keep their room.
+    Compute(context, fontSize, size.x, layout_);
     if (autoMin_ > 0.0f) {
         auto fits = [&](const TextLayout& l) {
             return l.size.y <= size.y + 0.5f && (wrap_ || l.size.x <= size.x + 0.5f);
@@ -92,20 +93,19 @@ void Text::OnLayout(const LayoutContext& context) {
         if (!fits(layout_)) {
             float lo = autoMin_;
             float hi = fontSize_;
-            TextLayout best = Compute(context, lo, size.x);
+            Compute(context, lo, size.x, layout_);
             float bestSize = lo;
             for (int step = 0; step < 8 && hi - lo > 0.5f; ++step) {
                 const float mid = std::floor((lo + hi) * 0.5f);
-                TextLayout attempt = Compute(context, mid, size.x);
-                if (fits(attempt)) {
+                Compute(context, mid, size.x, attempt_);
+                if (fits(attempt_)) {
                     lo = mid;
-                    best = std::move(attempt);
+                    std::swap(layout_, attempt_);
                     bestSize = mid;
                 } else {
                     hi = mid;
                 }
             }
-            layout_ = std::move(best);
             fontSize = bestSize;
         }
     }
@@ -124,8 +124,16 @@ void Text::OnLayout(const LayoutContext& context) {
 }
 
 Vec2 Text::PreferredSize(const LayoutContext& context) {
-    const TextLayout unlimited = Compute(context, fontSize_, 0.0f);
-    return unlimited.size;
+    if (preferredValid_ && preferredMetrics_ == &context.metrics && preferredSprites_ == Sprites(context)) {
+        return preferredSize_;
+    }
+    static thread_local TextLayout unlimited;
+    Compute(context, fontSize_, 0.0f, unlimited);
+    preferredSize_ = unlimited.size;
+    preferredValid_ = true;
+    preferredMetrics_ = &context.metrics;
+    preferredSprites_ = Sprites(context);
+    return preferredSize_;
 }
 
 void Text::Draw(DrawContext& context) {

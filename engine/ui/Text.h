@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine::ui {
 
@@ -17,7 +18,8 @@ public:
     explicit Text(std::string name = "Text");
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);
+    // Keeps a copy of the text in the room of the last one.
+    void SetText(std::string_view text);
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
     bool Bold() const { return bold_; }
@@ -50,9 +52,13 @@ protected:
     void OnLayout(const LayoutContext& context) override;
 
 private:
-    TextLayout Compute(const LayoutContext& context, float size, float width) const;
+    void Compute(const LayoutContext& context, float size, float width, TextLayout& out) const;
     const render::SpriteAsset* Sprites(const LayoutContext& context) const;
-    void Invalidate() { cacheValid_ = false; }
+    void Invalidate() {
+        cacheValid_ = false;
+        preferredValid_ = false;
+        NoteUiChange();
+    }
 
     std::string text_;
     float fontSize_ = 36.0f;
@@ -69,12 +75,18 @@ private:
     std::shared_ptr<const render::SpriteAsset> sprites_;
 
     TextLayout layout_;
+    TextLayout attempt_;  // a trial size of an auto-sized text
     float laidOutSize_ = 0.0f;
     bool cacheValid_ = false;
     float cachedWidth_ = -1.0f;
     float cachedHeight_ = -1.0f;
     const render::IFontMetrics* cachedMetrics_ = nullptr;
     const render::SpriteAsset* cachedSprites_ = nullptr;
+    // The preferred size, kept until the text or its look changes.
+    bool preferredValid_ = false;
+    Vec2 preferredSize_{};
+    const render::IFontMetrics* preferredMetrics_ = nullptr;
+    const render::SpriteAsset* preferredSprites_ = nullptr;
     bool reported_ = false;
 };
 

@@ -10,7 +10,7 @@ namespace {
 struct Piece {
     enum class Kind { Text, Space, Sprite, Gap, Break };
     Kind kind = Kind::Text;
-    std::string text;
+    std::string_view text;  // in the parsed tokens
     render::SpriteRef sprite;
     RichStyle style;
     float width = 0.0f;
@@ -26,10 +26,37 @@ float SpriteHeight(const render::IFontMetrics& metrics, const RichStyle& style) 
     return (metrics.Ascent(style.size, style.bold) + metrics.Descent(style.size, style.bold)) * 0.92f;
 }
 
+// What a layout works in, kept from one text to the next so that laying a
+// text out again takes no allocation.
+struct Scratch {
+    std::vector<RichToken> tokens;
+    std::vector<Piece> pieces;
+    std::vector<std::pair<Piece, float>> line;
+    std::string spaces;
+};
+
+Scratch& LayoutScratch() {
+    static thread_local Scratch scratch;
+    return scratch;
+}
+
+// The next run of the layout, made in place (a run already there keeps the
+// room of its text).
+PlacedRun& NextRun(TextLayout& out, std::size_t& count) {
+    if (count == out.runs.size()) out.runs.emplace_back();
+    PlacedRun& run = out.runs[count++];
+    run = PlacedRun{PlacedRun::Kind::Text, std::move(run.text)};
+    run.text.clear();
+    return run;
+}
+
 class LineBuilder {
 public:
-    LineBuilder(const TextLayoutSettings& settings, const render::IFontMetrics& metrics, TextLayout& out)
-        : settings_(settings), metrics_(metrics), out_(out) {}
+    LineBuilder(const TextLayoutSettings& settings, const render::IFontMetrics& metrics, TextLayout& out,
+                std::vector<std::pair<Piece, float>>& pieces)
+        : settings_(settings), metrics_(metrics), out_(out), pieces_(pieces) {
+        pieces_.clear();
+    }
 
     float Width() const { return x_; }
     bool Empty() const { return pieces_.empty(); }
@@ -61,9 +88,9 @@ public:
         const int lineIndex = static_cast<int>(out_.lines.size());
         for (const auto& [piece, x] : pieces_) {
             if (piece.kind == Piece::Kind::Text) {
-                PlacedRun run;
+                PlacedRun& run = NextRun(out_, runs_);
                 run.kind = PlacedRun::Kind::Text;
-                run.text = piece.text;
+                run.text.assign(piece.text);
                 run.size = piece.style.size;
                 run.bold = piece.style.bold;
                 run.color = piece.style.color;
@@ -71,9 +98,8 @@ public:
                 const float a = metrics_.Ascent(piece.style.size, piece.style.bold);
                 const float d = metrics_.Descent(piece.style.size, piece.style.bold);
                 run.box = {x, line.baseline - a - piece.style.voffset, piece.width, a + d};
-                out_.runs.push_back(std::move(run));
             } else if (piece.kind == Piece::Kind::Sprite && piece.sprite) {
-                PlacedRun run;
+                PlacedRun& run = NextRun(out_, runs_);
                 run.kind = PlacedRun::Kind::Sprite;
                 run.sprite = piece.sprite;
                 run.size = piece.style.size;
@@ -81,7 +107,6 @@ public:
                 const float h = SpriteHeight(metrics_, piece.style);
                 const float bottom = line.baseline + metrics_.Descent(piece.style.size, piece.style.bold) * 0.8f;
                 run.box = {x, bottom - h - piece.style.voffset, piece.width, h};
-                out_.runs.push_back(std::move(run));
             }
         }
         out_.lines.push_back(line);
@@ -92,12 +117,15 @@ public:
     }
 
     float Top() const { return top_; }
+    // The runs made so far.
+    std::size_t Runs() const { return runs_; }
 
 private:
     const TextLayoutSettings& settings_;
     const render::IFontMetrics& metrics_;
     TextLayout& out_;
-    std::vector<std::pair<Piece, float>> pieces_;
+    std::vector<std::pair<Piece, float>>& pieces_;
+    std::size_t runs_ = 0;
     float x_ = 0.0f;
     float contentWidth_ = 0.0f;
     float top_ = 0.0f;
@@ -108,15 +136,27 @@ private:
 TextLayout LayoutRichText(std::string_view richText, const TextLayoutSettings& settings,
                           const render::IFontMetrics& metrics, const render::SpriteAsset* sprites) {
     TextLayout out;
-    const std::vector<RichToken> tokens = ParseRichText(richText, settings.fontSize, settings.bold);
+    LayoutRichText(richText, settings, metrics, sprites, out);
+    return out;
+}
+
+void LayoutRichText(std::string_view richText, const TextLayoutSettings& settings, const render::IFontMetrics& metrics,
+                    const render::SpriteAsset* sprites, TextLayout& out) {
+    Scratch& scratch = LayoutScratch();
+    out.lines.clear();
+    out.missingSprites.clear();
+    out.size = {};
+    const std::size_t tokenCount = ParseRichText(richText, settings.fontSize, settings.bold, scratch.tokens);
 
     // Tokens to pieces: text split at spaces, sprites resolved and measured.
-    std::vector<Piece> pieces;
-    for (const RichToken& token : tokens) {
+    std::vector<Piece>& pieces = scratch.pieces;
+    pieces.clear();
+    for (std::size_t t = 0; t < tokenCount; ++t) {
+        const RichToken& token = scratch.tokens[t];
         switch (token.kind) {
             case RichToken::Kind::Text: {
                 std::size_t i = 0;
-                const std::string& s = token.text;
+                const std::string_view s = token.text;
                 while (i < s.size()) {
                     const bool space = s[i] == ' ' || s[i] == '\t';
                     std::size_t end = i;
@@ -124,9 +164,14 @@ TextLayout LayoutRichText(std::string_view richText, const TextLayoutSettings& s
                     Piece piece;
                     piece.kind = space ? Piece::Kind::Space : Piece::Kind::Text;
                     piece.text = s.substr(i, end - i);
-                    if (space) std::replace(piece.text.begin(), piece.text.end(), '\t', ' ');
                     piece.style = token.style;
-                    piece.width = metrics.MeasureWidth(piece.text, token.style.size, token.style.bold);
+                    if (space && piece.text.find('\t') != std::string_view::npos) {
+                        // Tabs are measured as the spaces they stand for.
+                        scratch.spaces.assign(piece.text.size(), ' ');
+                        piece.width = metrics.MeasureWidth(scratch.spaces, token.style.size, token.style.bold);
+                    } else {
+                        piece.width = metrics.MeasureWidth(piece.text, token.style.size, token.style.bold);
+                    }
                     pieces.push_back(std::move(piece));
                     i = end;
                 }
@@ -169,7 +214,7 @@ TextLayout LayoutRichText(std::string_view richText, const TextLayoutSettings& s
 
     const bool limited = settings.wrap && settings.maxWidth > 0.0f;
     const float limit = settings.maxWidth;
-    LineBuilder line(settings, metrics, out);
+    LineBuilder line(settings, metrics, out, scratch.line);
     RichStyle lastStyle;
     lastStyle.size = settings.fontSize;
     lastStyle.bold = settings.bold;
@@ -204,7 +249,7 @@ TextLayout LayoutRichText(std::string_view richText, const TextLayoutSettings& s
             line.Finish(lastStyle);
         }
         for (std::size_t k = i; k < end; ++k) {
-            Piece part = pieces[k];
+            const Piece& part = pieces[k];
             lastStyle = part.style;
             if (!limited || line.Width() + part.width <= limit + 0.01f) {
                 line.Add(part);
@@ -217,13 +262,13 @@ TextLayout LayoutRichText(std::string_view richText, const TextLayoutSettings& s
                 continue;
             }
             // Break a word that is wider than a line between characters.
-            std::string rest = part.text;
+            std::string_view rest = part.text;
             while (!rest.empty()) {
                 std::size_t cut = 0;
                 std::size_t next = NextCodePoint(rest, 0);
                 while (next <= rest.size() &&
-                       line.Width() + metrics.MeasureWidth(std::string_view(rest).substr(0, next), part.style.size,
-                                                           part.style.bold) <= limit + 0.01f) {
+                       line.Width() + metrics.MeasureWidth(rest.substr(0, next), part.style.size, part.style.bold) <=
+                           limit + 0.01f) {
                     cut = next;
                     if (next == rest.size()) break;
                     next = NextCodePoint(rest, next);
@@ -239,13 +284,14 @@ TextLayout LayoutRichText(std::string_view richText, const TextLayoutSettings& s
                 head.text = rest.substr(0, cut);
                 head.width = metrics.MeasureWidth(head.text, part.style.size, part.style.bold);
                 line.Add(head);
-                rest.erase(0, cut);
+                rest.remove_prefix(cut);
                 if (!rest.empty()) line.Finish(part.style);
             }
         }
         i = end;
     }
     line.Finish(lastStyle);
+    out.runs.resize(line.Runs());
 
     float widest = 0.0f;
     for (const TextLine& l : out.lines) widest = std::max(widest, l.width);
@@ -258,7 +304,6 @@ TextLayout LayoutRichText(std::string_view richText, const TextLayoutSettings& s
         run.box.x += shift;
     }
     out.size = {widest, line.Top()};
-    return out;
 }
 
 }  // namespace engine::ui

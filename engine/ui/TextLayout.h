@@ -63,5 +63,9 @@ struct TextLayout {
 // keep their proportions.
 TextLayout LayoutRichText(std::string_view richText, const TextLayoutSettings& settings,
                           const render::IFontMetrics& metrics, const render::SpriteAsset* sprites);
+// The same into a layout kept from one text to the next: its lists keep
+// their room, so laying a text out again takes no allocation.
+void LayoutRichText(std::string_view richText, const TextLayoutSettings& settings, const render::IFontMetrics& metrics,
+                    const render::SpriteAsset* sprites, TextLayout& out);
 
 }  // namespace engine::ui

@@ -38,7 +38,7 @@ void IncomeViewPresenter::Build(engine::IRandom& random) {
     infoText_ = text.GetHandle<engine::ui::Text>();
 }
 
-void IncomeViewPresenter::Init(IncomeViewPresenterParams params) {
+void IncomeViewPresenter::Init(const IncomeViewPresenterParams& params) {
     engine::Vec2 position = params.position.value_or(GetAnchoredPosition());
     if (random_ != nullptr) position.x = random_->Range(position.x - range, position.x + range);
     start_ = position;
@@ -52,7 +52,7 @@ void IncomeViewPresenter::Init(IncomeViewPresenterParams params) {
         icon->SetActive(hasIcon);
     }
     if (engine::ui::Text* text = infoText_.Get()) {
-        text->SetText(std::move(params.text));
+        text->SetText(params.text);
         text->SetMaterial(params.fontMaterial != nullptr ? params.fontMaterial : baseMaterial_);
     }
     elapsed_ = 0.0f;

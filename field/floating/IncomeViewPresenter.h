@@ -37,7 +37,7 @@ public:
     void Build(engine::IRandom& random);
     // Starts the text: places it, picks its icon, sets its text and material
     // and plays its rise.
-    void Init(IncomeViewPresenterParams params);
+    void Init(const IncomeViewPresenterParams& params);
 
     // Raised when the fade has ended and the text switched itself off.
     engine::Event<IncomeViewPresenter&> OnIncomeAnimationComplete;

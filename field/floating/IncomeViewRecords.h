@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Vec2.h"
@@ -34,9 +35,10 @@ struct IncomeViewSpawnParams {
 };
 
 // What one floating text is started with. The position is in the canvas
-// pixels of its parent (origin top-left, y downwards).
+// pixels of its parent (origin top-left, y downwards). The text is read
+// while the text is started, not kept.
 struct IncomeViewPresenterParams {
-    std::string text;
+    std::string_view text;
     EIncomeViewType type = EIncomeViewType::Gold;
     std::optional<engine::Vec2> position;
     engine::render::MaterialRef fontMaterial;

@@ -78,15 +78,15 @@ void IncomeViewService::SpawnIncomeView(std::string text, EIncomeViewType type, 
 }
 
 void IncomeViewService::SpawnIncomeView(const IncomeViewRequest& request) {
-    IncomeViewSpawnParams params;
-    params.text = request.text;
-    params.type = request.kind == EIncomeViewKind::Crystal ? EIncomeViewType::Crystal : EIncomeViewType::Gold;
-    params.position = request.position;
-    params.spawnModeType = EIncomeViewSpawnModeType::Main;
-    SpawnIncomeView(std::move(params));
+    request_.text.assign(request.text);
+    request_.type = request.kind == EIncomeViewKind::Crystal ? EIncomeViewType::Crystal : EIncomeViewType::Gold;
+    request_.position = request.position;
+    request_.fontMaterial.reset();
+    request_.spawnModeType = EIncomeViewSpawnModeType::Main;
+    SpawnIncomeView(request_);
 }
 
-bool IncomeViewService::SpawnIncomeView(IncomeViewSpawnParams params) {
+bool IncomeViewService::SpawnIncomeView(const IncomeViewSpawnParams& params) {
     CreatePool();
     std::optional<engine::Handle<IncomeViewPresenter>> taken = pool_->Take();
     if (!taken) return false;
@@ -113,11 +113,11 @@ bool IncomeViewService::SpawnIncomeView(IncomeViewSpawnParams params) {
     presenter->SetActive(true);
     if (presenter->Parent() != parent) presenter->SetParent(parent);
     IncomeViewPresenterParams start;
-    start.text = std::move(params.text);
+    start.text = params.text;
     start.type = params.type;
     start.position = CanvasPointOfWorld(world);
-    start.fontMaterial = std::move(params.fontMaterial);
-    presenter->Init(std::move(start));
+    start.fontMaterial = params.fontMaterial;
+    presenter->Init(start);
     return true;
 }
 

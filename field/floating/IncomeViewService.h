@@ -53,7 +53,7 @@ public:
     void SpawnIncomeView(std::string text, EIncomeViewType type, engine::Vec3 position,
                          EIncomeViewSpawnModeType mode);
     // Shows a text as requested; false when the pool had none left.
-    bool SpawnIncomeView(IncomeViewSpawnParams params);
+    bool SpawnIncomeView(const IncomeViewSpawnParams& params);
     // The wallet's texts: gold and crystals over the field.
     void SpawnIncomeView(const IncomeViewRequest& request) override;
 
@@ -78,6 +78,9 @@ private:
     std::vector<IncomeViewSprite> sprites_;
     std::optional<Pool<engine::Handle<IncomeViewPresenter>>> pool_;
     engine::ConnectionGroup connections_;
+    // A wallet's request as the pool takes it, kept from one to the next so
+    // that its text keeps its room.
+    IncomeViewSpawnParams request_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -52,8 +53,11 @@ void GridController::Init(const FieldRect& viewRect, int gridLevel, int) {
     int level = gridLevel;
     if (level < 1 || level > rows - 1) {
         level = std::clamp(level, 1, rows - 1);
-        engine::log::Warning("[GridController][Init] A grid of " + std::to_string(gridLevel) + " cells is brought to " +
-                             std::to_string(level));
+        // A saved cell count the store does not allow is a repair of the save being read.
+        engine::json::ReportRepair(engine::log::Level::Warning, "[GridController][Init] A grid of " +
+                                                                     std::to_string(gridLevel) +
+                                                                     " cells (field currentLevel) is brought to " +
+                                                                     std::to_string(level));
     }
     level_ = level;
     viewRect_ = viewRect;

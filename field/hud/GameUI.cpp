@@ -25,7 +25,11 @@ void GameUI::Refresh() {
 }
 
 void GameUI::OnWalletUpdated(const WalletData& data) {
-    if (engine::ui::Text* text = money.Get()) text->SetText(data.gold.ToNaturalString("yellow"));
+    if (engine::ui::Text* text = money.Get()) {
+        goldText_.clear();
+        data.gold.AppendNaturalString(goldText_, "yellow");
+        text->SetText(goldText_);
+    }
     if (engine::ui::Text* text = crystal.Get()) text->SetText(std::to_string(data.crystal));
 }
 

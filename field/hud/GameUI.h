@@ -52,6 +52,8 @@ private:
     engine::Handle<WalletService> wallet_;
     engine::ConnectionGroup connections_;
     engine::ConnectionGroup clicks_;
+    // The gold counter's text, written in place from one change to the next.
+    std::string goldText_;
 };
 
 }  // namespace game

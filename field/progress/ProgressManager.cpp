@@ -1,5 +1,6 @@
 #include "field/progress/ProgressManager.h"
 
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "shell/save/SaveDataService.h"
 
@@ -18,8 +19,10 @@ void ProgressManager::Load(std::optional<ProgressSaveData> section) {
     if (!section) return;
     for (const auto& item : section->ListDictionaryUnits) {
         if (data_.ContainsKey(item.Key)) {
-            engine::log::Error("[ProgressManager][Load] The unit \"" + item.Key +
-                               "\" is saved more than once; its later entries are dropped");
+            engine::json::ReportRepair(engine::log::Level::Error,
+                                       "[ProgressManager][Load] The unit \"" + item.Key +
+                                           "\" is saved more than once (field progressData); its later entries are "
+                                           "dropped");
             continue;
         }
         data_.Add(item.Key, item.Value);

@@ -1,7 +1,9 @@
 #include "field/rooms/GridRoomController.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/TweenManager.h"
@@ -22,6 +24,14 @@ namespace game {
 
 namespace {
 std::string RoomName(const RoomData& data) { return data.node.id.empty() ? data.chainId : data.node.id; }
+
+// A saved value the room could not take as it was: reported as a repair of
+// the save being read, when one is.
+void InitError(const std::string& message) { engine::json::ReportRepair(engine::log::Level::Error, message); }
+void InitWarning(const std::string& message) { engine::json::ReportRepair(engine::log::Level::Warning, message); }
+
+// Start levels stay far from the end of int, whatever the chain's length.
+constexpr int kLastStartLevel = std::numeric_limits<int>::max() / 2;
 }  // namespace
 
 GridRoomController::GridRoomController(std::string name) : Object(std::move(name)) {}
@@ -65,10 +75,18 @@ void GridRoomController::Init(std::shared_ptr<RoomData> data, const FieldRect& v
 
     chain_ = mergeChains_->GetChainById(data_->chainId);
     if (chain_ == nullptr) {
-        engine::log::Error("[GridRoomController][Init] Room \"" + RoomName(*data_) + "\" names the unknown chain \"" +
-                           data_->chainId + "\"");
+        InitError("[GridRoomController][Init] Room \"" + RoomName(*data_) + "\" names the unknown chain \"" +
+                  data_->chainId + "\"");
     }
-    const int length = chain_ != nullptr ? static_cast<int>(chain_->nodes.size()) : 0;
+    if (data_->startLevel < 0 || data_->startLevel > kLastStartLevel) {
+        const int clamped = std::clamp(data_->startLevel, 0, kLastStartLevel);
+        InitWarning("[GridRoomController][Init] Room \"" + RoomName(*data_) + "\" has the field startLevel " +
+                    std::to_string(data_->startLevel) + ", outside the levels of a world; it is " +
+                    std::to_string(clamped));
+        data_->startLevel = clamped;
+    }
+    const std::size_t nodes = chain_ != nullptr ? chain_->nodes.size() : 0;
+    const int length = static_cast<int>(std::min<std::size_t>(nodes, kLastStartLevel));
     data_->levelRange = IntRange(data_->startLevel, data_->startLevel + length);
 
     if (save_ != nullptr) {
@@ -112,35 +130,35 @@ void GridRoomController::LoadUnits() {
         const std::string& id = unit.data.id;
         const MergeNodeVo* node = mergeNodes_->GetNodeById(unit.data.mergeNodeId);
         if (node == nullptr || chain_ == nullptr) {
-            engine::log::Error("[GridRoomController][Init] Saved doll \"" + id + "\" of room \"" + room +
-                               "\" has no merge node \"" + unit.data.mergeNodeId + "\"; it is dropped");
+            InitError("[GridRoomController][Init] Saved doll \"" + id + "\" of room \"" + room +
+                      "\" has no merge node \"" + unit.data.mergeNodeId + "\"; it is dropped");
             continue;
         }
         const auto index = std::find(chain_->nodes.begin(), chain_->nodes.end(), node->id);
         if (index == chain_->nodes.end()) {
-            engine::log::Error("[GridRoomController][Init] Saved doll \"" + id + "\" is not of the chain \"" +
-                               chain_->id + "\" of room \"" + room + "\"; it is dropped");
+            InitError("[GridRoomController][Init] Saved doll \"" + id + "\" is not of the chain \"" +
+                      chain_->id + "\" of room \"" + room + "\"; it is dropped");
             continue;
         }
         if (resources_ != nullptr && !resources_->unitTemplates.empty() && resources_->GetUnitById(id) == nullptr) {
-            engine::log::Error("[GridRoomController][Init] Saved doll \"" + id + "\" of room \"" + room +
-                               "\" has no template; it is dropped");
+            InitError("[GridRoomController][Init] Saved doll \"" + id + "\" of room \"" + room +
+                      "\" has no template; it is dropped");
             continue;
         }
         const int level = data_->startLevel + static_cast<int>(index - chain_->nodes.begin());
         if (unit.level != level) {
-            engine::log::Warning("[GridRoomController][Init] Saved doll \"" + id + "\" has level " +
-                                 std::to_string(unit.level) + "; its node is level " + std::to_string(level));
+            InitWarning("[GridRoomController][Init] Saved doll \"" + id + "\" has level " +
+                        std::to_string(unit.level) + "; its node is level " + std::to_string(level));
             unit.level = level;
         }
         if (!BoxTypes::IsKnown(unit.boxType)) {
-            engine::log::Warning("[GridRoomController][Init] Saved doll \"" + id + "\" has the unknown box kind " +
-                                 std::to_string(static_cast<int>(unit.boxType)));
+            InitWarning("[GridRoomController][Init] Saved doll \"" + id + "\" has the unknown box kind " +
+                        std::to_string(static_cast<int>(unit.boxType)));
             unit.boxType = unit.state == ECharacterState::InBox ? EBoxType::Common : EBoxType::None;
         }
         if (unit.state != ECharacterState::InBox && unit.state != ECharacterState::Idle) {
-            engine::log::Warning("[GridRoomController][Init] Saved doll \"" + id + "\" was saved in state " +
-                                 std::to_string(static_cast<int>(unit.state)) + "; it is opened");
+            InitWarning("[GridRoomController][Init] Saved doll \"" + id + "\" was saved in state " +
+                        std::to_string(static_cast<int>(unit.state)) + "; it is opened");
             unit.state = ECharacterState::Idle;
         }
         CellController* cell = grid.FindCellByPosition(unit.gridPosition);
@@ -161,15 +179,15 @@ void GridRoomController::LoadUnits() {
         UnitData& unit = *pending.data;
         const std::string why = grid.FindCellByPosition(unit.gridPosition) == nullptr ? "has no cell" : "shares its cell";
         if (nextSpare >= spare.size()) {
-            engine::log::Error("[GridRoomController][Init] Saved doll \"" + unit.data.id + "\" at " +
-                               unit.gridPosition.ToString() + " of room \"" + room + "\" " + why +
-                               " and no cell is free; it is dropped");
+            InitError("[GridRoomController][Init] Saved doll \"" + unit.data.id + "\" at " +
+                      unit.gridPosition.ToString() + " of room \"" + room + "\" " + why +
+                      " and no cell is free; it is dropped");
             continue;
         }
         CellController* cell = spare[nextSpare++];
-        engine::log::Error("[GridRoomController][Init] Saved doll \"" + unit.data.id + "\" at " +
-                           unit.gridPosition.ToString() + " of room \"" + room + "\" " + why + "; it is moved to " +
-                           cell->GridCoord.ToString());
+        InitError("[GridRoomController][Init] Saved doll \"" + unit.data.id + "\" at " +
+                  unit.gridPosition.ToString() + " of room \"" + room + "\" " + why + "; it is moved to " +
+                  cell->GridCoord.ToString());
         unit.gridPosition = cell->GridCoord;
         taken.insert(cell->GridCoord);
         kept.push_back(pending);
@@ -545,6 +563,20 @@ void GridRoomController::UpgradeGrid() {
         RaiseRoomDataChanged(true);
     }
     RaiseSpawnMaxReleased();
+}
+
+int GridRoomController::UpgradeGrid(int times) {
+    int grown = 0;
+    while (grown < times && CanUpgradeGrid()) {
+        UpgradeGrid();
+        ++grown;
+    }
+    if (grown < times) {
+        engine::log::Warning("[GridRoomController][UpgradeGrid] Room \"" + RoomName(*data_) + "\" grew by " +
+                             std::to_string(grown) + " of the " + std::to_string(times) +
+                             " cells asked for: its grid is at its last size");
+    }
+    return grown;
 }
 
 void GridRoomController::DowngradeGrid() {

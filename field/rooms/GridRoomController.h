@@ -93,6 +93,10 @@ public:
     void DeleteUnit(UnitController& unit);
     // Adds a cell; announces the freed space either way.
     void UpgradeGrid();
+    // Grows the grid by up to `times` cells, one UpgradeGrid each, and stops
+    // at the grid's last size (logged when it comes before `times`). Answers
+    // the cells added.
+    int UpgradeGrid(int times);
     // Takes the last cell away; its doll moves to the nearest free cell or is lost.
     void DowngradeGrid();
     void ReduceCurrentLevel(int n);

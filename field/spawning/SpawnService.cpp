@@ -148,7 +148,7 @@ float SpawnService::SpeedOfCompletion() const {
 }
 
 float SpawnService::TargetPoints() const {
-    return static_cast<float>(std::max(1, SpawnPoints() - _spawnBoostedPoints));
+    return static_cast<float>(std::max<long long>(1, static_cast<long long>(SpawnPoints()) - _spawnBoostedPoints));
 }
 
 // --- Countdowns -------------------------------------------------------------
@@ -261,7 +261,9 @@ int SpawnService::GetSpawnLevel(const SpawnTimer* timer, bool withLevelUpBooster
     if (_boxBoostedLevel > 0) {
         const WorldController* world = World();
         const int unlocked = world != nullptr ? world->GetMaxUnitUnlockedLevel() : level;
-        level = std::min(timer->startLevel + _boxBoostedLevel, unlocked);
+        // The boost comes from booster values of any size: summed wide.
+        level = static_cast<int>(
+            std::min<long long>(static_cast<long long>(timer->startLevel) + _boxBoostedLevel, unlocked));
     }
     return withLevelUpBooster && _isSpawnUnitOnOneLevelUp ? level + 1 : level;
 }
@@ -357,9 +359,12 @@ void SpawnService::OnBlueBoxOfferOpened() {
     WorldController* world = World();
     if (world == nullptr) return;
     const int unlocked = world->GetMaxUnitUnlockedLevel();
-    const int bonus = static_cast<int>(Remote().GetLongValue(RemoteConfigConst::Key::BlueOfferBoxBonusLevel));
+    const int bonus = static_cast<int>(std::clamp<long long>(
+        Remote().GetLongValue(RemoteConfigConst::Key::BlueOfferBoxBonusLevel), std::numeric_limits<int>::min(),
+        std::numeric_limits<int>::max()));
     for (std::size_t i = 0; i < _timers.size(); ++i) {
-        const int level = std::min(bonus + _timers[i]->startLevel + _boxBoostedLevel, unlocked);
+        const int level = static_cast<int>(std::min<long long>(
+            static_cast<long long>(bonus) + _timers[i]->startLevel + _boxBoostedLevel, unlocked));
         world->SpawnUnit(level, EBoxType::BlueOffer);
     }
 }

@@ -42,7 +42,11 @@ void CellView::Awake() {
 }
 
 void CellView::LateUpdate(const engine::FrameTime&) {
-    const auto* cell = dynamic_cast<const CellController*>(Parent());
+    if (Parent() != cellParent_) {
+        cellParent_ = Parent();
+        cell_ = dynamic_cast<const CellController*>(Parent());
+    }
+    const CellController* cell = cell_;
     engine::render::SpriteRenderer* tile = tile_.Get();
     if (cell == nullptr || tile == nullptr || cell->Version() == shownVersion_) return;
     shownVersion_ = cell->Version();

@@ -25,6 +25,9 @@ private:
     const engine::art::SpriteLibrary* art_;
     engine::Handle<engine::render::SpriteRenderer> tile_;
     unsigned shownVersion_ = ~0u;
+    // The cell shown: the parent, looked up by type only when it changes.
+    const engine::Object* cellParent_ = nullptr;
+    const CellController* cell_ = nullptr;
 };
 
 }  // namespace game

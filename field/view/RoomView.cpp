@@ -16,7 +16,11 @@ void RoomView::Awake() {
 }
 
 void RoomView::LateUpdate(const engine::FrameTime&) {
-    const auto* room = dynamic_cast<const GridRoomController*>(Parent());
+    if (Parent() != roomParent_) {
+        roomParent_ = Parent();
+        room_ = dynamic_cast<const GridRoomController*>(Parent());
+    }
+    const GridRoomController* room = room_;
     engine::render::SpriteRenderer* floor = floor_.Get();
     if (room == nullptr || floor == nullptr || room->GetGridController() == nullptr) return;
     const GridController& grid = *room->GetGridController();

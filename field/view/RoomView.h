@@ -7,6 +7,8 @@
 
 namespace game {
 
+class GridRoomController;
+
 // The floor of a room: a panel behind its grid, sized to the grid.
 class RoomView : public engine::Object {
 public:
@@ -19,6 +21,9 @@ protected:
 private:
     const engine::art::SpriteLibrary* art_;
     engine::Handle<engine::render::SpriteRenderer> floor_;
+    // The room shown: the parent, looked up by type only when it changes.
+    const engine::Object* roomParent_ = nullptr;
+    const GridRoomController* room_ = nullptr;
 };
 
 }  // namespace game

@@ -19,6 +19,16 @@ constexpr int kBodyOrder = 10;
 // While a doll is held or flies it draws over the other dolls.
 constexpr int kLiftedOrder = 40;
 
+// The level badge, in shares of the doll's size: its centre from the doll's
+// centre, its side, and the height of its digits (one digit, or each of two).
+// A digit's picture is wider than its stroke, so two digits overlap a little.
+constexpr engine::Vec2 kBadgeCentre{0.34f, -0.34f};
+constexpr float kBadgeSize = 0.34f;
+constexpr float kOneDigitHeight = 0.23f;
+constexpr float kTwoDigitHeight = 0.18f;
+constexpr float kDigitAspect = 56.0f / 72.0f;
+constexpr float kDigitStep = 0.62f;
+
 std::string BoxArtId(EBoxType kind) {
     if (kind == EBoxType::None) kind = EBoxType::Common;
     return engine::art::BoxSpriteId(EnumUtils<EBoxType>::NameOf(kind));
@@ -59,18 +69,62 @@ void UnitView::Awake() {
     ring.SetSharedMaterial(std::make_shared<engine::render::Material>(std::string(engine::render::kFillAmountShader)));
     ring.SetActive(false);
     ring_ = ring.GetHandle<engine::render::SpriteRenderer>();
-    ringFill_ = AddChild<engine::render::SpriteFillAmount>(ring_, 1.0f).GetHandle<engine::Object>();
+    ringFill_ = AddChild<engine::render::SpriteFillAmount>(ring_, 1.0f).GetHandle<engine::render::SpriteFillAmount>();
 
     body_ = MakeRenderer("Body", kBodyOrder).GetHandle<engine::render::SpriteRenderer>();
+    auto& badge = MakeRenderer("LevelBadge", kBodyOrder + 1);
+    badge.SetActive(false);
+    badge_ = badge.GetHandle<engine::render::SpriteRenderer>();
     for (std::size_t i = 0; i < digits_.size(); ++i) {
-        auto& digit = MakeRenderer("Digit", kBodyOrder + 1);
-        digit.SetSize({0.2f, 0.26f});
+        auto& digit = MakeRenderer("Digit", kBodyOrder + 2);
         digit.SetActive(false);
         digits_[i] = digit.GetHandle<engine::render::SpriteRenderer>();
     }
 }
 
-UnitController* UnitView::Unit() const { return dynamic_cast<UnitController*>(Parent()); }
+void UnitView::ShowLevel(bool shown, int level, float size, int order) {
+    // Laid out again only when the label's look changed.
+    const LabelLook look{shown, shown ? level : -1, shown ? size : 0.0f, shown ? order : 0};
+    if (labelLook_ == look) return;
+    labelLook_ = look;
+    engine::render::SpriteRenderer* badge = badge_.Get();
+    if (badge != nullptr) badge->SetActive(shown);
+    const std::string digits = std::to_string(level);
+    const std::size_t count = std::min<std::size_t>(digits.size(), digits_.size());
+    // The badge sits at the doll's lower right and grows and shrinks with it;
+    // its digits are centred on it, a little smaller when there are two.
+    const engine::Vec3 centre{kBadgeCentre.x * size, kBadgeCentre.y * size, 0.0f};
+    if (badge != nullptr && shown) {
+        if (shownLevel_ != level) badge->SetSprite(art_->Get(engine::art::LevelBadgeSpriteId(level)));
+        badge->SetSize({kBadgeSize * size, kBadgeSize * size});
+        badge->SetLocalPosition(centre);
+        badge->SetSortingOrder(order + 1);
+    }
+    const float height = (count > 1 ? kTwoDigitHeight : kOneDigitHeight) * size;
+    const float width = height * kDigitAspect;
+    const float step = width * kDigitStep;
+    for (std::size_t i = 0; i < digits_.size(); ++i) {
+        engine::render::SpriteRenderer* digit = digits_[i].Get();
+        if (digit == nullptr) continue;
+        const bool used = shown && i < count;
+        digit->SetActive(used);
+        if (!used) continue;
+        if (shownLevel_ != level) digit->SetSprite(art_->Get(engine::art::DigitSpriteId(digits[i] - '0')));
+        const float offset = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * step;
+        digit->SetSize({width, height});
+        digit->SetLocalPosition({centre.x + offset, centre.y, 0.0f});
+        digit->SetSortingOrder(order + 2);
+    }
+    shownLevel_ = shown ? level : -1;
+}
+
+UnitController* UnitView::Unit() const {
+    if (Parent() != unitParent_) {
+        unitParent_ = Parent();
+        unit_ = dynamic_cast<UnitController*>(Parent());
+    }
+    return unit_;
+}
 
 void UnitView::PlayArrival(const UnitController& unit) {
     engine::Object* place = unit.Parent();
@@ -100,9 +154,7 @@ void UnitView::LateUpdate(const engine::FrameTime&) {
     const bool shown = unit->IsRevealed();
     body->SetActive(shown);
     if (!shown) {
-        for (const auto& digit : digits_) {
-            if (auto* live = digit.Get()) live->SetActive(false);
-        }
+        ShowLevel(false, 0, 0.0f, kBodyOrder);
         if (auto* ring = ring_.Get()) ring->SetActive(false);
         if (auto* shadow = shadow_.Get()) shadow->SetActive(false);
         return;
@@ -113,16 +165,27 @@ void UnitView::LateUpdate(const engine::FrameTime&) {
     }
 
     const bool boxed = unit->IsState(ECharacterState::InBox);
-    body->SetSprite(art_->Get(boxed ? BoxArtId(data.boxType) : engine::art::DollSpriteId(data.level + 1)));
+    // The picture is looked up by name only when the doll's level or box changes.
+    const int bodyKey = boxed ? -1 - static_cast<int>(data.boxType) : data.level;
+    if (!bodyShown_ || bodyKey != bodyKey_) {
+        body->SetSprite(art_->Get(boxed ? BoxArtId(data.boxType) : engine::art::DollSpriteId(data.level + 1)));
+        bodyKey_ = bodyKey;
+        bodyShown_ = true;
+    }
     body->SetColor(unit->IsInShadow() ? engine::Color{0.0f, 0.0f, 0.0f, 0.3f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
 
     // The animator's state gives the doll its bounce.
     const engine::Animator& animator = unit->Animation().GetAnimator();
-    const std::string& state = animator.CurrentState();
+    if (stateIdsOf_ != &animator) {
+        stateIdsOf_ = &animator;
+        spawnState_ = animator.StateId("UnitSpawn");
+        tappedState_ = animator.StateId("Tapped");
+    }
+    const int state = animator.CurrentStateId();
     float scale = 1.0f;
-    if (state == "UnitSpawn") {
+    if (state >= 0 && state == spawnState_) {
         scale = PopScale(static_cast<float>(animator.StateTime() / UnitAnimationController::kSpawnSeconds));
-    } else if (state == "Tapped") {
+    } else if (state >= 0 && state == tappedState_) {
         scale = 1.0f + 0.12f * std::sin(std::numbers::pi_v<float> *
                                         static_cast<float>(animator.NormalizedTime()));
     } else if (unit->IsDragged()) {
@@ -140,27 +203,14 @@ void UnitView::LateUpdate(const engine::FrameTime&) {
 
     if (auto* ring = ring_.Get()) {
         ring->SetActive(unit->IsCountdownShown());
-        if (auto* fill = dynamic_cast<engine::render::SpriteFillAmount*>(ringFill_.Get())) {
+        if (engine::render::SpriteFillAmount* fill = ringFill_.Get()) {
             if (unit->IsCountdownShown()) fill->SetFillAmount(unit->CountdownFill());
         }
     }
 
-    const bool labelShown = unit->IsLevelLabelShown() && !boxed;
-    const int level = data.level + 1;
-    const std::string digits = std::to_string(level);
-    for (std::size_t i = 0; i < digits_.size(); ++i) {
-        engine::render::SpriteRenderer* digit = digits_[i].Get();
-        if (digit == nullptr) continue;
-        const bool used = labelShown && i < digits.size() && i < 2;
-        digit->SetActive(used);
-        if (!used) continue;
-        if (shownLevel_ != level) digit->SetSprite(art_->Get(engine::art::DigitSpriteId(digits[i] - '0')));
-        const float count = static_cast<float>(std::min<std::size_t>(digits.size(), 2));
-        const float x = 0.3f - (count - 1.0f - static_cast<float>(i)) * 0.17f;
-        digit->SetLocalPosition({x, -0.32f, 0.0f});
-        digit->SetSortingOrder((lifted ? kLiftedOrder : kBodyOrder) + 1);
-    }
-    shownLevel_ = level;
+    // The level label: the first two digits of the shown level, as the
+    // doll's label writes them, on its badge.
+    ShowLevel(unit->IsLevelLabelShown() && !boxed, data.level + 1, size, lifted ? kLiftedOrder : kBodyOrder);
 }
 
 }  // namespace game

@@ -1,20 +1,29 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace engine {
+class Animator;
+}
+namespace engine::render {
+class SpriteFillAmount;
+}
+
 namespace game {
 
 class UnitController;
 
-// The picture of a doll: its sprite (or its box's), its level in digits, the
-// countdown ring of an offer box, the shadow under a dragged doll, the
-// bounce of its animator's states, and the burst when it arrives or comes out
-// of a merge. It reads its doll every frame and changes nothing of it.
+// The picture of a doll: its sprite (or its box's), its level in digits on a
+// badge (the doll's picture itself carries no level), the countdown ring of
+// an offer box, the shadow under a dragged doll, the bounce of its animator's
+// states, and the burst when it arrives or comes out of a merge. It reads its
+// doll every frame and changes nothing of it.
 class UnitView : public engine::Object {
 public:
     // The doll's size on its cell.
@@ -23,6 +32,8 @@ public:
     const engine::render::SpriteRenderer* Body() const { return body_.Get(); }
     const engine::render::SpriteRenderer* DragShadow() const { return shadow_.Get(); }
     const engine::render::SpriteRenderer* CountdownRing() const { return ring_.Get(); }
+    // The level label: the badge and its digits.
+    const engine::render::SpriteRenderer* LevelBadge() const { return badge_.Get(); }
     const engine::render::SpriteRenderer* Digit(int index) const { return digits_[static_cast<std::size_t>(index)].Get(); }
     // Effects played so far.
     int EffectsPlayed() const { return effectsPlayed_; }
@@ -32,18 +43,41 @@ protected:
     void LateUpdate(const engine::FrameTime& time) override;
 
 private:
+    // The doll shown: the parent, looked up by type only when it changes.
     UnitController* Unit() const;
     engine::render::SpriteRenderer& MakeRenderer(const char* name, int order);
     void PlayArrival(const UnitController& unit);
+    // Shows or hides the level label of a shown level for a doll drawn at a
+    // size and sorting order.
+    void ShowLevel(bool shown, int level, float size, int order);
 
     const engine::art::SpriteLibrary* art_;
     float templateScale_;
     engine::Handle<engine::render::SpriteRenderer> body_;
     engine::Handle<engine::render::SpriteRenderer> shadow_;
     engine::Handle<engine::render::SpriteRenderer> ring_;
-    engine::Handle<engine::Object> ringFill_;
+    engine::Handle<engine::render::SpriteRenderer> badge_;
+    engine::Handle<engine::render::SpriteFillAmount> ringFill_;
     std::array<engine::Handle<engine::render::SpriteRenderer>, 2> digits_;
     int shownLevel_ = -1;
+    // What the level label was last laid out for.
+    struct LabelLook {
+        bool shown = false;
+        int level = -1;
+        float size = 0.0f;
+        int order = 0;
+        bool operator==(const LabelLook&) const = default;
+    };
+    std::optional<LabelLook> labelLook_;
+    mutable const engine::Object* unitParent_ = nullptr;
+    mutable UnitController* unit_ = nullptr;
+    // The ids of the animator's states the bounce reads, for the doll shown.
+    const engine::Animator* stateIdsOf_ = nullptr;
+    int spawnState_ = -1;
+    int tappedState_ = -1;
+    // What the body shows: the doll's level, or -1 - the box kind.
+    bool bodyShown_ = false;
+    int bodyKey_ = 0;
     bool arrivalPlayed_ = false;
     int effectsPlayed_ = 0;
 };

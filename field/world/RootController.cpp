@@ -1,6 +1,7 @@
 #include "field/world/RootController.h"
 
 #include "data/remote/RemoteConfigService.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "field/core/FieldSettings.h"
@@ -44,15 +45,17 @@ void RootController::Construct(engine::SignalBus& signalBus, const engine::ICloc
 
 void RootController::Load(std::optional<RootData> section) {
     self_ = GetHandle<RootController>();
+    std::string id = worldNodeId;
+    if (id.empty() && worldChain_->Get() != nullptr) id = worldChain_->Get()->First();
+    const WorldNodeVo* newGameNode = worldNodes_->GetNodeById(id);
     if (section && section->currentWorld) {
         data_ = std::make_shared<RootData>(std::move(*section));
+        RepairWorldNode(data_->currentWorld->node, newGameNode);
     } else {
         data_ = std::make_shared<RootData>();
         auto world = std::make_shared<WorldData>();
-        std::string id = worldNodeId;
-        if (id.empty() && worldChain_->Get() != nullptr) id = worldChain_->Get()->First();
-        if (const WorldNodeVo* node = worldNodes_->GetNodeById(id)) {
-            world->node = *node;
+        if (newGameNode != nullptr) {
+            world->node = *newGameNode;
         } else {
             engine::log::Error("[RootController][Load] No world \"" + id + "\" to start a new game in");
         }
@@ -60,6 +63,31 @@ void RootController::Load(std::optional<RootData> section) {
     }
     _timestamp.Init(save_ != nullptr ? save_->LastSaveTimestamp() : 0);
     Init();
+}
+
+void RootController::RepairWorldNode(WorldNodeVo& saved, const WorldNodeVo* newGameNode) const {
+    if (const WorldNodeVo* row = worldNodes_->GetNodeById(saved.id)) {
+        if (row->firstChainId == saved.firstChainId && row->secondChainId == saved.secondChainId &&
+            row->thirdChainId == saved.thirdChainId) {
+            return;
+        }
+        engine::json::ReportRepair(engine::log::Level::Warning,
+                                   "[RootController][Load] The saved world \"" + saved.id +
+                                       "\" (field currentWorld.node) names other chains than its row; the row's "
+                                       "chains are played");
+        saved = *row;
+        return;
+    }
+    if (newGameNode == nullptr) {
+        engine::log::Error("[RootController][Load] The saved world \"" + saved.id +
+                           "\" is unknown and there is no world to play instead");
+        return;
+    }
+    engine::json::ReportRepair(engine::log::Level::Error,
+                               "[RootController][Load] The saved world \"" + saved.id +
+                                   "\" (field currentWorld.node) is not a world of the game; the world \"" +
+                                   newGameNode->id + "\" is played with the saved rooms that fit it");
+    saved = *newGameNode;
 }
 
 const RootData& RootController::GetSectionData() const { return *data_; }

@@ -79,6 +79,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Replaces a saved world node that does not match the game's data: by its
+    // row when the id is known, else by the world a new game starts in.
+    void RepairWorldNode(WorldNodeVo& saved, const WorldNodeVo* newGameNode) const;
     void OnUnitOpened(const UnitOpenedSignal& signal);
     void ShowWindow();
     void OnBought(int level);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/text/Format.h"
@@ -12,6 +13,7 @@
 #include "field/input/MoveManager.h"
 #include "field/merge/MergedData.h"
 #include "field/progress/ProgressManager.h"
+#include "field/world/WorldRepair.h"
 #include "foundation/analytics/AnalyticsSignal.h"
 #include "foundation/signals/DataChangedSignals.h"
 #include "foundation/signals/ProgressSignals.h"
@@ -51,16 +53,24 @@ void WorldController::Init(std::shared_ptr<WorldData> data) {
     roomSet_.clear();
     ComputeViewRect();
     if (!data_->rooms || data_->rooms->Empty()) {
-        if (data_->rooms) engine::log::Warning("[WorldController][Init] The saved world has no rooms; a new world is built");
+        if (data_->rooms) {
+            engine::json::ReportRepair(engine::log::Level::Warning,
+                                       "[WorldController][Init] The saved world has no rooms (field rooms); a new "
+                                       "world is built");
+        }
         InitRoomData();
+    } else {
+        RepairRooms();
     }
     for (const std::shared_ptr<RoomData>& room : data_->rooms->Items()) {
         if (room) InstantiateRoom(room);
     }
     if (!currentRoom_ && !rooms_.empty()) {
         const std::string saved = data_->currentRoom ? data_->currentRoom->chainId : std::string();
-        engine::log::Error("[WorldController][Init] The saved current room \"" + saved +
-                           "\" matches no room; the first room is current");
+        engine::json::ReportRepair(engine::log::Level::Error, "[WorldController][Init] The saved current room \"" +
+                                                                  saved +
+                                                                  "\" (field currentRoom) matches no room; the "
+                                                                  "first room is current");
         MakeCurrent(*rooms_.front().room, true);
     }
 
@@ -72,6 +82,16 @@ void WorldController::Init(std::shared_ptr<WorldData> data) {
     bus_->Fire(RoomChangedSignal(currentRoom_));
     bus_->Fire(WorldDataChangedSignal(true));
     FieldSounds::Play(sounds_, FieldSounds::Music, this);
+}
+
+void WorldController::RepairRooms() {
+    std::vector<std::string> savedChains;
+    for (const std::shared_ptr<RoomData>& room : data_->rooms->Items()) {
+        if (room) savedChains.push_back(room->chainId);
+    }
+    const auto shift = static_cast<float>(FieldSettings::Rooms(FieldSettings::Or(mergeSettings_)).roomPositionShift);
+    RepairWorldRooms(*data_, PlanWorldRooms(data_->node, *mergeChains_, savedChains), *mergeChains_, *roomNodes_,
+                     shift);
 }
 
 void WorldController::ComputeViewRect() {

@@ -57,8 +57,9 @@ public:
                    OrthographicCamera* camera, MoveManager* moveManager, GameSounds* sounds);
 
     // Builds the world from its saved record, or a fresh world when the
-    // record has no rooms. A current room that matches no room falls back to
-    // the first, with a logged error.
+    // record has no rooms. Saved rooms that do not match the world's data
+    // are repaired against it first (see RepairWorldRooms). A current room
+    // that matches no room falls back to the first, with a logged error.
     void Init(std::shared_ptr<WorldData> data);
 
     GridRoomController* CurrentRoom() const { return currentRoom_.Get(); }
@@ -113,6 +114,8 @@ private:
 
     void ComputeViewRect();
     void InitRoomData();
+    // Brings saved rooms in line with the world's data (see RepairWorldRooms).
+    void RepairRooms();
     std::shared_ptr<RoomData> CreateRoomData(int startLevel, const std::string& chainId, bool haveSpawn) const;
     void OpenFirstUnitOf(const std::string& chainId);
     GridRoomController* InstantiateRoom(const std::shared_ptr<RoomData>& data);

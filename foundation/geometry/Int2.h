@@ -22,7 +22,11 @@ struct Int2 {
     constexpr auto operator<=>(const Int2&) const = default;
 
     // "(x, y)", for messages.
-    [[nodiscard]] std::string ToString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+    [[nodiscard]] std::string ToString() const {
+        std::string text = "(";
+        text.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+        return text;
+    }
 };
 
 POPPET_RECORD(Int2, x, y)

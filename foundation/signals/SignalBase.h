@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Handle.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/SignalBus.h"
 
@@ -16,7 +17,8 @@ namespace game {
 // The base of signals about one object, their owner: a doll, a room, the
 // world. A raiser builds a new signal for each firing, from the data record
 // and the owner. The record is kept by shared value, so the signal may be
-// declared while the record's type is still incomplete.
+// declared while the record's type is still incomplete. The records are
+// recycled blocks: a firing costs no allocation.
 template <class T, class TOwner>
 class SignalBase {
 public:
@@ -27,7 +29,8 @@ public:
     template <class TValue>
         requires std::constructible_from<T, TValue&&>
     SignalBase(TValue&& value, engine::Handle<TOwner> owner)
-        : _value(std::make_shared<const T>(std::forward<TValue>(value))), _owner(std::move(owner)) {}
+        : _value(std::allocate_shared<const T>(engine::RecyclingAllocator<T>(), std::forward<TValue>(value))),
+          _owner(std::move(owner)) {}
 
     // The data record.
     [[nodiscard]] const T& Value() const { return *_value; }

@@ -58,6 +58,35 @@ std::optional<std::vector<ScriptLine>> CommandScriptRunner::ReadFile(const std::
 
 void CommandScriptRunner::AddAction(std::string verb, ActionHandler handler) { actions_[std::move(verb)] = std::move(handler); }
 
+void CommandScriptRunner::SetCommandGate(CommandGate gate, double longestWaitSeconds) {
+    gate_ = std::move(gate);
+    longestWait_ = std::max(0.0, longestWaitSeconds);
+}
+
+bool CommandScriptRunner::MayRun(const ScriptLine& line, double now) {
+    if (!gate_) return true;
+    const std::optional<std::vector<std::string>> words = SplitCommandLine(line.command);
+    // What cannot be read as a command is the console's to report.
+    if (!words || words->empty() || actions_.contains(words->front())) return true;
+    const std::string& name = words->front();
+    if (gate_(name)) {
+        waitingSince_.reset();
+        return true;
+    }
+    if (!waitingSince_) {
+        waitingSince_ = now;
+        engine::log::Info("The script waits at line " + std::to_string(line.lineNumber) + " (frame " +
+                          std::to_string(line.frame) + ") until the command \"" + name + "\" is registered");
+        return false;
+    }
+    if (now - *waitingSince_ < longestWait_) return false;
+    engine::log::Error("The script's command \"" + name + "\" at line " + std::to_string(line.lineNumber) +
+                       " is still not registered after " + std::to_string(static_cast<int>(longestWait_)) +
+                       " s of waiting; the line runs now");
+    waitingSince_.reset();
+    return true;
+}
+
 void CommandScriptRunner::Run(const ScriptLine& line) {
     const std::optional<std::vector<std::string>> words = SplitCommandLine(line.command);
     if (words && !words->empty()) {
@@ -72,6 +101,7 @@ void CommandScriptRunner::Run(const ScriptLine& line) {
 
 void CommandScriptRunner::Tick(const engine::FrameTime& time) {
     while (next_ < lines_.size() && lines_[next_].frame <= time.frameCount) {
+        if (!MayRun(lines_[next_], time.unscaledTime)) return;
         const ScriptLine line = lines_[next_++];
         Run(line);
     }

@@ -28,14 +28,23 @@ struct ScriptLine {
 // skipped. Lines are sorted by frame, keeping their order within a frame.
 std::vector<ScriptLine> ParseCommandScript(std::string_view text, std::string_view source = "script");
 
-// Plays a command script: at the start of each frame's tick every line of
-// that frame (or of an earlier one) runs, in order. A line whose first word
-// is a registered action (the pointer actions of the app) goes to it with
-// the rest of its words; every other line goes to the command runner (the
-// debug console). Add it to the engine as a system.
+// Plays a command script: at each frame's tick every line of that frame
+// (or of an earlier one) runs, in order. A line whose first word is a
+// registered action (the pointer actions of the app) goes to it with the
+// rest of its words; every other line goes to the command runner (the
+// debug console). A command gate may hold the script at a command that
+// cannot run yet (a command the game registers only once its scene is up):
+// the line, and every line after it, waits until the gate opens, at most
+// for the longest wait of frame time; then the line runs anyway and the
+// console says what is wrong with it. Add it to the engine as a system.
 class CommandScriptRunner final : public engine::ISystem {
 public:
     using ActionHandler = std::function<void(const std::vector<std::string>& args)>;
+    // True when the command of that name can run now.
+    using CommandGate = std::function<bool(std::string_view command)>;
+
+    // Seconds of frame time a line waits for its command at most.
+    static constexpr double kLongestWaitSeconds = 30.0;
 
     CommandScriptRunner(std::vector<ScriptLine> lines, std::function<void(std::string_view)> runCommand);
 
@@ -44,6 +53,10 @@ public:
 
     // Makes a first word an action of its own.
     void AddAction(std::string verb, ActionHandler handler);
+    // Holds lines whose command the gate refuses (see above).
+    void SetCommandGate(CommandGate gate, double longestWaitSeconds = kLongestWaitSeconds);
+    // True while a line waits for its command.
+    bool Waiting() const { return waitingSince_.has_value(); }
 
     void Tick(const engine::FrameTime& time) override;
 
@@ -53,11 +66,16 @@ public:
 
 private:
     void Run(const ScriptLine& line);
+    // False while the line must wait for its command.
+    bool MayRun(const ScriptLine& line, double now);
 
     std::vector<ScriptLine> lines_;
     std::size_t next_ = 0;
     std::function<void(std::string_view)> runCommand_;
     std::map<std::string, ActionHandler, std::less<>> actions_;
+    CommandGate gate_;
+    double longestWait_ = kLongestWaitSeconds;
+    std::optional<double> waitingSince_;
 };
 
 }  // namespace game

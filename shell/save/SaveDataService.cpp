@@ -1,7 +1,11 @@
 #include "shell/save/SaveDataService.h"
 
+#include "data/remote/RemoteConfigService.h"
+#include "engine/core/QuitRequest.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/json/ReadPath.h"
+#include "engine/json/Text.h"
 #include "engine/log/Log.h"
 #include "foundation/signals/DataChangedSignals.h"
 #include "foundation/signals/ProgressSignals.h"
@@ -21,7 +25,31 @@ std::uint64_t& ResetGeneration() {
     return generation;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted.append(text).append("\"");
+    return quoted;
+}
+
+// The most a section without an owner may hold to be carried through: far
+// more than any section the game writes, far less than the limits of a file.
+constexpr std::size_t kUnownedSectionBytes = 256 * 1024;
+constexpr std::size_t kUnownedSectionDepth = 16;
+
+// Why a section kept for a later version is too large to carry, or nothing.
+std::optional<std::string> UnownedSectionProblem(const Json& section) {
+    const std::size_t depth = engine::json::NestingDepth(section);
+    if (depth > kUnownedSectionDepth) {
+        return "nests " + std::to_string(depth) + " levels deep, more than the " +
+               std::to_string(kUnownedSectionDepth) + " it may";
+    }
+    const std::size_t bytes = engine::json::ToText(section, false).size();
+    if (bytes > kUnownedSectionBytes) {
+        return "is " + std::to_string(bytes) + " bytes long, more than the " + std::to_string(kUnownedSectionBytes) +
+               " it may be";
+    }
+    return std::nullopt;
+}
 
 bool HoldsCharacterList(const Json& polaroidDataset) {
     if (!polaroidDataset.is_object()) return false;
@@ -43,6 +71,7 @@ void SaveDataService::Construct(engine::SignalBus& signalBus, const engine::IClo
     AddSaveTrigger<WorldDataChangedSignal>();
     AddSaveTrigger<PlayerProgressChangedSignal>();
     AddSaveTrigger<SwipeIncomeChangedSingnal>();
+    AddSaveTrigger(RemoteConfigService::OnDataChanged());
     for (auto& subscribe : waitingSignalTriggers_) connections_ += subscribe(signalBus);
     waitingSignalTriggers_.clear();
 }
@@ -95,12 +124,28 @@ void SaveDataService::Load() {
     resetGeneration_ = ResetGeneration();
     RemoveLeftoverTempFiles(engine::io::PersistentDataPath(), kSaveFilesInResetOrder);
 
-    const std::optional<Json> stored = ReadSaveFile(GetLocalPath(FileName));
+    if (!LoadSavedGame()) return;
+    loaded_ = true;
+    OnLoadComplete.Invoke();
+}
+
+bool SaveDataService::LoadSavedGame() {
+    // Every report about a value of the main save names the file; what its
+    // owners had to repair is kept once as it was (see KeepOriginal).
+    const std::filesystem::path mainPath = GetLocalPath(FileName);
+    const std::optional<std::string> original = OriginalBytes(mainPath);
+    engine::json::DocumentScope mainScope(mainPath.string());
+    const auto keepRepairedOriginal = [&] {
+        if (original && mainScope.Repairs() > 0) KeepOriginal(mainPath, *original, RepairReason(mainScope.Repairs()));
+    };
+
+    const std::optional<Json> stored = ReadSaveFile(mainPath);
     const bool converted = stored && ConvertOldSave(*stored);
 
     loadedSave_ = BuildFreshRecord(clock_->UtcNowTicks());
     if (stored) TakeOverLoadedSections(*stored, loadedSave_);
     lastSaveTimestamp_ = loadedSave_.saveTimestamp;
+    keepRepairedOriginal();
 
     // The old save is replaced by its current form (with its own save time)
     // before any owner can change a component file, so the conversion never
@@ -109,9 +154,11 @@ void SaveDataService::Load() {
         needSave_ = true;
     }
 
-    HandOwnersTheirState();
-    loaded_ = true;
-    OnLoadComplete.Invoke();
+    if (!HandOwnersTheirState()) return false;
+    keepRepairedOriginal();
+    // The repaired record replaces the damaged one at the first frame.
+    if (mainScope.Repairs() > 0) needSave_ = true;
+    return true;
 }
 
 bool SaveDataService::ConvertOldSave(const Json& stored) {
@@ -151,18 +198,43 @@ void SaveDataService::TakeOverLoadedSections(const Json& stored, game::SaveData&
         Json& value = parsed.Section(section);
         if (value.is_null() || section == ESaveSection::IapData) continue;
         if (section == ESaveSection::PolaroidSavedDataset && !HoldsCharacterList(value)) continue;
+        if (!SectionHasOwner(section)) {
+            // Kept only for a later version to read; never larger than what a
+            // game could have written, so that no save grows without bound.
+            if (std::optional<std::string> beyond = UnownedSectionProblem(value)) {
+                engine::json::ReportRepair(engine::log::Level::Warning,
+                                           "The section \"" + std::string(SectionFieldName(section)) +
+                                               "\" of the main save has no owner in this version and " + *beyond +
+                                               "; it is dropped");
+                continue;
+            }
+        }
         record.Section(section) = std::move(value);
     }
 }
 
-void SaveDataService::HandOwnersTheirState() {
+bool SaveDataService::SectionHasOwner(ESaveSection section) const {
+    for (const LoadStepInfo& info : LoadSteps()) {
+        if (info.section == section && owners_[LoadStepIndex(info.step)].registered) return true;
+    }
+    return false;
+}
+
+bool SaveDataService::HandOwnersTheirState() {
     static const Json kNoSection;
     for (const LoadStepInfo& info : LoadSteps()) {
+        // Asked to quit: stop between two owners. Nothing is saved from a
+        // game loaded in part, so the files stay as they were.
+        if (engine::QuitRequested()) {
+            engine::log::Warning("Quitting while the saved game was loading; nothing is saved");
+            return false;
+        }
         const Owner& owner = owners_[LoadStepIndex(info.step)];
         if (!owner.registered || !owner.alive()) continue;
         const bool takesSection = info.kind == ELoadStepKind::TakesSection;
         owner.load(takesSection ? loadedSave_.Section(*info.section) : kNoSection);
     }
+    return true;
 }
 
 game::SaveData SaveDataService::BuildMainRecord() const {
@@ -181,16 +253,13 @@ game::SaveData SaveDataService::BuildMainRecord() const {
 }
 
 void SaveDataService::Update(const engine::FrameTime& time) {
-    if (!loaded_ || time.unscaledTime < retryAt_) return;
-    bool failed = !RetryPendingComponents();
+    frameTime_ = time.unscaledTime;
+    if (!loaded_) return;
+    RetryPendingComponents();
     if (needSave_) {
-        needSave_ = false;
-        if (WriteMain() == WriteOutcome::Failed) {
-            needSave_ = true;
-            failed = true;
-        }
+        const WriteOutcome outcome = WriteMain();
+        needSave_ = outcome == WriteOutcome::Failed || outcome == WriteOutcome::Waiting;
     }
-    if (failed) retryAt_ = time.unscaledTime + kRetryDelaySeconds;
 }
 
 void SaveDataService::OnApplicationPause(bool paused) {
@@ -201,13 +270,11 @@ void SaveDataService::OnApplicationQuit() { SaveNow(); }
 
 void SaveDataService::SaveNow() {
     if (!loaded_) return;
-    RetryPendingComponents();
-    needSave_ = false;
-    if (WriteMain() == WriteOutcome::Failed) needSave_ = true;
+    RetryPendingComponents(true);
+    needSave_ = WriteMain(true) == WriteOutcome::Failed;
 }
 
-bool SaveDataService::RetryPendingComponents() {
-    bool allWritten = true;
+void SaveDataService::RetryPendingComponents(bool now) {
     for (const LoadStepInfo& info : LoadSteps()) {
         Owner& owner = owners_[LoadStepIndex(info.step)];
         if (!owner.pendingWrite) continue;
@@ -215,29 +282,38 @@ bool SaveDataService::RetryPendingComponents() {
             owner.pendingWrite = false;
             continue;
         }
-        if (WriteComponentFile(info.fileName, owner.liveData()) == WriteOutcome::Failed) allWritten = false;
+        const auto retry = writes_.find(GetLocalPath(info.fileName).string());
+        if (!now && retry != writes_.end() && !retry->second.Due(frameTime_)) continue;
+        WriteComponentFile(info.fileName, owner.liveData(), now);
     }
-    return allWritten;
 }
 
-SaveDataService::WriteOutcome SaveDataService::WriteMain() {
-    const WriteOutcome outcome = WriteFile(GetLocalPath(FileName), MainFileText(BuildMainRecord()));
+SaveDataService::WriteOutcome SaveDataService::WriteMain(bool now) {
+    const std::filesystem::path path = GetLocalPath(FileName);
+    const auto retry = writes_.find(path.string());
+    // The record is built only when it is to be written.
+    if (!now && retry != writes_.end() && !retry->second.Due(frameTime_)) return WriteOutcome::Waiting;
+    const WriteOutcome outcome = WriteFile(path, MainFileText(BuildMainRecord()), now);
     if (outcome == WriteOutcome::Written) OnMainSaveWritten.Invoke();
     return outcome;
 }
 
-SaveDataService::WriteOutcome SaveDataService::WriteComponentFile(std::string_view fileName, const Json& data) {
+SaveDataService::WriteOutcome SaveDataService::WriteComponentFile(std::string_view fileName, const Json& data,
+                                                                  bool now) {
     if (!loadStarted_) {
         engine::log::Warning("The file " + Quoted(fileName) +
                              " was not written: the saved game is not loaded yet, and writing now would replace it");
         return WriteOutcome::Blocked;
     }
-    const WriteOutcome outcome = WriteFile(GetLocalPath(fileName), ComponentFileText(data));
-    if (Owner* owner = ComponentOwner(fileName)) owner->pendingWrite = outcome == WriteOutcome::Failed;
+    const WriteOutcome outcome = WriteFile(GetLocalPath(fileName), ComponentFileText(data), now);
+    if (Owner* owner = ComponentOwner(fileName)) {
+        owner->pendingWrite = outcome == WriteOutcome::Failed || outcome == WriteOutcome::Waiting;
+    }
     return outcome;
 }
 
-SaveDataService::WriteOutcome SaveDataService::WriteFile(const std::filesystem::path& path, std::string_view text) {
+SaveDataService::WriteOutcome SaveDataService::WriteFile(const std::filesystem::path& path, std::string_view text,
+                                                         bool now) {
     if (resetGeneration_ != ResetGeneration()) {
         if (!blockReported_) {
             engine::log::Warning("The saved game was reset: nothing is saved until the game is reloaded");
@@ -245,7 +321,10 @@ SaveDataService::WriteOutcome SaveDataService::WriteFile(const std::filesystem::
         }
         return WriteOutcome::Blocked;
     }
-    return engine::io::AtomicWrite(path, text) ? WriteOutcome::Written : WriteOutcome::Failed;
+    engine::io::WriteRetry& retry =
+        writes_.try_emplace(path.string(), kRetryDelaySeconds, kLongestRetryDelaySeconds).first->second;
+    if (!now && !retry.Due(frameTime_)) return WriteOutcome::Waiting;
+    return retry.Write(path, text, frameTime_) ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
+#include "engine/io/WriteRetry.h"
 #include "engine/json/Json.h"
+#include "engine/json/ReadPath.h"
 #include "engine/json/Values.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/Event.h"
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +47,10 @@ namespace game {
 // that mean "the main save must be written" through AddSaveTrigger. The
 // section of an owner that is not registered is kept as it was loaded.
 //
-// Every write replaces its file atomically; a failed write is logged and tried
-// again a moment later. A save file that cannot be read is moved aside and its
+// Every write replaces its file atomically; a failed write is tried again a
+// moment later, and while the failures of a file go on the waits between
+// its tries grow (see engine::io::WriteRetry): each kind of failure is logged
+// once, not at every try. Pausing and quitting try at once. A save file that cannot be read is moved aside and its
 // owner starts fresh. After ResetSaveData no service alive at that moment
 // writes anything again; the next service to load (the reloaded scene) does.
 class SaveDataService : public engine::Object {
@@ -53,15 +58,18 @@ public:
     // The base name of the main save file and the extension of every save file.
     static constexpr std::string_view FileName = kMainSaveFileName;
     static constexpr std::string_view JSON = kJsonExtension;
-    // Seconds before a write that failed is tried again.
+    // Seconds before a write that failed is tried again; the wait doubles
+    // with each failure in a row, up to the longest.
     static constexpr double kRetryDelaySeconds = 1.0;
+    static constexpr double kLongestRetryDelaySeconds = 64.0;
 
     SaveDataService();
     ~SaveDataService() override;
 
     POPPET_INJECTABLE()
     // Takes the signal bus, whose doll, room, world, player-progress and
-    // swipe-income signals ask for a main save, and the UTC clock that stamps
+    // swipe-income signals ask for a main save (so does every change of the
+    // remote configuration's debug values), and the UTC clock that stamps
     // the main save.
     void Construct(engine::SignalBus& signalBus, const engine::IClock& clock);
 
@@ -141,7 +149,8 @@ protected:
     void Update(const engine::FrameTime& time) override;
 
 private:
-    enum class WriteOutcome { Written, Failed, Blocked };
+    // Waiting: not tried, an earlier failure of the file is still waiting its turn.
+    enum class WriteOutcome { Written, Failed, Waiting, Blocked };
 
     // One registered owner, with its calls erased to JSON.
     struct Owner {
@@ -165,16 +174,23 @@ private:
     Owner* ComponentOwner(std::string_view fileName);
 
     void Load();
+    // Reads the main save and hands every owner its state, in the scope of
+    // the main file (reports name it; what its owners repaired is kept once
+    // as it was). False when a quit request stopped it part of the way.
+    bool LoadSavedGame();
     game::SaveData BuildFreshRecord(std::int64_t nowTicks) const;
     void TakeOverLoadedSections(const engine::json::Json& stored, game::SaveData& record) const;
+    bool SectionHasOwner(ESaveSection section) const;
     bool ConvertOldSave(const engine::json::Json& stored);
-    void HandOwnersTheirState();
+    // False when a quit was requested before every owner was handed its state.
+    bool HandOwnersTheirState();
     game::SaveData BuildMainRecord() const;
 
-    WriteOutcome WriteMain();
-    WriteOutcome WriteComponentFile(std::string_view fileName, const engine::json::Json& data);
-    WriteOutcome WriteFile(const std::filesystem::path& path, std::string_view text);
-    bool RetryPendingComponents();
+    // `now` tries at once, whatever the wait of an earlier failure.
+    WriteOutcome WriteMain(bool now = false);
+    WriteOutcome WriteComponentFile(std::string_view fileName, const engine::json::Json& data, bool now = false);
+    WriteOutcome WriteFile(const std::filesystem::path& path, std::string_view text, bool now = false);
+    void RetryPendingComponents(bool now = false);
     void SaveNow();
 
     engine::SystemClock systemClock_;
@@ -190,7 +206,10 @@ private:
     bool needSave_ = false;
     std::int64_t lastSaveTimestamp_ = 0;
     std::uint64_t resetGeneration_ = 0;
-    double retryAt_ = 0.0;
+    // The pacing of each file's failed writes, by path.
+    std::map<std::string, engine::io::WriteRetry> writes_;
+    // The unscaled time of the latest frame.
+    double frameTime_ = 0.0;
     bool blockReported_ = false;
 };
 
@@ -216,7 +235,18 @@ void SaveDataService::AddComponent(ELoadStep step, TOwner& owner) {
     ILoadedData& loader = owner;
     Owner& entry = Register(step, ELoadStepKind::ReadsOwnFile, saved.FileName());
     entry.alive = LifetimeOf(owner);
-    entry.load = [&loader](const engine::json::Json&) { loader.Load(); };
+    entry.load = [this, &loader, &saved, fileName = std::string(saved.FileName())](const engine::json::Json&) {
+        // Whatever the owner repairs in its file while it loads is kept once
+        // as it was, even when the owner writes its file within Load; then
+        // the repaired record replaces it, so the next start reads it cleanly.
+        const std::filesystem::path path = GetLocalPath(fileName);
+        const std::optional<std::string> original = OriginalBytes(path);
+        engine::json::DocumentScope scope(path.string());
+        loader.Load();
+        if (scope.Repairs() == 0) return;
+        if (original) KeepOriginal(path, *original, RepairReason(scope.Repairs()));
+        WriteComponentFile(fileName, engine::json::ToJson(saved.GetData()));
+    };
     entry.liveData = [&saved] { return engine::json::ToJson(saved.GetData()); };
     entry.normalise = [](const engine::json::Json& stored) {
         TData record{};
@@ -276,10 +306,19 @@ bool SaveDataService::TryGetData(const std::filesystem::path& path, std::optiona
     data.reset();
     std::optional<engine::json::Json> stored = ReadSaveFile(path);
     if (!stored) return false;
+    // Reports name the file; a read outside an owner's load keeps the
+    // original of a repaired file itself.
+    std::optional<engine::json::DocumentScope> ownScope;
+    if (engine::json::CurrentDocument() != path.string()) ownScope.emplace(path.string());
     T record{};
     if (!engine::json::FromJson(*stored, record)) {
         KeepAside(path, "it does not hold the record it should");
         return false;
+    }
+    if (ownScope && ownScope->Repairs() > 0) {
+        if (const std::optional<std::string> original = OriginalBytes(path)) {
+            KeepOriginal(path, *original, RepairReason(ownScope->Repairs()));
+        }
     }
     data = std::move(record);
     return true;

@@ -1,7 +1,9 @@
 #include "shell/save/SaveFiles.h"
 
+#include "engine/io/AsideCopy.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/json/ReadFile.h"
 #include "engine/json/Text.h"
 #include "engine/json/Values.h"
 #include "engine/log/Log.h"
@@ -18,10 +20,10 @@ namespace fs = std::filesystem;
 // Numbered names tried for a file kept aside before the last one is reused.
 constexpr int kKeepAsideNames = 100;
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+std::string Quoted(const fs::path& path) {
+    std::string quoted = "\"";
+    quoted.append(path.string()).append("\"");
+    return quoted;
 }
 
 }  // namespace
@@ -55,31 +57,21 @@ std::string MainFileText(SaveData&& data) {
 }
 
 std::optional<engine::json::Json> ReadSaveFile(const fs::path& path) {
-    if (!engine::io::Exists(path)) return std::nullopt;
-    const std::optional<std::string> text = engine::io::ReadAllText(path);
-    if (!text) {
-        KeepAside(path, "it cannot be read");
-        return std::nullopt;
+    engine::json::FileRead read = engine::json::ReadJsonFile(path);
+    switch (read.outcome) {
+        case engine::json::FileRead::Outcome::Missing:
+            return std::nullopt;
+        case engine::json::FileRead::Outcome::Unreadable:
+            KeepAside(path, read.problem);
+            return std::nullopt;
+        case engine::json::FileRead::Outcome::Read:
+            break;
     }
-    std::string_view body = *text;
-    if (body.substr(0, engine::json::kByteOrderMark.size()) == engine::json::kByteOrderMark) {
-        body.remove_prefix(engine::json::kByteOrderMark.size());
-    }
-    if (IsBlank(body)) {
-        KeepAside(path, "it is empty");
-        return std::nullopt;
-    }
-    std::string error;
-    std::optional<engine::json::Json> json = engine::json::Parse(body, &error);
-    if (!json) {
-        KeepAside(path, "it is not valid JSON (" + error + ")");
-        return std::nullopt;
-    }
-    if (!json->is_object()) {
+    if (!read.json->is_object()) {
         KeepAside(path, "it holds no JSON object");
         return std::nullopt;
     }
-    return json;
+    return std::move(read.json);
 }
 
 std::optional<fs::path> KeepAside(const fs::path& path, std::string_view reason) {
@@ -96,6 +88,29 @@ std::optional<fs::path> KeepAside(const fs::path& path, std::string_view reason)
     }
     engine::log::Error(what + "; it was kept as " + Quoted(aside) + " and is read as missing");
     return aside;
+}
+
+std::optional<fs::path> KeepOriginal(const fs::path& path, std::string_view original, std::string_view reason) {
+    const std::optional<fs::path> aside = engine::io::CopyAside(path, original);
+    if (aside) {
+        engine::log::Warning("The save file " + Quoted(path) + " was repaired: " + std::string(reason) +
+                             "; its original was kept as " + Quoted(*aside));
+    }
+    return aside;
+}
+
+std::optional<std::string> OriginalBytes(const fs::path& path) {
+    if (!engine::io::Exists(path)) return std::nullopt;
+    // A file too large to be read is kept aside whole, never repaired.
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > engine::json::ParseLimits{}.maxBytes + engine::json::kByteOrderMark.size()) return std::nullopt;
+    return engine::io::ReadAllText(path);
+}
+
+std::string RepairReason(std::size_t repairs) {
+    return std::to_string(repairs) + (repairs == 1 ? " value" : " values") +
+           " in it could not be taken as they were (see the warnings before)";
 }
 
 void RemoveLeftoverTempFiles(const fs::path& folder, std::span<const std::string_view> baseNames) {

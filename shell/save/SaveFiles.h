@@ -37,6 +37,23 @@ std::optional<engine::json::Json> ReadSaveFile(const std::filesystem::path& path
 // reason. Answers the new path, or nothing when the file could not be moved.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string_view reason);
 
+// Keeps a copy of a save file whose content had to be repaired while it was
+// read, so that the repaired form the game writes over it destroys nothing:
+// the copy of `original` (the file's bytes as they were read) goes to
+// "<file>.corrupt" (numbered like KeepAside) and the file stays in place.
+// Bytes already kept in such a copy are not copied again. Answers the copy's
+// path, or nothing when no copy was made.
+std::optional<std::filesystem::path> KeepOriginal(const std::filesystem::path& path, std::string_view original,
+                                                  std::string_view reason);
+
+// A save file's bytes as they are now, to be kept if its read needs repairs;
+// nothing when it is missing, cannot be read or is larger than a document
+// may be (such a file is refused whole and kept aside by ReadSaveFile).
+std::optional<std::string> OriginalBytes(const std::filesystem::path& path);
+
+// The reason KeepOriginal gives for a read that needed `repairs` repairs.
+std::string RepairReason(std::size_t repairs);
+
 // Deletes the temporary files that interrupted writes of the named save files
 // left in the folder ("<base>.json.tmp.*").
 void RemoveLeftoverTempFiles(const std::filesystem::path& folder, std::span<const std::string_view> baseNames);

@@ -1,8 +1,13 @@
 #include "shell/settings/SettingsService.h"
 
 #include "foundation/signals/LanguageChangedSignal.h"
+#include "engine/json/ReadFile.h"
+#include "engine/json/ReadPath.h"
+#include "engine/json/Text.h"
 #include "engine/log/Log.h"
 #include "shell/save/SaveDataService.h"
+#include "shell/save/SaveFileNames.h"
+#include "shell/save/SaveFiles.h"
 
 #include <cmath>
 #include <string>
@@ -14,8 +19,9 @@ namespace {
 float CheckedVolume(float volume, const char* field) {
     if (volume >= 0.0f && volume <= 1.0f) return volume;
     const float checked = std::isnan(volume) ? 1.0f : (volume < 0.0f ? 0.0f : 1.0f);
-    engine::log::Warning("Settings: " + std::string(field) + " " + std::to_string(volume) +
-                         " is outside 0 to 1; using " + std::to_string(checked));
+    engine::json::ReportRepair(engine::log::Level::Warning, "Settings: " + std::string(field) + " " +
+                                                                std::to_string(volume) + " is outside 0 to 1; using " +
+                                                                std::to_string(checked));
     return checked;
 }
 
@@ -50,6 +56,18 @@ void SettingsService::ChangeSettings(const SettingsData& settingsData, bool isLa
     ApplyVolumes();
     if (isLanguageChanged && signalBus_ != nullptr) signalBus_->Fire(LanguageChangedSignal(data_.language));
     SettingsChanged.Invoke();
+}
+
+std::optional<std::string> SettingsService::SavedLanguage() {
+    // Quietly: a damaged save is the save service's to report and keep aside.
+    const engine::json::FileRead read = engine::json::ReadJsonFile(SaveFilePath(kMainSaveFileName));
+    const std::optional<engine::json::Json>& save = read.json;
+    if (!save || !save->is_object()) return std::nullopt;
+    const auto settings = save->find("settingsData");
+    if (settings == save->end() || !settings->is_object()) return std::nullopt;
+    const auto language = settings->find("language");
+    if (language == settings->end() || !language->is_string()) return std::nullopt;
+    return language->get<std::string>();
 }
 
 void SettingsService::ApplyVolumes() {

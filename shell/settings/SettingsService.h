@@ -42,6 +42,10 @@ public:
 
     // The current language code; every localized text is read in it.
     const std::string& GetCurrentLanguage() const { return data_.language; }
+    // The language of the settings in the main save file of the data folder,
+    // read without touching the file; nothing when there is no readable one.
+    // The loading screen shows its texts in it before the settings load.
+    static std::optional<std::string> SavedLanguage();
     // The current record, which the settings window edits in place.
     SettingsData& Data() { return data_; }
     const SettingsData& GetData() const { return data_; }

@@ -11,11 +11,13 @@ namespace ui = engine::ui;
 
 namespace {
 
-// One labelled volume slider; answers the slider.
-ui::Slider& AddVolumeRow(ui::Image& panel, const art::SpriteLibrary* library, const char* caption, float y) {
-    auto& label = AddText(panel, caption, 46, kInk, ui::HorizontalAlignment::Left, std::string(caption) + "Label");
+// One volume slider with its caption (a localization key); answers the slider.
+ui::Slider& AddVolumeRow(ui::Image& panel, const art::SpriteLibrary* library, const char* name, const char* caption,
+                         float y) {
+    auto& label =
+        AddLocalizedText(panel, caption, 46, kInk, ui::HorizontalAlignment::Left, std::string(name) + "Label");
     label.Place({0, 0}, {70, y}, {300, 80}, {0, 0});
-    auto& slider = panel.AddChild<ui::Slider>(std::string(caption) + "Slider");
+    auto& slider = panel.AddChild<ui::Slider>(std::string(name) + "Slider");
     slider.Place({0, 0}, {380, y + 16}, {420, 48}, {0, 0});
     slider.SetRange(0.0f, 1.0f);
     auto& back = AddImage(slider, library, art::kBarBack, {1, 1, 1, 1}, "Back");
@@ -43,7 +45,8 @@ SettingsPopupView& SettingsPopupView::Build(SettingsPopup& popup, const art::Spr
     panel.SetRaycastTarget(true);
     auto& header = AddImage(panel, library, art::kPanelHeader, {1, 1, 1, 1}, "Header");
     header.Place({0.5f, 0}, {0, -40}, {640, 130}, {0.5f, 0});
-    auto& title = AddText(header, "Settings", 64, kLight, ui::HorizontalAlignment::Center, "Title");
+    auto& title =
+        AddLocalizedText(header, "SettingsWindowCaption", 64, kLight, ui::HorizontalAlignment::Center, "Title");
     title.Stretch();
     title.SetBold(true);
     title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
@@ -52,11 +55,12 @@ SettingsPopupView& SettingsPopupView::Build(SettingsPopup& popup, const art::Spr
     close.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
     AddImage(close, library, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
 
-    auto& global = AddVolumeRow(panel, library, "Volume", 150);
-    auto& sounds = AddVolumeRow(panel, library, "Sounds", 270);
-    auto& music = AddVolumeRow(panel, library, "Music", 390);
+    auto& global = AddVolumeRow(panel, library, "Volume", "SettingsVolumeCaption", 150);
+    auto& sounds = AddVolumeRow(panel, library, "Sounds", "SettingsSoundsCaption", 270);
+    auto& music = AddVolumeRow(panel, library, "Music", "SettingsMusicCaption", 390);
 
-    auto& languageLabel = AddText(panel, "Language", 46, kInk, ui::HorizontalAlignment::Left, "LanguageLabel");
+    auto& languageLabel = AddLocalizedText(panel, "SettingsLanguageCaption", 46, kInk, ui::HorizontalAlignment::Left,
+                                           "LanguageLabel");
     languageLabel.Place({0, 0}, {70, 520}, {300, 80}, {0, 0});
     auto& dropdown = panel.AddChild<ui::Dropdown>("Language");
     dropdown.Place({0, 0}, {380, 515}, {420, 96}, {0, 0});
@@ -69,7 +73,7 @@ SettingsPopupView& SettingsPopupView::Build(SettingsPopup& popup, const art::Spr
     dropdown.Caption().SetFontSize(42);
     dropdown.Caption().SetColor(kInk);
 
-    auto& reset = AddButton(panel, library, "Orange", "Start over", 48, "Reset");
+    auto& reset = AddLocalizedButton(panel, library, "Orange", "SettingsResetButton", 48, "Reset");
     reset.Place({0.5f, 0}, {0, 700}, {560, 130}, {0.5f, 0});
 
     auto& versionButton = panel.AddChild<ui::Button>("VersionButton");
@@ -83,13 +87,13 @@ SettingsPopupView& SettingsPopupView::Build(SettingsPopup& popup, const art::Spr
     confirmation.SetRaycastTarget(true);
     auto& ask = AddImage(confirmation, library, art::kPanel, {1, 1, 1, 1}, "Panel");
     ask.Place({0.5f, 0.5f}, {0, 0}, {820, 560});
-    auto& question = AddText(ask, "Start over?\nEvery doll, god and coin will be lost.", 46, kInk,
-                             ui::HorizontalAlignment::Center, "Question");
+    auto& question = AddLocalizedText(ask, "SettingsResetQuestion", 46, kInk, ui::HorizontalAlignment::Center,
+                                      "Question");
     question.Place({0.5f, 0}, {0, 60}, {720, 260}, {0.5f, 0});
     question.SetWordWrap(true);
-    auto& yes = AddButton(ask, library, "Red", "Start over", 44, "Yes");
+    auto& yes = AddLocalizedButton(ask, library, "Red", "SettingsResetConfirmButton", 44, "Yes");
     yes.Place({0.5f, 1}, {-185, -50}, {330, 120}, {0.5f, 1});
-    auto& no = AddButton(ask, library, "Green", "Keep playing", 44, "No");
+    auto& no = AddLocalizedButton(ask, library, "Green", "SettingsResetCancelButton", 44, "No");
     no.Place({0.5f, 1}, {185, -50}, {330, 120}, {0.5f, 1});
     confirmation.SetActive(false);
 

@@ -35,7 +35,8 @@ void BuildLoadingScreen(engine::Scene& scene, const art::SpriteLibrary* library,
     glow.Place({0.5f, 0.33f}, {0, 0}, {900, 700});
     auto& doll = AddImage(canvas, library, art::DollSpriteId(7), {1, 1, 1, 1}, "Mascot");
     doll.Place({0.5f, 0.33f}, {0, 40}, {420, 420});
-    auto& title = AddText(canvas, "Poppet", 150, kLight, engine::ui::HorizontalAlignment::Center, "Title");
+    auto& title = AddLocalizedText(canvas, "LoadingScreenTitle", 150, kLight, engine::ui::HorizontalAlignment::Center,
+                                   "Title");
     title.Place({0.5f, 0.55f}, {0, 0}, {1000, 200});
     title.SetBold(true);
     title.SetOutline({0.35f, 0.12f, 0.45f, 1}, 8);
@@ -56,7 +57,8 @@ void BuildLoadingScreen(engine::Scene& scene, const art::SpriteLibrary* library,
     label.SetOutline({0.3f, 0.1f, 0.4f, 1}, 4);
     auto& spinner = AddImage(bar, library, art::kSparkIcon, {1, 1, 1, 1}, "Spinner");
     spinner.Place({1, 0.5f}, {70, 0}, {90, 90});
-    auto& hint = AddText(canvas, "Waking the dolls...", 44, kLight, engine::ui::HorizontalAlignment::Center, "Hint");
+    auto& hint =
+        AddLocalizedText(canvas, "LoadingScreenHint", 44, kLight, engine::ui::HorizontalAlignment::Center, "Hint");
     hint.Place({0.5f, 0.8f}, {0, 90}, {900, 60});
 
     bar.slider = fill.GetHandle<engine::ui::Image>();

@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+class LocalizeUi;
+}
+
 // Small builders of the shell's interface pieces (loading screen, settings
 // window, console): images from the generated art, texts and buttons.
 namespace game::shell_ui {
@@ -31,6 +35,19 @@ engine::ui::Text& AddText(engine::Object& parent, std::string text, float fontSi
 // A button child with a caption; colour is one of engine::art::kButtonColours.
 engine::ui::Button& AddButton(engine::Object& parent, const engine::art::SpriteLibrary* art, std::string_view colour,
                               std::string caption, float fontSize = 44.0f, std::string name = "Button");
+
+// Makes a label show the text of a localization key in the current language,
+// from its start and again after every language change.
+LocalizeUi& Localize(engine::ui::Text& label, std::string key);
+// A text child that shows the text of a localization key.
+engine::ui::Text& AddLocalizedText(engine::Object& parent, std::string key, float fontSize,
+                                   engine::Color color = {1, 1, 1, 1},
+                                   engine::ui::HorizontalAlignment alignment = engine::ui::HorizontalAlignment::Center,
+                                   std::string name = "Text");
+// A button child whose caption shows the text of a localization key.
+engine::ui::Button& AddLocalizedButton(engine::Object& parent, const engine::art::SpriteLibrary* art,
+                                       std::string_view colour, std::string key, float fontSize = 44.0f,
+                                       std::string name = "Button");
 
 // The game's text colours.
 inline constexpr engine::Color kInk{0.24f, 0.13f, 0.36f, 1};

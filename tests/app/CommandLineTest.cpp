@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
     const ParseResult r = ParseCommandLine({"--headless", "--frames", "120", "--step", "0.05", "--data-dir", "/tmp/x",
-                                            "--script", "s.txt", "--screenshot", "shot.png", "--seed", "42"});
+                                            "--script", "s.txt", "--screenshot", "shot.png", "--seed", "42",
+                                            "--assets", "/opt/poppet/assets"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
@@ -16,6 +17,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options->script, "s.txt");
     EXPECT_EQ(r.options->screenshot, "shot.png");
     EXPECT_EQ(r.options->seed, 42u);
+    EXPECT_EQ(r.options->assets, "/opt/poppet/assets");
 }
 
 TEST(CommandLine, DefaultsToSixtyFramesASecondWithAWindow) {
@@ -30,6 +32,7 @@ TEST(CommandLine, RefusesBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},         {"--frames", "-3"}, {"--frames", "ten"}, {"--step", "0"},  {"--step", "nan"},
         {"--step", "1e9"},    {"--seed", "-1"},   {"--data-dir"},      {"--wat"},        {"--frames", "5x"},
+        {"--assets"},         {"--assets", ""},
     };
     for (const auto& args : bad) {
         const ParseResult r = ParseCommandLine(args);

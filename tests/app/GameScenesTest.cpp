@@ -12,10 +12,9 @@
 #include "shell/notifications/NotificationService.h"
 #include "shell/settingswindow/SettingsPopup.h"
 #include "shell/startup/GameBootstrapper.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -26,12 +25,10 @@ namespace {
 class GameScenesTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / ("poppet_game_scenes_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
         game::SetAssetsPath(std::filesystem::path(POPPET_SOURCE_DIR) / "assets");
         game::RemoteConfigService::ResetClassState();
         options.headless = true;
-        options.dataDir = folder.string();
+        options.dataDir = folder.Path().string();
         options.seed = 5;
         app::BindPlatform(engine, options);
         services = &app::WireStartup(engine, options);
@@ -52,7 +49,7 @@ protected:
         return -1;
     }
 
-    std::filesystem::path folder;
+    engine::io::testing::TempFolder folder{"poppet_game_scenes"};
     app::CommandLine options;
     engine::Engine engine;
     app::StartupServices* services = nullptr;

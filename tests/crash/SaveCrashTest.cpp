@@ -16,12 +16,7 @@
 namespace game::testing {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int kMaxKills = 16;
-constexpr auto kTimeBudget = std::chrono::seconds(25);
-// A child left alone ends itself after this long.
-constexpr auto kChildLifetime = std::chrono::seconds(30);
+constexpr int kKills = 16;
 constexpr int kMaxKillDelayMs = 60;
 constexpr int kPayloadItems = 1500;
 
@@ -38,9 +33,10 @@ int CounterOf(const std::optional<Json>& section) {
     return (*section)["counter"].get<int>();
 }
 
-// The child's loop: loads, then saves every frame until it is killed. It
-// writes one byte to `ready` once it has saved at least once.
-void SaveUntilKilled(int ready) {
+// The child's loop: loads, then saves every frame until it is killed (or
+// until the test program that started it is gone). It writes one byte to
+// `ready` once it has saved at least once.
+void SaveUntilKilled(int ready, pid_t parent) {
     engine::log::SetConsoleOutput(false);
     engine::SystemClock clock;
     engine::SignalBus bus;
@@ -54,9 +50,8 @@ void SaveUntilKilled(int ready) {
         payload.push_back(Json{{"id", "unit-" + std::to_string(i)}, {"cell", {{"x", i % 7}, {"y", i % 9}}}});
     }
     int counter = CounterOf(session.cast.Section(ELoadStep::RootController).handed);
-    const auto end = Clock::now() + kChildLifetime;
     bool announced = false;
-    while (Clock::now() < end) {
+    while (::getppid() == parent) {
         ++counter;
         session.cast.Section(ELoadStep::RootController).live = Json{{"counter", counter}, {"payload", payload}};
         session.cast.File(ELoadStep::WalletService).Change(counter, std::string(4096, 'g'));
@@ -70,9 +65,9 @@ void SaveUntilKilled(int ready) {
 }
 
 // The child's whole life: it never returns into the test program.
-[[noreturn]] void SaveInALoop(int ready) {
+[[noreturn]] void SaveInALoop(int ready, pid_t parent) {
     try {
-        SaveUntilKilled(ready);
+        SaveUntilKilled(ready, parent);
     } catch (...) {
         ::_exit(2);
     }
@@ -114,22 +109,23 @@ TEST_F(SaveCrashTest, EveryReloadAfterAKillFindsAWholeSave) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> killDelay(0, kMaxKillDelayMs);
 
-    const auto start = Clock::now();
+    const pid_t parent = ::getpid();
     Progress last;
-    int kills = 0;
-    while (kills < kMaxKills && Clock::now() - start < kTimeBudget) {
+    for (int kills = 1; kills <= kKills; ++kills) {
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipeEnds[0]);
-            SaveInALoop(pipeEnds[1]);
+            SaveInALoop(pipeEnds[1], parent);
         }
         ::close(pipeEnds[1]);
+        // The child writes its byte after its first save, or closes the pipe
+        // by ending.
         pollfd ready{pipeEnds[0], POLLIN, 0};
         char byte = 0;
-        const bool saved = ::poll(&ready, 1, 20'000) == 1 && ::read(pipeEnds[0], &byte, 1) == 1;
+        const bool saved = ::poll(&ready, 1, -1) == 1 && ::read(pipeEnds[0], &byte, 1) == 1;
         ::close(pipeEnds[0]);
         if (saved) std::this_thread::sleep_for(std::chrono::milliseconds(killDelay(random)));
         ::kill(child, SIGKILL);
@@ -137,7 +133,6 @@ TEST_F(SaveCrashTest, EveryReloadAfterAKillFindsAWholeSave) {
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(saved) << "the child never saved";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
-        ++kills;
 
         const Progress now = Reload();
         EXPECT_GE(now.main, last.main);
@@ -147,7 +142,6 @@ TEST_F(SaveCrashTest, EveryReloadAfterAKillFindsAWholeSave) {
         if (::testing::Test::HasFailure()) break;
         last = now;
     }
-    EXPECT_GE(kills, 3) << "too few kills within the time budget";
 }
 
 }  // namespace

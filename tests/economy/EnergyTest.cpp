@@ -31,7 +31,7 @@ struct EnergyRig {
         switcher = std::make_shared<PlayerEnergyMechanicSwitcher>();
         switcher->Construct(&spawnButton, *regenerator);
         service = std::make_shared<EnergyService>();
-        service->Construct(*energy, nullptr, nullptr, nullptr, *regenerator, *switcher, save, &remote);
+        service->Construct(*energy, nullptr, nullptr, nullptr, *regenerator, *switcher, save, &remote, nullptr);
         writes = service->OnSaveData.Subscribe([this](ISavedData<energy::data::SaveData>&) { ++saves; });
     }
 

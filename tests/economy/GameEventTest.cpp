@@ -5,6 +5,7 @@
 #include "economy/gameevents/TimerGameEvent.h"
 #include "field/merge/MergedData.h"
 #include "field/units/UnitData.h"
+#include "engine/io/Files.h"
 #include "foundation/signals/PauseSignals.h"
 #include "foundation/signals/ProgressSignals.h"
 #include "foundation/signals/RoomSignals.h"
@@ -220,6 +221,40 @@ TEST_F(GameEventTest, ARecordOfUnknownTypeIsSkippedWithAWarning) {
     EXPECT_NE(events->GetGameEvent("third"), nullptr);
     EXPECT_TRUE(capture.Contains(engine::log::Level::Warning, "\"unknown\" of unknown type 0"));
     EXPECT_EQ(ReadJson("Game event saved data")["eventDataset"].size(), 2u);
+}
+
+// Events that finish while the file is loaded (the time away ran them out)
+// are written with the rest once, at the end of the load, not one write of
+// the whole file per event.
+TEST_F(GameEventTest, ThousandsOfEventsFinishedWhileLoadingAreWrittenOnce) {
+    gameevent::SavedData file;
+    for (int i = 0; i < 3000; ++i) {
+        GameEventData event;
+        event.type = EGameEventType::Timer;
+        event.id = "timer-" + std::to_string(i);
+        event.targetValue = 10;
+        event.isAutoRemove = i % 2 == 0;
+        file.eventDataset.push_back(event);
+    }
+    WriteJson("Game event saved data", engine::json::ToJson(file));
+    {
+        auto run = NewRun();
+        run->Step();
+        run->save->OnApplicationQuit();
+    }
+    clock.Advance(100);
+
+    int writes = 0;
+    engine::io::SetAtomicWriteHook([&writes](engine::io::AtomicWriteStep step) {
+        if (step == engine::io::AtomicWriteStep::TempCreated) ++writes;
+        return true;
+    });
+    auto run = NewRun();
+    auto events = LoadedEvents(*run);
+    engine::io::SetAtomicWriteHook({});
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(events->Count(), 1500u) << "the finished events that remove themselves are gone";
+    EXPECT_EQ(ReadJson("Game event saved data")["eventDataset"].size(), 1500u);
 }
 
 TEST_F(GameEventTest, ARestartedTimerCountsItsNewTargetAndAFinishedOneStaysFinishedAfterAReload) {

@@ -133,6 +133,28 @@ TEST_F(WalletTest, GrantsAtAScreenPointShowAFloatingText) {
     EXPECT_EQ(views.requests[1].kind, EIncomeViewKind::Crystal);
 }
 
+TEST_F(WalletTest, FloatingGoldShowsTheAmountEarnedWithItsDecimals) {
+    auto wallet = LoadedWallet();
+    const struct {
+        engine::LargeNumber amount;
+        const char* shown;
+    } cases[] = {
+        {0.3, "<b>0.3</b>"},
+        {1.25, "<b>1.25</b>"},
+        {0.005, "<b>0.01</b>"},
+        {15, "<b>15</b>"},
+        {999.5, "<b>999.5</b>"},
+        {1500, "<b>1.5<color=yellow>K</color></b>"},
+        {engine::LargeNumber(12.345, 2), "<b>12.35<color=yellow>M</color></b>"},
+    };
+    for (const auto& c : cases) {
+        views.requests.clear();
+        ASSERT_TRUE(wallet->TryAddGold(c.amount, engine::Vec2{1, 2}));
+        ASSERT_EQ(views.requests.size(), 1u) << c.amount;
+        EXPECT_EQ(views.requests[0].text, c.shown) << c.amount;
+    }
+}
+
 TEST_F(WalletTest, ASavedNegativeBalanceIsLoggedAndReadAsEmpty) {
     WriteJson("Wallet data", Json{{"gold", {{"coefficient", -3.0}, {"magnitude", 1}}}, {"crystal", -7}});
     engine::log::Capture capture;

@@ -2,6 +2,8 @@
 #include "field/view/UnitView.h"
 #include "tests/field/FieldTestSession.h"
 
+#include <cmath>
+
 namespace game::testing {
 namespace {
 
@@ -77,6 +79,65 @@ TEST_F(FieldTest, AMergeResultStaysHiddenUntilTheFlightEndsThenBursts) {
     EXPECT_TRUE(view->Body()->ActiveSelf());
     EXPECT_EQ(view->EffectsPlayed(), 1);
     EXPECT_EQ(SpriteName(view->Body()), "Doll-06");
+}
+
+// A doll's level shows once: as its label's digits on a badge of its tier,
+// centred on it and inside it, following the doll as it bounces; a box
+// shows no level at all.
+TEST_F(FieldTest, ADollsLevelShowsOnceAsDigitsCentredOnItsBadge) {
+    FieldSession::Options options;
+    options.withViews = true;
+    auto session = NewSession(options);
+    GridRoomController& room = session->Room(0);
+    UnitController* twelve = room.SpawnUnit(SpawnUnitContext(11, {}, EBoxType::None, false)).Get();
+    UnitController* seven = room.SpawnUnit(SpawnUnitContext(6, {}, EBoxType::None, false)).Get();
+    UnitController* box = room.SpawnUnit(SpawnUnitContext(6, {}, EBoxType::Gift, false)).Get();
+    session->Run(1.0);
+
+    const struct {
+        UnitController* doll;
+        const char* badge;
+        int digits;
+    } cases[] = {{twelve, "LevelBadge-Silver", 2}, {seven, "LevelBadge-Bronze", 1}};
+    for (const auto& c : cases) {
+        const UnitView* view = ViewOf<UnitView>(*c.doll);
+        ASSERT_NE(view, nullptr);
+        const engine::render::SpriteRenderer* badge = view->LevelBadge();
+        ASSERT_TRUE(badge->ActiveSelf()) << c.badge;
+        EXPECT_EQ(SpriteName(badge), c.badge);
+        EXPECT_GT(badge->SortingOrder(), view->Body()->SortingOrder());
+        const engine::Vec3 centre = badge->LocalPosition();
+        const float half = badge->Size().x * 0.5f;
+        float meanX = 0.0f;
+        for (int i = 0; i < c.digits; ++i) {
+            const engine::render::SpriteRenderer* digit = view->Digit(i);
+            ASSERT_TRUE(digit->ActiveSelf()) << c.badge << " digit " << i;
+            EXPECT_GT(digit->SortingOrder(), badge->SortingOrder());
+            EXPECT_FLOAT_EQ(digit->LocalPosition().y, centre.y);
+            EXPECT_LE(std::abs(digit->LocalPosition().x - centre.x) + digit->Size().x * 0.25f, half)
+                << c.badge << " digit " << i << " stays on its badge";
+            EXPECT_LE(digit->Size().y, badge->Size().y);
+            meanX += digit->LocalPosition().x / static_cast<float>(c.digits);
+        }
+        EXPECT_NEAR(meanX, centre.x, 1e-5f) << c.badge << ": the digits are centred on the badge";
+        if (c.digits < 2) {
+            EXPECT_FALSE(view->Digit(1)->ActiveSelf());
+        }
+    }
+
+    const UnitView* boxView = ViewOf<UnitView>(*box);
+    EXPECT_FALSE(boxView->LevelBadge()->ActiveSelf()) << "a box hides the level";
+    EXPECT_FALSE(boxView->Digit(0)->ActiveSelf());
+
+    // The label grows and shrinks with the doll's bounce.
+    const UnitView* view = ViewOf<UnitView>(*seven);
+    const float restingBody = view->Body()->Size().x;
+    const float restingBadge = view->LevelBadge()->Size().x;
+    seven->Tap();
+    session->Run(0.1);
+    const float bounce = view->Body()->Size().x / restingBody;
+    ASSERT_GT(bounce, 1.0f) << "a tapped doll bounces";
+    EXPECT_NEAR(view->LevelBadge()->Size().x / restingBadge, bounce, 1e-4f);
 }
 
 }  // namespace

@@ -16,17 +16,18 @@
 #include "engine/random/ScriptedRandom.h"
 #include "engine/random/SystemRandom.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace game::testing {
 namespace {
 
 using engine::Vec2;
 
-// The soak's fixed frame step, its simulated length and its wall-clock
-// budget (a safety net: the day normally ends well before it).
+// The soak's fixed frame step and its simulated length. The wall time it
+// takes is printed, never checked: how fast the game runs is measured by the
+// benchmarks.
 constexpr double kStep = 0.2;
 constexpr double kDefaultSimulatedSeconds = 24.0 * 3600.0;
-constexpr double kWallBudgetSeconds = 200.0;
 
 double SimulatedSeconds() {
     if (const char* text = std::getenv("POPPET_SOAK_SECONDS")) {
@@ -35,157 +36,6 @@ double SimulatedSeconds() {
     }
     return kDefaultSimulatedSeconds;
 }
-
-// A player with a finger: taps, swipes, drags equal dolls together, taps
-// the spawn button, changes rooms and now and then takes a booster. Every
-// gesture goes through the touch router with screen points.
-class ScriptedPlayer {
-public:
-    explicit ScriptedPlayer(unsigned seed) : rng_(seed) {}
-
-    void Act(GameSession& game) {
-        const int roll = Uniform(0, 99);
-        if (roll < 30) {
-            TapADoll(game);
-        } else if (roll < 45) {
-            Swipe(game);
-        } else if (roll < 75) {
-            MergeAPair(game);
-        } else if (roll < 85) {
-            game.spawnButton->Tap(false);
-        } else if (roll < 92) {
-            PressABox(game);
-        } else if (roll < 96) {
-            game.World().GotoNextRoom();
-        } else {
-            TakeABooster(game);
-        }
-    }
-
-    int Uniform(int min, int max) { return std::uniform_int_distribution<int>(min, max)(rng_); }
-    double Seconds(double min, double max) { return std::uniform_real_distribution<double>(min, max)(rng_); }
-
-    int taps = 0;
-    int swipes = 0;
-    int drags = 0;
-
-private:
-    Vec2 Screen(const GameSession& game, Vec2 world) const {
-        return game.camera->WorldToScreenPoint({world.x, world.y, 0.0f}).XY();
-    }
-    std::vector<UnitController*> Dolls(GameSession& game, ECharacterState state) {
-        std::vector<UnitController*> found;
-        for (UnitController* unit : game.CurrentRoom().UnitsOnFiled()) {
-            if (unit->IsState(state) && !unit->IsInFlight() && unit->IsRevealed() && !unit->IsDragged()) {
-                found.push_back(unit);
-            }
-        }
-        return found;
-    }
-
-    void Press(GameSession& game, Vec2 screen) {
-        SwipeInput press;
-        press.InputId = ++inputId_;
-        press.StartPosition = press.PreviousPosition = press.EndPosition = screen;
-        game.moves->OnPressed(press);
-    }
-    void Release(GameSession& game, Vec2 screen) {
-        TapInput tap;
-        tap.InputId = inputId_;
-        tap.PressPosition = tap.ReleasePosition = screen;
-        game.moves->OnTapped(tap);
-    }
-    void DragTo(GameSession& game, Vec2 from, Vec2 to) {
-        DragInput drag;
-        drag.InputId = inputId_;
-        drag.StartPosition = from;
-        drag.PreviousPosition = from;
-        drag.EndPosition = to;
-        game.moves->OnDragged(drag);
-    }
-    void Lift(GameSession& game, Vec2 from, Vec2 to) {
-        DragInput drag;
-        drag.InputId = inputId_;
-        drag.StartPosition = from;
-        drag.PreviousPosition = to;
-        drag.EndPosition = to;
-        game.moves->OnDragFinished(drag);
-    }
-
-    void TapADoll(GameSession& game) {
-        std::vector<UnitController*> open = Dolls(game, ECharacterState::Idle);
-        if (open.empty()) return;
-        const Vec2 at = Screen(game, open[static_cast<std::size_t>(Uniform(0, static_cast<int>(open.size()) - 1))]->Position().XY());
-        Press(game, at);
-        game.Frame(kStep);
-        Release(game, at);
-        ++taps;
-    }
-
-    void PressABox(GameSession& game) {
-        std::vector<UnitController*> boxes = Dolls(game, ECharacterState::InBox);
-        if (boxes.empty()) return;
-        const Vec2 at = Screen(game, boxes.front()->Position().XY());
-        Press(game, at);
-        game.Frame(kStep);
-        game.Frame(kStep);
-        Release(game, at);
-    }
-
-    void Swipe(GameSession& game) {
-        const FieldRect rect = game.CurrentRoom().ViewRect();
-        const float y = rect.position.y + static_cast<float>(Seconds(-0.4, 0.4)) * rect.size.y;
-        const Vec2 from = Screen(game, {rect.position.x - rect.size.x * 0.5f, y});
-        const Vec2 to = Screen(game, {rect.position.x + rect.size.x * 0.5f, y});
-        Press(game, from);
-        Vec2 last = from;
-        for (int i = 1; i <= 6; ++i) {
-            const Vec2 next = Vec2::Lerp(from, to, static_cast<float>(i) / 6.0f);
-            DragTo(game, last, next);
-            last = next;
-            game.Frame(kStep);
-        }
-        Lift(game, from, to);
-        ++swipes;
-    }
-
-    void MergeAPair(GameSession& game) {
-        std::vector<UnitController*> open = Dolls(game, ECharacterState::Idle);
-        for (std::size_t i = 0; i < open.size(); ++i) {
-            for (std::size_t j = i + 1; j < open.size(); ++j) {
-                if (open[i]->GetLevel() != open[j]->GetLevel()) continue;
-                if (!open[i]->GetMergeable().CanMerge(&open[j]->GetMergeable())) continue;
-                const Vec2 from = Screen(game, open[i]->Position().XY());
-                const Vec2 to = Screen(game, open[j]->Position().XY());
-                Press(game, from);
-                SwipeInput start;
-                start.InputId = inputId_;
-                start.StartPosition = start.PreviousPosition = start.EndPosition = from;
-                game.moves->OnDragStarted(start);
-                game.Frame(kStep);
-                DragTo(game, from, to);
-                game.Frame(kStep);
-                Lift(game, from, to);
-                ++drags;
-                return;
-            }
-        }
-    }
-
-    void TakeABooster(GameSession& game) {
-        static constexpr EBoosterType kinds[] = {EBoosterType::Income,  EBoosterType::SpawnTimerSpeed,
-                                                 EBoosterType::AutoMerge, EBoosterType::GoldBooster,
-                                                 EBoosterType::SpawnTap,  EBoosterType::ClickBooster};
-        BoosterInitParams params;
-        params.type = kinds[Uniform(0, 5)];
-        params.value = params.type == EBoosterType::SpawnTap ? 1.0f : 2.0f;
-        params.time = static_cast<float>(Seconds(60.0, 300.0));
-        if (game.boosters->CanAddBooster(params)) game.boosters->AddBooster(params);
-    }
-
-    std::mt19937 rng_;
-    int inputId_ = 0;
-};
 
 // What the game holds at one moment, to compare across a save and a reload.
 struct Snapshot {
@@ -239,7 +89,7 @@ TEST(SoakTest, ADayOfPlayWithSavesAndReloadsKeepsEveryInvariant) {
     engine::ManualClock clock{engine::ManualClock::DefaultUtcTicks, 0, 0.0};
     engine::ScriptedRandom random{std::make_shared<engine::SystemRandom>(11)};
     SessionRemote remote;
-    ScriptedPlayer player(20250101u);
+    ScriptedPlayer player(20250101u, kStep);
 
     const double target = SimulatedSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
@@ -255,7 +105,7 @@ TEST(SoakTest, ADayOfPlayWithSavesAndReloadsKeepsEveryInvariant) {
     int chainEnds = 0;
 
     auto game = std::make_unique<GameSession>(clock, random, remote);
-    while (simulated < target && wallSeconds() < kWallBudgetSeconds) {
+    while (simulated < target) {
         // One session of play: a few minutes with the game on screen.
         engine::Connection mergeCount = game->signals->Subscribe<MergedSignal>(
             std::function<void(const MergedSignal&)>([&merges](const MergedSignal&) { ++merges; }));
@@ -271,7 +121,7 @@ TEST(SoakTest, ADayOfPlayWithSavesAndReloadsKeepsEveryInvariant) {
         double played = 0.0;
         double nextAction = 0.0;
         double nextCheck = 60.0;
-        while (played < stretch && wallSeconds() < kWallBudgetSeconds) {
+        while (played < stretch) {
             game->Frame(kStep);
             played += kStep;
             ++frames;
@@ -325,7 +175,6 @@ TEST(SoakTest, ADayOfPlayWithSavesAndReloadsKeepsEveryInvariant) {
         if (::testing::Test::HasFailure()) break;
     }
     const double wall = wallSeconds();
-    EXPECT_GE(simulated, target) << "the day did not end within " << kWallBudgetSeconds << " s of wall time";
     EXPECT_GT(player.taps, 0);
     EXPECT_GT(player.drags, 0);
     EXPECT_GT(merges, 0);

@@ -13,6 +13,7 @@
 #include "economy/energy/PlayerEnergy.h"
 #include "economy/energy/PlayerEnergyMechanicSwitcher.h"
 #include "economy/energy/PlayerEnergyRegenerator.h"
+#include "economy/goods/GameResourceService.h"
 #include "economy/level/PlayerLevelService.h"
 #include "economy/pause/PauseGameHandler.h"
 #include "economy/remote/IRemoteValues.h"
@@ -51,18 +52,19 @@ inline constexpr double kFrameStep = kFrame;
 class SessionRemote final : public IRemoteValues {
 public:
     std::int64_t GetLongValue(std::string_view key) const override {
-        if (const auto found = longs.find(std::string(key)); found != longs.end()) return found->second;
+        if (const auto found = longs.find(key); found != longs.end()) return found->second;
         return RemoteConfigService::GetLongValue(key);
     }
     double GetDoubleValue(std::string_view key) const override { return RemoteConfigService::GetDoubleValue(key); }
     std::string GetStringValue(std::string_view key) const override {
-        if (const auto found = texts.find(std::string(key)); found != texts.end()) return found->second;
-        if (const auto found = longs.find(std::string(key)); found != longs.end()) return std::to_string(found->second);
+        if (const auto found = texts.find(key); found != texts.end()) return found->second;
+        if (const auto found = longs.find(key); found != longs.end()) return std::to_string(found->second);
         return RemoteConfigService::GetStringValue(key);
     }
 
-    std::map<std::string, std::int64_t> longs;
-    std::map<std::string, std::string> texts;
+    // Found by the key as given, without a copy of it (a frame asks often).
+    std::map<std::string, std::int64_t, std::less<>> longs;
+    std::map<std::string, std::string, std::less<>> texts;
 };
 
 // The game scene as the game wires it (WireGamePlay) over the save service
@@ -140,6 +142,7 @@ public:
     EnergyService* energyService = nullptr;
     PlayerLevelService* level = nullptr;
     PauseGameHandler* pause = nullptr;
+    GameResourceService* goods = nullptr;
     RootController* root = nullptr;
     MoveManager* moves = nullptr;
     SpawnService* spawn = nullptr;
@@ -178,6 +181,7 @@ private:
         energy = play.economy.targets.playerEnergy;
         level = play.economy.targets.playerLevelService;
         pause = play.economy.pause;
+        goods = play.goods;
         regenerator = c.TryResolve<PlayerEnergyRegenerator>();
         switcher = c.TryResolve<PlayerEnergyMechanicSwitcher>();
         energyService = c.TryResolve<EnergyService>();

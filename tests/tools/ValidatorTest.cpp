@@ -65,5 +65,50 @@ TEST(Validator, ReportsMissingWorksheets) {
     EXPECT_NE(std::find(report.issues.begin(), report.issues.end(), expected), report.issues.end());
 }
 
+// A copy of the shipped assets with one settings file replaced (or removed,
+// when `content` is null).
+struct SettingsCase {
+    const char* file;     // in "<assets>/config"
+    const char* content;  // the file's new text, or null to remove it
+    const char* message;  // after "<assets>/config/<file>: "
+};
+
+TEST(Validator, NamesTheSettingsFileAndFieldThatTheGameCannotPlayWith) {
+    const SettingsCase cases[] = {
+        {"merge_settings.json", R"({"offlineTimeIncome": {"max": {"hours": "eight"}}})",
+         "JSON value \"MergeSettings.offlineTimeIncome.max.hours\" holds \"eight\" where a whole number belongs"},
+        {"merge_settings.json", R"({"offlineTimeIncome": {"max": {"hours": 0}}})",
+         "\"MergeSettings.offlineTimeIncome.max\" is 0 d 0 h 0 min 0 s, no time at all"},
+        {"merge_settings.json", R"({"dividersForCrystalPrice": [1, 0]})",
+         "\"MergeSettings.dividersForCrystalPrice[1]\" is 0, below 1"},
+        {"merge_settings.json", R"({"boxDropChance": {"minAdditionalLevel": 2, "maxAdditionalLevel": 2}})",
+         "\"MergeSettings.boxDropChance.maxAdditionalLevel\" is 2, below 3"},
+        {"energy_settings.json", R"({"SpanBetweenRegenerationPlayerEnergy": {"seconds": -5}})",
+         "\"EnergyServiceSettings.SpanBetweenRegenerationPlayerEnergy\" is 0 d 0 h 0 min -5 s, a negative duration"},
+        {"game_settings.json", R"({"evilSpiritSetings": {}})", "\"evilSpiritSetings\" is not a setting"},
+        {"game_settings.json", "{\"metaSettings\": ", "the settings file is not a JSON object"},
+        {"energy_settings.json", nullptr,
+         "the settings file is missing; the game would play with the code defaults"},
+    };
+    for (const SettingsCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + (c.content != nullptr ? c.content : "(removed)"));
+        engine::io::testing::TempFolder folder;
+        std::filesystem::copy(ShippedAssets(), folder.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = folder / "config" / c.file;
+        if (c.content != nullptr) {
+            engine::io::testing::WriteFile(file, c.content);
+        } else {
+            std::filesystem::remove(file);
+        }
+        engine::log::Capture quiet;
+        const std::vector<std::string> issues = CheckSettingsFiles(folder.Path());
+        const std::string expected = file.string() + ": " + c.message;
+        EXPECT_NE(std::find_if(issues.begin(), issues.end(),
+                               [&](const std::string& issue) { return issue.starts_with(expected); }),
+                  issues.end())
+            << "expected: " << expected << "\nfirst issue: " << (issues.empty() ? "none" : issues.front());
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -6,10 +6,12 @@
 #include <set>
 #include <unordered_set>
 
+#include "app/ShippedAssets.h"
 #include "data/assets/GameData.h"
 #include "data/tables/core/TableError.h"
 #include "data/tables/core/TableImport.h"
 #include "data/tables/core/TableParser.h"
+#include "engine/log/Log.h"
 #include "engine/text/Format.h"
 
 namespace game {
@@ -636,6 +638,19 @@ std::vector<std::string> CheckGameData(const GameData& data, const GameDataRepor
     return Checker(data, load, assets).Run();
 }
 
+std::vector<std::string> CheckSettingsFiles(const std::filesystem::path& assets) {
+    GameSettings gameSettings;
+    MergeSettings mergeSettings;
+    EnergyServiceSettings energySettings;
+    engine::log::Capture quiet;
+    app::AssetsLoadReport load = app::LoadSettingsFiles(assets, gameSettings, mergeSettings, energySettings);
+    std::vector<std::string> issues = std::move(load.problems);
+    for (const std::string& file : load.absentSettings) {
+        issues.push_back(file + ": the settings file is missing; the game would play with the code defaults");
+    }
+    return issues;
+}
+
 ValidationReport ValidateGameData(const std::filesystem::path& assets) {
     ValidationReport report;
     auto data = std::make_unique<GameData>();
@@ -646,6 +661,7 @@ ValidationReport ValidateGameData(const std::filesystem::path& assets) {
     report.worksheetCount = static_cast<int>(load.worksheets.size());
     report.issues = load.problems;
     for (std::string& issue : CheckGameData(*data, load, assets)) report.issues.push_back(std::move(issue));
+    for (std::string& issue : CheckSettingsFiles(assets)) report.issues.push_back(std::move(issue));
     return report;
 }
 

@@ -28,13 +28,18 @@ struct ValidationReport {
 // cells, a level row per world level); cells the tables read leniently
 // (member names, artifact boosters and prices); a skill row for every skill
 // type; every god in every god-level row; the registries against the tables
-// and the sprite catalogue; and the localization worksheet against the keys
-// the game builds from ids.
+// and the sprite catalogue; the localization worksheet against the keys the
+// game builds from ids; and the settings files of "<assets>/config" (each
+// present, readable, every field of its record's type and within the values
+// the game plays with).
 ValidationReport ValidateGameData(const std::filesystem::path& assets);
 
 // The checks above on data already loaded from `assets` (the localization
 // worksheet is read from there).
 std::vector<std::string> CheckGameData(const GameData& data, const GameDataReport& load,
                                        const std::filesystem::path& assets);
+
+// The checks of the settings files of `assets` alone.
+std::vector<std::string> CheckSettingsFiles(const std::filesystem::path& assets);
 
 }  // namespace game

@@ -597,6 +597,12 @@ def localization():
         loc("Achievement%sDescription" % kind, ru, en)
     for key, ru, en in UI_TEXTS:
         loc(key, ru, en)
+    for key, ru, en in SHELL_TEXTS:
+        loc(key, ru, en)
+    # The settings window lists each language under the key of its code, and
+    # shows it in its own name whatever the current language.
+    for code, name in LANGUAGE_NAMES:
+        loc(code, name, name)
     keys = [k for k, _, _ in LOC]
     assert len(keys) == len(set(keys)), [k for k in keys if keys.count(k) > 1]
     write(LOCALIZATION, "Data", ["Key", "Ru", "En"], [list(e) for e in LOC])
@@ -680,6 +686,9 @@ UI_TEXTS = [
     ("TimeShopItem_DisasbledAdButtonLocalizationKey", "Бесплатно", "Free"),
     ("NotEnoughTitleCrystal", "Не хватает кристаллов", "Not enough crystals"),
     ("NotEnoughTitleGold", "Не хватает золота", "Not enough gold"),
+    ("ShopWindowCaption", "Магазин", "Shop"),
+    ("ShopInAppEmpty", "Скоро здесь появятся наборы кристаллов.", "Crystal packs are coming soon."),
+    ("ShopGoodsEmpty", "Скоро здесь появятся товары за золото.", "Goods for gold are coming soon."),
     ("MysteriousVoice", "Таинственный голос", "Mysterious Voice"),
     ("Goddess", "Богиня", "Goddess"),
     # Dialogue lines (plain text: the dialogue script reserves the slash)
@@ -713,6 +722,28 @@ UI_TEXTS = [
     ("LevelingArtifactTutor_OpenLevelingWindow", "Открой артефакты.", "Open the artifacts."),
     ("LevelingArtifactTutor_TapToLevelingButton", "Улучши артефакт добычей.", "Upgrade the artifact with loot."),
     ("LevelingArtifactTutor_ShowThatBallIsLeveling", "Артефакт стал сильнее!", "The artifact grew stronger!"),
+]
+
+# The texts of the loading screen and the settings window.
+SHELL_TEXTS = [
+    ("LoadingScreenTitle", "Poppet", "Poppet"),
+    ("LoadingScreenHint", "Будим кукол...", "Waking the dolls..."),
+    ("SettingsWindowCaption", "Настройки", "Settings"),
+    ("SettingsVolumeCaption", "Громкость", "Volume"),
+    ("SettingsSoundsCaption", "Звуки", "Sounds"),
+    ("SettingsMusicCaption", "Музыка", "Music"),
+    ("SettingsLanguageCaption", "Язык", "Language"),
+    ("SettingsResetButton", "Начать заново", "Start over"),
+    ("SettingsResetQuestion", "Начать заново?\nВсе куклы, боги и монеты будут потеряны.",
+     "Start over?\nEvery doll, god and coin will be lost."),
+    ("SettingsResetConfirmButton", "Начать заново", "Start over"),
+    ("SettingsResetCancelButton", "Продолжить игру", "Keep playing"),
+]
+
+# The languages of the table by their codes (the column names), each in its own name.
+LANGUAGE_NAMES = [
+    ("Ru", "Русский"),
+    ("En", "English"),
 ]
 
 

@@ -77,7 +77,8 @@ protected:
 private:
     bool Fail(std::string message) {
         lastError_ = std::move(message);
-        engine::log::Error("[" + AssociatedWorksheet() + "] " + lastError_ + "; the table keeps its previous content");
+        const std::string worksheet = AssociatedWorksheet();
+        engine::log::Error("[" + worksheet + "] " + lastError_ + "; the table keeps its previous content");
         return false;
     }
 

@@ -77,15 +77,25 @@ std::vector<std::string> CheckWorksheetLayout(const Worksheet& worksheet, const 
     return problems;
 }
 
+namespace {
+
+// Logs a problem with a table's worksheet, led by the worksheet's name.
+void LogWorksheetError(const IAbstractDatabase& table, std::string_view problem) {
+    std::string line = "[";
+    line.append(table.AssociatedWorksheet()).append("] ").append(problem);
+    engine::log::Error(line);
+}
+
+}  // namespace
+
 bool ImportWorksheet(IAbstractDatabase& table, const Worksheet& worksheet, std::vector<std::string>* problems) {
     const std::vector<std::string> layout = CheckWorksheetLayout(worksheet, table);
     if (!layout.empty()) {
         for (const std::string& problem : layout) {
-            engine::log::Error("[" + table.AssociatedWorksheet() + "] " + problem);
+            LogWorksheetError(table, problem);
             if (problems != nullptr) problems->push_back(problem);
         }
-        engine::log::Error("[" + table.AssociatedWorksheet() + "] " + worksheet.Source() +
-                           ": the table keeps its previous content");
+        LogWorksheetError(table, worksheet.Source() + ": the table keeps its previous content");
         return false;
     }
     if (table.UpdateDatabase(worksheet)) return true;
@@ -99,7 +109,7 @@ bool ImportWorksheetText(IAbstractDatabase& table, std::string_view csv, const s
     auto worksheet = Worksheet::FromCsv(csv, source, table.KeyColumn(), &reason);
     if (!worksheet) {
         const std::string message = TableErrorMessage(source, "", "", reason);
-        engine::log::Error("[" + table.AssociatedWorksheet() + "] " + message);
+        LogWorksheetError(table, message);
         if (problems != nullptr) problems->push_back(message);
         return false;
     }
@@ -111,7 +121,7 @@ bool ImportWorksheetFile(IAbstractDatabase& table, const std::filesystem::path& 
     std::string reason;
     auto worksheet = ReadWorksheetFile(file, table.KeyColumn(), &reason);
     if (!worksheet) {
-        engine::log::Error("[" + table.AssociatedWorksheet() + "] " + reason);
+        LogWorksheetError(table, reason);
         if (problems != nullptr) problems->push_back(reason);
         return false;
     }

@@ -15,7 +15,11 @@ engine::text::Culture& TableCulture() {
     return culture;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted.append(text).append("\"");
+    return quoted;
+}
 
 std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
     std::vector<std::string_view> parts;

@@ -1,6 +1,7 @@
 #include "engine/sdk/mobileservices/LocalNotifications.h"
 
 #include "engine/io/DataFolder.h"
+#include "engine/json/ReadPath.h"
 #include "engine/json/Record.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/StateFile.h"
@@ -45,15 +46,33 @@ void LocalNotifications::EnsureLoaded() const {
     loaded_ = true;
     const std::optional<json::Json> stored = ReadStateFile(FilePath());
     if (!stored) return;
+    // Reports name the file; what had to be repaired is kept as it was.
+    json::DocumentScope scope(FilePath().string());
     StoredNotifications record;
     json::FromJson(*stored, record);
     consent_ = record.consentGranted;
     std::int64_t highest = 0;
     for (const StoredNotification& n : record.pending) {
+        if (n.id < 1 || n.id >= kLastId || n.fireAtTicks < 0 || n.fireAtTicks > MaxTicks) {
+            json::ReportRepair(log::Level::Warning, "A saved notification has the id " + std::to_string(n.id) +
+                                                        " and the moment " + std::to_string(n.fireAtTicks) +
+                                                        " (field pending); it is dropped");
+            continue;
+        }
         pending_.push_back({n.id, n.fireAtTicks, {n.title, n.body}});
         highest = std::max(highest, n.id);
     }
+    if (record.nextId < 1 || record.nextId > kLastId) {
+        json::ReportRepair(log::Level::Warning, "The saved next id " + std::to_string(record.nextId) +
+                                                    " (field nextId) is outside 1 to " + std::to_string(kLastId) +
+                                                    "; it is " + std::to_string(highest + 1));
+        record.nextId = highest + 1;
+    }
     nextId_ = std::max(record.nextId, highest + 1);
+    if (scope.Repairs() > 0) {
+        KeepRepairedStateFile(FilePath(), std::to_string(scope.Repairs()) + " of its values could not be taken");
+        dirty_ = true;
+    }
 }
 
 void LocalNotifications::GrantDataPrivacyConsent() {
@@ -93,6 +112,11 @@ std::optional<std::int64_t> LocalNotifications::Schedule(std::int64_t fireAtUtcT
     if (fireAtUtcTicks < 0 || fireAtUtcTicks > MaxTicks) {
         log::Warning("A local notification with the moment " + std::to_string(fireAtUtcTicks) +
                      " cannot be scheduled; it is dropped");
+        return std::nullopt;
+    }
+    if (nextId_ >= kLastId) {
+        log::Warning("A local notification cannot be scheduled: every id up to " + std::to_string(kLastId) +
+                     " was given; it is dropped");
         return std::nullopt;
     }
     const std::int64_t id = nextId_++;
@@ -138,20 +162,24 @@ bool LocalNotifications::Open(std::int64_t id) {
     return true;
 }
 
-void LocalNotifications::Tick(const FrameTime&) {
+void LocalNotifications::Tick(const FrameTime& time) {
+    now_ = time.unscaledTime;
     if (initialized_) ShowDue();
-    Flush();
+    if (dirty_ && writes_.Due(now_)) Write();
 }
 
 void LocalNotifications::Flush() {
-    if (!dirty_) return;
+    if (dirty_) Write();
+}
+
+void LocalNotifications::Write() {
     StoredNotifications record;
     record.consentGranted = consent_;
     record.nextId = nextId_;
     for (const LocalNotification& n : pending_) {
         record.pending.push_back({n.id, n.fireAtTicks, n.content.title, n.content.body});
     }
-    if (WriteStateFile(FilePath(), json::ToJson(record))) dirty_ = false;
+    if (WriteStateFile(FilePath(), json::ToJson(record), writes_, now_)) dirty_ = false;
 }
 
 }  // namespace engine::sdk

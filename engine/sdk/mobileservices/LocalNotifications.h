@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/System.h"
+#include "engine/io/WriteRetry.h"
 #include "engine/sdk/mobileservices/ILocalNotifications.h"
 #include "engine/time/Clock.h"
 
@@ -18,10 +19,13 @@ namespace engine::sdk {
 // has come are shown: they leave the pending list for the shown list. Open
 // plays the player tapping a shown or pending notification. Changes are
 // written at the end of the frame that made them, and when the stand-in
-// goes away.
+// goes away; a write that fails is tried again later, less and less often.
 class LocalNotifications final : public ILocalNotifications, public ISystem {
 public:
     static constexpr std::string_view kFileName = "local_notifications.json";
+    // Ids run from 1 up to (not including) this one, 2^53: a game could not
+    // schedule that many, and the count never comes near the end of its range.
+    static constexpr std::int64_t kLastId = std::int64_t{1} << 53;
 
     // Reads the time from the clock (the host's when none is given) and keeps
     // its file at path (the data folder's file when empty).
@@ -49,7 +53,7 @@ public:
     // it is withdrawn and NotificationOpened is raised. False for an
     // unknown id.
     bool Open(std::int64_t id);
-    // Writes the file now when something changed.
+    // Writes the file now when something changed (also while failed writes wait).
     void Flush();
     // The file the notifications are kept in.
     const std::filesystem::path& FilePath() const;
@@ -57,6 +61,7 @@ public:
 private:
     void EnsureLoaded() const;
     void ShowDue();
+    void Write();
 
     std::unique_ptr<SystemClock> ownClock_;
     const IClock* clock_;
@@ -67,7 +72,10 @@ private:
     mutable std::vector<LocalNotification> pending_;
     std::vector<LocalNotification> shown_;
     bool initialized_ = false;
-    bool dirty_ = false;
+    // Also set while loading, when the file needed repairs.
+    mutable bool dirty_ = false;
+    io::WriteRetry writes_;
+    double now_ = 0.0;
     Event<const LocalNotification&> opened_;
 };
 

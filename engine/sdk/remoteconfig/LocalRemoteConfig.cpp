@@ -4,6 +4,7 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/json/ReadFile.h"
 #include "engine/json/Text.h"
 #include "engine/log/Log.h"
 
@@ -121,19 +122,22 @@ void LocalRemoteConfig::Answer(ScriptedFetch outcome) {
 
 bool LocalRemoteConfig::ReadOverrideFile() {
     const std::filesystem::path& file = OverrideFile();
-    if (!io::Exists(file)) {
+    json::FileRead read = json::ReadJsonFile(file);
+    if (read.outcome == json::FileRead::Outcome::Missing) {
         fetched_.clear();
         return true;
     }
-    const std::optional<std::string> text = io::ReadAllText(file);
-    if (!text) return false;  // ReadAllText has logged why
-    std::string reason;
-    const std::optional<json::Json> parsed = json::Parse(*text, &reason);
-    if (!parsed || !parsed->is_object()) {
+    if (read.outcome == json::FileRead::Outcome::Unreadable || !read.json->is_object()) {
+        const std::string reason = read.json ? "it holds no JSON object" : read.problem;
+        std::filesystem::path aside = file;
+        aside += ".corrupt";
+        const bool moved = io::Rename(file, aside);
         log::Error("The remote configuration file \"" + file.string() +
-                   "\" is not a JSON object of keys and values" + (reason.empty() ? "" : ": " + reason));
+                   "\" is not a JSON object of keys and values: " + reason +
+                   (moved ? "; it was kept as \"" + aside.string() + "\"" : std::string()));
         return false;
     }
+    const std::optional<json::Json>& parsed = read.json;
     std::map<std::string, std::string, std::less<>> values;
     for (const auto& [key, value] : parsed->items()) {
         if (value.is_string()) {
@@ -143,7 +147,7 @@ bool LocalRemoteConfig::ReadOverrideFile() {
                          key + "\"; the key keeps its default");
         } else {
             // Numbers, flags and whole JSON documents are held as their JSON text.
-            values[key] = value.dump();
+            values[key] = json::ToText(value, false);
         }
     }
     fetched_ = std::move(values);

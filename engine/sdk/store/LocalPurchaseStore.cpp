@@ -3,6 +3,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/json/Text.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/StateFile.h"
 
@@ -109,33 +110,60 @@ void LocalPurchaseStore::LoadTransactions() {
     if (transactionsFile_.empty()) transactionsFile_ = io::PersistentFilePath(kTransactionsFileName);
     const std::optional<json::Json> stored = ReadStateFile(transactionsFile_);
     if (!stored) return;
-    if (const auto next = stored->find("nextTransaction"); next != stored->end() && next->is_number_integer()) {
-        nextTransaction_ = std::max<std::int64_t>(1, next->get<std::int64_t>());
+    // Reports name the file; what had to be repaired is kept as it was.
+    json::DocumentScope scope(transactionsFile_.string());
+    static const json::Json kNothing = json::Json::array();
+    const auto unreadable = [](const std::string& what) {
+        json::ReportRepair(log::Level::Warning, "The saved " + what + " cannot be read; it is dropped");
+    };
+    if (const auto next = stored->find("nextTransaction"); next != stored->end()) {
+        if (next->is_number_integer() && next->get<std::int64_t>() >= 1 &&
+            next->get<std::int64_t>() < kLastTransaction) {
+            nextTransaction_ = next->get<std::int64_t>();
+        } else {
+            unreadable("transaction count " + json::detail::Quote(*next) + " (field nextTransaction)");
+        }
     }
-    if (const auto list = stored->find("transactions"); list != stored->end() && list->is_array()) {
-        for (const json::Json& entry : *list) {
-            if (!entry.is_object()) continue;
+    if (const auto list = stored->find("transactions"); list != stored->end()) {
+        if (!list->is_array()) unreadable("transaction list (field transactions)");
+        for (const json::Json& entry : list->is_array() ? *list : kNothing) {
+            if (!entry.is_object()) {
+                unreadable("store transaction " + json::detail::Quote(entry));
+                continue;
+            }
             Transaction t;
             t.id = TextField(entry, "id");
             t.productId = TextField(entry, "productId");
             const std::string state = TextField(entry, "state");
             if (t.id.empty() || t.productId.empty() || (state != "AwaitingAnswer" && state != "Paid")) {
-                log::Warning("An unreadable store transaction is dropped");
+                unreadable("store transaction \"" + t.id + "\"");
                 continue;
             }
             t.state = state == "Paid" ? TransactionState::Paid : TransactionState::AwaitingAnswer;
             transactions_.push_back(std::move(t));
         }
     }
-    if (const auto owned = stored->find("owned"); owned != stored->end() && owned->is_array()) {
-        for (const json::Json& id : *owned) {
-            if (id.is_string()) owned_.push_back(id.get<std::string>());
+    if (const auto owned = stored->find("owned"); owned != stored->end()) {
+        if (!owned->is_array()) unreadable("list of owned products (field owned)");
+        for (const json::Json& id : owned->is_array() ? *owned : kNothing) {
+            if (id.is_string()) {
+                owned_.push_back(id.get<std::string>());
+            } else {
+                unreadable("owned product " + json::detail::Quote(id));
+            }
         }
+    }
+    if (scope.Repairs() > 0) {
+        KeepRepairedStateFile(transactionsFile_, std::to_string(scope.Repairs()) + " of its values could not be taken");
+        dirty_ = true;
     }
 }
 
 void LocalPurchaseStore::Flush() {
-    if (!dirty_ || !loaded_) return;
+    if (dirty_ && loaded_) Write();
+}
+
+void LocalPurchaseStore::Write() {
     json::Json record = json::Json::object();
     record["nextTransaction"] = nextTransaction_;
     json::Json list = json::Json::array();
@@ -148,7 +176,7 @@ void LocalPurchaseStore::Flush() {
     }
     record["transactions"] = std::move(list);
     record["owned"] = owned_;
-    if (WriteStateFile(transactionsFile_, record)) dirty_ = false;
+    if (WriteStateFile(transactionsFile_, record, writes_, now_)) dirty_ = false;
 }
 
 void LocalPurchaseStore::Initialize() {
@@ -227,7 +255,9 @@ void LocalPurchaseStore::InitiatePurchase(const std::string& productId) {
         log::Info("The purchase of \"" + productId + "\" joins its open transaction");
         return;
     }
-    transactions_.push_back({"T" + std::to_string(nextTransaction_++), productId, TransactionState::AwaitingAnswer, 0});
+    std::string transactionId = "T";
+    transactionId += std::to_string(nextTransaction_++);
+    transactions_.push_back({std::move(transactionId), productId, TransactionState::AwaitingAnswer, 0});
     dirty_ = true;
     PromptNext();
 }
@@ -331,6 +361,7 @@ void LocalPurchaseStore::RestorePurchases() {
 }
 
 void LocalPurchaseStore::Tick(const FrameTime& time) {
+    now_ = time.unscaledTime;
     const double step = std::max(0.0, time.unscaledDeltaTime);
     if (initializeRemaining_) {
         *initializeRemaining_ -= step;
@@ -349,7 +380,7 @@ void LocalPurchaseStore::Tick(const FrameTime& time) {
         if (t.state == TransactionState::Paid) t.deliverIn -= step;
     }
     Deliver();
-    Flush();
+    if (dirty_ && loaded_ && writes_.Due(now_)) Write();
 }
 
 }  // namespace engine::sdk

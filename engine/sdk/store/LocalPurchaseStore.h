@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/System.h"
+#include "engine/io/WriteRetry.h"
 #include "engine/sdk/store/IPurchaseStore.h"
 
 #include <deque>
@@ -42,6 +43,8 @@ enum class PurchaseAnswer {
 class LocalPurchaseStore final : public IPurchaseStore, public ISystem {
 public:
     static constexpr std::string_view kTransactionsFileName = "store_transactions.json";
+    // Transaction numbers run below this one, 2^53: no game makes that many.
+    static constexpr std::int64_t kLastTransaction = std::int64_t{1} << 53;
     static constexpr double kDefaultInitializeDelaySeconds = 0.5;
 
     // Reads the catalogue from catalogueFile; keeps its transactions at
@@ -74,7 +77,8 @@ public:
     std::optional<StoreProduct> AwaitingConfirmation() const;
     // How many transactions are open (awaiting an answer or paid).
     std::size_t OpenTransactionCount() const;
-    // Writes the transactions file now when something changed.
+    // Writes the transactions file now when something changed (also while
+    // failed writes wait; each frame tries them again only when due).
     void Flush();
 
     // Raised when a dialog asks the player to confirm a purchase.
@@ -105,6 +109,7 @@ private:
     void Fail(const std::string& productId, PurchaseFailureReason reason);
     StoreProduct ProductFor(const std::string& productId, const std::string& transactionId) const;
     Transaction* Prompted();
+    void Write();
 
     std::filesystem::path catalogueFile_;
     mutable std::filesystem::path transactionsFile_;
@@ -122,6 +127,8 @@ private:
     std::string promptedId_;
     bool dirty_ = false;
     bool loaded_ = false;
+    io::WriteRetry writes_;
+    double now_ = 0.0;
 };
 
 }  // namespace engine::sdk

@@ -67,6 +67,22 @@ TEST_F(LocalizeUiTest, ShowsTheKeyAndFollowsLanguageChanges) {
     EXPECT_EQ(quiet->GetText(), "Play");
 }
 
+// A window's labels show their texts the moment it opens, not a frame later,
+// and in the language of that moment.
+TEST_F(LocalizeUiTest, AHiddenLabelShowsItsTextAsSoonAsItIsShown) {
+    auto& window = engine.Scenes().ActiveScene()->Create<engine::Object>("Window");
+    window.SetActive(false);
+    auto& label = window.AddChild<engine::ui::Text>("Label");
+    auto& localize = label.AddChild<LocalizeUi>();
+    localize.fieldName = "Play";
+    engine.Step(kFrame);
+    EXPECT_EQ(label.GetText(), "") << "hidden since its start";
+
+    settings.language = "En";
+    window.SetActive(true);
+    EXPECT_EQ(label.GetText(), "Play");
+}
+
 TEST_F(LocalizeUiTest, DestroyedComponentNoLongerFollowsTheLanguage) {
     engine::ui::Text* label = nullptr;
     LocalizeUi& localize = NewLabel(label);

@@ -1,10 +1,8 @@
 #include "data/remote/RemoteConfigService.h"
+#include "data/remote/RemoteValueErrors.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "engine/routine/RoutineRunner.h"
 #include "engine/sdk/remoteconfig/LocalRemoteConfig.h"
 #include "engine/time/Clock.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -32,10 +31,6 @@ class RemoteConfigServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RemoteConfigService::ResetClassState();
-        static std::atomic<int> counter{0};
-        folder = fs::temp_directory_path() /
-                 ("poppet_rc_service_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::create_directories(folder);
         platform = &engine.AddSystem<LocalRemoteConfig>(&clock, folder / "remote_config.json");
         engine.ProjectContainer().BindInstance<engine::sdk::IRemoteConfigPlatform>(*platform);
         engine.ProjectContainer().BindInstance(configuration);
@@ -44,8 +39,6 @@ protected:
     }
     void TearDown() override {
         RemoteConfigService::ResetClassState();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     void WriteOverride(const std::string& text) { std::ofstream(folder / "remote_config.json") << text; }
@@ -53,7 +46,7 @@ protected:
         return engine.Scenes().ActiveScene()->Create<RemoteConfigService>();
     }
 
-    fs::path folder;
+    engine::io::testing::TempFolder folder{"poppet_rc_service"};
     engine::ManualClock clock;
     engine::Engine engine;
     LocalRemoteConfig* platform = nullptr;
@@ -107,6 +100,35 @@ TEST_F(RemoteConfigServiceTest, OverrideFileServesAsTheFetchedConfiguration) {
     const engine::json::Json offers = RemoteConfigService::GetJsonValue(Key::OfferDataset);
     EXPECT_TRUE(offers.contains("screens"));
     EXPECT_TRUE(capture.Contains(Level::Error, "\"offer_dataset\""));
+}
+
+TEST_F(RemoteConfigServiceTest, AnUnreadableRemoteValueIsLoggedOncePerKeyAndValue) {
+    WriteOverride(R"({"spawn_time": "ten", "spawn_points": "ten", "exp_b": "ten", "offer_dataset": "{broken"})");
+    NewService().Initialize();
+    engine::log::Capture capture;
+    for (int read = 0; read < 50; ++read) {
+        EXPECT_EQ(RemoteConfigService::GetLongValue(Key::SpawnTime), 10);
+        EXPECT_EQ(RemoteConfigService::GetLongValue(Key::SpawnPoints), 10);
+        EXPECT_DOUBLE_EQ(RemoteConfigService::GetDoubleValue(Key::ExpB), 10.0);
+        EXPECT_TRUE(RemoteConfigService::GetJsonValue(Key::OfferDataset).contains("screens"));
+    }
+    EXPECT_EQ(capture.Errors().size(), 4u) << "one line for each key, whatever the number of reads";
+    EXPECT_TRUE(capture.Contains(Level::Error, "\"spawn_time\""));
+    EXPECT_TRUE(capture.Contains(Level::Error, "\"spawn_points\""));
+}
+
+TEST(RemoteValueErrors, AnotherValueOfTheSameKeyIsLoggedAgain) {
+    ForgetRemoteValueErrors();
+    engine::log::Capture capture;
+    LogRemoteValueError("spawn_time", "ten", "first");
+    LogRemoteValueError("spawn_time", "ten", "again");
+    LogRemoteValueError("spawn_time", "eleven", "another value");
+    LogRemoteValueError("exp_b", "ten", "another key");
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"first", "another value", "another key"}));
+    RemoteConfigService::ResetClassState();
+    LogRemoteValueError("spawn_time", "ten", "after a restart");
+    EXPECT_TRUE(capture.Contains(Level::Error, "after a restart"));
+    ForgetRemoteValueErrors();
 }
 
 TEST_F(RemoteConfigServiceTest, FailedFetchKeepsThePushedDefaults) {

@@ -58,6 +58,7 @@ TEST_F(PaintedArt, EveryIdTheGameAsksForIsThereAndDrawn) {
     for (auto colour : kButtonColours) wanted.push_back(ButtonSpriteId(colour));
     for (auto frame : kCardFrames) wanted.push_back("Frame-" + std::string(frame));
     for (int d = 0; d <= 9; ++d) wanted.push_back(DigitSpriteId(d));
+    for (int level : {1, 10, 29, 39, 40, 120}) wanted.push_back(LevelBadgeSpriteId(level));
     for (auto id : {kGoldIcon, kCrystalIcon, kSkullIcon, kEnergyIcon, kLootIcon, kRareLootIcon, kExperienceIcon,
                     kPanel, kPanelHeader, kSlotFrame, kBarBack, kBarFill, kBackground}) {
         wanted.emplace_back(id);
@@ -89,6 +90,23 @@ TEST_F(PaintedArt, EveryDollLooksDifferentFromEveryOther) {
         }
     }
     EXPECT_GT(closest, 0.03f) << "dolls " << pair.first << " and " << pair.second << " look alike";
+}
+
+// A doll's level is its label's to show, on its badge: the picture itself
+// leaves the badge's corner empty, so the level never shows twice.
+TEST_F(PaintedArt, DollPicturesCarryNoLevelOfTheirOwn) {
+    for (int level = 1; level <= kDollCount; ++level) {
+        const render::PixelBuffer doll = library->Pixels(DollSpriteId(level));
+        int drawn = 0;
+        for (int y = 150; y < 190; ++y) {
+            for (int x = 150; x < 190; ++x) drawn += doll.Pixel(x, y)[3] > 200 ? 1 : 0;
+        }
+        EXPECT_LT(drawn, 80) << "doll " << level << " paints something in its badge's corner";
+    }
+    EXPECT_EQ(LevelBadgeSpriteId(1), "LevelBadge-Bronze");
+    EXPECT_EQ(LevelBadgeSpriteId(19), "LevelBadge-Silver");
+    EXPECT_EQ(LevelBadgeSpriteId(45), "LevelBadge-Amethyst");
+    EXPECT_EQ(LevelBadgeSpriteId(120), "LevelBadge-Amethyst");
 }
 
 TEST_F(PaintedArt, TextsFindTheInlineSpritesTheGameNames) {

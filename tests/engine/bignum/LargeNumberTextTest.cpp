@@ -63,6 +63,9 @@ TEST(LargeNumberText, GeneralAndNaturalForms) {
     EXPECT_EQ(LargeNumber(1.5, 1).ToNaturalString("#FFD700"), "1.5<color=#FFD700>K</color>");
     EXPECT_EQ(LargeNumber(999.7, 0).ToNaturalString("#FFD700"), "1<color=#FFD700>K</color>");
     EXPECT_EQ(LargeNumber(999, 0).ToNaturalString("#FFD700"), "999");
+    EXPECT_EQ(LargeNumber(0.3, 0).ToString("#FFD700"), "0.3") << "the general form keeps its decimals";
+    EXPECT_EQ(LargeNumber(999.7, 0).ToString("#FFD700"), "999.7");
+    EXPECT_EQ(LargeNumber(12.345, 2).ToString("#FFD700"), "12.35<color=#FFD700>M</color>");
     EXPECT_EQ(LargeNumber(1.5, 1).ToString(text::Culture::RuRu()), "1,5K");
     EXPECT_EQ(text::Format(text::Culture::Invariant(), "{0} gold", LargeNumber(1.5, 1)), "1.5K gold");
 }

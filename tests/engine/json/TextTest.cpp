@@ -192,9 +192,47 @@ TEST(JsonText, MalformedTextGivesNothingWithTheReason) {
 TEST(JsonText, DeeplyNestedValuesAreWrittenWithoutRecursion) {
     constexpr int kDepth = 100000;
     const std::string text = std::string(kDepth, '[') + std::string(kDepth, ']');
-    const std::optional<Json> parsed = Parse(text);
+    ParseLimits unlimited;
+    unlimited.maxDepth = kDepth;
+    const std::optional<Json> parsed = Parse(text, nullptr, unlimited);
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(ToText(*parsed, false), text);
+    EXPECT_EQ(NestingDepth(*parsed), static_cast<std::size_t>(kDepth));
+}
+
+// What comes from outside is refused, with its reason, as soon as it goes
+// beyond what a game file may be; up to the limits everything parses.
+TEST(JsonText, TextBeyondTheLimitsIsRefusedWithItsReason) {
+    const auto nested = [](std::size_t depth) {
+        return "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    const ParseLimits limits;
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;  // empty: parses
+    };
+    const Case cases[] = {
+        {"as deep as allowed", nested(limits.maxDepth), ""},
+        {"one level deeper", nested(limits.maxDepth + 1), "nests deeper than 64 levels"},
+        {"depth ten thousand", nested(10000), "nests deeper than 64 levels"},
+        {"brackets inside a text do not count", "[\"" + std::string(1000, '[') + "\"]", ""},
+        {"an escaped quote keeps the text open", "[\"\\\"" + std::string(100, '{') + "\"]", ""},
+        {"a text as long as allowed", "[\"" + std::string(limits.maxTextBytes, 'x') + "\"]", ""},
+        {"a longer text", "[\"" + std::string(limits.maxTextBytes + 1, 'x') + "\"]", "holds a text of more than"},
+        {"a larger document", std::string("[").append(limits.maxBytes, ' ').append("]"), "bytes long, more than the"},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        const std::optional<Json> parsed = Parse(c.text, &reason);
+        if (std::string_view(c.reason).empty()) {
+            EXPECT_TRUE(parsed.has_value()) << c.name << ": " << reason;
+        } else {
+            EXPECT_FALSE(parsed.has_value()) << c.name;
+            EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;
+            EXPECT_EQ(CheckLimits(c.text).has_value(), true) << c.name;
+        }
+    }
 }
 
 }  // namespace

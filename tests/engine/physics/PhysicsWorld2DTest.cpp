@@ -68,23 +68,29 @@ TEST(PhysicsWorld2D, CollidersOfGoneOwnersAreIgnoredAndDropped) {
     EXPECT_EQ(world.ColliderCount(), 1u);
 }
 
+// "+3" when collider 3 enters a trigger, "-3" when it leaves.
+std::string Crossing(char sign, ColliderId id) {
+    std::string crossing(1, sign);
+    crossing.append(std::to_string(static_cast<unsigned>(id)));
+    return crossing;
+}
+std::string Enter(ColliderId id) { return Crossing('+', id); }
+std::string Exit(ColliderId id) { return Crossing('-', id); }
+
 // Records what a trigger reports, as "+id" for an entry and "-id" for an exit.
 struct TriggerLog {
     std::vector<std::string> events;
 
     void Listen(PhysicsWorld2D& world, TriggerId trigger) {
         world.SetOnEnter(trigger, [this](TriggerId, const Hit& hit) {
-            events.push_back("+" + std::to_string(static_cast<unsigned>(hit.collider)));
+            events.push_back(Enter(hit.collider));
         });
         world.SetOnExit(trigger, [this](TriggerId, const Hit& hit) {
-            events.push_back("-" + std::to_string(static_cast<unsigned>(hit.collider)));
+            events.push_back(Exit(hit.collider));
         });
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 };
-
-std::string Enter(ColliderId id) { return "+" + std::to_string(static_cast<unsigned>(id)); }
-std::string Exit(ColliderId id) { return "-" + std::to_string(static_cast<unsigned>(id)); }
 
 class TriggerTest : public testing::Test {
 protected:

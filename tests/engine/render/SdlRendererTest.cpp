@@ -2,10 +2,9 @@
 #include "engine/render/ImageFiles.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TtfFontMetrics.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace engine::render {
 namespace {
@@ -89,12 +88,12 @@ TEST_F(Offscreen, RadialFillsAndTextDraw) {
     }
     EXPECT_GT(lit, 500);
 
-    const std::string path = (std::filesystem::temp_directory_path() / "poppet-render-test.png").string();
+    const io::testing::TempFolder folder("poppet-render-test");
+    const std::string path = (folder / "frame.png").string();
     ASSERT_TRUE(SavePng(frame, path));
     const PixelBuffer back = LoadImage(path);
     EXPECT_EQ(back.width, frame.width);
     EXPECT_EQ(back.bytes, frame.bytes);
-    std::filesystem::remove(path);
 }
 
 TEST(RadialFill, SweepsClockwiseFromTheTop) {

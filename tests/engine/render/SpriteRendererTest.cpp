@@ -36,7 +36,7 @@ TEST(SpriteRenderers, DrawAtTheirWorldPlaceInSortingOrder) {
     const WorldView view{{1, 1}, 100};
     EXPECT_EQ(view.ToCanvas({1, 1}), (Vec2{540, 960}));
     EXPECT_EQ(view.ToWorld(view.ToCanvas({3, -2})), (Vec2{3, -2}));
-    NullRenderer renderer;
+    NullRenderer renderer{NullRenderer::Mode::Record};
     DrawSpriteRenderers(engine, renderer, view);
     ASSERT_EQ(renderer.Records().size(), 2u);
     EXPECT_EQ(renderer.Records()[0].texture, 2u);  // order 0 before order 5

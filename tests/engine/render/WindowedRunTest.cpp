@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace engine::render {
 namespace {
@@ -96,16 +97,13 @@ TEST_F(RealBinary, WithoutADisplayItSaysSoInOneLineAndNamesHeadless) {
                                     "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent"}) {
         const RunResult run = RunPoppet(environment, "--frames 2 --data-dir '" + (folder / "data").string() + "'", folder);
         EXPECT_EQ(run.exitCode, 1) << environment;
-        // One line of our own (SDL may add its own complaints before it).
+        // One line, the game's own: no driver probe speaks before it.
         std::istringstream lines(run.errors);
-        int ours = 0;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("poppet:", 0) == 0) {
-                ++ours;
-                EXPECT_NE(line.find("--headless"), std::string::npos) << line;
-            }
-        }
-        EXPECT_EQ(ours, 1) << run.errors;
+        std::vector<std::string> all;
+        for (std::string line; std::getline(lines, line);) all.push_back(line);
+        ASSERT_EQ(all.size(), 1u) << run.errors;
+        EXPECT_EQ(all[0].rfind("poppet:", 0), 0u) << all[0];
+        EXPECT_NE(all[0].find("--headless"), std::string::npos) << all[0];
     }
 }
 

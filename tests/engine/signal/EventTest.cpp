@@ -11,12 +11,19 @@
 namespace engine {
 namespace {
 
+// What a listener records of a call: its own letter, then the arguments.
+std::string Call(char listener, int number, const std::string& text = {}) {
+    std::string call(1, listener);
+    call.append(std::to_string(number)).append(text);
+    return call;
+}
+
 TEST(Event, CallsListenersInSubscriptionOrderWithTheArguments) {
     Event<int, const std::string&> event;
     std::vector<std::string> calls;
-    Connection first = event.Subscribe([&](int n, const std::string& s) { calls.push_back("a" + std::to_string(n) + s); });
-    Connection second = event.Subscribe([&](int n, const std::string& s) { calls.push_back("b" + std::to_string(n) + s); });
-    Connection third = event.Subscribe([&](int n, const std::string& s) { calls.push_back("c" + std::to_string(n) + s); });
+    Connection first = event.Subscribe([&](int n, const std::string& s) { calls.push_back(Call('a', n, s)); });
+    Connection second = event.Subscribe([&](int n, const std::string& s) { calls.push_back(Call('b', n, s)); });
+    Connection third = event.Subscribe([&](int n, const std::string& s) { calls.push_back(Call('c', n, s)); });
 
     event.Invoke(7, "x");
 
@@ -139,12 +146,12 @@ TEST(Event, ReentrantRaiseDeliversTheNestedRaiseInFull) {
     Event<int> event;
     std::vector<std::string> calls;
     Connection a = event.Subscribe([&](int depth) {
-        calls.push_back("a" + std::to_string(depth));
+        calls.push_back(Call('a', depth));
         if (depth == 0) {
             event.Invoke(1);
         }
     });
-    Connection b = event.Subscribe([&](int depth) { calls.push_back("b" + std::to_string(depth)); });
+    Connection b = event.Subscribe([&](int depth) { calls.push_back(Call('b', depth)); });
 
     event.Invoke(0);
 

@@ -7,6 +7,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/CanvasSystem.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,9 @@ TEST(SampleScreen, ShowsInARealWindowUnderXvfb) {
         return;
     }
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const fs::path shot = fs::temp_directory_path() / "poppet-sample-screen.png";
-    const fs::path output = fs::temp_directory_path() / "poppet-sample-screen.log";
-    fs::remove(shot);
+    const engine::io::testing::TempFolder folder("poppet-sample-screen");
+    const fs::path shot = folder / "screen.png";
+    const fs::path output = folder / "child.log";
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     const std::string command = "timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER " +
                                 std::string(kChildVariable) + "='" + shot.string() +

@@ -18,7 +18,7 @@ namespace engine::ui::testing {
 struct UiFixture : ::testing::Test {
     Engine engine;
     CanvasSystem& canvases = engine.AddSystem<CanvasSystem>(engine);
-    render::NullRenderer renderer;
+    render::NullRenderer renderer{render::NullRenderer::Mode::Record};
 
     UiFixture() { canvases.SetFontMetrics(std::make_shared<render::FixedFontMetrics>(0.5f, 0.8f, 0.2f)); }
 

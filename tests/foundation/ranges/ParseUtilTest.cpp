@@ -16,8 +16,8 @@ using engine::text::Culture;
 Culture DecimalCommaDotGroups() {
     Culture culture = Culture::Invariant();
     culture.name = "de-DE";
-    culture.decimalSeparator = ",";
-    culture.groupSeparator = ".";
+    culture.decimalSeparator = ',';
+    culture.groupSeparator = '.';
     return culture;
 }
 

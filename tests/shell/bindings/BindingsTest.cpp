@@ -9,10 +9,9 @@
 #include "shell/bindings/ServiceKeys.h"
 #include "shell/bindings/SettingsInstallers.h"
 #include "shell/debug/DebugLogManager.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -71,8 +70,7 @@ TEST(ServiceKeys, TheShippedConfigurationHoldsKeysOfTheRightForm) {
 }
 
 TEST(ServiceKeys, ABadFileIsLoggedAndABadKeyIsNamedButNeverQuoted) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / ("poppet_keys_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const engine::io::testing::TempFolder folder("poppet_keys");
     engine::io::AtomicWrite(folder / "bad.json", "{ nope");
     engine::io::AtomicWrite(folder / "shape.json", R"({"ads": {"appKeyAndroid": "SECRET-KEY"}})");
     engine::log::Capture capture;

@@ -12,10 +12,9 @@
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/startup/IApplicationQuit.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -30,9 +29,7 @@ public:
 class CommandControllerTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / ("poppet_commands_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        engine::io::SetPersistentDataPath(folder);
+        engine::io::SetPersistentDataPath(folder.Path());
         game::RemoteConfigService::ResetClassState();
         game::DeclareGameSignals(bus);
         auto& c = engine.ProjectContainer();
@@ -55,7 +52,7 @@ protected:
         engine::io::SetPersistentDataPath({});
     }
 
-    std::filesystem::path folder;
+    engine::io::testing::TempFolder folder{"poppet_commands"};
     engine::SignalBus bus;
     engine::ManualClock clock{engine::ManualClock::DefaultUtcTicks, 0, 3725.9};
     CountingQuit quit;

@@ -9,12 +9,9 @@
 #include "engine/time/Clock.h"
 #include "shell/facades/MobileServicesFacade.h"
 #include "shell/facades/SocialSdkService.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -23,7 +20,6 @@ using namespace engine::sdk;
 class FacadesTest : public testing::Test {
 protected:
     FacadesTest() {
-        std::filesystem::remove_all(folder);
         auto& c = engine.ProjectContainer();
         c.BindInstance<ISocialSdk>(social);
         c.BindInstance<ILocalNotifications>(notifications);
@@ -40,7 +36,7 @@ protected:
         return *engine.Scenes().ActiveScene()->FindObjectOfType<T>();
     }
 
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("poppet_facades_" + std::to_string(::getpid()));
+    engine::io::testing::TempFolder folder{"poppet_facades"};
     engine::ManualClock clock;
     LocalSocialSdk social;
     LocalNotifications notifications{&clock, folder / "n.json"};

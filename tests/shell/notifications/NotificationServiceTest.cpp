@@ -12,10 +12,10 @@
 #include "foundation/signals/GameSignals.h"
 #include "shell/notifications/NotificationService.h"
 #include "shell/save/SaveDataService.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -55,10 +55,6 @@ private:
 class NotificationServiceTest : public testing::Test {
 protected:
     NotificationServiceTest() {
-        folder = std::filesystem::path(testing::TempDir()) /
-                 ("poppet_reminders_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         game::DeclareGameSignals(bus);
         Fill(notifications, "Id,Name,Description\n1,N1T,N1B\n2,N2T,N2B\n3,N3T,N3B\n", "Id");
         Fill(localization,
@@ -81,7 +77,7 @@ protected:
         EXPECT_TRUE(laterListenerRan);
     }
 
-    std::filesystem::path folder;
+    engine::io::testing::TempFolder folder{"poppet_reminders"};
     engine::SignalBus bus;
     engine::ManualClock clock;
     game::NotificationsDatabase notifications;

@@ -1,9 +1,12 @@
 #include "tests/shell/save/SaveTestSupport.h"
 
+#include "data/remote/RemoteConfigService.h"
 #include "engine/log/Log.h"
 #include "engine/time/Ticks.h"
 #include "foundation/signals/DataChangedSignals.h"
 #include "foundation/signals/ProgressSignals.h"
+
+#include <any>
 
 namespace game::testing {
 namespace {
@@ -128,6 +131,21 @@ TEST_F(SaveTest, ManyRequestsInOneFrameWriteTheMainFileOnce) {
         session->Step();
         EXPECT_EQ(writes.Count(), before + 1) << "each trigger alone asks for a write";
     }
+}
+
+TEST_F(SaveTest, TheRemoteConfigurationsDebugChangesAskForAMainSave) {
+    auto session = NewSession();
+    session->Step();
+    WriteCounter writes;
+    RemoteConfigService::SetDefaultIntValueBypass("spawn_time", std::any(20L));
+    RemoteConfigService::SetUseData(true);
+    session->Step();
+    EXPECT_EQ(writes.Count(), 1);
+    RemoteConfigService::ResetClassState();
+    session.reset();
+    RemoteConfigService::SetUseData(false);
+    EXPECT_EQ(writes.Count(), 1) << "a service that is gone no longer listens";
+    RemoteConfigService::ResetClassState();
 }
 
 TEST_F(SaveTest, AComponentFileIsWrittenAtOnceEachTimeItsOwnerAsks) {

@@ -166,7 +166,8 @@ TEST_F(SettingsServiceTest, SavedSettingsWinOverTheSystemLanguage) {
     EXPECT_EQ(service.GetData().globalVolume, 0.5f);
     EXPECT_EQ(service.GetData().soundVolume, 1.0f) << "a volume above 1 is brought back to 1";
     EXPECT_EQ(service.GetData().musicVolume, 0.0f);
-    EXPECT_EQ(capture.Warnings().size(), 2u);
+    // One warning per repaired volume, and one that the file was kept aside.
+    EXPECT_EQ(capture.Warnings().size(), 3u);
 }
 
 }  // namespace

@@ -17,10 +17,9 @@
 #include "shell/windows/WindowManager.h"
 #include "shell/windows/queue/CounterService.h"
 #include "shell/windows/queue/PriorityQueueService.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -35,10 +34,7 @@ struct SettingsLanguage final : game::ILanguageSource {
 class SettingsPopupTest : public testing::Test {
 protected:
     void SetUp() override {
-        // One folder per process: CTest runs the cases of this file side by side.
-        folder = std::filesystem::path(testing::TempDir()) / ("poppet_settings_window_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        engine::io::SetPersistentDataPath(folder);
+        engine::io::SetPersistentDataPath(folder.Path());
         game::DeclareGameSignals(bus);
         languageChanges = bus.Subscribe<game::LanguageChangedSignal>(std::function<void()>([this] { ++changes; }));
         auto sheet = game::Worksheet::FromCsv("Key,En,Ru\nEn,English,Английский\nRu,Russian,Русский\n", "Data.csv", "Key");
@@ -75,7 +71,8 @@ protected:
 
     game::WindowManager& Manager() { return *engine.Scenes().ActiveScene()->FindObjectOfType<game::WindowManager>(); }
 
-    std::filesystem::path folder;
+    // A folder of its own for each case: CTest runs the cases side by side.
+    engine::io::testing::TempFolder folder{"poppet_settings_window"};
     engine::SignalBus bus;
     engine::Connection languageChanges;
     int changes = 0;

@@ -19,10 +19,10 @@
 #include "shell/startup/GameRunner.h"
 #include "shell/startup/LoadingScreenBarSystem.h"
 #include "shell/startup/RotateBar.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -38,10 +38,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class LoadingScreenTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) /
-                 ("poppet_loading_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        engine::io::SetPersistentDataPath(folder);
+        engine::io::SetPersistentDataPath(folder.Path());
         game::RemoteConfigService::ResetClassState();
 
         engine.GetOrAddSystem<engine::RoutineRunner>();
@@ -100,7 +97,7 @@ protected:
     void Frames(int count) { engine.RunFrames(count, kFrame); }
     int ActiveScene() { return engine.Scenes().ActiveSceneIndex(); }
 
-    std::filesystem::path folder;
+    engine::io::testing::TempFolder folder{"poppet_loading"};
     engine::ManualClock clock;
     engine::SystemRandom random{7};
     engine::Engine engine;

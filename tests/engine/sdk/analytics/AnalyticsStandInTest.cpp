@@ -3,27 +3,19 @@
 #include "engine/log/Log.h"
 #include "engine/sdk/analytics/LocalAttributionTracker.h"
 #include "engine/sdk/analytics/LocalEventAnalytics.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace engine;
 using namespace engine::sdk;
-
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / ("poppet_analytics_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // Every line of a JSON-lines file, parsed.
 std::vector<json::Json> Lines(const std::filesystem::path& file) {
@@ -38,7 +30,8 @@ std::vector<json::Json> Lines(const std::filesystem::path& file) {
 }
 
 TEST(LocalEventAnalytics, EachEventIsOneLineAndTheCheckAnswersOnTheNextFrame) {
-    const auto file = FreshFolder("events") / "events.jsonl";
+    const io::testing::TempFolder folder("poppet_analytics_events");
+    const auto file = folder / "events.jsonl";
     ManualClock clock;
     LocalEventAnalytics analytics(&clock, file);
     analytics.SetDependencyStatus(DependencyStatus::UnavailableMissing);
@@ -60,7 +53,8 @@ TEST(LocalEventAnalytics, EachEventIsOneLineAndTheCheckAnswersOnTheNextFrame) {
 }
 
 TEST(LocalAttributionTracker, EventsWaitForAStartWithAValidKeyThatIsNeverLogged) {
-    const auto file = FreshFolder("tracker") / "tracker.jsonl";
+    const io::testing::TempFolder folder("poppet_analytics_tracker");
+    const auto file = folder / "tracker.jsonl";
     LocalAttributionTracker tracker(nullptr, file);
     tracker.TrackEvent("Level_Start", {{"ID", "2"}});
     log::Capture capture;
@@ -83,7 +77,8 @@ TEST(LocalAttributionTracker, EventsWaitForAStartWithAValidKeyThatIsNeverLogged)
 }
 
 TEST(LocalAttributionMilestones, EachMilestoneIsOneLine) {
-    const auto file = FreshFolder("milestones") / "milestones.jsonl";
+    const io::testing::TempFolder folder("poppet_analytics_milestones");
+    const auto file = folder / "milestones.jsonl";
     {
         LocalAttributionMilestones milestones(nullptr, file);
         milestones.SendEvent("rv5", {});

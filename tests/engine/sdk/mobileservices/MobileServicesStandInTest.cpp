@@ -9,11 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/FrameStep.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -21,13 +20,6 @@ using namespace engine;
 using namespace engine::sdk;
 
 using engine::test::Step;
-
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / ("poppet_sdk_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 TEST(LocalMobileServicesRuntime, ComesUpAfterItsDelayOnceAndOnlyOnce) {
     LocalMobileServicesRuntime runtime(0.5);
@@ -77,7 +69,8 @@ TEST(LocalGameServices, ScriptedSignInsSucceedOrFailAndRetry) {
 
 class LocalNotificationsTest : public testing::Test {
 protected:
-    std::filesystem::path file = FreshFolder("notifications") / "local_notifications.json";
+    io::testing::TempFolder folder{"poppet_sdk_notifications"};
+    std::filesystem::path file = folder / "local_notifications.json";
     ManualClock clock;
 };
 

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::sdk {
 namespace {
@@ -21,19 +19,10 @@ namespace fs = std::filesystem;
 class LocalRemoteConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder = fs::temp_directory_path() /
-                 ("poppet_local_rc_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::create_directories(folder);
         file = folder / std::string(LocalRemoteConfig::kOverrideFileName);
         platform.emplace(&clock, file);
         platform->SetDefaults({{"lives", std::int64_t{3}}, {"name", std::string("doll")}, {"rate", 0.5}}, {});
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     void WriteOverride(const std::string& text) { std::ofstream(file) << text; }
 
     // Fetches and reports how the task ended, or nothing while it runs.
@@ -53,7 +42,7 @@ protected:
         platform->Tick(time);
     }
 
-    fs::path folder;
+    io::testing::TempFolder folder{"poppet_local_rc"};
     fs::path file;
     ManualClock clock;
     std::optional<LocalRemoteConfig> platform;

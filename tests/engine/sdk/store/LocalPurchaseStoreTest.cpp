@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/FrameStep.h"
+#include "tests/support/TempFolder.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +30,6 @@ constexpr const char* kCatalogue = R"({"products": [
 class PurchaseStoreTest : public testing::Test {
 protected:
     PurchaseStoreTest() {
-        folder = std::filesystem::path(testing::TempDir()) /
-                 ("poppet_store_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         io::AtomicWrite(folder / "catalogue.json", kCatalogue);
     }
 
@@ -51,7 +47,7 @@ protected:
         return store;
     }
 
-    std::filesystem::path folder;
+    io::testing::TempFolder folder{"poppet_store"};
     std::vector<std::string> heard;
     std::vector<Connection> connections;
 };

@@ -1,0 +1,107 @@
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::io::testing::FileContent;
+using engine::io::testing::TempFolder;
+using engine::io::testing::WriteFile;
+
+// The poppet binary of this build: named by the build, or else the first
+// parent folder of the test program that holds one.
+fs::path PoppetBinary() {
+#ifdef POPPET_BINARY
+    if (fs::exists(POPPET_BINARY)) return POPPET_BINARY;
+#endif
+    for (fs::path dir = fs::read_symlink("/proc/self/exe").parent_path(); !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path()) {
+        if (fs::exists(dir / "poppet")) return dir / "poppet";
+    }
+    return {};
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<std::string> errorLines;
+    std::string errors;
+};
+
+// Runs the binary from the folder with the arguments, keeping its error stream.
+RunResult RunPoppet(const std::string& environment, const std::string& arguments, const fs::path& folder) {
+    const fs::path errors = folder / "stderr.txt";
+    const std::string command = "cd '" + folder.string() + "' && env " + environment +
+                                " ASAN_OPTIONS=detect_leaks=0 '" + PoppetBinary().string() + "' " + arguments +
+                                " < /dev/null > /dev/null 2> '" + errors.string() + "'";
+    const int status = std::system(command.c_str());
+    RunResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.errors = FileContent(errors);
+    std::istringstream lines(result.errors);
+    for (std::string line; std::getline(lines, line);) result.errorLines.push_back(line);
+    fs::remove(errors);
+    return result;
+}
+
+class StartChecksTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (PoppetBinary().empty()) GTEST_SKIP() << "the poppet binary is not built";
+        WriteFile(folder / "a-file", "not a folder");
+        WriteFile(folder / "script.txt", "1 help\n");
+    }
+
+    TempFolder folder{"poppet-start-checks"};
+};
+
+// What cannot be used stops the game before it starts: one line that names
+// it, a failure exit code, and no data folder made or file written.
+TEST_F(StartChecksTest, UnusableFoldersAndFilesStopTheStartWithOneLine) {
+    struct Case {
+        std::string arguments;
+        std::string named;  // what the line must name
+    };
+    const std::vector<Case> cases{
+        {"--data-dir a-file", "a-file"},
+        {"--data-dir /proc", "/proc"},
+        {"--data-dir data --script missing.txt", "missing.txt"},
+        {"--data-dir data --script .", "."},
+        {"--data-dir data --screenshot no-such-folder/shot.png", "shot.png"},
+        {"--data-dir data --screenshot .", "."},
+        {"--data-dir data --script script.txt --screenshot /proc/shot.png", "/proc/shot.png"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = RunPoppet("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                                        "--headless --frames 30 " + c.arguments, folder.Path());
+        EXPECT_NE(run.exitCode, 0) << c.arguments;
+        ASSERT_EQ(run.errorLines.size(), 1u) << c.arguments << ":\n" << run.errors;
+        EXPECT_EQ(run.errorLines[0].rfind("poppet: ", 0), 0u) << run.errorLines[0];
+        EXPECT_NE(run.errorLines[0].find(c.named + "\""), std::string::npos) << run.errorLines[0];
+        EXPECT_FALSE(fs::exists(folder / "data")) << c.arguments << ": nothing is made";
+        EXPECT_EQ(FileContent(folder / "a-file"), "not a folder");
+    }
+}
+
+// The script plays in the window too; its first line waits for the game's
+// commands instead of being unknown.
+TEST_F(StartChecksTest, AScriptPlaysInTheWindow) {
+    WriteFile(folder / "window-script.txt", "1 crystal.add 5\n");
+    const RunResult run = RunPoppet("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                                    "--frames 30 --step 0.1 --data-dir data --script window-script.txt",
+                                    folder.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("> crystal.add 5"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("Unknown debug command"), std::string::npos) << run.errors;
+}
+
+}  // namespace
