@@ -35,7 +35,8 @@ void HeadlessPlayHour(benchmark::State& state) {
         for (int i = 0; i < kFrames; ++i) {
             game.Frame();
             renderer.BeginFrame({});
-            engine::render::DrawSpriteRenderers(game.session.engine, renderer, game::FieldWorldView(*game.session.camera));
+            engine::render::DrawSpriteRenderers(game.session.engine, renderer,
+                                                game::FieldWorldView(*game.session.camera));
             if (canvases != nullptr) canvases->Draw(renderer);
             renderer.EndFrame();
         }
@@ -46,7 +47,8 @@ void HeadlessPlayHour(benchmark::State& state) {
     const double played = static_cast<double>(kFrames) / 60.0 * static_cast<double>(state.iterations());
     state.counters["x_realtime"] = wallSeconds > 0.0 ? played / wallSeconds : 0.0;
     state.counters["hour_wall_s"] = played > 0.0 ? wallSeconds / played * 3600.0 : 0.0;
-    state.counters["frame_us"] = wallSeconds / (static_cast<double>(kFrames) * static_cast<double>(state.iterations())) * 1e6;
+    const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
+    state.counters["frame_us"] = frames > 0.0 ? wallSeconds / frames * 1e6 : 0.0;
     state.counters["dolls"] = game.session.DollCount();
 }
 BENCHMARK(HeadlessPlayHour)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

@@ -23,13 +23,17 @@ std::filesystem::path GameBinary() {
     return self.parent_path().parent_path() / "poppet";
 }
 
-// Starts the game and answers the seconds from the process's start to the
-// line it logs on the game scene's first frame; the game is then stopped.
+// The bare SDL program that shows one text, beside the benchmark.
+std::filesystem::path BareBinary() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return self.parent_path() / "bench_bare_sdl_text";
+}
+
+// Starts a program and answers the seconds from the process's start to the
+// first output line that holds the marker; the program is then stopped.
 // Negative when the line never came.
-double SecondsToFirstGameFrame(bool headless, const std::filesystem::path& dataDir) {
-    std::filesystem::remove_all(dataDir);
-    std::vector<std::string> args = {GameBinary().string(), "--data-dir", dataDir.string(), "--frames", "100000"};
-    if (headless) args.insert(args.begin() + 1, "--headless");
+double SecondsToLine(std::vector<std::string> args, const std::string& marker) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -59,7 +63,7 @@ double SecondsToFirstGameFrame(bool headless, const std::filesystem::path& dataD
         const ssize_t count = ::read(out[0], buffer, sizeof buffer);
         if (count <= 0) break;
         seen.append(buffer, static_cast<std::size_t>(count));
-        if (seen.find("First game-scene frame") != std::string::npos) {
+        if (seen.find(marker) != std::string::npos) {
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             break;
         }
@@ -72,10 +76,23 @@ double SecondsToFirstGameFrame(bool headless, const std::filesystem::path& dataD
     return seconds;
 }
 
+// Starts the game and answers the seconds from the process's start to the
+// line it logs on the game scene's first frame. Negative when it never came.
+double SecondsToFirstGameFrame(bool headless, const std::filesystem::path& dataDir) {
+    std::filesystem::remove_all(dataDir);
+    std::vector<std::string> args = {GameBinary().string(), "--data-dir", dataDir.string(), "--frames", "100000"};
+    if (headless) args.insert(args.begin() + 1, "--headless");
+    return SecondsToLine(std::move(args), "First game-scene frame");
+}
+
+// Times the game's start, then the bare SDL program's as many times, in the
+// same run: x_bare is the game's mean over the bare program's.
 void Run(benchmark::State& state, bool headless) {
     if (!headless && std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "dummy", 0);
     const auto dataDir = std::filesystem::temp_directory_path() /
                          (headless ? "poppet-bench-startup-headless" : "poppet-bench-startup-window");
+    double gameSeconds = 0.0;
+    int runs = 0;
     for (auto _ : state) {
         const double seconds = SecondsToFirstGameFrame(headless, dataDir);
         if (seconds < 0) {
@@ -83,6 +100,23 @@ void Run(benchmark::State& state, bool headless) {
             break;
         }
         state.SetIterationTime(seconds);
+        gameSeconds += seconds;
+        ++runs;
+    }
+    double bareSeconds = 0.0;
+    int bareRuns = 0;
+    for (int i = 0; i < runs; ++i) {
+        std::vector<std::string> args = {BareBinary().string()};
+        if (headless) args.push_back("--headless");
+        const double seconds = SecondsToLine(std::move(args), "Drew one text");
+        if (seconds < 0) break;
+        bareSeconds += seconds;
+        ++bareRuns;
+    }
+    if (runs > 0 && bareRuns > 0) {
+        const double bareMean = bareSeconds / bareRuns;
+        state.counters["bare_ms"] = bareMean * 1000.0;
+        state.counters["x_bare"] = gameSeconds / runs / bareMean;
     }
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);

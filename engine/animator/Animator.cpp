@@ -206,11 +206,13 @@ void Animator::AddTransition(AnimatorTransition transition) {
         }
         built.conditions.push_back({it->second, condition.mode, condition.flag, condition.threshold});
     }
+    waitsForTrigger_.clear();
     if (built.from < 0) {
         fromAnyState_.push_back(transitions_.size());
     } else {
-        if (fromState_.size() <= static_cast<std::size_t>(built.from)) fromState_.resize(static_cast<std::size_t>(built.from) + 1);
-        fromState_[static_cast<std::size_t>(built.from)].push_back(transitions_.size());
+        const auto from = static_cast<std::size_t>(built.from);
+        if (fromState_.size() <= from) fromState_.resize(from + 1);
+        fromState_[from].push_back(transitions_.size());
     }
     transitions_.push_back(std::move(built));
 }
@@ -250,11 +252,17 @@ const Animator::Parameter* Animator::Find(std::string_view name, AnimatorParamet
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Parameter* p = Find(name, AnimatorParameterType::Trigger, "set")) p->flag = true;
+    if (Parameter* p = Find(name, AnimatorParameterType::Trigger, "set")) {
+        if (!p->flag) ++triggersSet_;
+        p->flag = true;
+    }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (Parameter* p = Find(name, AnimatorParameterType::Trigger, "reset")) p->flag = false;
+    if (Parameter* p = Find(name, AnimatorParameterType::Trigger, "reset")) {
+        if (p->flag) --triggersSet_;
+        p->flag = false;
+    }
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -359,10 +367,41 @@ std::optional<double> Animator::NextExitPoint() const {
     return next;
 }
 
+bool Animator::LeavesOnlyByTrigger(int state) const {
+    if (waitsForTrigger_.size() != states_.size()) {
+        // Worked out again once states or transitions were added.
+        waitsForTrigger_.assign(states_.size(), true);
+        auto needsTrigger = [](const Transition& t) {
+            return !t.exitTime && std::any_of(t.conditions.begin(), t.conditions.end(), [](const Condition& c) {
+                       return c.mode == AnimatorCondition::Mode::TriggerSet;
+                   });
+        };
+        for (std::size_t s = 0; s < states_.size(); ++s) {
+            for (const std::size_t i : fromAnyState_) {
+                const Transition& t = transitions_[i];
+                if (t.to != static_cast<int>(s) && !needsTrigger(t)) waitsForTrigger_[s] = false;
+            }
+            if (s < fromState_.size()) {
+                for (const std::size_t i : fromState_[s]) {
+                    if (!needsTrigger(transitions_[i])) waitsForTrigger_[s] = false;
+                }
+            }
+        }
+    }
+    return waitsForTrigger_[static_cast<std::size_t>(state)];
+}
+
 void Animator::Update(double deltaSeconds) {
     double remaining = deltaSeconds > 0.0 ? deltaSeconds : 0.0;
     Start();
     if (current_ < 0) return;
+    // The common case: no trigger is set and the state is left only by
+    // transitions that need one and have no exit time. Nothing can be due.
+    if (triggersSet_ == 0 && LeavesOnlyByTrigger(current_)) {
+        stateTime_ += remaining;
+        Deliver();
+        return;
+    }
 
     // Take what is due now, then let time run to the next exit point and
     // look again. Each state can be passed through at most once per step,
@@ -373,7 +412,10 @@ void Animator::Update(double deltaSeconds) {
         if (transition != nullptr) {
             ++hops;
             for (const Condition& c : transition->conditions) {
-                if (c.mode == AnimatorCondition::Mode::TriggerSet) parameters_[c.parameter].flag = false;
+                if (c.mode != AnimatorCondition::Mode::TriggerSet) continue;
+                Parameter& trigger = parameters_[c.parameter];
+                if (trigger.flag) --triggersSet_;
+                trigger.flag = false;
             }
             Enter(transition->to);
             continue;

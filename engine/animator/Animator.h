@@ -181,6 +181,7 @@ private:
     const Transition* DueTransition() const;
     // The transitions that leave the current state itself.
     const std::vector<std::size_t>& FromCurrentState() const;
+    bool LeavesOnlyByTrigger(int state) const;
     // The nearest exit time of the current state's transitions still ahead.
     std::optional<double> NextExitPoint() const;
     void Enter(int state);
@@ -199,6 +200,11 @@ private:
     // of each state, by number, in the order added.
     std::vector<std::size_t> fromAnyState_;
     std::vector<std::vector<std::size_t>> fromState_;
+    // Per state: true when every transition that may leave it needs a set
+    // trigger and has no exit time (worked out when first needed).
+    mutable std::vector<bool> waitsForTrigger_;
+    // The triggers set now.
+    int triggersSet_ = 0;
     int defaultState_ = -1;
     int current_ = -1;
     double stateTime_ = 0.0;

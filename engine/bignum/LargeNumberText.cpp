@@ -64,7 +64,9 @@ bool RoundPlain(double value, int decimals, Rounded& out) {
     int count = 1;
     out.digits[0] = '0';
     for (int i = 0; i < whole; ++i) out.digits[static_cast<std::size_t>(count++)] = buffer[i];
-    for (int i = 0; i < decimals; ++i) out.digits[static_cast<std::size_t>(count++)] = i < fractionDigits ? fraction[i] : '0';
+    for (int i = 0; i < decimals; ++i) {
+        out.digits[static_cast<std::size_t>(count++)] = i < fractionDigits ? fraction[i] : '0';
+    }
     const char next = decimals < fractionDigits ? fraction[decimals] : '0';
     if (next >= '5') {
         int i = count - 1;

@@ -52,9 +52,17 @@ public:
     void SetSpacing(float spacing) { spacing_ = spacing; NoteUiChange(); }
     // True: the group sets the children's sizes (their preferred size, plus
     // a share of the spare room when expanding); false: they keep theirs.
-    void SetChildControlSize(bool width, bool height) { controlWidth_ = width; controlHeight_ = height; NoteUiChange(); }
+    void SetChildControlSize(bool width, bool height) {
+        controlWidth_ = width;
+        controlHeight_ = height;
+        NoteUiChange();
+    }
     // True: spare room is shared out among the children.
-    void SetChildForceExpand(bool width, bool height) { expandWidth_ = width; expandHeight_ = height; NoteUiChange(); }
+    void SetChildForceExpand(bool width, bool height) {
+        expandWidth_ = width;
+        expandHeight_ = height;
+        NoteUiChange();
+    }
     void SetReverseArrangement(bool reverse) { reverse_ = reverse; NoteUiChange(); }
 
     Vec2 PreferredSize(const LayoutContext& context) override;

@@ -45,8 +45,10 @@ Scratch& LayoutScratch() {
 PlacedRun& NextRun(TextLayout& out, std::size_t& count) {
     if (count == out.runs.size()) out.runs.emplace_back();
     PlacedRun& run = out.runs[count++];
-    run = PlacedRun{PlacedRun::Kind::Text, std::move(run.text)};
-    run.text.clear();
+    std::string text = std::move(run.text);
+    text.clear();
+    run = PlacedRun{};
+    run.text = std::move(text);
     return run;
 }
 

@@ -193,6 +193,45 @@ TEST(Animator, NumbersDriveTransitionsAndChainsEndWithinAStep) {
     EXPECT_EQ(animator.CurrentState(), "Small");
 }
 
+// The doll's shape: states left only on a trigger, one left after its
+// duration. Waiting on a trigger costs an update nothing but the time; a
+// transition added later, or a trigger set for another state, still counts.
+TEST(Animator, StatesLeftOnlyOnATriggerWaitAndAnythingAddedLaterCounts) {
+    Animator animator;
+    animator.AddTrigger("Tapped");
+    animator.AddTrigger("Dragged");
+    animator.AddState("Idle", 1.0);
+    animator.AddState("Tapped", 0.25);
+    animator.AddState("Dragged", 1.0);
+    animator.AddTransition({"", "Dragged", {AnimatorCondition::Trigger("Dragged")}, std::nullopt});
+    animator.AddTransition({"Idle", "Tapped", {AnimatorCondition::Trigger("Tapped")}, std::nullopt});
+    animator.AddTransition({"Tapped", "Idle", {}, 1.0});
+
+    double waited = 0.0;
+    for (int i = 0; i < 600; ++i) {
+        animator.Update(1.0 / 60.0);
+        waited += 1.0 / 60.0;
+    }
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    EXPECT_EQ(animator.StateTime(), waited) << "an idle doll's time runs on, step by step";
+
+    animator.SetTrigger("Tapped");
+    animator.Update(0.1);
+    EXPECT_EQ(animator.CurrentState(), "Tapped");
+    EXPECT_FALSE(animator.IsTriggerSet("Tapped"));
+    animator.SetTrigger("Tapped");  // no transition of "Tapped" takes it
+    animator.Update(0.2);
+    EXPECT_EQ(animator.CurrentState(), "Tapped") << "back in the idle state, the waiting trigger is taken";
+    EXPECT_FALSE(animator.IsTriggerSet("Tapped"));
+    EXPECT_NEAR(animator.StateTime(), 0.05, 1e-9);
+
+    animator.Update(0.5);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    animator.AddTransition({"Idle", "Dragged", {}, 0.5});
+    animator.Update(0.6);
+    EXPECT_EQ(animator.CurrentState(), "Dragged") << "a transition added later leaves the idle state";
+}
+
 TEST(Animator, MistakesAreLoggedAndChangeNothing) {
     engine::log::Capture capture;
     Animator animator;

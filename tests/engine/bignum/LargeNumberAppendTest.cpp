@@ -41,7 +41,9 @@ TEST(LargeNumberAppend, ShownNumbersMatchTheGeneralFormatter) {
                 ASSERT_EQ(number.ToString(*culture), general) << v;
                 ASSERT_EQ(number.ToString("yellow", *culture), general) << v;
             }
-            if (natural.find("1000") == std::string::npos) ASSERT_EQ(number.ToNaturalString(*culture), natural) << v;
+            if (natural.find("1000") == std::string::npos) {
+                ASSERT_EQ(number.ToNaturalString(*culture), natural) << v;
+            }
         }
     }
 }

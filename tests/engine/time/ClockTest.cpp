@@ -38,8 +38,10 @@ TEST(SystemClock, ReadsTheHostClocks) {
     const std::time_t before = std::time(nullptr);
     const std::int64_t utc = clock.UtcNowTicks();
     const std::time_t after = std::time(nullptr);
+    // time() reads the coarse clock, which may still show the last second
+    // for a few milliseconds after the precise clock has passed it.
     EXPECT_GE(utc, UnixEpochTicks + static_cast<std::int64_t>(before) * TicksPerSecond);
-    EXPECT_LT(utc, UnixEpochTicks + (static_cast<std::int64_t>(after) + 1) * TicksPerSecond);
+    EXPECT_LT(utc, UnixEpochTicks + (static_cast<std::int64_t>(after) + 2) * TicksPerSecond);
 
     // The local offset is a whole number of minutes and less than a day.
     const std::int64_t offset = clock.LocalNowTicks() - clock.UtcNowTicks();
