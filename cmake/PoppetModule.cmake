@@ -20,7 +20,9 @@ endfunction()
 
 # poppet_add_test_dir(<dir> <libraries...>)
 # One GoogleTest executable per folder of tests/ that holds .cpp files,
-# named after its path (tests/engine/signal -> test_engine_signal).
+# named after its path (tests/engine/signal -> test_engine_signal). Each of
+# its tests may run for 300 s, or for POPPET_TEST_TIMEOUT_<name> seconds when
+# that is set.
 function(poppet_add_test_dir dir)
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
@@ -33,5 +35,9 @@ function(poppet_add_test_dir dir)
   target_compile_definitions(${name} PRIVATE
     POPPET_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     POPPET_TEST_DATA_DIR="${dir}/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(timeout 300)
+  if(DEFINED POPPET_TEST_TIMEOUT_${name})
+    set(timeout ${POPPET_TEST_TIMEOUT_${name}})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
 endfunction()
