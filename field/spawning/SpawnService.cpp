@@ -236,8 +236,17 @@ bool SpawnService::FinishTimer(SpawnTimer& timer) {
             if (_betterGiftChance > 0.0f && random_->Value() <= _betterGiftChance) ++level;
         }
     }
-    const int spawnLevel = _isSpawnUnitOnOneLevelUp ? level + 1 : level;
+    int spawnLevel = _isSpawnUnitOnOneLevelUp ? level + 1 : level;
     const GridRoomController* room = world != nullptr ? world->FindRoomForLevel(spawnLevel) : nullptr;
+    // Boosters and gifts raise a countdown's level with no regard for the
+    // rooms: a level past every room's chain comes down to the highest level
+    // some room takes, never below the countdown's own.
+    if (room == nullptr && world != nullptr && spawnLevel > timer.startLevel) {
+        for (int lower = spawnLevel - 1; room == nullptr && lower >= timer.startLevel; --lower) {
+            room = world->FindRoomForLevel(lower);
+            if (room != nullptr) spawnLevel = lower;
+        }
+    }
     const bool placed = room != nullptr && room->CanAddUnit();
     if (placed) {
         world->SpawnUnit(spawnLevel, kind);
@@ -261,9 +270,12 @@ int SpawnService::GetSpawnLevel(const SpawnTimer* timer, bool withLevelUpBooster
     if (_boxBoostedLevel > 0) {
         const WorldController* world = World();
         const int unlocked = world != nullptr ? world->GetMaxUnitUnlockedLevel() : level;
-        // The boost comes from booster values of any size: summed wide.
-        level = static_cast<int>(
-            std::min<long long>(static_cast<long long>(timer->startLevel) + _boxBoostedLevel, unlocked));
+        // The boost comes from booster values of any size: summed wide. The
+        // unlocked level is the current room's: a countdown of a higher room
+        // is never boosted below its own level.
+        level = static_cast<int>(std::max<long long>(
+            timer->startLevel,
+            std::min<long long>(static_cast<long long>(timer->startLevel) + _boxBoostedLevel, unlocked)));
     }
     return withLevelUpBooster && _isSpawnUnitOnOneLevelUp ? level + 1 : level;
 }

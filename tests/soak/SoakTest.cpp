@@ -165,14 +165,7 @@ TEST(SoakTest, ADayOfPlayWithSavesAndReloadsKeepsEveryInvariant) {
         engine::log::Capture capture;
         game = std::make_unique<GameSession>(clock, random, remote);
         ++reloads;
-        // A spawn whose level a box booster moved out of every room's chain is
-        // lost and logged (a known fault of the spawning rules, to be mended);
-        // any other error of a reload fails the soak.
-        std::vector<std::string> errors;
-        for (const std::string& error : capture.Errors()) {
-            if (error.find("No room takes the doll of level") == std::string::npos) errors.push_back(error);
-        }
-        EXPECT_TRUE(errors.empty()) << "reload " << reloads << ": " << errors.front();
+        EXPECT_TRUE(capture.Errors().empty()) << "reload " << reloads << ": " << capture.Errors().front();
         const Snapshot loaded = Take(*game);
         EXPECT_EQ(loaded.dolls, saved.dolls + game->spawn->PlacedSpawns()) << "reload " << reloads;
         if (game->spawn->PlacedSpawns() == 0) {

@@ -174,19 +174,36 @@ TEST_F(SpawnServiceTest, AFullRoomOwesItsSpawnAndPaysItWhenACellFrees) {
     EXPECT_FLOAT_EQ(timer.timer.TimerFillAmount(), 0.0f) << "and the countdown restarted";
 }
 
-TEST_F(SpawnServiceTest, ASpawnNoRoomTakesIsLoggedAndStillCostsEnergy) {
+// A booster lifts the last room's top doll past every chain: the doll comes
+// at the highest level a room takes instead of being lost.
+TEST_F(SpawnServiceTest, ALevelRaisedPastEveryRoomComesDownToTheHighestARoomTakes) {
     GameSession& game = Start();
-    // A level beyond every room: the puppet booster on a countdown of the last level.
     SpawnTimer& last = *game.spawn->Timers().back();
-    last.startLevel = 44;
-    last.count = 1;
+    GridRoomController* room = game.World().RoomControllers().back();
+    int top = room->StartLevel();
+    while (room->ContainsLevel(top + 1)) ++top;
+    ASSERT_EQ(game.World().FindRoomForLevel(top + 1), nullptr);
+    last.startLevel = top;
     Boost(EBoosterType::PuppetBooster, 1.0f);
     engine::log::Capture capture;
-    const int before = game.energy->Energy();
+    const auto before = room->UnitsOnFiled().size();
+    const int energy = game.energy->Energy();
     last.timer.SetFinished();
-    EXPECT_EQ(game.spawn->LostSpawns(), 1);
-    EXPECT_EQ(game.energy->Energy(), before - 1);
-    EXPECT_TRUE(capture.Contains(engine::log::Level::Error, "No room takes the doll of level 45"));
+    EXPECT_EQ(game.spawn->LostSpawns(), 0);
+    EXPECT_TRUE(capture.Errors().empty());
+    ASSERT_EQ(room->UnitsOnFiled().size(), before + 1);
+    EXPECT_EQ(room->UnitsOnFiled().back()->GetLevel(), top);
+    EXPECT_EQ(game.energy->Energy(), energy - 1);
+}
+
+// The box booster is capped by the current room's unlocked level: a higher
+// room's countdown keeps at least its own level.
+TEST_F(SpawnServiceTest, ABoxBoosterNeverLowersAHigherRoomsDoll) {
+    GameSession& game = Start();
+    Boost(EBoosterType::Box, 3.0f);
+    const SpawnTimer& last = *game.spawn->Timers().back();
+    ASSERT_GT(last.startLevel, game.World().GetMaxUnitUnlockedLevel());
+    EXPECT_EQ(game.spawn->GetSpawnLevel(&last, false), last.startLevel);
 }
 
 TEST_F(SpawnServiceTest, BoostersChangeTheCountdownsAndTheDolls) {
