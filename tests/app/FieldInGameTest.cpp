@@ -20,6 +20,7 @@
 #include "foundation/geometry/Int2.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
+#include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,18 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // One run of the real game, headless, over a data folder that outlives it.
+// Its clock moves by each frame's step only, so a slow machine plays the same
+// game as a fast one.
 class GameRun {
 public:
-    explicit GameRun(const std::filesystem::path& folder) {
+    explicit GameRun(const std::filesystem::path& folder,
+                     std::shared_ptr<engine::ManualClock> clock = game::testing::ShippedGameClock())
+        : clock_(std::move(clock)) {
         game::RemoteConfigService::ResetClassState();
         options.headless = true;
         options.dataDir = folder.string();
         options.seed = 11;
-        app::BindPlatform(engine, options);
+        app::BindPlatform(engine, options, clock_);
         app::WireStartup(engine, options);
         app::RegisterGameScenes(engine);
         engine.Scenes().LoadScene(app::kInitialSceneIndex);
@@ -60,7 +65,10 @@ public:
         return false;
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(kFrame);
+        for (int i = 0; i < count; ++i) {
+            clock_->Advance(kFrame);
+            engine.Step(kFrame);
+        }
     }
 
     game::GridRoomController* Room() {
@@ -100,6 +108,9 @@ public:
 
     app::CommandLine options;
     engine::Engine engine;
+
+private:
+    std::shared_ptr<engine::ManualClock> clock_;
 };
 
 class FieldInGameTest : public testing::Test {
@@ -120,8 +131,9 @@ protected:
 
 TEST_F(FieldInGameTest, TwoSpawnedDollsMergedByADragAreThereAfterARestart) {
     game::Int2 mergedAt{};
+    const auto clock = game::testing::ShippedGameClock();
     {
-        GameRun run(folder);
+        GameRun run(folder, clock);
         ASSERT_TRUE(run.ReachField());
         ASSERT_TRUE(run.DollsOfLevel(0).empty());
         ASSERT_TRUE(run.DollsOfLevel(1).empty());
@@ -147,7 +159,7 @@ TEST_F(FieldInGameTest, TwoSpawnedDollsMergedByADragAreThereAfterARestart) {
         run.Quit();
     }
     engine::log::Capture capture;
-    GameRun again(folder);
+    GameRun again(folder, clock);
     ASSERT_TRUE(again.ReachField());
     EXPECT_TRUE(again.DollsOfLevel(0).empty());
     const std::vector<game::UnitController*> merged = again.DollsOfLevel(1);
