@@ -1,6 +1,5 @@
 #include "economy/gameevents/SignalGameEvent.h"
 
-#include "field/units/UnitData.h"
 #include "foundation/signals/ProgressSignals.h"
 #include "foundation/signals/RoomSignals.h"
 #include "foundation/signals/UnitSignals.h"
@@ -29,8 +28,7 @@ void SignalGameEvent::InitEvent() {
             break;
         case EGameEventSignalType::CreateUnitLevelCount:
             signal_ = bus.Subscribe<UnitCreatedSignal>([this, level = selector.signalParam](const UnitCreatedSignal& s) {
-                const UnitData* created = s.Value().data;
-                if (created != nullptr && created->level == level) Count();
+                if (s.Value().level == level) Count();
             });
             break;
         case EGameEventSignalType::OpenUnitCount:

@@ -366,7 +366,7 @@ engine::Handle<UnitController> GridRoomController::Spawn(const SpawnUnitContext&
     const engine::Handle<UnitController> handle = unit->GetHandle<UnitController>();
 
     FieldSounds::Play(sounds_, FieldSounds::Spawn, unit);
-    bus_->Fire(UnitCreatedSignal(UnitCreatedData(data.get(), chain_, kind != EBoxType::None), self_));
+    bus_->Fire(UnitCreatedSignal(UnitCreatedData(data.get(), chain_, kind != EBoxType::None, data->level), self_));
     if (!editorSuppressAttribution && (level == 15 || level == 45)) {
         const std::string milestone = "puppet" + std::to_string(level);
         attribution_->SendMilestone(milestone);

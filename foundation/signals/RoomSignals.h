@@ -41,10 +41,12 @@ struct UnitCreatedData {
     const UnitData* data = nullptr;
     const MergeChainVo* chainVo = nullptr;
     bool isBox = false;
+    // The new doll's level, for listeners that know no saved doll.
+    int level = 0;
 
     UnitCreatedData() = default;
-    UnitCreatedData(const UnitData* unitData, const MergeChainVo* chain, bool box)
-        : data(unitData), chainVo(chain), isBox(box) {}
+    UnitCreatedData(const UnitData* unitData, const MergeChainVo* chain, bool box, int unitLevel)
+        : data(unitData), chainVo(chain), isBox(box), level(unitLevel) {}
 };
 
 // A room's merge chain reached its end.

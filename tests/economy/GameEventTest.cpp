@@ -32,7 +32,7 @@ protected:
     void Create(int level) {
         UnitData unit;
         unit.level = level;
-        bus.Fire(UnitCreatedSignal(UnitCreatedData(&unit, nullptr, true), {}));
+        bus.Fire(UnitCreatedSignal(UnitCreatedData(&unit, nullptr, true, level), {}));
     }
     std::string SignalCounter(GameEventService& events, EGameEventSignalType type, int param, int target,
                               const std::string& id) {
