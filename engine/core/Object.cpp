@@ -47,6 +47,10 @@ void Object::AttachChild(std::shared_ptr<Object> child) {
     children_.back()->RefreshActiveInHierarchy();
 }
 
+void Object::AdoptIntoScene(Object& child) {
+    if (scene_ != nullptr) scene_->Adopt(child);
+}
+
 std::shared_ptr<Object> Object::DetachChild(Object* child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const std::shared_ptr<Object>& c) { return c.get() == child; });

@@ -179,6 +179,8 @@ private:
     }
 
     void AttachChild(std::shared_ptr<Object> child);
+    // Registers a child just attached with this object's scene, if any.
+    void AdoptIntoScene(Object& child);
     std::shared_ptr<Object> DetachChild(Object* child);
     void RefreshActiveInHierarchy();
     void SetEnabledState(bool enabled);
@@ -227,12 +229,6 @@ private:
     mutable bool worldDirty_ = true;
 };
 
-}  // namespace engine
-
-#include "engine/core/Scene.h"
-
-namespace engine {
-
 template <class T, class... Args>
 T& Object::AddChild(Args&&... args) {
     static_assert(std::is_base_of_v<Object, T>, "children are scene objects");
@@ -240,7 +236,7 @@ T& Object::AddChild(Args&&... args) {
     T& ref = *child;
     static_cast<Object&>(ref).hooks_ = HooksOf<T>();
     AttachChild(child);
-    if (scene_ != nullptr) scene_->Adopt(ref);
+    AdoptIntoScene(ref);
     return ref;
 }
 

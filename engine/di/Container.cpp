@@ -13,6 +13,7 @@ Container::~Container() {
 void Container::Install(Installer& installer) { installer.InstallBindings(*this); }
 
 void Container::Add(std::type_index type, std::string (*typeName)(), Binding binding) {
+    if (overridden_.contains(type)) return;
     if (bindings_.contains(type)) {
         throw std::logic_error("\"" + typeName() + "\" is already bound in this container");
     }

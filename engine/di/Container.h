@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,21 @@ public:
     void BindInstance(T& object) {
         CheckBindable<T>();
         Add(typeid(T), &TypeName<T>, Binding::Of(&object));
+    }
+
+    // For tests: puts an object of the test's own (not owned) in place of the
+    // one the game binds to T later in this container. That later binding is
+    // then passed over instead of being an error; the game itself never calls
+    // this, so each of its bindings is still made exactly once.
+    template <class T>
+        requires(!detail::IsSharedPtr<T>)
+    void Override(T& object) {
+        CheckBindable<T>();
+        if (overridden_.contains(typeid(T))) {
+            throw std::logic_error("\"" + TypeName<T>() + "\" is already overridden in this container");
+        }
+        Add(typeid(T), &TypeName<T>, Binding::Of(&object));
+        overridden_.insert(typeid(T));
     }
 
     // Binds an object the container owns from now on as the single instance of T.
@@ -263,6 +279,8 @@ private:
 
     Container* parent_;
     std::unordered_map<std::type_index, Binding> bindings_;
+    // Types a test put its own object in for (Override).
+    std::unordered_set<std::type_index> overridden_;
     std::vector<std::shared_ptr<void>> owned_;  // in the order they were bound or made
 };
 

@@ -121,6 +121,27 @@ TEST(Container, MissingBindingErrorNamesTheType) {
     EXPECT_NE(ErrorOf([&] { container.BindAs<IAdsRewarded, RewardedAds>(); }).find("RewardedAds"), std::string::npos);
 }
 
+// A test's own object stands in for the game's binding of the type, whichever
+// way the game binds it; the override itself is still bound only once.
+TEST(Container, AnOverrideStandsInForTheGamesLaterBinding) {
+    Console mine;
+    Console theGames;
+    const std::function<void(Container&)> bindings[] = {
+        [&](Container& c) { c.BindInstance(theGames); },
+        [](Container& c) { c.BindInstance(std::make_shared<Console>()); },
+        [](Container& c) { c.BindSingle<Console>([] { return std::make_shared<Console>(); }); },
+    };
+    for (const auto& bind : bindings) {
+        Container container;
+        container.Override(mine);
+        bind(container);
+        EXPECT_EQ(&container.Resolve<Console>(), &mine);
+    }
+    Container container;
+    container.Override(mine);
+    EXPECT_NE(ErrorOf([&] { container.Override(theGames); }).find("Console"), std::string::npos);
+}
+
 TEST(Container, BindingATypeTwiceInOneContainerIsRefused) {
     Console console;
     const std::function<void(Container&)> bindings[] = {
