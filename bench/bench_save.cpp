@@ -2,21 +2,34 @@
 
 #include <stdlib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/json/Json.h"
 #include "engine/json/Values.h"
 #include "engine/log/Log.h"
+#include "engine/signal/SignalBus.h"
+#include "engine/time/Clock.h"
+#include "foundation/signals/GameSignals.h"
+#include "shell/save/LoadOrder.h"
 #include "shell/save/SaveData.h"
 #include "shell/save/SaveFiles.h"
+#include "tests/support/SaveServiceRun.h"
 
 // The main save of a player well into the game (every section filled),
-// written and read back the way the save service does it, next to a plain
-// write and a plain parse of the very same bytes.
+// written and read back by the save service itself, each timed in the same
+// run, iteration by iteration, beside the bare operation on the very same
+// bytes: the counter x_bare is the game's time over the bare one.
 namespace {
 
 namespace fs = std::filesystem;
@@ -120,77 +133,220 @@ struct Folder {
     fs::path path;
 };
 
-void BM_MainSave_SerialiseAndAtomicWrite(benchmark::State& state) {
-    Folder folder;
-    const game::SaveData save = RealisticSave();
-    const fs::path target = game::SaveFilePath("saves");
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        // The copy stands for the owners turning their live records into JSON.
-        game::SaveData record = save;
-        const std::string text = game::MainFileText(std::move(record));
-        bytes = text.size();
-        if (!engine::io::AtomicWrite(target, text)) state.SkipWithError("write failed");
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
-    state.counters["file_bytes"] = static_cast<double>(bytes);
-}
-BENCHMARK(BM_MainSave_SerialiseAndAtomicWrite)->Unit(benchmark::kMicrosecond);
+// The owner of one main-save section, holding its live record.
+class SectionOwner : public game::ISavedSection<Json> {
+public:
+    void Load(std::optional<Json> section) override { live = section.value_or(Json()); }
+    const Json& GetSectionData() const override { return live; }
+    Json live;
+};
 
-void BM_MainSave_ReadBack(benchmark::State& state) {
-    Folder folder;
-    const fs::path target = game::SaveFilePath("saves");
-    const std::string text = game::MainFileText(RealisticSave());
-    engine::io::AtomicWrite(target, text);
-    for (auto _ : state) {
-        std::optional<Json> stored = game::ReadSaveFile(target);
-        game::SaveData save;
-        if (!stored || !engine::json::FromJson(*stored, save)) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(save);
+// The owner of a file of its own (the wallet).
+class FileOwner : public game::ISavedData<Json>, public game::ILoadedData {
+public:
+    explicit FileOwner(std::string fileName) : fileName_(std::move(fileName)) {}
+    std::string FileName() const override { return fileName_; }
+    const Json& GetData() const override { return data; }
+    void Load() override {
+        std::optional<Json> stored;
+        game::SaveDataService::TryGetData(game::SaveDataService::GetLocalPath(fileName_), stored);
+        data = stored.value_or(Json::object());
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
-}
-BENCHMARK(BM_MainSave_ReadBack)->Unit(benchmark::kMicrosecond);
+    void Change(const Json& value) {
+        data = value;
+        OnSaveData.Invoke(*this);
+    }
+    Json data = Json::object();
 
-// The same bytes written in place with stdio: no temporary file, no flush to disk.
-void BM_Plain_WriteSameBytes(benchmark::State& state) {
-    Folder folder;
-    const fs::path target = folder.path / "plain.json";
-    const std::string text = game::MainFileText(RealisticSave());
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(target.c_str(), "wb");
-        if (file == nullptr) {
-            state.SkipWithError("open failed");
-            break;
+private:
+    std::string fileName_;
+};
+
+// The game's signal bus, its signals declared.
+struct GameBus {
+    GameBus() { game::DeclareGameSignals(bus); }
+    engine::SignalBus bus;
+};
+
+// The save service of a game whose every section holds the realistic save.
+struct SavingGame {
+    // `fill`: the owners hold the realistic save (else they take what loads).
+    explicit SavingGame(bool fill = true) : run(clock, signals.bus) {
+        const game::SaveData save = fill ? RealisticSave() : game::SaveData();
+        for (const game::LoadStepInfo& info : game::LoadSteps()) {
+            if (info.kind != game::ELoadStepKind::TakesSection) continue;
+            auto& owner = sections.emplace_back(std::make_unique<SectionOwner>());
+            owner->live = save.Section(*info.section);
+            run.save->AddSection(info.step, *owner);
+            if (info.step == game::ELoadStep::RootController) root = owner.get();
         }
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fclose(file);
+        run.save->AddComponent(game::ELoadStep::WalletService, wallet);
+        run.Step();
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
-}
-BENCHMARK(BM_Plain_WriteSameBytes)->Unit(benchmark::kMicrosecond);
+    engine::ManualClock clock;
+    GameBus signals;
+    game::testing::SaveServiceRun run;
+    std::vector<std::unique_ptr<SectionOwner>> sections;
+    SectionOwner* root = nullptr;
+    FileOwner wallet{"Wallet data"};
+};
 
-// The same bytes parsed from memory, with no file read and no record built.
-void BM_Plain_ParseSameBytes(benchmark::State& state) {
-    const std::string text = game::MainFileText(RealisticSave()).substr(3);
+double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Times `game` and `bare` one after the other in every iteration; the
+// benchmark's time is the game's.
+template <class Game, class Bare>
+void Compare(benchmark::State& state, Game&& game, Bare&& bare) {
+    double gameSeconds = 0.0;
+    double bareSeconds = 0.0;
     for (auto _ : state) {
-        Json parsed = Json::parse(text);
-        benchmark::DoNotOptimize(parsed);
+        const auto start = std::chrono::steady_clock::now();
+        game();
+        const auto between = std::chrono::steady_clock::now();
+        bare();
+        const auto end = std::chrono::steady_clock::now();
+        gameSeconds += Seconds(start, between);
+        bareSeconds += Seconds(between, end);
+        state.SetIterationTime(Seconds(start, between));
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["bare_us"] = bareSeconds / runs * 1e6;
+    state.counters["x_bare"] = bareSeconds > 0.0 ? gameSeconds / bareSeconds : 0.0;
 }
-BENCHMARK(BM_Plain_ParseSameBytes)->Unit(benchmark::kMicrosecond);
 
-// The main save's text alone, without any file: what the save service adds to
-// a write besides the disk.
-void BM_MainSave_SerialiseOnly(benchmark::State& state) {
+// The bare replace of a file: write, optionally flush, rename, optionally
+// flush the folder; nothing else.
+void BareReplace(const fs::path& target, const std::string& bytes, bool flush) {
+    const fs::path temp = target.string() + ".bare";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (flush) ::fsync(fd);
+    ::close(fd);
+    ::rename(temp.c_str(), target.c_str());
+    if (flush) {
+        const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+    }
+}
+
+// A main save during play, as the service makes it at the end of a frame in
+// which the world changed: the text straight from the live records, replaced
+// atomically, flushed to disk at the service's pace (the flushes are in the
+// figure, spread over the frames). Beside it the bare write and rename of
+// the same bytes, without a flush.
+void BM_MainSave_DuringPlay(benchmark::State& state) {
+    Folder folder;
+    SavingGame saving;
+    const std::string text = game::MainFileText(RealisticSave());
+    const fs::path bare = folder.path / "bare.json";
+    int counter = 0;
+    int writes = 0;
+    engine::io::SetAtomicWriteHook([&writes](engine::io::AtomicWriteStep step) {
+        if (step == engine::io::AtomicWriteStep::Renamed) ++writes;
+        return true;
+    });
+    Compare(
+        state,
+        [&] {
+            saving.root->live["currentRoomIndex"] = ++counter % 3;
+            saving.run.save->CallSaveData();
+            saving.run.Step();
+        },
+        [&] { BareReplace(bare, text, false); });
+    engine::io::SetAtomicWriteHook({});
+    state.counters["file_bytes"] = static_cast<double>(text.size());
+    state.counters["writes/iter"] = static_cast<double>(writes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MainSave_DuringPlay)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The main save of a pause or a quit, flushed to disk before it returns,
+// beside the bare write + flush + rename + flush of the folder.
+void BM_MainSave_OnPause(benchmark::State& state) {
+    Folder folder;
+    SavingGame saving;
+    const std::string text = game::MainFileText(RealisticSave());
+    const fs::path bare = folder.path / "bare.json";
+    Compare(
+        state,
+        [&] {
+            saving.clock.Advance(1.0);
+            saving.run.save->OnApplicationPause(true);
+        },
+        [&] { BareReplace(bare, text, true); });
+}
+BENCHMARK(BM_MainSave_OnPause)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A request for a main save in a frame in which nothing it holds changed:
+// the text is built and compared, nothing is written.
+void BM_MainSave_Unchanged(benchmark::State& state) {
+    Folder folder;
+    SavingGame saving;
+    const std::string text = game::MainFileText(RealisticSave());
+    const fs::path bare = folder.path / "bare.json";
+    Compare(
+        state,
+        [&] {
+            saving.clock.Advance(1.0);
+            saving.run.save->CallSaveData();
+            saving.run.Step();
+        },
+        [&] { BareReplace(bare, text, false); });
+}
+BENCHMARK(BM_MainSave_Unchanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The wallet file of one tap's gold, as the service writes it (no flush of
+// its own), beside the bare flushed replace every tap used to pay.
+void BM_WalletWrite_OneTapsGold(benchmark::State& state) {
+    Folder folder;
+    SavingGame saving;
+    const fs::path bare = folder.path / "bare wallet.json";
+    double gold = 0.0;
+    std::string bareText;
+    Compare(
+        state,
+        [&] {
+            gold += 1.5;
+            saving.wallet.Change(Json{{"gold", LargeNumber(gold, 1)}, {"crystal", 40}});
+            bareText = game::ComponentFileText(saving.wallet.data);
+        },
+        [&] { BareReplace(bare, bareText, true); });
+}
+BENCHMARK(BM_WalletWrite_OneTapsGold)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The service's load of the main save: read, parse and hand every owner its
+// section, beside a bare parse of the same bytes from memory.
+void BM_MainSave_Load(benchmark::State& state) {
+    Folder folder;
+    const std::string text = game::MainFileText(RealisticSave());
+    engine::io::AtomicWrite(game::SaveFilePath("saves"), text);
+    const std::string body = text.substr(3);
+    Compare(
+        state,
+        [&] {
+            SavingGame loading(false);
+            benchmark::DoNotOptimize(loading.root->live);
+        },
+        [&] {
+            Json parsed = Json::parse(body);
+            benchmark::DoNotOptimize(parsed);
+        });
+}
+BENCHMARK(BM_MainSave_Load)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The main save's text alone, from a record of its sections, without any file.
+void BM_MainSave_TextOnly(benchmark::State& state) {
     const game::SaveData save = RealisticSave();
     for (auto _ : state) {
-        game::SaveData record = save;
-        std::string text = game::MainFileText(std::move(record));
+        std::string text = game::MainFileText(save);
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_MainSave_SerialiseOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainSave_TextOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

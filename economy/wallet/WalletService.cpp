@@ -33,6 +33,7 @@ void WalletService::Construct(IIncomeViewService* incomeViewService, SaveDataSer
                               const IRemoteValues* remoteValues) {
     incomeViews_ = incomeViewService;
     remote_ = remoteValues;
+    save_ = saveDataService;
     if (saveDataService != nullptr) saveDataService->AddComponent(ELoadStep::WalletService, *this);
 }
 
@@ -66,6 +67,10 @@ void WalletService::Load() {
 void WalletService::WalletUpdate() {
     OnUpdated.Invoke(data_);
     OnSaveData.Invoke(*this);
+}
+
+void WalletService::KeepOnDisk() {
+    if (save_ != nullptr) save_->FlushToDiskSoon();
 }
 
 bool WalletService::TryAddGold(const engine::LargeNumber& amount, std::optional<engine::Vec2> position) {
@@ -103,6 +108,7 @@ bool WalletService::TrySubtractGold(const engine::LargeNumber& amount) {
     data_.gold -= amount;
     if (data_.gold.IsNegative()) data_.gold = engine::LargeNumber();
     WalletUpdate();
+    KeepOnDisk();
     GoldChanged.Invoke();
     return true;
 }
@@ -122,6 +128,7 @@ bool WalletService::TryAddCrystal(std::int32_t amount, std::optional<engine::Vec
             {engine::text::Format("<b>{0}</b>", amount), *position, EIncomeViewKind::Crystal});
     }
     WalletUpdate();
+    KeepOnDisk();
     return true;
 }
 
@@ -129,6 +136,7 @@ bool WalletService::TrySubtractCrystal(std::int32_t amount) {
     if (amount < 0 || amount > data_.crystal) return false;
     data_.crystal -= amount;
     WalletUpdate();
+    KeepOnDisk();
     return true;
 }
 

@@ -23,7 +23,9 @@ class SaveDataService;
 // change. Every change raises OnUpdated, then OnSaveData (the file "Wallet
 // data" is rewritten at once), then, for gold, GoldChanged. A first start
 // without a file begins with the remote "start_crystals_amount" crystals and
-// writes nothing until the first change.
+// writes nothing until the first change. A payment and every change of
+// the crystals (bought in the store) ask the save service to flush the files
+// to disk at once; gold gains are left to its steady pace.
 //
 // Amounts below zero are refused, and so is a grant the balance cannot hold
 // (crystals past the 32-bit range, gold that would stop at the largest large
@@ -76,9 +78,12 @@ public:
 
 private:
     void WalletUpdate();
+    // A payment or a purchase: what it changed must survive a power cut.
+    void KeepOnDisk();
 
     IIncomeViewService* incomeViews_ = nullptr;
     const IRemoteValues* remote_ = nullptr;
+    SaveDataService* save_ = nullptr;
     WalletData data_;
     // The floating text of a gold gain, written in place from one gain to
     // the next.

@@ -151,8 +151,13 @@ void SpriteLibrary::Place(std::vector<ArtPiece>& pieces) {
         for (std::thread& t : threads) t.join();
     }
     for (std::size_t p = firstPage; p < pages_.size(); ++p) {
-        render::PixelBuffer upload = painted_ ? pages_[p].pixels : render::PixelBuffer(kPageSize, kPageSize);
-        pages_[p].texture = renderer_->CreateTexture(upload);
+        if (painted_) {
+            pages_[p].painted = std::make_shared<const render::PixelBuffer>(std::move(pages_[p].pixels));
+            pages_[p].pixels = render::PixelBuffer();
+            pages_[p].texture = renderer_->CreateSharedTexture(pages_[p].painted);
+        } else {
+            pages_[p].texture = renderer_->CreateTexture(render::PixelBuffer(kPageSize, kPageSize));
+        }
     }
 
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -197,7 +202,7 @@ void SpriteLibrary::BuildAssets() {
 }
 
 render::SpriteRef SpriteLibrary::Find(std::string_view id) const {
-    auto it = sprites_.find(std::string(id));
+    auto it = sprites_.find(id);
     return it == sprites_.end() ? nullptr : it->second;
 }
 
@@ -217,7 +222,8 @@ render::PixelBuffer SpriteLibrary::Pixels(std::string_view id) const {
     auto it = pageOf_.find(std::string(id));
     const render::SpriteRef sprite = Find(id);
     if (it == pageOf_.end() || !sprite) return {};
-    return pages_[static_cast<std::size_t>(it->second)].pixels.Crop(sprite->region);
+    const Page& page = pages_[static_cast<std::size_t>(it->second)];
+    return page.painted ? page.painted->Crop(sprite->region) : render::PixelBuffer();
 }
 
 }  // namespace engine::art

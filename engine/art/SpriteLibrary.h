@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <functional>
 #include <vector>
 
 namespace engine::art {
@@ -56,7 +57,10 @@ public:
 
 private:
     struct Page {
+        // The page while it is painted; then it is handed to `painted`,
+        // which the renderer shares instead of keeping a copy of its own.
         render::PixelBuffer pixels;
+        std::shared_ptr<const render::PixelBuffer> painted;
         render::TextureId texture = render::kNoTexture;
     };
 
@@ -68,7 +72,12 @@ private:
     bool painted_ = false;
     std::vector<Page> pages_;
     std::vector<std::string> ids_;
-    std::unordered_map<std::string, render::SpriteRef> sprites_;
+    // Looked up by any string view, without making a string for it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, render::SpriteRef, NameHash, std::equal_to<>> sprites_;
     std::unordered_map<std::string, int> pageOf_;
     std::map<std::string, std::shared_ptr<const render::SpriteAsset>, std::less<>> assets_;
     mutable std::set<std::string, std::less<>> reported_;

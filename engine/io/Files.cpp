@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace engine::io {
 namespace {
@@ -38,6 +41,15 @@ std::string Quoted(const fs::path& path) {
 std::function<bool(AtomicWriteStep)>& Hook() {
     static std::function<bool(AtomicWriteStep)> hook;
     return hook;
+}
+
+std::function<void(const fs::path&)>& FlushHook() {
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+
+void NoteFlush(const fs::path& path) {
+    if (const auto& hook = FlushHook()) hook(path);
 }
 
 // False when the test hook asks to stop at this step.
@@ -93,6 +105,7 @@ fs::path FolderOf(const fs::path& file) {
 // Flushes a folder's entries (a rename within it) to disk. Returns 0, or the
 // errno of the failure; file systems that cannot do this count as done.
 int SyncFolder(const fs::path& folder) {
+    NoteFlush(folder);
     const int fd = OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = SyncRetrying(fd);
@@ -117,7 +130,8 @@ fs::path TempPathFor(const fs::path& target) {
 class Replacement {
 public:
     // A failure is logged, or handed to `failure` when one is given.
-    Replacement(const fs::path& target, WriteFailure* failure) : target_(target), failure_(failure) {}
+    Replacement(const fs::path& target, WriteFailure* failure, DiskFlush flush)
+        : target_(target), failure_(failure), flush_(flush) {}
 
     ~Replacement() {
         if (fd_ >= 0) CloseOnce(fd_);
@@ -134,8 +148,11 @@ public:
         if (const int error = WriteAll(fd_, bytes)) return Fail("writing", "writing " + Quoted(temp_), error);
         if (!Reached(AtomicWriteStep::DataWritten)) return false;
 
-        if (const int error = SyncRetrying(fd_)) return Fail("flushing", "flushing " + Quoted(temp_), error);
-        if (!Reached(AtomicWriteStep::Flushed)) return false;
+        if (flush_ == DiskFlush::Now) {
+            NoteFlush(target_);
+            if (const int error = SyncRetrying(fd_)) return Fail("flushing", "flushing " + Quoted(temp_), error);
+            if (!Reached(AtomicWriteStep::Flushed)) return false;
+        }
 
         const int closeError = CloseOnce(std::exchange(fd_, -1));
         if (closeError != 0) return Fail("closing", "closing " + Quoted(temp_), closeError);
@@ -146,6 +163,7 @@ public:
             return Fail("renaming", "renaming " + Quoted(temp_) + " over it", error);
         }
         if (!Reached(AtomicWriteStep::Renamed)) return false;
+        if (flush_ == DiskFlush::Later) return true;
 
         // The new content is in place; a folder that cannot be flushed only
         // leaves it less sure to survive a power cut.
@@ -184,13 +202,14 @@ private:
 
     fs::path target_;
     WriteFailure* failure_ = nullptr;
+    DiskFlush flush_ = DiskFlush::Now;
     fs::path temp_;
     int fd_ = -1;
 };
 
 }  // namespace
 
-std::optional<std::string> ReadAllText(const fs::path& path) {
+std::optional<std::string> ReadAllText(const fs::path& path, std::size_t mostBytes) {
     const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -200,7 +219,7 @@ std::optional<std::string> ReadAllText(const fs::path& path) {
     std::string content;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        content.reserve(static_cast<std::size_t>(info.st_size));
+        content.reserve(std::min(static_cast<std::size_t>(info.st_size), mostBytes));
     }
     char chunk[kReadChunk];
     while (true) {
@@ -213,6 +232,12 @@ std::optional<std::string> ReadAllText(const fs::path& path) {
             return std::nullopt;
         }
         if (count == 0) break;
+        if (content.size() + static_cast<std::size_t>(count) > mostBytes) {
+            log::Error("Could not read " + Quoted(path) + ": it holds more than the " + std::to_string(mostBytes) +
+                       " bytes a file may hold");
+            CloseOnce(fd);
+            return std::nullopt;
+        }
         content.append(chunk, static_cast<std::size_t>(count));
     }
     CloseOnce(fd);
@@ -220,9 +245,13 @@ std::optional<std::string> ReadAllText(const fs::path& path) {
 }
 
 std::optional<std::string> ReadProblem(const fs::path& file) {
+    // A pipe or a terminal is neither opened nor read here: what this took
+    // would be missing from the real read, and a writer could find the pipe
+    // closed in between. The real read reports its own failures.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return std::nullopt;
     const int fd = OpenRetrying(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Reason(errno);
-    struct stat info {};
     std::optional<std::string> problem;
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         problem = "it is a folder";
@@ -285,16 +314,86 @@ bool Rename(const fs::path& from, const fs::path& to) {
 }
 
 bool AtomicWrite(const fs::path& target, std::string_view bytes) {
-    Replacement replacement(target, nullptr);
+    Replacement replacement(target, nullptr, DiskFlush::Now);
     return replacement.Run(bytes);
 }
 
 bool AtomicWrite(const fs::path& target, std::string_view bytes, WriteFailure& failure) {
+    return AtomicWrite(target, bytes, failure, DiskFlush::Now);
+}
+
+bool AtomicWrite(const fs::path& target, std::string_view bytes, WriteFailure& failure, DiskFlush flush) {
     failure = WriteFailure{};
-    Replacement replacement(target, &failure);
+    Replacement replacement(target, &failure, flush);
     return replacement.Run(bytes);
 }
 
+bool FlushToDisk(std::span<const fs::path> files) {
+    bool flushed = true;
+    // The folders, as views of the files' own paths: a flush during play
+    // makes no copies (its files almost always share one folder).
+    constexpr std::size_t kFewFolders = 8;
+    std::array<std::string_view, kFewFolders> few{};
+    std::size_t fewCount = 0;
+    std::vector<std::string_view> more;
+    for (const fs::path& file : files) {
+        const int fd = OpenRetrying(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            const int error = errno;
+            if (error == ENOENT || error == ENOTDIR) continue;
+            log::Warning("Could not flush " + Quoted(file) + " to disk: " + Reason(error));
+            flushed = false;
+            continue;
+        }
+        NoteFlush(file);
+        const int error = SyncRetrying(fd);
+        CloseOnce(fd);
+        if (error != 0 && error != EINVAL && error != ENOTSUP) {
+            log::Warning("Could not flush " + Quoted(file) + " to disk: " + Reason(error));
+            flushed = false;
+        }
+        const std::string_view native = file.native();
+        const std::size_t slash = native.rfind('/');
+        const std::string_view folder = slash == std::string_view::npos ? std::string_view(".")
+                                        : slash == 0                    ? native.substr(0, 1)
+                                                                        : native.substr(0, slash);
+        const auto fewEnd = few.begin() + static_cast<std::ptrdiff_t>(fewCount);
+        if (std::find(few.begin(), fewEnd, folder) != fewEnd ||
+            std::find(more.begin(), more.end(), folder) != more.end()) {
+            continue;
+        }
+        if (fewCount < kFewFolders) {
+            few[fewCount++] = folder;
+        } else {
+            more.push_back(folder);
+        }
+    }
+    auto syncFolder = [&flushed](std::string_view folder) {
+        // A path on the stack when it fits, so that nothing is allocated.
+        char buffer[PATH_MAX];
+        if (folder.size() >= sizeof buffer) {
+            flushed = false;
+            return;
+        }
+        folder.copy(buffer, folder.size());
+        buffer[folder.size()] = '\0';
+        if (FlushHook()) NoteFlush(fs::path(folder));
+        const int fd = OpenRetrying(buffer, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int error = fd < 0 ? errno : SyncRetrying(fd);
+        if (fd >= 0) CloseOnce(fd);
+        if (error == EINVAL || error == ENOTSUP) error = 0;
+        if (error != 0) {
+            WarnFolderNotSynced(fs::path(folder), error);
+            flushed = false;
+        }
+    };
+    for (std::size_t i = 0; i < fewCount; ++i) syncFolder(few[i]);
+    for (const std::string_view folder : more) syncFolder(folder);
+    return flushed;
+}
+
 void SetAtomicWriteHook(std::function<bool(AtomicWriteStep)> hook) { Hook() = std::move(hook); }
+
+void SetDiskFlushHook(std::function<void(const fs::path&)> hook) { FlushHook() = std::move(hook); }
 
 }  // namespace engine::io

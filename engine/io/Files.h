@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,9 +12,14 @@
 // and the system's reason, and reported through the result; nothing throws.
 namespace engine::io {
 
+// The most any file the game reads may hold: far above what the game writes
+// or ships, low enough that a hostile file cannot exhaust memory.
+inline constexpr std::size_t kMostReadBytes = 64 * 1024 * 1024;
+
 // The whole content of a file, byte for byte. Nothing when the file is missing
-// (not logged: a first start has no files) or cannot be read (logged).
-std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+// (not logged: a first start has no files), cannot be read, or holds more than
+// `mostBytes` (both logged).
+std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::size_t mostBytes = kMostReadBytes);
 
 // True when something exists at the path.
 bool Exists(const std::filesystem::path& path);
@@ -32,6 +39,17 @@ bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 // and the result is false.
 bool AtomicWrite(const std::filesystem::path& target, std::string_view bytes);
 
+// When an atomic write makes its content safe from a power cut.
+enum class DiskFlush {
+    // Before it returns: the file and its folder are flushed to disk.
+    Now,
+    // Later, through FlushToDisk: the file is still replaced by a rename, so
+    // any process that reads it, also after this one was killed, finds the
+    // whole old or the whole new content; only a power cut before the flush
+    // may lose the new content.
+    Later,
+};
+
 // Why an atomic write failed.
 struct WriteFailure {
     // The step that failed ("creating", "writing", "flushing", "closing",
@@ -46,6 +64,14 @@ struct WriteFailure {
 // The same write, for a caller that logs for itself: a failure is handed
 // back in `failure` instead of being logged.
 bool AtomicWrite(const std::filesystem::path& target, std::string_view bytes, WriteFailure& failure);
+// The same, flushed to disk now or left for a later FlushToDisk.
+bool AtomicWrite(const std::filesystem::path& target, std::string_view bytes, WriteFailure& failure,
+                 DiskFlush flush);
+
+// Flushes files written before (with DiskFlush::Later) to disk, each file and
+// then each folder holding them once. A file that is gone is skipped; one that
+// cannot be flushed is logged as a warning and the result is false.
+bool FlushToDisk(std::span<const std::filesystem::path> files);
 
 // Why a file cannot be read (the system's reason, or "it is a folder"), or
 // nothing when it can. Nothing is logged: a start-up check reports it.
@@ -71,5 +97,10 @@ enum class AtomicWriteStep {
 // temporary file may remain) and making AtomicWrite return false. An empty
 // function removes the hook.
 void SetAtomicWriteHook(std::function<bool(AtomicWriteStep)> hook);
+
+// For tests: called with the path of every file and every folder about to be
+// flushed to disk (a file written atomically is named by its target, not by
+// its temporary name). An empty function removes the hook.
+void SetDiskFlushHook(std::function<void(const std::filesystem::path&)> hook);
 
 }  // namespace engine::io

@@ -10,9 +10,9 @@ namespace engine::io {
 WriteRetry::WriteRetry(double firstDelaySeconds, double longestDelaySeconds)
     : firstDelay_(std::max(0.0, firstDelaySeconds)), longestDelay_(std::max(firstDelay_, longestDelaySeconds)) {}
 
-bool WriteRetry::Write(const std::filesystem::path& target, std::string_view bytes, double now) {
+bool WriteRetry::Write(const std::filesystem::path& target, std::string_view bytes, double now, DiskFlush flush) {
     WriteFailure failure;
-    if (AtomicWrite(target, bytes, failure)) {
+    if (AtomicWrite(target, bytes, failure, flush)) {
         RecordSuccess(target);
         return true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/Files.h"
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -27,7 +29,9 @@ public:
     bool Due(double now) const { return failures_ == 0 || now >= nextTry_; }
     // Writes the file atomically at `now` and records how it went; true when
     // it was written. It tries even when not due (a last write at quitting).
-    bool Write(const std::filesystem::path& target, std::string_view bytes, double now);
+    // `flush` tells whether the write is flushed to disk before it returns.
+    bool Write(const std::filesystem::path& target, std::string_view bytes, double now,
+               DiskFlush flush = DiskFlush::Now);
 
     // Failed writes in a row.
     int Failures() const { return failures_; }

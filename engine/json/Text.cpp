@@ -43,9 +43,15 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
     return 0;
 }
 
+}  // namespace
+
+namespace detail {
+
 class TextWriter {
 public:
-    explicit TextWriter(bool pretty) : pretty_(pretty) {}
+    explicit TextWriter(bool pretty, std::string buffer = {}) : pretty_(pretty), out_(std::move(buffer)) {
+        out_.clear();
+    }
 
     // Writes the value without recursion, so any depth the parser accepted
     // can be written back.
@@ -83,6 +89,27 @@ public:
 
     void Append(std::string_view text) { out_ += text; }
 
+    // An object written one field at a time: its fields are written one
+    // level in.
+    void BeginObject() {
+        out_ += '{';
+        base_ = 1;
+        firstField_ = true;
+    }
+    void Field(std::string_view name, const Json& value) {
+        if (!firstField_) out_ += ',';
+        firstField_ = false;
+        NewLine();
+        String(name);
+        out_ += pretty_ ? ": " : ":";
+        Write(value);
+    }
+    void EndObject() {
+        base_ = 0;
+        if (!firstField_) NewLine();
+        out_ += '}';
+    }
+
 private:
     struct Frame {
         Json::const_iterator next;
@@ -94,7 +121,7 @@ private:
     void NewLine() {
         if (!pretty_) return;
         out_ += '\n';
-        out_.append(stack_.size() * kIndent, ' ');
+        out_.append((stack_.size() + base_) * kIndent, ' ');
     }
 
     // Writes a scalar or an empty container whole; opens any other container.
@@ -209,7 +236,15 @@ private:
     std::string out_;
     std::vector<Frame> stack_;
     std::size_t replacedBytes_ = 0;
+    std::size_t base_ = 0;
+    bool firstField_ = true;
 };
+
+}  // namespace detail
+
+namespace {
+
+using detail::TextWriter;
 
 // The parser's message without its "[json.exception.parse_error.101] " tag.
 std::string Reason(const std::exception& e) {
@@ -234,6 +269,20 @@ std::string ToFileText(const Json& value, bool pretty) {
     writer.Append(kByteOrderMark);
     writer.Write(value);
     return writer.Take();
+}
+
+ObjectFileText::ObjectFileText(std::string buffer) : writer_(std::make_unique<TextWriter>(true, std::move(buffer))) {
+    writer_->Append(kByteOrderMark);
+    writer_->BeginObject();
+}
+
+ObjectFileText::~ObjectFileText() = default;
+
+void ObjectFileText::Field(std::string_view name, const Json& value) { writer_->Field(name, value); }
+
+std::string ObjectFileText::Finish() {
+    writer_->EndObject();
+    return writer_->Take();
 }
 
 std::size_t NestingDepth(const Json& value) {

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,31 @@ std::string ToText(const Json& value, bool pretty = true);
 
 // The text of a save file: ToText with the byte-order mark in front.
 std::string ToFileText(const Json& value, bool pretty = true);
+
+namespace detail {
+class TextWriter;
+}  // namespace detail
+
+// The text of a save file that holds one object, written field by field: a
+// file made of values kept apart (the main save's sections) is written
+// without first gathering them into one value. The text is the same as the
+// ToFileText of the gathered object.
+class ObjectFileText {
+public:
+    // Starts the text; the room of `buffer` is reused, its content dropped.
+    explicit ObjectFileText(std::string buffer = {});
+    ~ObjectFileText();
+    ObjectFileText(const ObjectFileText&) = delete;
+    ObjectFileText& operator=(const ObjectFileText&) = delete;
+
+    // Writes the next field.
+    void Field(std::string_view name, const Json& value);
+    // Closes the object and hands over the whole text; nothing may follow.
+    std::string Finish();
+
+private:
+    std::unique_ptr<detail::TextWriter> writer_;
+};
 
 // The most a JSON document read from outside the program may hold. The game
 // itself writes nothing near these: its deepest file nests about a dozen

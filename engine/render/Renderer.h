@@ -7,6 +7,7 @@
 #include "engine/render/Rect.h"
 #include "engine/render/Texture.h"
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -57,6 +58,11 @@ public:
     virtual bool TakesDraws() const { return true; }
     // Makes a texture of an image; kNoTexture when it cannot.
     virtual TextureId CreateTexture(const PixelBuffer& image) = 0;
+    // The same for an image its maker keeps: a back end that needs the
+    // pixels later (for material effects) shares them instead of copying.
+    virtual TextureId CreateSharedTexture(std::shared_ptr<const PixelBuffer> image) {
+        return image ? CreateTexture(*image) : kNoTexture;
+    }
     virtual void DestroyTexture(TextureId texture) = 0;
 
     // Starts a frame cleared to a colour.

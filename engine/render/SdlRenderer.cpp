@@ -82,10 +82,15 @@ SDL_Texture* SdlRenderer::Upload(const PixelBuffer& image) {
 }
 
 TextureId SdlRenderer::CreateTexture(const PixelBuffer& image) {
-    SDL_Texture* texture = Upload(image);
+    return CreateSharedTexture(std::make_shared<const PixelBuffer>(image));
+}
+
+TextureId SdlRenderer::CreateSharedTexture(std::shared_ptr<const PixelBuffer> image) {
+    if (!image) return kNoTexture;
+    SDL_Texture* texture = Upload(*image);
     if (texture == nullptr) return kNoTexture;
     const TextureId id = next_++;
-    textures_[id] = TextureEntry{texture, image, nullptr};
+    textures_[id] = TextureEntry{texture, std::move(image), nullptr};
     return id;
 }
 
@@ -138,11 +143,11 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id, const Material* material, Rec
     if (material == nullptr) return entry.texture;
     switch (material->Kind()) {
         case ShaderKind::Grayscale:
-            if (entry.grayscale == nullptr) entry.grayscale = Upload(Grayscale(entry.pixels));
+            if (entry.grayscale == nullptr && entry.pixels) entry.grayscale = Upload(Grayscale(*entry.pixels));
             return entry.grayscale != nullptr ? entry.grayscale : entry.texture;
         case ShaderKind::Dissolve: {
             const auto noise = material->GetTexture("_NoiseTex");
-            if (!noise) return entry.texture;
+            if (!noise || !entry.pixels) return entry.texture;
             const float level = material->GetFloat("_Level");
             const int step = std::clamp(static_cast<int>(std::lround(level * 64.0f)), -1, 65);
             const RectI region{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
@@ -150,7 +155,7 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id, const Material* material, Rec
             const DissolveKey key{id, region.x, region.y, region.w, region.h, noise.get(), step};
             auto found = dissolves_.find(key);
             if (found == dissolves_.end()) {
-                const PixelBuffer cut = entry.pixels.Crop(region);
+                const PixelBuffer cut = entry.pixels->Crop(region);
                 SDL_Texture* made = Upload(Dissolve(cut, *noise, static_cast<float>(step) / 64.0f,
                                                     material->GetColor("_EdgeColor")));
                 if (made == nullptr) return entry.texture;
@@ -169,9 +174,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
     if (renderer_ == nullptr || draw.dest.Empty()) return;
     if (draw.material != nullptr && draw.material->Kind() == ShaderKind::FillAmount) {
         auto it = textures_.find(draw.texture);
-        if (it == textures_.end() || it->second.pixels.Empty()) return;
-        const float tw = static_cast<float>(it->second.pixels.width);
-        const float th = static_cast<float>(it->second.pixels.height);
+        if (it == textures_.end() || !it->second.pixels || it->second.pixels->Empty()) return;
+        const float tw = static_cast<float>(it->second.pixels->width);
+        const float th = static_cast<float>(it->second.pixels->height);
         const RectF uv{draw.source.x / tw, draw.source.y / th, draw.source.w / tw, draw.source.h / th};
         const FillGeometry g =
             RadialFill(draw.dest, uv, draw.material->GetFloat("_FillAmount"), true, draw.tint);
@@ -247,6 +252,7 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
         if (texture == nullptr) return;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         it = texts_.emplace(std::move(key), TextEntry{texture, w, h, frame_}).first;
+        textBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
     }
     it->second.lastUsed = frame_;
     Tint(it->second.texture, draw.color);
@@ -317,14 +323,24 @@ void SdlRenderer::EndFrame() {
 }
 
 void SdlRenderer::TrimCaches() {
-    if (texts_.size() > kMaxTexts) {
-        for (auto it = texts_.begin(); it != texts_.end();) {
-            if (it->second.lastUsed + 2 < frame_) {
-                SDL_DestroyTexture(it->second.texture);
-                it = texts_.erase(it);
-            } else {
-                ++it;
-            }
+    if (texts_.size() > kMaxTexts || textBytes_ > kMaxTextBytes) {
+        // The texts drawn least lately go first, down to three quarters of
+        // either bound, so that trimming is rare; the texts of the last
+        // frames stay whatever they hold.
+        std::vector<std::pair<std::uint64_t, const std::string*>> byAge;
+        byAge.reserve(texts_.size());
+        for (const auto& [key, entry] : texts_) {
+            if (entry.lastUsed + 2 < frame_) byAge.emplace_back(entry.lastUsed, &key);
+        }
+        std::sort(byAge.begin(), byAge.end());
+        std::size_t count = texts_.size();
+        for (const auto& [lastUsed, key] : byAge) {
+            if (count <= kMaxTexts * 3 / 4 && textBytes_ <= kMaxTextBytes * 3 / 4) break;
+            const auto it = texts_.find(*key);
+            textBytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4u;
+            SDL_DestroyTexture(it->second.texture);
+            texts_.erase(it);
+            --count;
         }
     }
     if (dissolves_.size() > kMaxDissolves) {

@@ -36,6 +36,7 @@ public:
 
     bool ShowsPixels() const override { return true; }
     TextureId CreateTexture(const PixelBuffer& image) override;
+    TextureId CreateSharedTexture(std::shared_ptr<const PixelBuffer> image) override;
     void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& draw) override;
@@ -56,7 +57,9 @@ public:
 private:
     struct TextureEntry {
         SDL_Texture* texture = nullptr;
-        PixelBuffer pixels;  // kept for material effects
+        // The image, kept for material effects; shared with its maker when
+        // the maker keeps it anyway (the atlas pages).
+        std::shared_ptr<const PixelBuffer> pixels;
         SDL_Texture* grayscale = nullptr;
     };
     struct TextEntry {
@@ -65,6 +68,15 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
+
+public:
+    // The most the textures of drawn texts may hold, in bytes of pixels;
+    // the texts drawn least lately go first beyond it.
+    static constexpr std::size_t kMaxTextBytes = 24u * 1024u * 1024u;
+    // The bytes of pixels the textures of drawn texts hold now.
+    std::size_t TextBytes() const { return textBytes_; }
+
+private:
     struct DissolveEntry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
@@ -85,6 +97,7 @@ private:
     std::unordered_map<TextureId, TextureEntry> textures_;
     TextureId next_ = 1;
     std::unordered_map<std::string, TextEntry> texts_;
+    std::size_t textBytes_ = 0;
     std::map<DissolveKey, DissolveEntry> dissolves_;
     std::vector<RectF> clips_;
     std::uint64_t frame_ = 0;

@@ -11,6 +11,7 @@
 #include "foundation/signals/ProgressSignals.h"
 #include "shell/save/SaveVersionPatch.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -61,7 +62,10 @@ bool HoldsCharacterList(const Json& polaroidDataset) {
 
 SaveDataService::SaveDataService() : engine::Object("SaveDataService") {}
 
-SaveDataService::~SaveDataService() = default;
+SaveDataService::~SaveDataService() {
+    // A scene that goes without a pause or a quit still leaves its files safe.
+    FlushWrittenFiles();
+}
 
 void SaveDataService::Construct(engine::SignalBus& signalBus, const engine::IClock& clock) {
     bus_ = &signalBus;
@@ -110,6 +114,8 @@ void SaveDataService::CallSaveData() { needSave_ = true; }
 
 void SaveDataService::NeedSave() { needSave_ = true; }
 
+void SaveDataService::FlushToDiskSoon() { flushSoon_ = true; }
+
 std::filesystem::path SaveDataService::GetLocalPath(std::string_view fileName) { return SaveFilePath(fileName); }
 
 void SaveDataService::ResetSaveData() {
@@ -139,19 +145,24 @@ bool SaveDataService::LoadSavedGame() {
         if (original && mainScope.Repairs() > 0) KeepOriginal(mainPath, *original, RepairReason(mainScope.Repairs()));
     };
 
-    const std::optional<Json> stored = ReadSaveFile(mainPath);
+    std::optional<Json> stored = ReadSaveFile(mainPath);
     const bool converted = stored && ConvertOldSave(*stored);
 
     loadedSave_ = BuildFreshRecord(clock_->UtcNowTicks());
-    if (stored) TakeOverLoadedSections(*stored, loadedSave_);
+    if (stored) TakeOverLoadedSections(std::move(*stored), loadedSave_);
+    stored.reset();
     lastSaveTimestamp_ = loadedSave_.saveTimestamp;
     keepRepairedOriginal();
 
     // The old save is replaced by its current form (with its own save time)
     // before any owner can change a component file, so the conversion never
     // runs again over newer files.
-    if (converted && WriteFile(GetLocalPath(FileName), MainFileText(loadedSave_)) != WriteOutcome::Written) {
-        needSave_ = true;
+    if (converted) {
+        std::string text = MainFileText(loadedSave_);
+        if (WriteFile(GetLocalPath(FileName), text, false, engine::io::DiskFlush::Now, false) !=
+            WriteOutcome::Written) {
+            needSave_ = true;
+        }
     }
 
     if (!HandOwnersTheirState()) return false;
@@ -165,7 +176,8 @@ bool SaveDataService::ConvertOldSave(const Json& stored) {
     SaveVersionPatch patch([this](std::string_view fileName, const Json& data) {
         const Owner* owner = ComponentOwner(fileName);
         const Json record = owner != nullptr ? owner->normalise(data) : data;
-        return WriteFile(GetLocalPath(fileName), ComponentFileText(record)) == WriteOutcome::Written;
+        std::string text = ComponentFileText(record);
+        return WriteFile(GetLocalPath(fileName), text, false, engine::io::DiskFlush::Now) == WriteOutcome::Written;
     });
     const SaveVersionPatch::Result result = patch.ConvertDataToNewFormat(stored);
     if (result.converted && !result.complete) {
@@ -186,12 +198,23 @@ game::SaveData SaveDataService::BuildFreshRecord(std::int64_t nowTicks) const {
     return record;
 }
 
-void SaveDataService::TakeOverLoadedSections(const Json& stored, game::SaveData& record) const {
+void SaveDataService::TakeOverLoadedSections(Json&& stored, game::SaveData& record) const {
     // Fields the stored record lacks, or holds with the wrong type, keep the
     // fresh record's values. The purchase data of old saves is never carried
-    // over: the purchase service keeps its own file.
-    game::SaveData parsed = record;
-    engine::json::FromJson(stored, parsed);
+    // over: the purchase service keeps its own file. The sections are moved
+    // out of the stored text's tree, never copied.
+    game::SaveData parsed;
+    parsed.saveTimestamp = record.saveTimestamp;
+    Json head = Json::object();
+    for (const char* field : {"IsNewSaveDataFormat", "saveTimestamp"}) {
+        if (const auto found = stored.find(field); found != stored.end()) head[field] = std::move(*found);
+    }
+    engine::json::FromJson(head, parsed);
+    for (std::size_t i = 0; i < kSaveSectionCount; ++i) {
+        const auto section = static_cast<ESaveSection>(i);
+        const auto found = stored.find(SectionFieldName(section));
+        if (found != stored.end()) parsed.Section(section) = std::move(*found);
+    }
     record.saveTimestamp = parsed.saveTimestamp;
     for (std::size_t i = 0; i < kSaveSectionCount; ++i) {
         const auto section = static_cast<ESaveSection>(i);
@@ -237,19 +260,17 @@ bool SaveDataService::HandOwnersTheirState() {
     return true;
 }
 
-game::SaveData SaveDataService::BuildMainRecord() const {
-    game::SaveData record = game::SaveData::Fresh(clock_->UtcNowTicks());
+const Json& SaveDataService::MainSection(ESaveSection section, Json& scratch) const {
     for (const LoadStepInfo& info : LoadSteps()) {
-        if (!info.section) continue;
+        if (info.section != section) continue;
         const Owner& owner = owners_[LoadStepIndex(info.step)];
-        Json& target = record.Section(*info.section);
-        if (owner.registered && owner.alive()) {
-            target = owner.liveData();
-        } else {
-            target = loadedSave_.Section(*info.section);
-        }
+        if (!owner.registered || !owner.alive()) return loadedSave_.Section(section);
+        scratch = owner.liveData();
+        return scratch;
     }
-    return record;
+    // A section no owner fills stays as a fresh record holds it.
+    static const game::SaveData kFresh = game::SaveData::Fresh(0);
+    return kFresh.Section(section);
 }
 
 void SaveDataService::Update(const engine::FrameTime& time) {
@@ -260,6 +281,8 @@ void SaveDataService::Update(const engine::FrameTime& time) {
         const WriteOutcome outcome = WriteMain();
         needSave_ = outcome == WriteOutcome::Failed || outcome == WriteOutcome::Waiting;
     }
+    if (!unflushed_.empty() && (flushSoon_ || frameTime_ >= flushDue_)) FlushWrittenFiles();
+    flushSoon_ = false;
 }
 
 void SaveDataService::OnApplicationPause(bool paused) {
@@ -272,6 +295,17 @@ void SaveDataService::SaveNow() {
     if (!loaded_) return;
     RetryPendingComponents(true);
     needSave_ = WriteMain(true) == WriteOutcome::Failed;
+    FlushWrittenFiles();
+}
+
+void SaveDataService::FlushWrittenFiles() {
+    if (!unflushed_.empty()) engine::io::FlushToDisk(unflushed_);
+    unflushed_.clear();
+    flushSoon_ = false;
+}
+
+void SaveDataService::RememberFileText(const std::filesystem::path& path, const std::string& text) {
+    fileTexts_.try_emplace(path.string(), text);
 }
 
 void SaveDataService::RetryPendingComponents(bool now) {
@@ -291,10 +325,28 @@ void SaveDataService::RetryPendingComponents(bool now) {
 SaveDataService::WriteOutcome SaveDataService::WriteMain(bool now) {
     const std::filesystem::path path = GetLocalPath(FileName);
     const auto retry = writes_.find(path.string());
-    // The record is built only when it is to be written.
+    // The text is built only when it is to be written, straight from the
+    // owners' live records into the room of an earlier text.
     if (!now && retry != writes_.end() && !retry->second.Due(frameTime_)) return WriteOutcome::Waiting;
-    const WriteOutcome outcome = WriteFile(path, MainFileText(BuildMainRecord()), now);
-    if (outcome == WriteOutcome::Written) OnMainSaveWritten.Invoke();
+    std::string text = MainFileText(
+        true, clock_->UtcNowTicks(),
+        [this](ESaveSection section, Json& scratch) -> const Json& { return MainSection(section, scratch); },
+        std::move(spareMainText_));
+    // During play a save that would change nothing but its save time is not
+    // written: the save time stays that of the state the file holds, and so
+    // do the countdowns kept in files of their own (OnMainSaveWritten).
+    if (!now && !lastMainText_.empty() && SameMainTextApartFromSaveTime(text, lastMainText_) &&
+        engine::io::Exists(path)) {
+        spareMainText_ = std::move(text);
+        return WriteOutcome::Unchanged;
+    }
+    const WriteOutcome outcome = WriteFile(path, text, now, engine::io::DiskFlush::Later, false);
+    if (outcome == WriteOutcome::Written) {
+        spareMainText_ = std::exchange(lastMainText_, std::move(text));
+        OnMainSaveWritten.Invoke();
+    } else {
+        spareMainText_ = std::move(text);
+    }
     return outcome;
 }
 
@@ -305,15 +357,22 @@ SaveDataService::WriteOutcome SaveDataService::WriteComponentFile(std::string_vi
                              " was not written: the saved game is not loaded yet, and writing now would replace it");
         return WriteOutcome::Blocked;
     }
-    const WriteOutcome outcome = WriteFile(GetLocalPath(fileName), ComponentFileText(data), now);
+    std::string text = ComponentFileText(data);
+    const WriteOutcome outcome = WriteFile(GetLocalPath(fileName), text, now);
     if (Owner* owner = ComponentOwner(fileName)) {
         owner->pendingWrite = outcome == WriteOutcome::Failed || outcome == WriteOutcome::Waiting;
+    }
+    // The record of a purchase is flushed to disk at once, with everything
+    // written before it.
+    if (fileName == kIapFileName && outcome == WriteOutcome::Written) {
+        FlushWrittenFiles();
+        flushSoon_ = true;
     }
     return outcome;
 }
 
-SaveDataService::WriteOutcome SaveDataService::WriteFile(const std::filesystem::path& path, std::string_view text,
-                                                         bool now) {
+SaveDataService::WriteOutcome SaveDataService::WriteFile(const std::filesystem::path& path, std::string& text,
+                                                         bool now, engine::io::DiskFlush flush, bool remember) {
     if (resetGeneration_ != ResetGeneration()) {
         if (!blockReported_) {
             engine::log::Warning("The saved game was reset: nothing is saved until the game is reloaded");
@@ -324,7 +383,23 @@ SaveDataService::WriteOutcome SaveDataService::WriteFile(const std::filesystem::
     engine::io::WriteRetry& retry =
         writes_.try_emplace(path.string(), kRetryDelaySeconds, kLongestRetryDelaySeconds).first->second;
     if (!now && !retry.Due(frameTime_)) return WriteOutcome::Waiting;
-    return retry.Write(path, text, frameTime_) ? WriteOutcome::Written : WriteOutcome::Failed;
+    if (remember) {
+        const auto held = fileTexts_.find(path.string());
+        // A file that was removed or moved aside since is written again.
+        if (held != fileTexts_.end() && held->second == text && engine::io::Exists(path)) {
+            return WriteOutcome::Unchanged;
+        }
+    }
+    if (!retry.Write(path, text, frameTime_, flush)) return WriteOutcome::Failed;
+    if (remember) std::swap(fileTexts_[path.string()], text);
+    const auto listed = std::find(unflushed_.begin(), unflushed_.end(), path);
+    if (flush == engine::io::DiskFlush::Now) {
+        if (listed != unflushed_.end()) unflushed_.erase(listed);
+    } else if (listed == unflushed_.end()) {
+        if (unflushed_.empty()) flushDue_ = frameTime_ + kDiskFlushSeconds;
+        unflushed_.push_back(path);
+    }
+    return WriteOutcome::Written;
 }
 
 }  // namespace game

@@ -47,7 +47,13 @@ namespace game {
 // that mean "the main save must be written" through AddSaveTrigger. The
 // section of an owner that is not registered is kept as it was loaded.
 //
-// Every write replaces its file atomically; a failed write is tried again a
+// Every write replaces its file atomically, and a file whose text would not
+// change is not written again. Writes made during play are not flushed to
+// disk one by one (a killed process still finds every one of them whole);
+// every file written is flushed to disk on pause, on quit, right after a
+// purchase (FlushToDiskSoon, and every write of "IAP data") and, while play
+// goes on, at most kDiskFlushSeconds after the first write since the last
+// flush. A failed write is tried again a
 // moment later, and while the failures of a file go on the waits between
 // its tries grow (see engine::io::WriteRetry): each kind of failure is logged
 // once, not at every try. Pausing and quitting try at once. A save file that cannot be read is moved aside and its
@@ -62,6 +68,8 @@ public:
     // with each failure in a row, up to the longest.
     static constexpr double kRetryDelaySeconds = 1.0;
     static constexpr double kLongestRetryDelaySeconds = 64.0;
+    // The longest a file written during play waits to be flushed to disk.
+    static constexpr double kDiskFlushSeconds = 2.0;
 
     SaveDataService();
     ~SaveDataService() override;
@@ -105,6 +113,11 @@ public:
     void CallSaveData();
     // The same; the name the change events are wired to.
     void NeedSave();
+    // Asks for every file written so far, and the main save written in this
+    // frame, to be flushed to disk at the service's next update rather than
+    // within kDiskFlushSeconds: a purchase calls it, so that a power cut
+    // cannot take the purchase back.
+    void FlushToDiskSoon();
 
     // True once every owner has been handed its state.
     bool IsLoaded() const { return loaded_; }
@@ -150,7 +163,8 @@ protected:
 
 private:
     // Waiting: not tried, an earlier failure of the file is still waiting its turn.
-    enum class WriteOutcome { Written, Failed, Waiting, Blocked };
+    // Unchanged: not written, the file already holds the text.
+    enum class WriteOutcome { Written, Unchanged, Failed, Waiting, Blocked };
 
     // One registered owner, with its calls erased to JSON.
     struct Owner {
@@ -179,19 +193,29 @@ private:
     // as it was). False when a quit request stopped it part of the way.
     bool LoadSavedGame();
     game::SaveData BuildFreshRecord(std::int64_t nowTicks) const;
-    void TakeOverLoadedSections(const engine::json::Json& stored, game::SaveData& record) const;
+    void TakeOverLoadedSections(engine::json::Json&& stored, game::SaveData& record) const;
     bool SectionHasOwner(ESaveSection section) const;
     bool ConvertOldSave(const engine::json::Json& stored);
     // False when a quit was requested before every owner was handed its state.
     bool HandOwnersTheirState();
-    game::SaveData BuildMainRecord() const;
+    // The value the main save writes for a section: its owner's live record
+    // (built in `scratch`), or the section as it was loaded.
+    const engine::json::Json& MainSection(ESaveSection section, engine::json::Json& scratch) const;
 
-    // `now` tries at once, whatever the wait of an earlier failure.
+    // `now` tries at once, whatever the wait of an earlier failure, and
+    // writes the main save even when only its save time changed.
     WriteOutcome WriteMain(bool now = false);
     WriteOutcome WriteComponentFile(std::string_view fileName, const engine::json::Json& data, bool now = false);
-    WriteOutcome WriteFile(const std::filesystem::path& path, std::string_view text, bool now = false);
+    // Writes `text`. With `remember`, a file that already holds the text is
+    // not written again, and after a write `text` holds a spent buffer.
+    WriteOutcome WriteFile(const std::filesystem::path& path, std::string& text, bool now = false,
+                           engine::io::DiskFlush flush = engine::io::DiskFlush::Later, bool remember = true);
+    // Notes the text a file holds as it was read.
+    void RememberFileText(const std::filesystem::path& path, const std::string& text);
     void RetryPendingComponents(bool now = false);
     void SaveNow();
+    // Flushes every file written since the last flush to disk.
+    void FlushWrittenFiles();
 
     engine::SystemClock systemClock_;
     const engine::IClock* clock_ = &systemClock_;
@@ -208,6 +232,16 @@ private:
     std::uint64_t resetGeneration_ = 0;
     // The pacing of each file's failed writes, by path.
     std::map<std::string, engine::io::WriteRetry> writes_;
+    // The text each file held when this service last wrote or read it, by path.
+    std::map<std::string, std::string> fileTexts_;
+    // The text of the main save this service wrote last, and the room of an
+    // older one, reused for the next.
+    std::string lastMainText_;
+    std::string spareMainText_;
+    // Files written but not yet flushed to disk, and when they are due.
+    std::vector<std::filesystem::path> unflushed_;
+    double flushDue_ = 0.0;
+    bool flushSoon_ = false;
     // The unscaled time of the latest frame.
     double frameTime_ = 0.0;
     bool blockReported_ = false;
@@ -241,6 +275,7 @@ void SaveDataService::AddComponent(ELoadStep step, TOwner& owner) {
         // the repaired record replaces it, so the next start reads it cleanly.
         const std::filesystem::path path = GetLocalPath(fileName);
         const std::optional<std::string> original = OriginalBytes(path);
+        if (original) RememberFileText(path, *original);
         engine::json::DocumentScope scope(path.string());
         loader.Load();
         if (scope.Repairs() == 0) return;

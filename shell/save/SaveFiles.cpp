@@ -37,23 +37,41 @@ fs::path SaveFilePath(std::string_view baseName) {
 std::string ComponentFileText(const engine::json::Json& data) { return engine::json::ToFileText(data); }
 
 std::string MainFileText(const SaveData& data) {
-    std::string text = engine::json::ToFileText(engine::json::ToJson(data));
-    text += '\n';
-    return text;
+    return MainFileText(data.IsNewSaveDataFormat, data.saveTimestamp,
+                        [&data](ESaveSection section, engine::json::Json&) -> const engine::json::Json& {
+                            return data.Section(section);
+                        });
 }
 
-std::string MainFileText(SaveData&& data) {
+std::string MainFileText(SaveData&& data) { return MainFileText(static_cast<const SaveData&>(data)); }
+
+std::string MainFileText(bool isNewSaveDataFormat, std::int64_t saveTimestamp, const MainSectionSource& section,
+                         std::string buffer) {
     // The fields in the record's declared order; ESaveSection follows it.
-    engine::json::Json json = engine::json::Json::object();
-    json["IsNewSaveDataFormat"] = data.IsNewSaveDataFormat;
-    json["saveTimestamp"] = data.saveTimestamp;
+    engine::json::ObjectFileText text(std::move(buffer));
+    text.Field("IsNewSaveDataFormat", engine::json::Json(isNewSaveDataFormat));
+    text.Field("saveTimestamp", engine::json::Json(saveTimestamp));
+    engine::json::Json scratch;
     for (std::size_t i = 0; i < kSaveSectionCount; ++i) {
-        const auto section = static_cast<ESaveSection>(i);
-        json[std::string(SectionFieldName(section))] = std::move(data.Section(section));
+        const auto kind = static_cast<ESaveSection>(i);
+        text.Field(SectionFieldName(kind), section(kind, scratch));
+        scratch = nullptr;
     }
-    std::string text = engine::json::ToFileText(json);
-    text += '\n';
-    return text;
+    std::string whole = text.Finish();
+    whole += '\n';
+    return whole;
+}
+
+bool SameMainTextApartFromSaveTime(std::string_view a, std::string_view b) {
+    // The save time is the second field, near the start of the text.
+    static constexpr std::string_view kTimeField = "\"saveTimestamp\": ";
+    const std::size_t at = a.find(kTimeField);
+    if (at == std::string_view::npos || at != b.find(kTimeField)) return a == b;
+    const std::size_t from = at + kTimeField.size();
+    const std::size_t endA = a.find(',', from);
+    const std::size_t endB = b.find(',', from);
+    if (endA == std::string_view::npos || endB == std::string_view::npos) return a == b;
+    return a.substr(0, from) == b.substr(0, from) && a.substr(endA) == b.substr(endB);
 }
 
 std::optional<engine::json::Json> ReadSaveFile(const fs::path& path) {

@@ -3,7 +3,9 @@
 #include "engine/json/Json.h"
 #include "shell/save/SaveData.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +27,19 @@ std::string ComponentFileText(const engine::json::Json& data);
 std::string MainFileText(const SaveData& data);
 // The same, taking the record's sections instead of copying them.
 std::string MainFileText(SaveData&& data);
+
+// Gives the value of one section of the main file: a value kept elsewhere, or
+// `scratch` filled for the occasion.
+using MainSectionSource = std::function<const engine::json::Json&(ESaveSection section, engine::json::Json& scratch)>;
+
+// The text of the main file written straight from sections kept apart, with
+// the same bytes as MainFileText of a record holding them. The room of
+// `buffer` is reused for the text.
+std::string MainFileText(bool isNewSaveDataFormat, std::int64_t saveTimestamp, const MainSectionSource& section,
+                         std::string buffer = {});
+
+// True when two texts of the main file differ at most in their save time.
+bool SameMainTextApartFromSaveTime(std::string_view a, std::string_view b);
 
 // Reads the JSON object a save file holds. A missing file gives nothing
 // quietly. A file that cannot be read, is empty, is not JSON or holds no

@@ -142,5 +142,55 @@ TEST(AtomicWrite, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
     EXPECT_NE(capture.Errors()[0].find("writing"), std::string::npos) << capture.Errors()[0];
 }
 
+// Counts the flushes to disk, by the name of the file or folder flushed.
+struct FlushCounter {
+    FlushCounter() {
+        SetDiskFlushHook([this](const std::filesystem::path& path) { names.push_back(path.filename().string()); });
+    }
+    ~FlushCounter() { SetDiskFlushHook({}); }
+    std::vector<std::string> names;
+};
+
+TEST(AtomicWrite, AWriteFlushedLaterIsWholeAtOnceAndReachesTheDiskThroughFlushToDisk) {
+    TempFolder folder;
+    const auto wallet = folder / "Wallet data.json";
+    const auto saves = folder / "saves.json";
+    const std::string folderName = folder.Path().filename().string();
+    ASSERT_TRUE(AtomicWrite(wallet, "old"));
+    FlushCounter flushes;
+    std::vector<AtomicWriteStep> steps;
+    {
+        HookGuard record([&](AtomicWriteStep step) {
+            steps.push_back(step);
+            return true;
+        });
+        WriteFailure failure;
+        ASSERT_TRUE(AtomicWrite(wallet, std::string(70000, 'n'), failure, DiskFlush::Later));
+        ASSERT_TRUE(AtomicWrite(saves, "main", failure, DiskFlush::Later));
+    }
+    EXPECT_EQ(FileContent(wallet), std::string(70000, 'n'));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Wallet data.json", "saves.json"}));
+    EXPECT_TRUE(flushes.names.empty());
+    const std::vector<AtomicWriteStep> unflushed{AtomicWriteStep::TempCreated, AtomicWriteStep::DataWritten,
+                                                 AtomicWriteStep::Closed, AtomicWriteStep::Renamed};
+    std::vector<AtomicWriteStep> twice = unflushed;
+    twice.insert(twice.end(), unflushed.begin(), unflushed.end());
+    EXPECT_EQ(steps, twice) << "no step flushes";
+
+    // Each file named, then their folder once; a file that is gone is skipped.
+    log::Capture capture;
+    const std::vector<std::filesystem::path> written{wallet, folder / "gone.json", saves, wallet};
+    EXPECT_TRUE(FlushToDisk(written));
+    EXPECT_EQ(flushes.names,
+              (std::vector<std::string>{"Wallet data.json", "saves.json", "Wallet data.json", folderName}));
+    EXPECT_TRUE(capture.Errors().empty());
+    EXPECT_TRUE(capture.Warnings().empty());
+
+    // A write flushed now flushes its file and its folder.
+    flushes.names.clear();
+    ASSERT_TRUE(AtomicWrite(wallet, "now"));
+    EXPECT_EQ(flushes.names, (std::vector<std::string>{"Wallet data.json", folderName}));
+}
+
 }  // namespace
 }  // namespace engine::io::testing

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 
@@ -32,6 +34,28 @@ TEST(Files, MissingFilesAreQuietAndUnreadableOnesAreLogged) {
     EXPECT_FALSE(ReadAllText(folder.Path()).has_value());
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_NE(capture.Errors()[0].find(folder.Path().string()), std::string::npos);
+}
+
+// A file past the limit is refused whole, however it is read; a pipe given
+// as a file is not touched by the check made before it is read.
+TEST(Files, ReadsAreBoundedAndAPipeIsLeftForTheRealRead) {
+    TempFolder folder;
+    WriteFile(folder / "nine", "123456789");
+    log::Capture capture;
+    EXPECT_EQ(ReadAllText(folder / "nine", 9), "123456789");
+    EXPECT_FALSE(ReadAllText(folder / "nine", 8).has_value());
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_NE(capture.Errors()[0].find("nine"), std::string::npos);
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "10 help\n", 8), 8);
+    ::close(ends[1]);
+    const std::filesystem::path pipe = "/proc/self/fd/" + std::to_string(ends[0]);
+    EXPECT_FALSE(ReadProblem(pipe).has_value());
+    EXPECT_EQ(ReadAllText(pipe), "10 help\n") << "nothing was taken by the check";
+    ::close(ends[0]);
+    EXPECT_TRUE(ReadProblem(folder.Path()).has_value());
 }
 
 TEST(Files, ExistsDeleteAndRename) {

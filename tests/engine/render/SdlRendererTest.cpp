@@ -96,6 +96,44 @@ TEST_F(Offscreen, RadialFillsAndTextDraw) {
     EXPECT_EQ(back.bytes, frame.bytes);
 }
 
+TEST_F(Offscreen, ASharedImageIsDrawnWithItsEffectsWithoutACopy) {
+    PixelBuffer image(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) image.Set(x, y, {1, 0, 0, 1});
+    }
+    auto shared = std::make_shared<const PixelBuffer>(std::move(image));
+    const TextureId page = renderer->CreateSharedTexture(shared);
+    ASSERT_NE(page, kNoTexture);
+    EXPECT_EQ(shared.use_count(), 2) << "the renderer holds the maker's image, not a copy";
+    const Material grey{std::string(kGrayscaleShader)};
+    const PixelBuffer frame = Frame([&] {
+        renderer->DrawSprite({page, {0, 0, 2, 2}, {100, 100, 40, 40}, {1, 1, 1, 1}, 0, false, false, &grey});
+    });
+    const Color g = frame.At(120, 120);
+    EXPECT_NEAR(g.r, g.b, 0.02f);
+    EXPECT_GT(g.r, 0.1f);
+    renderer->DestroyTexture(page);
+    EXPECT_EQ(shared.use_count(), 1);
+}
+
+TEST_F(Offscreen, TheTextsKeptForDrawingStayWithinTheirBytes) {
+    ASSERT_TRUE(fonts.Available());
+    // Counters that change every frame, as gold does, in large type.
+    std::size_t most = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        renderer->BeginFrame({0, 0, 0, 1});
+        for (int text = 0; text < 4; ++text) {
+            const std::string gold = std::to_string(frame * 4 + text) + " gold coins earned";
+            renderer->DrawText({gold, 120, true, {0, 100.0f * static_cast<float>(text)}, {1, 1, 1, 1}});
+        }
+        renderer->EndFrame();
+        most = std::max(most, renderer->TextBytes());
+    }
+    EXPECT_LE(most, SdlRenderer::kMaxTextBytes + SdlRenderer::kMaxTextBytes / 8) << "at most one frame's texts above";
+    EXPECT_GT(most, SdlRenderer::kMaxTextBytes / 2) << "the texts did fill the cache";
+    EXPECT_GT(renderer->TextBytes(), 0u);
+}
+
 TEST(RadialFill, SweepsClockwiseFromTheTop) {
     const FillGeometry none = RadialFill({0, 0, 100, 100}, {0, 0, 1, 1}, 0.0f, true, {});
     EXPECT_TRUE(none.vertices.empty());

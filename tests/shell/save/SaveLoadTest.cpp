@@ -103,9 +103,15 @@ TEST_F(SaveTest, ManyRequestsInOneFrameWriteTheMainFileOnce) {
     engine::Event<> dataChanged;
     session->save->AddSaveTrigger(dataChanged);
     session->save->AddSaveTrigger<FakeDataChangedSignal>();
+    session->cast.Register(*session->save, ELoadStep::RootController);
     session->Step();
+    // Each request comes with a change, as in play: a save that would change
+    // nothing but its time is not written.
+    Json& world = session->cast.Section(ELoadStep::RootController).live;
+    int changes = 0;
 
     WriteCounter writes;
+    world = Json{{"changes", ++changes}};
     for (int i = 0; i < 5; ++i) {
         dataChanged.Invoke();
         bus.Fire(FakeDataChangedSignal{true});
@@ -127,6 +133,7 @@ TEST_F(SaveTest, ManyRequestsInOneFrameWriteTheMainFileOnce) {
              [&] { bus.Fire(WorldDataChangedSignal(false)); }, [&] { bus.Fire(PlayerProgressChangedSignal(false)); },
              [&] { bus.Fire(SwipeIncomeChangedSingnal(false)); }}) {
         const int before = writes.Count();
+        world = Json{{"changes", ++changes}};
         trigger();
         session->Step();
         EXPECT_EQ(writes.Count(), before + 1) << "each trigger alone asks for a write";

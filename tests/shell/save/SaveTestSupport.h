@@ -226,4 +226,27 @@ private:
     int count_ = 0;
 };
 
+// Counts, by file name, the flushes to disk made while it lives (a folder
+// counts under its own name).
+class DiskFlushCounter {
+public:
+    DiskFlushCounter() {
+        engine::io::SetDiskFlushHook([this](const fs::path& path) { ++counts_[path.filename().string()]; });
+    }
+    ~DiskFlushCounter() { engine::io::SetDiskFlushHook({}); }
+    int Of(const std::string& name) const {
+        const auto found = counts_.find(name);
+        return found == counts_.end() ? 0 : found->second;
+    }
+    int Total() const {
+        int total = 0;
+        for (const auto& [name, count] : counts_) total += count;
+        return total;
+    }
+    void Reset() { counts_.clear(); }
+
+private:
+    std::map<std::string, int> counts_;
+};
+
 }  // namespace game::testing
