@@ -6,7 +6,6 @@
 #include "economy/energy/PlayerEnergyMechanicSwitcher.h"
 #include "economy/energy/PlayerEnergyRegenerator.h"
 #include "economy/gameevents/GameEventService.h"
-#include "economy/level/LevelUpAcceptor.h"
 #include "economy/level/PlayerLevelBonuses.h"
 #include "economy/level/PlayerLevelService.h"
 #include "economy/pause/PauseGameHandler.h"
@@ -125,9 +124,6 @@ EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root, gam
     CreateBound<game::PlayerEnergyRegenerator>(scene);
     CreateBound<game::PlayerEnergyMechanicSwitcher>(scene);
     CreateBound<game::EnergyService>(scene);
-    if (!container.HasBinding<game::ILevelUpWindow>()) {
-        container.BindInstance<game::ILevelUpWindow>(scene.Create<game::LevelUpAcceptor>());
-    }
     t.playerLevelService = &CreateBound<game::PlayerLevelService>(scene);
     if (auto key = FirstLevelUpMessageKey(container.TryResolve<game::GameSettings>())) {
         t.playerLevelService->SetFirstLevelUpMessageKey(std::move(*key));

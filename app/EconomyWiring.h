@@ -27,8 +27,8 @@ struct EconomyObjects {
 // constructed. The field's root with its income is offered to them as their
 // IRootController, the game's remote configuration as their IRemoteValues,
 // the level-up rewards built from the remote reward keys and the field as
-// their IPlayerLevelBonusDatabase, and the level-up acceptor as their
-// level-up window, unless the scene binds its own.
+// their IPlayerLevelBonusDatabase, unless the scene binds its own. The
+// level-up window comes from WireEconomyWindows.
 EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root, game::IncomeController& income);
 
 }  // namespace app

@@ -1,8 +1,13 @@
 #include "app/GamePlayWiring.h"
 
+#include "app/AltarWiring.h"
+#include "app/EconomyWindowsWiring.h"
 #include "app/FieldWiring.h"
 #include "app/GoodsWiring.h"
+#include "app/GodsUiWiring.h"
 #include "app/GodsWiring.h"
+#include "app/LootWiring.h"
+#include "app/SpiritsWiring.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -17,11 +22,20 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     objects.floatingTexts = &game::BuildFloatingTexts(scene);
     objects.spawning = game::BuildSpawning(scene);
     objects.income = game::BuildIncome(scene);
+    objects.windows = WireEconomyWindows(engine, scene);
     objects.gods = WireGods(scene);
+    objects.altar = &WireAltar(engine, scene, objects.income.income, objects.spawning.service);
+    // The god window, the card book and the god popups.
+    WireGodsUi(engine, scene, resources);
+    objects.shop = WireShopWindows(engine, scene);
     objects.field = WireField(engine, scene, resources);
+    WireShopField(scene, *objects.field.root, *objects.field.progress);
     WireGodGrid(scene, *objects.field.root);
     objects.economy = WireEconomy(scene, *objects.field.root, *objects.income.income);
+    objects.loot = WireLoot(engine, scene);
+    WireSpirits(engine, scene);
     objects.goods = &WireGoods(engine, scene, *objects.field.root, *objects.income.income);
+    WireAltarWindows(engine, scene, *objects.goods, *objects.gods.gods);
     objects.autoGame = &game::BuildAutomation(scene);
     const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
     objects.screen = game::BuildMainScreen(scene, art, *objects.spawning.button, objects.floatingTexts);

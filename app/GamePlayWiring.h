@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/EconomyWindowsWiring.h"
 #include "app/EconomyWiring.h"
 #include "app/ShopWiring.h"
 #include "app/GodsWiring.h"
+#include "app/LootWiring.h"
 #include "field/FieldInstaller.h"
 #include "field/hud/MainScreen.h"
 #include "field/income/IncomeInstaller.h"
@@ -16,6 +18,7 @@ namespace game {
 class AutoGameService;
 class GameResourceService;
 class IncomeViewService;
+class RitualAltarService;
 class ResourceDatabase;
 }
 
@@ -25,9 +28,12 @@ namespace app {
 struct GamePlayObjects {
     game::FieldObjects field;
     EconomyObjects economy;
+    EconomyWindowObjects windows;
     game::GameResourceService* goods = nullptr;
     ShopObjects shop;
     GodsObjects gods;
+    game::RitualAltarService* altar = nullptr;
+    LootObjects loot;
     game::SpawningObjects spawning;
     game::IncomeObjects income;
     game::IncomeViewService* floatingTexts = nullptr;

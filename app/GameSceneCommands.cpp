@@ -1,5 +1,8 @@
 #include "app/GameSceneCommands.h"
 
+#include "app/ShopWiring.h"
+
+#include "economy/shop/UnitShop.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
@@ -94,6 +97,9 @@ void GameSceneCommands::Start() {
     game::RegisterGodsDebugCommands(*registry_, [this] { return gods_.Get(); });
     Register<>("open.all", "Opened all gods and unlock all dolls.", [this] { OpenAllUnits(); });
     Register<>("autoGame", "Switch the auto game service.", [this] { EnableAutoGame(); });
+    Register<std::string>("shop.popup", "Shows the shop's popup x", [this](const std::string& name) {
+        if (engine::Scene* scene = GetScene()) ShowShopPopup(*scene, name);
+    });
 }
 
 void GameSceneCommands::OnDestroy() {
@@ -125,6 +131,9 @@ void GameSceneCommands::OpenAllUnits() {
         return;
     }
     for (const std::string& id : room->Chain()->nodes) progress->OpenUnit(id);
+    if (engine::Scene* scene = GetScene()) {
+        if (game::UnitShop* shop = scene->FindObjectOfType<game::UnitShop>()) shop->Reinit();
+    }
     if (game::SaveDataService* save = save_.Get()) save->CallSaveData();
 }
 

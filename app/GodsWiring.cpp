@@ -2,6 +2,7 @@
 
 #include "economy/level/IMergeExperienceSkill.h"
 #include "economy/links/IMetaGameService.h"
+#include "economy/shop/IUnitSaleSkill.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "field/income/IGodSkills.h"
@@ -10,17 +11,50 @@
 #include "gods/IGodGrid.h"
 #include "gods/MetaGameService.h"
 #include "gods/RoomGodGrid.h"
+#include "gods/ads/GodResetForAd.h"
+#include "gods/ads/SkillPointsForAd.h"
+#include "gods/ui/IGodAdButtons.h"
 
+#include <functional>
 #include <memory>
 
 namespace app {
 namespace {
 
-// Binds the contract to the service unless a test bound a fake of its own.
-template <class Contract, class Service>
-void BindUnlessBound(engine::di::Container& container, Service& service) {
-    if (!container.HasBinding<Contract>()) container.BindInstance<Contract>(service);
-}
+// The god window's ad buttons over the gods' two ad offers.
+class GodAdButtonsLink final : public game::IGodAdButtons {
+public:
+    GodAdButtonsLink(game::SkillPointsForAd& points, game::GodResetForAd& reset)
+        : points_(points.GetHandle<game::SkillPointsForAd>()), reset_(reset.GetHandle<game::GodResetForAd>()) {}
+
+    // Before the gods are loaded the offers have no state yet: the buttons stay hidden.
+    game::EButtonAdsState SkillPointState() const override {
+        const game::SkillPointsForAd* points = points_.Get();
+        return Shown(points != nullptr ? points->State() : game::EButtonAdsState::None);
+    }
+    long long SkillPointSecondsLeft() const override {
+        const game::SkillPointsForAd* points = points_.Get();
+        return points != nullptr ? points->SecondsLeft() : 0;
+    }
+    void WatchSkillPointAd(std::function<void()> done) override {
+        if (game::SkillPointsForAd* points = points_.Get()) points->OnAdsRewardButtonClick(std::move(done));
+    }
+    game::EButtonAdsState ResetState() const override {
+        const game::GodResetForAd* reset = reset_.Get();
+        return Shown(reset != nullptr ? reset->State() : game::EButtonAdsState::None);
+    }
+    void WatchResetAd(std::function<void()> done) override {
+        if (game::GodResetForAd* reset = reset_.Get()) reset->ShowAds(std::move(done));
+    }
+
+private:
+    static game::EButtonAdsState Shown(game::EButtonAdsState state) {
+        return state == game::EButtonAdsState::None ? game::EButtonAdsState::ButtonDisabled : state;
+    }
+
+    engine::Handle<game::SkillPointsForAd> points_;
+    engine::Handle<game::GodResetForAd> reset_;
+};
 
 }  // namespace
 
@@ -29,12 +63,21 @@ GodsObjects WireGods(engine::Scene& scene) {
     GodsObjects objects;
     objects.cells = &scene.Create<game::GridCellService>();
     container.BindInstance<game::GridCellService>(*objects.cells);
-    BindUnlessBound<game::IBlessedCells>(container, *objects.cells);
+    container.BindInstance<game::IBlessedCells>(*objects.cells);
     objects.gods = &scene.Create<game::MetaGameService>();
     container.BindInstance<game::MetaGameService>(*objects.gods);
-    BindUnlessBound<game::IMetaGameService>(container, *objects.gods);
-    BindUnlessBound<game::IGodSkills>(container, *objects.gods);
-    BindUnlessBound<game::IMergeExperienceSkill>(container, *objects.gods);
+    container.BindInstance<game::IMetaGameService>(*objects.gods);
+    container.BindInstance<game::IGodSkills>(*objects.gods);
+    container.BindInstance<game::IMergeExperienceSkill>(*objects.gods);
+    // The doll shop's prices follow the gods' UnitSale skill.
+    container.BindInstance<game::IUnitSaleSkill>(*objects.gods);
+    // The skill point and the god reset for a rewarded ad, shown by the god window.
+    objects.skillPointsForAd = &scene.Create<game::SkillPointsForAd>();
+    container.BindInstance<game::SkillPointsForAd>(*objects.skillPointsForAd);
+    objects.godResetForAd = &scene.Create<game::GodResetForAd>();
+    container.BindInstance<game::GodResetForAd>(*objects.godResetForAd);
+    container.BindInstance<game::IGodAdButtons>(std::shared_ptr<game::IGodAdButtons>(
+        std::make_shared<GodAdButtonsLink>(*objects.skillPointsForAd, *objects.godResetForAd)));
     return objects;
 }
 

@@ -53,21 +53,15 @@ game::GameResourceService& WireGoods(engine::Engine& engine, engine::Scene& scen
     // Stand-ins, each until the service named beside it is bound in the scene:
     // MetaGameService, the gods (WireGods binds the real one first).
     BindUnlessBound<game::IMetaGameService, game::NoGods>(container);
-    // LootList of the loot service.
-    BindUnlessBound<game::ILootList, game::OneLootPicture>(
-        container, art != nullptr ? art->Find(engine::art::kLootIcon) : engine::render::SpriteRef());
-    // LootInventory of the loot service.
-    BindUnlessBound<game::ILootInventory, game::LootKeptInMemory>(container);
+    // LootList and LootInventory of the loot service: bound by WireLoot.
     // RitualAltarService.
     BindUnlessBound<game::IRitualAltarService, game::FirstGoddessAltar>(container);
-    // EvilSpiritService.
-    BindUnlessBound<game::IEvilSpiritService, game::DefaultSpiritDamage>(container);
+    // EvilSpiritService: bound by WireSpirits.
     // IAPOfferService, the paid offers with their saved purchases.
     const game::IRemoteValues* remote = container.TryResolve<game::IRemoteValues>();
     BindUnlessBound<game::IIAPOfferService, game::RemotePackRecords>(
         container, remote != nullptr ? *remote : game::RemoteConfigValues::Instance());
-    // TableUpgradeService, the artifacts.
-    BindUnlessBound<game::ITableUpgradeService, game::NoArtifacts>(container);
+    // TableUpgradeService, the artifacts: bound by WireLoot.
     // InterstitialAdsLaunchCondition of the interstitial ads.
     BindUnlessBound<game::IInterstitialAdsLaunchCondition, game::InterstitialSwitch>(container);
     // The rewarded-ad service.

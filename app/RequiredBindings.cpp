@@ -34,6 +34,11 @@
 #include "economy/skulls/SkullsService.h"
 #include "economy/wallet/IIncomeViewService.h"
 #include "economy/wallet/WalletService.h"
+#include "economy/shop/IShopField.h"
+#include "economy/shop/IShopGift.h"
+#include "economy/shop/IUnitSaleSkill.h"
+#include "economy/shop/ShopPopup.h"
+#include "economy/shop/UnitShop.h"
 #include "engine/di/Container.h"
 #include "engine/random/Random.h"
 #include "engine/signal/SignalBus.h"
@@ -51,6 +56,7 @@
 #include "field/services/IAttributionTracker.h"
 #include "field/services/IBlessedCells.h"
 #include "field/services/IDollShop.h"
+#include "field/hud/IShopWindow.h"
 #include "field/services/IIncomeReader.h"
 #include "field/services/IInfluenceLostPopup.h"
 #include "field/services/IOfflineIncomeWindow.h"
@@ -113,6 +119,9 @@ void RequireGameBindings(engine::di::Container& container) {
             game::ILootInventory, game::IRitualAltarService, game::IEvilSpiritService, game::IIAPOfferService,
             game::ITableUpgradeService, game::IInterstitialAdsLaunchCondition, game::IAdsRewarded>(container,
                                                                                                  missing);
+    // The shop window, the doll shop and what they need of the field and the gods.
+    Require<game::ShopPopup, game::UnitShop, game::IShopWindow, game::IShopField, game::IShopGift,
+            game::IUnitSaleSkill>(container, missing);
     // The field, with the stand-ins of the services that later folders bring.
     Require<game::RootController, game::ProgressManager, game::GiftService, game::MoveManager, game::SpawnService,
             game::SpawnButton, game::ISpawnButtonEnergyView, game::ISpawnTimers, game::IncomeController,

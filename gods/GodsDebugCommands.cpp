@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/NumberParse.h"
+#include "foundation/collections/EnumUtils.h"
 #include "gods/MetaGameService.h"
 
 #include <algorithm>
@@ -52,6 +53,35 @@ void Add(IDebugCommandRegistry& registry, const std::function<MetaGameService*()
     });
 }
 
+// Raises one skill of god number x (from 1) by a level, paid with that god's
+// skill points as the skills list pays it; the god becomes current.
+void UpgradeSkill(MetaGameService& gods, int number, const std::string& typeName) {
+    EMetaSkillType type = EMetaSkillType::None;
+    if (!EnumUtils<EMetaSkillType>::TryParseEnum(typeName, type) || type == EMetaSkillType::None) {
+        engine::log::Warning("The command \"character.upgradeSkill\" knows no skill \"" + typeName + "\"");
+        return;
+    }
+    const int index = GodIndex(gods, number);
+    if (index != gods.CurrentIndex()) gods.SetCurrentCharacter(index);
+    std::string id;
+    gods.TryGetCharacterIdByIndex(index, id);
+    const std::optional<SkillViewData> view = gods.GetSkillViewData(type, id);
+    if (!view) {
+        engine::log::Warning("The god " + id + " has no skill " + typeName);
+        return;
+    }
+    if (view->IsLocked) {
+        engine::log::Warning("The skill " + typeName + " of the god " + id + " is locked");
+        return;
+    }
+    if (!gods.TryUpgradeSkill(type, view->UpgradeCost)) {
+        engine::log::Warning("The skill " + typeName + " of the god " + id + " was not raised");
+        return;
+    }
+    engine::log::Info("The skill " + typeName + " of the god " + id + " is at level " +
+                      std::to_string(gods.GetCharacterSkillLevel(id, type, false)));
+}
+
 }  // namespace
 
 void RegisterGodsDebugCommands(IDebugCommandRegistry& registry, std::function<MetaGameService*()> gods) {
@@ -66,6 +96,23 @@ void RegisterGodsDebugCommands(IDebugCommandRegistry& registry, std::function<Me
         [](MetaGameService& g, const std::vector<int>& v) { g.SetLevelForCharacter(GodIndex(g, v[0]), v[1]); });
     Add(registry, gods, "character.setSkillPoints", "Set skill points Y for character with index X", 2,
         [](MetaGameService& g, const std::vector<int>& v) { g.SetSkillPointForCharacter(GodIndex(g, v[0]), v[1]); });
+    registry.Add("character.upgradeSkill", "Upgrade skill Y of character with index X for its skill points",
+                 [gods](const Parameters& parameters) {
+                     MetaGameService* service = gods ? gods() : nullptr;
+                     if (service == nullptr || service->CharacterCount() == 0) {
+                         engine::log::Warning("There are no gods for \"character.upgradeSkill\"");
+                         return;
+                     }
+                     if (parameters.size() != 2) {
+                         engine::log::Warning("The command \"character.upgradeSkill\" takes 2 parameters, not " +
+                                              std::to_string(parameters.size()));
+                         return;
+                     }
+                     const Parameters number{parameters[0]};
+                     if (const std::optional<std::vector<int>> values = ReadInts("character.upgradeSkill", number, 1)) {
+                         UpgradeSkill(*service, values->front(), parameters[1]);
+                     }
+                 });
 }
 
 void OpenAllGods(MetaGameService& gods) {

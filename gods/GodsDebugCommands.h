@@ -9,7 +9,9 @@ namespace game {
 class MetaGameService;
 
 // Registers the gods' debug commands: "character.open", "character.reset",
-// "character.setLevel" and "character.setSkillPoints". A god is named by its
+// "character.setLevel", "character.setSkillPoints" and, for testers and
+// scripts, "character.upgradeSkill" (god x, skill type name y: one level
+// paid with the god's points). A god is named by its
 // place in the list counted from 1; lower numbers mean the first god and
 // higher ones the last. Unreadable parameters or negative values are warned
 // about and change nothing. `gods` finds the god service at each call

@@ -14,6 +14,7 @@
 #include "foundation/collections/EnumUtils.h"
 #include "foundation/signals/ProgressSignals.h"
 #include "gods/GridCellService.h"
+#include "gods/analytics/CharacterLevelUppedSignal.h"
 #include "gods/IGodGrid.h"
 #include "gods/SkillBoosters.h"
 #include "shell/save/SaveDataService.h"
@@ -261,6 +262,14 @@ void MetaGameService::AddSkillPointForCurrentCharacter(int quantity) {
     DataChanged.Invoke();
 }
 
+void MetaGameService::CountSkillPointAd(std::int64_t unlockRewardAdsMoment) {
+    MetaCharacterData* current = CharacterAt(data_.currentIndex);
+    if (current == nullptr) return;
+    current->quantityViewedAds += 1;
+    current->unlockRewardAdsMoment = unlockRewardAdsMoment;
+    DataChanged.Invoke();
+}
+
 MetaGameService& MetaGameService::SetSkillPointForCharacter(int index, int quantity) {
     MetaCharacterData* character = CharacterAt(index);
     if (character == nullptr) {
@@ -306,6 +315,7 @@ void MetaGameService::SetLevelForCharacter(int characterIndex, int level) {
     const std::string id = character->id;
     DataChanged.Invoke();
     CharacterLevelUp.Invoke(id, newLevel);
+    bus_->Fire<AnalyticsSignal>(CharacterLevelUppedSignal(id, std::to_string(newLevel)));
 }
 
 void MetaGameService::AddLevelForCharacter(int characterIndex, int count) {
@@ -330,6 +340,7 @@ void MetaGameService::AddLevelForCharacter(int characterIndex, int count) {
     const int level = character->level;
     DataChanged.Invoke();
     CharacterLevelUp.Invoke(id, level);
+    bus_->Fire<AnalyticsSignal>(CharacterLevelUppedSignal(id, std::to_string(level)));
 }
 
 void MetaGameService::OpenCharacter(int characterIndex) {

@@ -2,6 +2,7 @@
 
 #include "economy/level/IMergeExperienceSkill.h"
 #include "economy/links/IMetaGameService.h"
+#include "economy/shop/IUnitSaleSkill.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/signal/ConnectionGroup.h"
@@ -43,7 +44,8 @@ class MetaGameService : public engine::Object,
                         public ISavedSection<MetaGameData>,
                         public IMetaGameService,
                         public IGodSkills,
-                        public IMergeExperienceSkill {
+                        public IMergeExperienceSkill,
+                        public IUnitSaleSkill {
 public:
     MetaGameService();
 
@@ -83,6 +85,10 @@ public:
     bool IsMaxCharacterLevel(int level) const;
     int MaxCharacterLevel() const;
     bool IsLastCharacter(std::string_view id) const;
+    // Whether a skill point may be offered for an ad: the remote switch
+    // "skill_points_rv" is 1 and the current god has watched fewer ads than
+    // the skill table's total level cost minus _skillPointsFor100thLevel.
+    bool CanShowRewardAdsFromMetaAltarSkillPoints() const;
 
     // --- Skill points ---
     bool TryAddSkillPoints(int amount, MetaCharacterData* character);
@@ -94,6 +100,9 @@ public:
     bool TrySubtractSkillPoints(int number, int characterIndex) override;
     // Adds points to the current god (the skill-point ad adds 1).
     void AddSkillPointForCurrentCharacter(int quantity = 1);
+    // Counts a skill-point ad watched for the current god and keeps the
+    // moment (UTC ticks) from which its next one is allowed.
+    void CountSkillPointAd(std::int64_t unlockRewardAdsMoment);
     // Sets the god's points; a negative count is refused (logged).
     MetaGameService& SetSkillPointForCharacter(int index, int quantity);
 
@@ -123,6 +132,8 @@ public:
     engine::Connection SubscribeSkillLevelChanged(std::function<void()> listener) override;
     // IMergeExperienceSkill.
     double GetMergeExperienceSkillValue() const override;
+    // IUnitSaleSkill: the doll shop's price factor, every god's UnitSale bonus multiplied.
+    double UnitPriceMultiplier() const override;
     // baseCrystalPrice + floor(crystalPriceGrowth * (level + 1)); 0 without a row.
     int GetSkillCrytalPrice(EMetaSkillType type, int level) const;
     std::vector<SkillViewData> GetCurrentSkills(int index);

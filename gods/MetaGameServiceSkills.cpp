@@ -1,5 +1,6 @@
 // The skill operations of MetaGameService: values, views, upgrades, extra
 // levels, resets and the skill boosters.
+#include "data/remote/RemoteConfigConst.h"
 #include "data/tables/gods/MetaSkillDatabase.h"
 #include "economy/boosters/BoosterInitParams.h"
 #include "economy/boosters/BoosterService.h"
@@ -10,6 +11,7 @@
 #include "gods/IGodGrid.h"
 #include "gods/MetaGameService.h"
 #include "gods/SkillBoosters.h"
+#include "gods/analytics/SkillLevelUppedSignal.h"
 
 #include <cmath>
 
@@ -70,6 +72,16 @@ engine::Connection MetaGameService::SubscribeSkillLevelChanged(std::function<voi
 
 double MetaGameService::GetMergeExperienceSkillValue() const {
     return GetSkillValue(EMetaSkillType::MergeExperience, 0.0f, SumFunctions::Sum());
+}
+
+double MetaGameService::UnitPriceMultiplier() const {
+    return GetSkillValue(EMetaSkillType::UnitSale, 1.0f, SumFunctions::Multiply());
+}
+
+bool MetaGameService::CanShowRewardAdsFromMetaAltarSkillPoints() const {
+    const MetaCharacterData* current = CurrentCharacter();
+    if (current == nullptr || skills_ == nullptr || RemoteInt(RemoteConfigConst::Key::SkillPointsRv) != 1) return false;
+    return current->quantityViewedAds < skills_->LevelCoastsSum() - _skillPointsFor100thLevel;
 }
 
 int MetaGameService::GetSkillCrytalPrice(EMetaSkillType type, int level) const {
@@ -203,7 +215,7 @@ bool MetaGameService::UpgradeSkill(EMetaSkillType type, int price) {
     return true;
 }
 
-void MetaGameService::SkillUpgradeComplete(EMetaSkillType type, int /*points*/, std::optional<Int2> cell) {
+void MetaGameService::SkillUpgradeComplete(EMetaSkillType type, int points, std::optional<Int2> cell) {
     MetaCharacterData* current = CharacterAt(data_.currentIndex);
     MetaSkillData* entry = current != nullptr ? current->FindSkill(type) : nullptr;
     if (entry == nullptr) return;
@@ -212,6 +224,7 @@ void MetaGameService::SkillUpgradeComplete(EMetaSkillType type, int /*points*/, 
     const std::string id = current->id;
     UpgradeCharacterSkillData(type, id, cell);
     SkillLevelChanged.Invoke(id, type, level);
+    bus_->Fire<AnalyticsSignal>(SkillLevelUppedSignal(id, std::string(EnumUtils<EMetaSkillType>::NameOf(type)), std::to_string(level), std::to_string(points)));
     DataChanged.Invoke();
 }
 

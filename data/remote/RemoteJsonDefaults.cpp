@@ -228,28 +228,31 @@ std::string_view RemoteJsonDefaults::PolaroidConfiguration() {
 }
 
 // Pairs of a goddess-levels sum and the doll-level offset that applies from it on.
+// A regular order starts one level above the spawner's doll and a special one
+// three above; each grows by one level as the goddesses together gain 30, 90,
+// 180 and 270 levels (a week of daily rituals reaches about 150).
 std::string_view RemoteJsonDefaults::RegularOrderConfiguration() {
     return R"json({
     "levels": [
         {
             "goddessLevel": 0,
-            "offset": 0
-        },
-        {
-            "goddessLevel": 30,
             "offset": 1
         },
         {
-            "goddessLevel": 90,
+            "goddessLevel": 30,
             "offset": 2
         },
         {
-            "goddessLevel": 180,
+            "goddessLevel": 90,
             "offset": 3
         },
         {
-            "goddessLevel": 270,
+            "goddessLevel": 180,
             "offset": 4
+        },
+        {
+            "goddessLevel": 270,
+            "offset": 5
         }
     ]
 })json";
@@ -260,23 +263,23 @@ std::string_view RemoteJsonDefaults::SpecialOrderConfiguration() {
     "levels": [
         {
             "goddessLevel": 0,
-            "offset": 2
-        },
-        {
-            "goddessLevel": 30,
             "offset": 3
         },
         {
-            "goddessLevel": 90,
+            "goddessLevel": 30,
             "offset": 4
         },
         {
-            "goddessLevel": 180,
+            "goddessLevel": 90,
             "offset": 5
         },
         {
-            "goddessLevel": 270,
+            "goddessLevel": 180,
             "offset": 6
+        },
+        {
+            "goddessLevel": 270,
+            "offset": 7
         }
     ]
 })json";

@@ -25,6 +25,8 @@ void ForEachTablePair(GameTables& live, const GameTables& previous, F&& f) {
     f(live.inAppShop, previous.inAppShop);
     f(live.boosterOffers, previous.boosterOffers);
     f(live.tableItems, previous.tableItems);
+    f(live.artefactLeveling, previous.artefactLeveling);
+    f(live.artefactLootIds, previous.artefactLootIds);
     f(live.offlinePopupLevels, previous.offlinePopupLevels);
     f(live.metaCharacters, previous.metaCharacters);
     f(live.metaCharacterLevels, previous.metaCharacterLevels);
@@ -39,6 +41,7 @@ void ForEachTablePair(GameTables& live, const GameTables& previous, F&& f) {
     f(live.achievements, previous.achievements);
     f(live.magicCauldronItems, previous.magicCauldronItems);
     f(live.dollVoodoo, previous.dollVoodoo);
+    f(live.evilSpirits, previous.evilSpirits);
 }
 
 }  // namespace

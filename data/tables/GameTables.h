@@ -14,6 +14,8 @@
 #include "data/tables/gods/MetaCharacterLevelDatabase.h"
 #include "data/tables/gods/MetaSkillDatabase.h"
 #include "data/tables/gods/MetaTileDatabase.h"
+#include "data/tables/loot/ArtefactLevelingDatabase.h"
+#include "data/tables/loot/ArtefactLootIdDatabase.h"
 #include "data/tables/merge/CellStoreDatabase.h"
 #include "data/tables/merge/IncomeMultiplierDatabase.h"
 #include "data/tables/merge/LevelDatabase.h"
@@ -27,6 +29,7 @@
 #include "data/tables/shop/InAppShopDatabase.h"
 #include "data/tables/shop/OfflinePopupLevelDatabase.h"
 #include "data/tables/shop/TableItemsDatabase.h"
+#include "data/tables/spirits/EvilSpiritDatabase.h"
 #include "data/tables/tasks/AchievementsDatabase.h"
 #include "data/tables/tasks/DailyTaskDatabase.h"
 #include "data/tables/tasks/DailyTasksRewardsDatabase.h"
@@ -63,6 +66,8 @@ public:
     InAppShopDatabase inAppShop;
     BoosterOffersDatabase boosterOffers;
     TableItemsDatabase tableItems;
+    ArtefactLevelingDatabase artefactLeveling;
+    ArtefactLootIdDatabase artefactLootIds;
     OfflinePopupLevelDatabase offlinePopupLevels;
     MetaCharacterDatabase metaCharacters;
     MetaCharacterLevelDatabase metaCharacterLevels;
@@ -77,6 +82,7 @@ public:
     AchievementsDatabase achievements;
     MagicCauldronItemsDatabase magicCauldronItems;
     DollVoodooDatabase dollVoodoo;
+    EvilSpiritDatabase evilSpirits;
     // Not a worksheet: the god levels that raise the minimum doll level.
     LevelsUnitLevelUpDatabase levelsUnitLevelUp;
 

@@ -28,13 +28,6 @@ void NoGods::SetLevelForCharacter(int characterIndex, int level) {
         engine::text::Format("There are no gods yet: god {0} does not get level {1}", characterIndex, level));
 }
 
-void LootKeptInMemory::AddLoot(std::string_view id, std::uint32_t n) {
-    auto found = items.find(id);
-    if (found == items.end()) found = items.emplace(std::string(id), 0u).first;
-    found->second += n;
-    engine::log::Info(engine::text::Format("Loot \"{0}\" +{1} (kept for this run only)", id, n));
-}
-
 std::optional<PaidOfferRemoteData> RemotePackRecords::GetOfferRemoteData(std::string_view packKey) const {
     const std::string text = remote_->GetStringValue(packKey);
     std::optional<PaidOfferRemoteData> record =

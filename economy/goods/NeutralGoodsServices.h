@@ -4,11 +4,8 @@
 #include "economy/links/IEvilSpiritService.h"
 #include "economy/links/IIAPOfferService.h"
 #include "economy/links/IInterstitialAdsLaunchCondition.h"
-#include "economy/links/ILootInventory.h"
-#include "economy/links/ILootList.h"
 #include "economy/links/IMetaGameService.h"
 #include "economy/links/IRitualAltarService.h"
-#include "economy/links/ITableUpgradeService.h"
 #include "economy/remote/IRemoteValues.h"
 
 #include <cstdint>
@@ -32,24 +29,6 @@ public:
     void OpenCharacter(int characterIndex) override;
     void SetLevelForCharacter(int characterIndex, int level) override;
     float AdditionalCharacterLevelsPercents() const override { return 0.0f; }
-};
-
-// No loot catalogue yet: every loot item shows one picture.
-class OneLootPicture final : public ILootList {
-public:
-    explicit OneLootPicture(engine::render::SpriteRef icon) : icon_(std::move(icon)) {}
-    engine::render::SpriteRef GetLootIcon(std::string_view) const override { return icon_; }
-
-private:
-    engine::render::SpriteRef icon_;
-};
-
-// No loot inventory yet: loot is counted in memory for this run and logged.
-class LootKeptInMemory final : public ILootInventory {
-public:
-    void AddLoot(std::string_view id, std::uint32_t n) override;
-    // The loot added so far, by id.
-    std::map<std::string, std::uint32_t, std::less<>> items;
 };
 
 // No altar yet: its current goddess is the first god.
@@ -83,9 +62,6 @@ public:
 private:
     const IRemoteValues* remote_;
 };
-
-// No artifacts yet.
-class NoArtifacts final : public ITableUpgradeService {};
 
 // No interstitial ads yet: switching them off is remembered and logged.
 class InterstitialSwitch final : public IInterstitialAdsLaunchCondition {

@@ -12,11 +12,13 @@
 namespace game {
 namespace {
 
-// Whether a pack's own booster of the kind is held. The gods' skills keep
-// boosters of the same kinds ("MetaSkill…"); those are not the pack.
+// Whether a pack's own booster of the kind is held. The gods' skills and the
+// artifacts keep boosters of the same kinds ("MetaSkill…",
+// "TableUpgradeBooster…"); those are not the pack.
 bool HoldsPackBooster(const BoosterService& boosters, EBoosterType type) {
     for (const Booster* booster : boosters.GetBoostersBy(type, false)) {
-        if (booster->Id().rfind("MetaSkill", 0) != 0) return true;
+        const std::string& id = booster->Id();
+        if (id.rfind("MetaSkill", 0) != 0 && id.rfind("TableUpgradeBooster", 0) != 0) return true;
     }
     return false;
 }

@@ -31,6 +31,12 @@ void NotEnoughResourcesPopup::SetResourceType(EResourceType resourceType) {
     Changed.Invoke();
 }
 
+std::string NotEnoughResourcesPopup::MessageText() const {
+    if (_resourceType != EResourceType::Crystal && _resourceType != EResourceType::Gold) return {};
+    const std::string key = "NotEnoughText" + std::string(EnumUtils<EResourceType>::NameOf(_resourceType));
+    return localization_ != nullptr ? localization_->GetTextInCurrentLocale(key, this) : key;
+}
+
 void NotEnoughResourcesPopup::OnOpenInApp() {
     OpeningInAppShop.Invoke(*this);
     if (windowManager_ != nullptr) windowManager_->CloseAll();

@@ -44,6 +44,9 @@ public:
     // The localization key of the title.
     const std::string& TitleKey() const { return titleKey_; }
     bool BuyButtonShown() const { return buyButtonShown_; }
+    // The line under the title: the text of "NotEnoughText" and the kind's
+    // name in the current language.
+    std::string MessageText() const;
 
     // The player leaves for the shop; raised before the windows close.
     engine::Event<NotEnoughResourcesPopup&> OpeningInAppShop;

@@ -195,17 +195,28 @@ engine::ui::Button& BuildSpawnButton(engine::Scene& scene, Slot& slot, const art
     spiritButton.SetSprite(shell_ui::Sprite(art, art_ids::kGlow));
     spiritButton.SetColor({0.5f, 0.1f, 0.3f, 0.9f});
     spiritButton.Stretch(-10.0f, -10.0f, -10.0f, -10.0f);
+    // The fire burns under a boss, behind the spirit.
+    engine::ui::Image& spiritFire = AddImage(spiritButton, art, art_ids::kGlow, {1, 0.55f, 0.15f, 1}, "Fire");
+    spiritFire.Stretch(10.0f, 60.0f, 10.0f, -10.0f);
+    spiritFire.SetPreserveAspect(true);
+    spiritFire.SetActive(false);
     engine::ui::Image& spiritIcon = AddImage(spiritButton, art, art_ids::kSkullIcon, {0.85f, 0.7f, 1, 1}, "Spirit");
     spiritIcon.Stretch(50.0f, 30.0f, 50.0f, 70.0f);
     spiritIcon.SetPreserveAspect(true);
     engine::ui::Image& barBack = AddImage(spirit, art, art_ids::kBarBack, {1, 1, 1, 1}, "HealthBack");
-    barBack.Place({0.5f, 1.0f}, {0.0f, -12.0f}, {220.0f, 40.0f});
+    // The health bar sits just above the button.
+    barBack.Place({0.5f, 0.0f}, {0.0f, -4.0f}, {240.0f, 44.0f}, {0.5f, 1.0f});
     engine::ui::Image& bar = AddImage(barBack, art, art_ids::kBarFill, {1.0f, 0.35f, 0.4f, 1}, "Health");
     bar.Stretch(4.0f, 4.0f, 4.0f, 4.0f);
     bar.SetType(engine::ui::ImageType::Filled);
     engine::ui::Text& health = Label(barBack, "", 28.0f, "HealthText");
     health.Stretch();
     spirit.SetActive(false);
+    // A spirit that goes dissolves here, over the button.
+    engine::ui::Image& ghost = AddImage(holder, art, art_ids::kSkullIcon, {1, 1, 1, 1}, "SpiritDissolve");
+    ghost.Stretch(40.0f, 20.0f, 40.0f, 60.0f);
+    ghost.SetPreserveAspect(true);
+    ghost.SetActive(false);
 
     view.ring = ring.GetHandle<engine::ui::Image>();
     view.counter = counter.GetHandle<engine::Object>();
@@ -214,6 +225,8 @@ engine::ui::Button& BuildSpawnButton(engine::Scene& scene, Slot& slot, const art
     view.energyStatus = energy.GetHandle<engine::Object>();
     view.spiritParent = spirit.GetHandle<engine::Object>();
     view.spiritIcon = spiritIcon.GetHandle<engine::ui::Image>();
+    view.spiritFire = spiritFire.GetHandle<engine::ui::Image>();
+    view.spiritDissolve = ghost.GetHandle<engine::ui::Image>();
     view.spiritBar = bar.GetHandle<engine::ui::Image>();
     view.spiritHealthInfo = health.GetHandle<engine::ui::Text>();
     view.clickFx = fx.GetHandle<engine::ui::ParticleBurst>();

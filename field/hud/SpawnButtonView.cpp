@@ -31,6 +31,74 @@ void SpawnButtonView::Bind(SpawnButton& model, engine::ui::Button& ringButton, e
         });
     }
     connections_ += model.TapEffect.Subscribe([this] { PlayTapEffect(); });
+    connections_ += model.OnEvilSpiritTaped.Subscribe([this](engine::Vec2) { hit_ = hitTime; });
+    connections_ += model.SpiritGone.Subscribe([this] { StartDissolve(); });
+}
+
+void SpawnButtonView::StartDissolve() {
+    SpawnButton* model = model_.Get();
+    engine::ui::Image* ghost = spiritDissolve.Get();
+    if (model == nullptr || ghost == nullptr) return;
+    const EvilSpiritLook& look = model->SpiritLook();
+    if (look.sprite) ghost->SetSprite(look.sprite);
+    if (const engine::ui::Image* icon = spiritIcon.Get()) ghost->SetColor(icon->GetColor());
+    // Each spirit dissolves in a private copy of its type's look.
+    dissolveMaterial_ = look.dissolve ? look.dissolve->Clone() : nullptr;
+    if (dissolveMaterial_) dissolveMaterial_->SetFloat("_Level", 0.0f);
+    ghost->SetMaterial(dissolveMaterial_);
+    ghost->SetActive(true);
+    dissolve_ = 0.0f;
+    SyncDissolve(0.0f);
+}
+
+void SpawnButtonView::SyncDissolve(float seconds) {
+    if (dissolve_ < 0.0f) return;
+    engine::ui::Image* ghost = spiritDissolve.Get();
+    if (ghost == nullptr) {
+        dissolve_ = -1.0f;
+        return;
+    }
+    dissolve_ += seconds;
+    const float t = dissolveTime > 0.0f ? std::min(1.0f, dissolve_ / dissolveTime) : 1.0f;
+    if (dissolveMaterial_) dissolveMaterial_->SetFloat("_Level", t);
+    engine::Color color = ghost->GetColor();
+    color.a = 1.0f - t * t;
+    ghost->SetColor(color);
+    ghost->SetLocalScale({1.0f + 0.25f * t, 1.0f + 0.35f * t});
+    if (t >= 1.0f) {
+        dissolve_ = -1.0f;
+        ghost->SetActive(false);
+    }
+}
+
+void SpawnButtonView::SyncSpirit(SpawnButton& model, float seconds) {
+    pulse_ += seconds;
+    hit_ = std::max(0.0f, hit_ - seconds);
+    const EvilSpiritLook& look = model.SpiritLook();
+    if (engine::ui::Image* icon = spiritIcon.Get()) {
+        if (look.sprite && look.sprite != shownSpirit_) {
+            shownSpirit_ = look.sprite;
+            icon->SetSprite(look.sprite);
+            icon->SetColor({1, 1, 1, 1});
+        }
+        // The spirit breathes: its height goes to 0.98 and back every four
+        // seconds; a tap makes it flinch for a moment.
+        const float phase = std::fmod(pulse_, 4.0f) / 2.0f;
+        const float height = 1.0f - 0.02f * (phase <= 1.0f ? phase : 2.0f - phase);
+        const float flinch = hitTime > 0.0f ? 0.12f * hit_ / hitTime : 0.0f;
+        const float width = model.IsEvilSpiritBoss() ? 1.15f : 1.0f;
+        icon->SetLocalScale({width * (1.0f + flinch), height * (1.0f - flinch)});
+    }
+    if (engine::ui::Image* fire = spiritFire.Get()) {
+        const bool burning = model.IsEvilSpiritBoss();
+        if (fire->ActiveSelf() != burning) fire->SetActive(burning);
+        if (burning) {
+            if (look.fire && fire->GetSprite() != look.fire) fire->SetSprite(look.fire);
+            // The flames flicker.
+            const float flicker = 1.0f + 0.05f * std::sin(pulse_ * 11.0f) + 0.03f * std::sin(pulse_ * 23.0f);
+            fire->SetLocalScale({1.0f, flicker});
+        }
+    }
 }
 
 void SpawnButtonView::PlayTapEffect() {
@@ -50,8 +118,10 @@ void SpawnButtonView::Sync(float seconds) {
     const float target = model->FillAmount();
     shownFill_ = Approach(shownFill_, target, seconds * 0.5f, barAnimationTime);
     if (engine::ui::Image* image = ring.Get()) image->SetFillAmount((shownFill_ - 0.5f) * 2.0f);
+    // The spirit covers the taps still needed.
+    const bool counterShown = model->IsCounterShown() && !model->IsBlockedByEvilSpirit();
     if (engine::Object* object = counter.Get()) {
-        if (object->ActiveSelf() != model->IsCounterShown()) object->SetActive(model->IsCounterShown());
+        if (object->ActiveSelf() != counterShown) object->SetActive(counterShown);
     }
     if (engine::ui::Text* text = counterText.Get()) {
         if (text->GetText() != model->CounterText()) text->SetText(model->CounterText());
@@ -66,14 +136,9 @@ void SpawnButtonView::Sync(float seconds) {
     if (engine::Object* object = spiritParent.Get()) {
         if (object->ActiveSelf() != blocked) object->SetActive(blocked);
     }
+    SyncDissolve(seconds);
     if (blocked) {
-        pulse_ += seconds;
-        if (engine::ui::Image* icon = spiritIcon.Get()) {
-            // The spirit breathes: its height goes to 0.98 and back every four seconds.
-            const float phase = std::fmod(pulse_, 4.0f) / 2.0f;
-            const float height = 1.0f - 0.02f * (phase <= 1.0f ? phase : 2.0f - phase);
-            icon->SetLocalScale({model->IsEvilSpiritBoss() ? 1.15f : 1.0f, height});
-        }
+        SyncSpirit(*model, seconds);
         shownHealth_ = Approach(shownHealth_, model->SpiritHealth(), seconds, barAnimationTime);
         if (engine::ui::Image* bar = spiritBar.Get()) bar->SetFillAmount(shownHealth_);
         if (engine::ui::Text* text = spiritHealthInfo.Get()) {

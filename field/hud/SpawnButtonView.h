@@ -31,13 +31,19 @@ public:
     engine::Handle<engine::Object> energyStatus;
     engine::Handle<engine::Object> spiritParent;
     engine::Handle<engine::ui::Image> spiritIcon;
+    // The fire under a boss, and the picture a leaving spirit dissolves in.
+    engine::Handle<engine::ui::Image> spiritFire;
+    engine::Handle<engine::ui::Image> spiritDissolve;
     engine::Handle<engine::ui::Image> spiritBar;
     engine::Handle<engine::ui::Text> spiritHealthInfo;
     engine::Handle<engine::ui::ParticleBurst> clickFx;
     // The pictures that take the bar's grey look.
     std::vector<engine::Handle<engine::ui::Image>> viewImages;
-    // Seconds of the ring's catch-up with a new fill.
+    // Seconds of the ring's catch-up with a new fill, and of the health bar's.
     float barAnimationTime = 0.3f;
+    // Seconds a leaving spirit takes to dissolve, and of the hit wobble of a tap.
+    float dissolveTime = 0.7f;
+    float hitTime = 0.18f;
 
     // Shows the button, and sends the ring's and the spirit's clicks to it.
     void Bind(SpawnButton& model, engine::ui::Button& ringButton, engine::ui::Button* spiritButton,
@@ -51,12 +57,19 @@ protected:
 
 private:
     void PlayTapEffect();
+    void StartDissolve();
+    void SyncSpirit(SpawnButton& model, float seconds);
+    void SyncDissolve(float seconds);
 
     engine::Handle<SpawnButton> model_;
     engine::IRandom* random_ = nullptr;
     float shownFill_ = 0.5f;
     float shownHealth_ = 0.0f;
     float pulse_ = 0.0f;
+    float hit_ = 0.0f;
+    float dissolve_ = -1.0f;
+    std::shared_ptr<engine::render::Material> dissolveMaterial_;
+    engine::render::SpriteRef shownSpirit_;
     engine::render::MaterialRef shownMaterial_;
     engine::ConnectionGroup connections_;
 };

@@ -120,6 +120,13 @@ public:
     std::vector<CellController*> FreeCells() const;
     // The room's dolls in spawn order (merging dolls have left).
     std::vector<UnitController*> UnitsOnFiled() const;
+    // Calls the function with each doll of the room, without making a list.
+    template <class F>
+    void ForEachUnit(F&& function) const {
+        for (const UnitEntry& entry : units_) {
+            if (UnitController* unit = entry.unit.Get()) function(*unit);
+        }
+    }
     bool ContainsLevel(int level) const { return data_ && data_->levelRange.Contains(level); }
     bool CanUpgradeGrid() const;
     bool CanAddOfferBox(EBoxType kind) const;

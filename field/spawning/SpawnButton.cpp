@@ -19,6 +19,7 @@ void SpawnButton::Construct(engine::SignalBus& signalBus, PlayerEnergy* playerEn
     if (playerEnergy != nullptr) energy_ = playerEnergy->GetHandle<PlayerEnergy>();
     if (windowManager != nullptr) windows_ = windowManager->GetHandle<WindowManager>();
     store_ = playerEnergyStore;
+    spirits_ = evilSpiritService;
     sounds_ = sounds;
     if (playerEnergyMechanicSwitcher != nullptr) {
         _isEnergyMechanicEnabled = playerEnergyMechanicSwitcher->IsMechanicEnabled();
@@ -104,12 +105,15 @@ void SpawnButton::SetSpiritActive(bool blocked) {
 
 void SpawnButton::OnSpiritSpawned(bool isBoss) {
     _isEvilSpiritBoss = isBoss;
+    if (spirits_ != nullptr) spiritLook_ = spirits_->CurrentSpiritLook();
     SetSpiritActive(true);
 }
 
 void SpawnButton::OnSpiritDestroyed() {
+    const bool wasUp = _isBlockedByEvilSpirit;
     _isEvilSpiritBoss = false;
     SetSpiritActive(false);
+    if (wasUp) SpiritGone.Invoke();
 }
 
 void SpawnButton::OnSpiritHealthChanged(float value, float maximum) {
@@ -124,6 +128,7 @@ void SpawnButton::TapEvilSpirit() {
 
 void SpawnButton::OnDestroy() {
     connections_.DisconnectAll();
+    SpiritGone = engine::Event<>();
     ButtonTaped = engine::Event<float>();
 }
 

@@ -81,6 +81,10 @@ public:
     // Whether a spirit sits on the button, and whether it is a boss.
     bool IsBlockedByEvilSpirit() const { return _isBlockedByEvilSpirit; }
     bool IsEvilSpiritBoss() const { return _isEvilSpiritBoss; }
+    // The look of the spirit up, or of the last one while it dissolves.
+    const EvilSpiritLook& SpiritLook() const { return spiritLook_; }
+    // Raised when a spirit leaves the button: the view dissolves it.
+    engine::Event<> SpiritGone;
     // The spirit's health, 0 to 1, and its text "current/maximum".
     float SpiritHealth() const { return spiritHealth_; }
     const std::string& SpiritHealthText() const { return spiritHealthText_; }
@@ -104,6 +108,8 @@ private:
     engine::Handle<PlayerEnergy> energy_;
     engine::Handle<WindowManager> windows_;
     IEnergyStoreWindow* store_ = nullptr;
+    IEvilSpiritEvents* spirits_ = nullptr;
+    EvilSpiritLook spiritLook_;
     GameSounds* sounds_ = nullptr;
 
     float _maxPoints = 2.0f;

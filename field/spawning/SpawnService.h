@@ -91,6 +91,9 @@ public:
     void SetAdTimerStopped(bool stopped) { _isTimerAdStoped = stopped; }
     // Stops the countdowns while an evil spirit sits on the spawn button.
     void SetTimerStopped(bool stopped) { _isTimerStoped = stopped; }
+    // Whether the countdowns stand for an evil spirit, and for an ad.
+    bool IsTimerStopped() const { return _isTimerStoped; }
+    bool IsAdTimerStopped() const { return _isTimerAdStoped; }
 
     // Advances every countdown by d seconds of game time.
     void UpdateTimers(double seconds);

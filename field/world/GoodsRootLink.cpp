@@ -38,10 +38,11 @@ engine::LargeNumber GoodsRootLink::GetIncomeOverTime(int seconds, std::optional<
 int GoodsRootLink::IdleUnitCount(int level) const {
     const GridRoomController* room = CurrentRoom();
     if (room == nullptr) return 0;
-    const std::vector<UnitController*> units = room->UnitsOnFiled();
-    return static_cast<int>(std::count_if(units.begin(), units.end(), [level](const UnitController* unit) {
-        return unit != nullptr && unit->GetLevel() == level && unit->IsState(ECharacterState::Idle);
-    }));
+    int count = 0;
+    room->ForEachUnit([level, &count](const UnitController& unit) {
+        if (unit.GetLevel() == level && unit.IsState(ECharacterState::Idle)) ++count;
+    });
+    return count;
 }
 
 bool GoodsRootLink::CanAddUnit() const {

@@ -40,9 +40,12 @@ void ScriptableInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInstance(t.dailyTasksRewards);
     container.BindInstance(data_.goodResources);
     container.BindInstance(t.tableItems);
+    container.BindInstance(t.artefactLootIds);
+    container.BindInstance(t.artefactLeveling);
     // Tables the game reads besides the declared list.
     container.BindInstance(t.metaTiles);
     container.BindInstance(t.dollVoodoo);
+    container.BindInstance(t.evilSpirits);
     container.BindInstance(data_.sprites);
     for (const std::shared_ptr<SoundSource>& source : soundSources) {
         if (source) container.Inject(*source);

@@ -1,6 +1,14 @@
+#include "data/remote/RemoteConfigService.h"
+#include "data/tables/gods/MetaCharacterDatabase.h"
+#include "data/tables/gods/MetaCharacterLevelDatabase.h"
+#include "data/tables/gods/MetaSkillDatabase.h"
 #include "economy/boosters/Booster.h"
+#include "economy/shop/IUnitSaleSkill.h"
 #include "gods/GridCellService.h"
 #include "gods/MetaGameService.h"
+#include "gods/SkillBoosters.h"
+#include "gods/ads/GodResetForAd.h"
+#include "gods/ads/SkillPointsForAd.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -69,6 +77,166 @@ TEST(GodsInGameTest, AGodsLevelsSkillsAndBlessedCellsSurviveARestart) {
     EXPECT_EQ(cells->GetCellOwner(blessed), god);
     EXPECT_EQ(cells->GetCellSkillLevel(blessed, EMetaSkillType::Perfection), 1);
     EXPECT_EQ(MilestoneBoosters(*game.boosters), milestones) << "a milestone pays once";
+}
+
+// The shipped god and skill tables through the shipped game: every god can
+// be opened and raised to the top, earning a point per level; every level of
+// every skill changes its bonus, in whole steps where the field rounds the
+// boosters' sum; and each god can afford the first level of every skill it
+// may have.
+TEST(GodsInGameTest, TheShippedGodsAndSkillsGiveAProgression) {
+    engine::io::testing::TempFolder folder("poppet-gods-progression");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.ReachField());
+    engine::Scene& scene = *game.engine.Scenes().ActiveScene();
+    auto* gods = scene.FindObjectOfType<MetaGameService>();
+    const auto* skills = scene.Container().TryResolve<MetaSkillDatabase>();
+    const auto* levels = scene.Container().TryResolve<MetaCharacterLevelDatabase>();
+    ASSERT_NE(gods, nullptr);
+    ASSERT_NE(skills, nullptr);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GE(gods->CharacterCount(), 5);
+    const int top = gods->MaxCharacterLevel();
+    ASSERT_EQ(top, 100);
+
+    for (int index = 0; index < gods->CharacterCount(); ++index) {
+        const std::string id = gods->GetCharacterByIndex(index)->id;
+        SCOPED_TRACE(id);
+        // A value at every level, rising with the level.
+        for (int level = 1; level <= top; ++level) {
+            const MetaCharacterLevelVo* row = levels->GetByLevel(level);
+            ASSERT_NE(row, nullptr) << level;
+            ASSERT_NE(row->characters.Find(id), nullptr) << "level " << level;
+            if (level > 1) EXPECT_GT(*row->characters.Find(id), *levels->GetByLevel(level - 1)->characters.Find(id));
+        }
+        gods->OpenCharacter(index);
+        gods->SetLevelForCharacter(index, top);
+        EXPECT_TRUE(gods->CharacterIsOpened(index));
+        EXPECT_EQ(gods->GetCharacterLevel(id), top);
+        const int points = gods->GetCharacterByIndex(index)->skillPoints;
+        EXPECT_EQ(points, top - 1);
+        int admitted = 0;
+        for (const MetaSkillVo& row : skills->GetData()) {
+            if (!row.IsCharacterIdInFilter(id)) continue;
+            ++admitted;
+            EXPECT_LE(row.levelCosts.front(), points) << row.id;
+        }
+        EXPECT_GE(admitted, 10);
+    }
+    for (const MetaSkillVo& row : skills->GetData()) {
+        SCOPED_TRACE(row.id);
+        const int topEffective = static_cast<int>(row.levelCosts.size());
+        for (int level = 1; level <= topEffective; ++level) {
+            EXPECT_NE(row.GetBonusValue(level), row.GetBonusValue(level - 1)) << "level " << level << " does nothing";
+        }
+        // Doll levels and spawn points are whole: the field rounds the sum of
+        // these boosters, so a fraction would do nothing on its own.
+        const std::optional<EBoosterType> booster = SkillBoosters::BoosterTypeOf(row.type);
+        if (booster == EBoosterType::Box || booster == EBoosterType::SpawnTimer) {
+            for (int level = 0; level <= topEffective; ++level) {
+                EXPECT_EQ(row.GetBonusValue(level), std::round(row.GetBonusValue(level))) << "level " << level;
+            }
+        }
+    }
+}
+
+// The doll shop's prices follow the gods' UnitSale skill through app/'s binding.
+TEST(GodsInGameTest, TheDollShopPricesFollowTheUnitSaleSkill) {
+    engine::io::testing::TempFolder folder("poppet-gods-unit-sale");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.ReachField());
+    engine::Scene& scene = *game.engine.Scenes().ActiveScene();
+    auto* gods = scene.FindObjectOfType<MetaGameService>();
+    const auto* sale = scene.Container().TryResolve<IUnitSaleSkill>();
+    ASSERT_NE(sale, nullptr);
+    EXPECT_DOUBLE_EQ(sale->UnitPriceMultiplier(), 1.0);
+    gods->OpenCharacter(0);
+    gods->SetLevelForCharacter(0, 10);
+    const std::optional<SkillViewData> view = gods->GetSkillViewData(EMetaSkillType::UnitSale, gods->CurrentCharacterId());
+    ASSERT_TRUE(view.has_value());
+    ASSERT_TRUE(gods->TryUpgradeSkill(EMetaSkillType::UnitSale, view->UpgradeCost));
+    EXPECT_NEAR(sale->UnitPriceMultiplier(), *view->NextBonus, 1e-6);
+    EXPECT_LT(sale->UnitPriceMultiplier(), 1.0);
+}
+
+// Frames until the condition holds; false when it never came.
+template <class Condition>
+bool RunUntil(ShippedGame& game, Condition condition, int limit = 1200) {
+    for (int frame = 0; frame < limit && !condition(); ++frame) game.Frame();
+    return condition();
+}
+
+// With both remote switches on, the shipped ads give the current god a skill
+// point (then the button waits its interval, also across a restart) and reset
+// its progress for another ad.
+TEST(GodsInGameTest, ASkillPointAndAGodResetForRewardedAds) {
+    engine::io::testing::TempFolder folder("poppet-gods-ads");
+    auto clock = ShippedGameClock();
+    // The switches as a tester sets them ("rc.ignore true", "rc.set"), kept
+    // on through the start-up, which builds the remote model first.
+    auto switchOn = [](ShippedGame& game) {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (RemoteConfigService::GetLongValue("skill_points_rv") != 1) {
+                RemoteConfigService::SetUseData(true);
+                RemoteConfigService::SetDefaultIntValueBypass("skill_points_rv", std::any(std::int64_t{1}));
+                RemoteConfigService::SetDefaultIntValueBypass("reset_god_skills", std::any(std::int64_t{1}));
+            }
+            if (game.engine.Scenes().ActiveSceneIndex() == app::kGameSceneIndex) return;
+            game.Frame();
+        }
+    };
+    std::string god;
+    {
+        ShippedGame game(folder.Path(), clock);
+        switchOn(game);
+        ASSERT_TRUE(game.ReachField());
+        engine::Scene& scene = *game.engine.Scenes().ActiveScene();
+        auto* gods = scene.FindObjectOfType<MetaGameService>();
+        auto* cells = scene.FindObjectOfType<GridCellService>();
+        auto* pointAd = scene.FindObjectOfType<SkillPointsForAd>();
+        auto* resetAd = scene.FindObjectOfType<GodResetForAd>();
+        ASSERT_NE(pointAd, nullptr);
+        ASSERT_NE(resetAd, nullptr);
+        gods->OpenCharacter(0);
+        gods->SetLevelForCharacter(0, 10);
+        god = gods->CurrentCharacterId();
+        const MetaCharacterData& data = *gods->GetCharacterByIndex(0);
+
+        ASSERT_TRUE(RunUntil(game, [&] { return pointAd->State() == EButtonAdsState::CanShowAds; }))
+            << static_cast<int>(pointAd->State()) << " switch " << RemoteConfigService::GetLongValue("skill_points_rv")
+            << " shown " << pointAd->View().blockVisible;
+        EXPECT_TRUE(pointAd->View().blockVisible);
+        pointAd->OnAdsRewardButtonClick();
+        ASSERT_TRUE(RunUntil(game, [&] { return data.quantityViewedAds == 1; }));
+        EXPECT_EQ(data.skillPoints, 10);
+        EXPECT_EQ(pointAd->State(), EButtonAdsState::DelayBeforeShowAds);
+        EXPECT_TRUE(pointAd->View().timerVisible);
+
+        const std::optional<SkillViewData> influence = gods->GetSkillViewData(EMetaSkillType::Influence, god);
+        ASSERT_TRUE(gods->TryUpgradeSkill(EMetaSkillType::Influence, influence->UpgradeCost));
+        EXPECT_EQ(cells->CellCount(god), 1);
+        ASSERT_TRUE(RunUntil(game, [&] { return resetAd->State() == EButtonAdsState::CanShowAds; }));
+        EXPECT_TRUE(resetAd->View().rowVisible);
+        resetAd->OnButtonClick();
+        ASSERT_TRUE(RunUntil(game, [&] { return gods->GetCharacterSkillLevel(god, EMetaSkillType::Influence, false) == 0; }));
+        EXPECT_EQ(data.skillPoints, 10) << "the Influence point is refunded";
+        EXPECT_EQ(cells->CellCount(god), 0);
+        EXPECT_EQ(resetAd->State(), EButtonAdsState::ButtonDisabled);
+        game.Frames(5);
+        game.Quit();
+    }
+    ShippedGame game(folder.Path(), clock);
+    switchOn(game);
+    ASSERT_TRUE(game.ReachField());
+    engine::Scene& scene = *game.engine.Scenes().ActiveScene();
+    auto* gods = scene.FindObjectOfType<MetaGameService>();
+    auto* pointAd = scene.FindObjectOfType<SkillPointsForAd>();
+    EXPECT_EQ(gods->GetCharacterByIndex(0)->quantityViewedAds, 1);
+    EXPECT_EQ(gods->GetCharacterByIndex(0)->skillPoints, 10);
+    if (clock->UtcNowTicks() < gods->GetCharacterByIndex(0)->unlockRewardAdsMoment) {
+        EXPECT_EQ(pointAd->State(), EButtonAdsState::DelayBeforeShowAds) << "the wait goes on after a restart";
+    }
+    ASSERT_TRUE(RunUntil(game, [&] { return pointAd->State() == EButtonAdsState::CanShowAds; }, 60 * 150));
 }
 
 }  // namespace

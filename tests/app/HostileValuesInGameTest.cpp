@@ -133,9 +133,12 @@ TEST(HostileValuesInGameTest, SavedValuesAtTheEndsOfTheirRangesAreRepaired) {
             << "the dolls are kept";
         EXPECT_LE(game.energy->Energy(), 100'000'000);
         EXPECT_GE(game.energy->Energy(), 0);
-        // Besides the gods' skill boosters, which every god holds, only the saved box booster.
+        // Besides the gods' skill boosters and the artifacts' boosters, which every
+        // game holds, only the saved box booster.
         BoosterSavedData boosters = game.boosters->GetData();
-        std::erase_if(boosters.boosterDataset, [](const BoosterData& b) { return b.id.rfind("MetaSkill", 0) == 0; });
+        std::erase_if(boosters.boosterDataset, [](const BoosterData& b) {
+            return b.id.rfind("MetaSkill", 0) == 0 || b.id.rfind("TableUpgradeBooster", 0) == 0;
+        });
         ASSERT_EQ(boosters.boosterDataset.size(), 1u);
         EXPECT_EQ(boosters.boosterDataset[0].id, "box");
         game.Console().Execute("unit.spawn 2 1");

@@ -10,7 +10,8 @@
 #include "engine/json/Text.h"
 #include "engine/log/Log.h"
 #include "field/income/IncomeController.h"
-#include "field/income/OfflineIncomeCollector.h"
+#include "economy/offline/OfflineIncome.h"
+#include "shell/windows/WindowManager.h"
 #include "field/units/UnitController.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
@@ -87,7 +88,7 @@ TEST_F(ShippedGameTest, TheShippedAssetsLoadWithEverySettingsFileAndNoProblem) {
     EXPECT_TRUE(capture.Warnings().empty()) << capture.Warnings().front();
 }
 
-TEST_F(ShippedGameTest, AnAbsenceAboveTheThresholdIsPaidTheOfflineIncomeOfTheShippedCap) {
+TEST_F(ShippedGameTest, AnAbsenceAboveTheThresholdOffersTheOfflineIncomeOfTheShippedCap) {
     const double cap = Seconds(ShippedSettings("merge_settings.json")["offlineTimeIncome"]["max"]);
     ASSERT_GT(cap, 0.0) << "the shipped settings pay offline income";
     const double threshold = static_cast<double>(game::RemoteConfigService::GetLongValue(Key::OfflineIncomeMinInterval));
@@ -111,11 +112,21 @@ TEST_F(ShippedGameTest, AnAbsenceAboveTheThresholdIsPaidTheOfflineIncomeOfTheShi
         clock->Advance(absence.seconds);
         game::testing::ShippedGame run(data.Path(), clock);
         ASSERT_TRUE(run.ReachField());
-        const auto* collector = Find<game::OfflineIncomeCollector>(run);
-        ASSERT_NE(collector, nullptr);
-        EXPECT_NEAR(collector->Paid().ToDouble(), incomePerSecond * absence.paidSeconds,
-                    1e-6 * incomePerSecond * cap);
-        EXPECT_GE(run.wallet->Gold().ToDouble(), collector->Paid().ToDouble());
+        run.Frames(12);
+        auto* window = Find<game::OfflineIncome>(run);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->IsOpen(), absence.paidSeconds > 0.0);
+        if (window->IsOpen()) {
+            EXPECT_NEAR(window->Reward().ToDouble(), incomePerSecond * absence.paidSeconds,
+                        1e-6 * incomePerSecond * cap);
+            const double gold = run.wallet->Gold().ToDouble();
+            Execute(run, "offline.take");
+            run.Frames(12);
+            EXPECT_FALSE(window->IsOpen());
+            EXPECT_NEAR(run.wallet->Gold().ToDouble() - gold, incomePerSecond * absence.paidSeconds,
+                        1e-6 * incomePerSecond * cap);
+        }
+        EXPECT_EQ(window->RewardsTaken(), absence.paidSeconds > 0.0 ? 1 : 0);
         run.Quit();
     }
 }
@@ -132,6 +143,8 @@ TEST_F(ShippedGameTest, LevelUpsGrantTheShippedGoldCrystalsEnergyAndGridGrowth) 
     ASSERT_TRUE(run.ReachField());
     AddEarningDolls(run, 3, 2);
     Execute(run, "energy.spendAll");
+    // The new doll's popup is taken away, as the player would.
+    Find<game::WindowManager>(run)->CloseAll();
     game::WalletService* wallet = run.wallet;
     game::PlayerEnergy* playerEnergy = run.energy;
     game::PlayerLevelService* level = run.level;
@@ -152,7 +165,10 @@ TEST_F(ShippedGameTest, LevelUpsGrantTheShippedGoldCrystalsEnergyAndGridGrowth) 
         const std::int32_t power = playerEnergy->Energy();
         const int cells = run.CurrentRoom().CellsCount();
         Execute(run, "level.up");
-        run.Frames(2);
+        run.Frames(12);
+        // The rewards come when the player accepts the level-up window.
+        Execute(run, "levelUp.accept");
+        run.Frames(12);
         ASSERT_EQ(level->PlayerLevel(), step.level);
         EXPECT_NEAR(wallet->Gold().ToDouble() - gold, income * coinSeconds, 1e-6 * income * coinSeconds);
         EXPECT_EQ(wallet->Crystal() - crystal, step.crystals);

@@ -3,6 +3,7 @@
 #include "engine/signal/SignalBus.h"
 #include "field/grid/GridController.h"
 #include "foundation/signals/ProgressSignals.h"
+#include "tests/support/EconomyWindowsPlayer.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
@@ -112,7 +113,8 @@ TEST(ShippedPlayInGameTest, HalfAnHourOfPlayLevelsUpWithEveryRewardAndEnergyToSp
         played += kStep;
         if (played >= nextAction) {
             before = Take(game);
-            player.Act(game);
+            // A window on screen is answered first, as a player taps it away.
+            if (!AnswerEconomyWindows(*game.engine.Scenes().ActiveScene())) player.Act(game);
             nextAction = played + player.Seconds(0.5, 2.5);
         }
         withoutEnergy = game.energy->Energy() <= 0 ? withoutEnergy + kStep : 0.0;

@@ -29,8 +29,8 @@
 #include "field/automation/AutoGameService.h"
 #include "field/floating/IncomeViewService.h"
 #include "field/hud/MainScreen.h"
+#include "economy/offline/OfflineIncome.h"
 #include "field/income/IncomeController.h"
-#include "field/income/OfflineIncomeCollector.h"
 #include "field/input/MoveManager.h"
 #include "field/spawning/SpawnButton.h"
 #include "field/spawning/SpawnService.h"
@@ -148,7 +148,7 @@ public:
     SpawnService* spawn = nullptr;
     SpawnButton* spawnButton = nullptr;
     IncomeController* income = nullptr;
-    OfflineIncomeCollector* offlineIncome = nullptr;
+    OfflineIncome* offlineIncome = nullptr;
     IncomeViewService* floatingTexts = nullptr;
     AutoGameService* autoGame = nullptr;
     MainScreenObjects screen;
@@ -171,7 +171,7 @@ private:
         spawn = play.spawning.service;
         spawnButton = play.spawning.button;
         income = play.income.income;
-        offlineIncome = play.income.offlineIncome;
+        offlineIncome = play.windows.offlineIncome;
         floatingTexts = play.floatingTexts;
         autoGame = play.autoGame;
         screen = play.screen;

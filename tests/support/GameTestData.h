@@ -7,6 +7,7 @@
 
 #include "data/assets/GameData.h"
 #include "data/localization/LocalizationDatabase.h"
+#include "data/tables/core/TableImport.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
@@ -81,7 +82,16 @@ inline const engine::art::SpriteLibrary& TestArt() {
 // given must outlive the engine.
 inline engine::SignalBus& BindTestProject(engine::Engine& engine, engine::IClock& clock, engine::IRandom& random,
                                           MergeSettings& settings, engine::input::InputSystem* input) {
+    // The shipped texts, as the game loads them.
     static LocalizationDatabase localization;
+    static const bool textsLoaded = [] {
+        const auto sheet = ReadWorksheetFile(
+            std::filesystem::path(POPPET_SOURCE_DIR) / "assets" / "worksheets" / "localization" / "Data.csv",
+            localization.KeyColumn(), nullptr);
+        if (!sheet || !localization.UpdateDatabase(*sheet)) throw std::runtime_error("The shipped texts do not load");
+        return true;
+    }();
+    (void)textsLoaded;
     engine::di::Container& project = engine.ProjectContainer();
     project.BindInstance<engine::IClock>(clock);
     project.BindInstance<engine::IRandom>(random);

@@ -17,7 +17,7 @@ TEST(Validator, PassesOnTheShippedData) {
     engine::log::Capture quiet;
     const ValidationReport report = ValidateGameData(ShippedAssets());
     for (const std::string& issue : report.issues) ADD_FAILURE() << issue;
-    EXPECT_EQ(report.worksheetCount, 26);
+    EXPECT_EQ(report.worksheetCount, 29);
 }
 
 // A copy of the shipped assets with one worksheet replaced by a broken fixture.

@@ -176,7 +176,9 @@ SKILLS = [
     ("BetterGiftChance", [1, 2, 3, 4, 5], False, "BetterGiftChance", [0, 0.02, 0.04, 0.06, 0.08, 0.1], [], "",
      "Better gifts: {bonusPercent}%", "Щедрые дары", "Generous Gifts",
      "Шанс, что подарок будет на уровень выше", "A chance that a gift is one level higher"),
-    ("BetterUnit", [3, 6, 9, 12], False, "Bonuses", [0, 0.25, 0.5, 0.75, 1], [], "UnitSale",
+    # Box levels are whole: the boosters' sum is rounded (half to even), so
+    # every level adds a whole doll level.
+    ("BetterUnit", [5, 10, 15], False, "Bonuses", [0, 1, 2, 3], [], "UnitSale",
      "Better dolls +{bonus}", "Лучшие куклы", "Better Dolls",
      "Новые куклы появляются на уровень выше", "New dolls appear a level higher"),
     ("IncomeMultiplier", [1, 2, 3, 4, 5, 6], False, "Bonuses", [1, 1.1, 1.2, 1.35, 1.5, 1.75, 2], [], "",
@@ -184,7 +186,8 @@ SKILLS = [
     ("CharacterXpMultiplier", [1, 2, 3, 4], False, "Bonuses", [1, 1.1, 1.2, 1.35, 1.5], [], "",
      "Goddess experience x{bonus}", "Преданность", "Devotion",
      "Богини получают больше опыта", "Goddesses gain more experience"),
-    ("SpawnBallTime", [2, 4, 6], False, "Bonuses", [0, 0.25, 0.5, 1], [], "",
+    # Whole spawn points off the box countdown (of "spawn_points", 10 at start).
+    ("SpawnBallTime", [4, 8], False, "Bonuses", [0, 1, 2], [], "",
      "Faster boxes: -{bonus}", "Быстрые коробки", "Swift Boxes",
      "Коробки с куклами появляются быстрее", "Doll boxes appear sooner"),
     ("GiftBoxChance", [1, 2, 3, 4], False, "Bonuses", [0, 0.02, 0.04, 0.06, 0.08], [], "",
@@ -194,6 +197,16 @@ SKILLS = [
      "Больше урона злым духам", "More damage to evil spirits"),
     ("DamageMult", [2, 4, 6, 8], False, "Bonuses", [1, 1.1, 1.25, 1.5, 2], [], "DamageBase",
      "Damage to spirits x{bonus}", "Ярость", "Fury", "Умножает урон злым духам", "Multiplies damage to evil spirits"),
+]
+
+# The loot of one level-up from each artifact level, and the loot ids of each artifact's slots.
+ARTIFACT_LOOT_COSTS = [(2, 1, 0), (3, 2, 0), (4, 3, 1), (6, 4, 1), (8, 6, 2), (10, 8, 2), (13, 10, 3), (16, 12, 4),
+                       (20, 15, 5), (25, 18, 6)]
+ARTIFACT_LOOT_IDS = [
+    ("DemonicBook", ("loot_candle", "loot_feather", "loot_rune")),
+    ("AlchemySet", ("loot_herb", "loot_button", "loot_amulet")),
+    ("SummoningScroll", ("loot_needle", "loot_candle", "loot_rune")),
+    ("MagicBall", ("loot_thread", "loot_feather", "loot_eye")),
 ]
 
 ARTIFACTS = [
@@ -304,6 +317,12 @@ def shop_tables():
     write(ROOT, "TableItems", ["Type", "Boosters", "UpgradePrice", "MaxLevel", "Is open from start"],
           [[a[0], a[3], "/".join(str(p) for p in ARTIFACT_PRICES), ARTIFACT_MAX_LEVEL, "TRUE" if a[4] else "FALSE"]
            for a in ARTIFACTS])
+
+    # The loot each artifact level costs (slots x, y, z) and which loot fills the slots.
+    write(ROOT, "ArtefactLevelingDatabase", ["Level", "x", "y", "z"],
+          [[level, x, y, z] for level, (x, y, z) in enumerate(ARTIFACT_LOOT_COSTS)])
+    write(ROOT, "ArtefactLootId", ["Artefact", "x_id", "y_id", "z_id"],
+          [[kind] + list(ids) for kind, ids in ARTIFACT_LOOT_IDS])
 
     write(ROOT, "OfflinePopupLevels", ["Level", "Content", "CrystalPrice", "CanWatchAd"],
           [[1, "2-50/3-30/5-20", 10, "TRUE"],
@@ -416,6 +435,10 @@ def task_tables():
           [["CauldronGold", "Gold", 600, 120], ["CauldronCrystal", "Crystal", 5, 1], ["CauldronUnit", "Unit", 3, 1]])
     write(ROOT, "DollVoodoo", ["LevelUnit", "BoostTime", "ReducingTimeOn"],
           [[level, 30 + 15 * level, 5 + 2 * level] for level in range(1, 11)])
+    # The evil spirits: the later types need higher dolls, most may come as a boss.
+    write(ROOT, "Monsters", ["Id", "MinUnitLevel", "TypeId", "IsBossVersionEnabled", "BossChance"],
+          [[1, 0, "Imp", "True", "10%"], [2, 0, "Wisp", "False", ""], [3, 3, "Banshee", "True", "15%"],
+           [4, 5, "Gargoyle", "True", "20%"], [5, 8, "Wraith", "True", "25%"]])
 
 
 # ---------------------------------------------------------------- registries
@@ -599,6 +622,8 @@ def localization():
         loc(key, ru, en)
     for key, ru, en in SHELL_TEXTS:
         loc(key, ru, en)
+    for key, ru, en in GOD_WINDOW_TEXTS:
+        loc(key, ru, en)
     # The settings window lists each language under the key of its code, and
     # shows it in its own name whatever the current language.
     for code, name in LANGUAGE_NAMES:
@@ -616,6 +641,24 @@ UI_TEXTS = [
     ("ArtifactPurchaseUpgradeSubWindow_UpgradeButton_Text", "Улучшить до уровня", "Upgrade to level"),
     ("LevelingArtifactOfferItem_UpgradeButton_Text", "Улучшить до уровня {value}", "Upgrade to level {value}"),
     ("UpgradeTableItemUpgradeMax", "Максимальный уровень", "Maximum level"),
+    ("ArtifactWindowTitle", "Артефакты", "Artifacts"),
+    ("ArtifactWindowToInventory", "Моя добыча", "My loot"),
+    ("LootInventoryTitle", "Добыча", "Loot"),
+    ("LootInventoryEmpty", "Добычи пока нет. Побеждай злых духов и проводи ритуалы!",
+     "No loot yet. Defeat evil spirits and hold rituals!"),
+    ("AdditionalPurchaseLootTitle", "Не хватает добычи", "Missing loot"),
+    ("AdditionalPurchaseLootInfo", "Купи всё недостающее за кристаллы", "Buy everything missing for crystals"),
+    ("LevelingArtifactOfferItemSpecialOffer_Info", "Открой артефакт за кристаллы", "Open this artifact for crystals"),
+    ("ArtifactUpgradePanelCost", "Нужно для улучшения", "Needed for the upgrade"),
+    ("Loot_loot_candle_Name", "Свеча", "Candle"),
+    ("Loot_loot_needle_Name", "Игла", "Needle"),
+    ("Loot_loot_thread_Name", "Катушка ниток", "Spool of thread"),
+    ("Loot_loot_button_Name", "Пуговица", "Button"),
+    ("Loot_loot_herb_Name", "Травы", "Herbs"),
+    ("Loot_loot_feather_Name", "Перо", "Feather"),
+    ("Loot_loot_rune_Name", "Руна", "Rune stone"),
+    ("Loot_loot_amulet_Name", "Амулет", "Amulet"),
+    ("Loot_loot_eye_Name", "Всевидящее око", "All-seeing eye"),
     ("BoosterOfferOpen", "Открыть", "Open"),
     ("BoosterOfferBubleWithTimeText", "Только {time} секунд!", "Only {time} seconds!"),
     ("BuyMetaSkillPopupTitile", "Купить уровень {level}?", "Buy level {level}?"),
@@ -627,6 +670,10 @@ UI_TEXTS = [
     ("PlayerEnergyStorePopup_timeToResetText", "до обновления", "until refresh"),
     ("EvilSpiritPopupAdsButton", "Удвоить награду", "Double the reward"),
     ("EvilSpiritPopupDisableAdsButton", "Удвоить бесплатно", "Double for free"),
+    ("EvilSpiritPopupCaption", "Злой дух повержен!", "Evil spirit defeated!"),
+    ("EvilSpiritPopupFreeCaption", "Награда", "Reward"),
+    ("EvilSpiritPopupAdCaption", "За видео", "For a video"),
+    ("EvilSpiritPopupFreeButton", "Забрать", "Take"),
     ("InAppButtonAd", "Смотреть", "Watch"),
     ("InAppButtonDisableAd", "Бесплатно", "Free"),
     ("InAppShop_GoldItem_leftContentText", "{0} ч дохода", "{0} h of income"),
@@ -689,6 +736,23 @@ UI_TEXTS = [
     ("ShopWindowCaption", "Магазин", "Shop"),
     ("ShopInAppEmpty", "Скоро здесь появятся наборы кристаллов.", "Crystal packs are coming soon."),
     ("ShopGoodsEmpty", "Скоро здесь появятся товары за золото.", "Goods for gold are coming soon."),
+    ("NoPlaceOnFieldTitle", "Нет места", "No room"),
+    ("NoPlaceOnFieldText", "На поле нет свободной клетки. Объедини кукол, чтобы освободить место.", "The field has no free cell. Merge dolls to make room."),
+    ("NotEnoughTextCrystal", "Кристаллы можно купить в магазине.", "You can get crystals in the shop."),
+    ("NotEnoughTextGold", "Куклы приносят золото. Загляни позже!", "Your dolls earn gold. Come back soon!"),
+    ("NotEnoughShopButton", "В магазин", "To the shop"),
+    ("NoticeOkButton", "Хорошо", "OK"),
+    ("ResourcePurchaseTitle", "Подтверди покупку", "Confirm purchase"),
+    ("AdLoadingTitle", "Видео загружается", "The video is loading"),
+    ("AdLoadingText", "Видео ещё не готово. Попробуй чуть позже.", "The video is not ready yet. Try again in a moment."),
+    ("OfferForSeeRewardAdsTitle", "Подарок за видео", "A gift for a video"),
+    ("OfferForSeeRewardAdsText", "Посмотри короткое видео и получи награду.", "Watch a short video and get a reward."),
+    ("OfferForSeeRewardAdsButton", "Смотреть", "Watch"),
+    ("UnitUnlockTitle", "Новая кукла!", "A new doll!"),
+    ("UnitUnlockButton", "Ура!", "Hooray!"),
+    ("ReceiveUnitTitle", "Тебе досталась кукла!", "You got a doll!"),
+    ("ReceiveUnitLevel", "Уровень", "Level"),
+    ("ReceiveUnitButton", "Забрать", "Take"),
     ("MysteriousVoice", "Таинственный голос", "Mysterious Voice"),
     ("Goddess", "Богиня", "Goddess"),
     # Dialogue lines (plain text: the dialogue script reserves the slash)
@@ -738,6 +802,52 @@ SHELL_TEXTS = [
      "Start over?\nEvery doll, god and coin will be lost."),
     ("SettingsResetConfirmButton", "Начать заново", "Start over"),
     ("SettingsResetCancelButton", "Продолжить игру", "Keep playing"),
+]
+
+# The texts of the god window, the god card book and the god popups; a
+# skill's bonus text is "Skill{type}Bonus", its top level prefixed by "SkillMaxPrefix".
+GOD_WINDOW_TEXTS = [
+    ('SkillMaxPrefix', 'МАКС: ', 'MAX: '),
+    ('SkillInfluenceBonus', 'Благословлено клеток: {level}', 'Blessed cells: {level}'),
+    ('SkillPerfectionBonus', 'Доход на благословлённых x{bonus}', 'Income on blessed cells x{bonus}'),
+    ('SkillEndowmentBonus', 'Уровень {level}', 'Level {level}'),
+    ('SkillPatronageBonus', 'Уровень {level}', 'Level {level}'),
+    ('SkillDestructionBonus', 'Разрушение открыто', 'Destruction unlocked'),
+    ('SkillCondescensionBonus', 'Уровень {level}', 'Level {level}'),
+    ('SkillFavorBonus', 'Доп. клетки: {level}', 'Extra cells: {level}'),
+    ('SkillRemunerationBonus', 'Уровень {level}', 'Level {level}'),
+    ('SkillRetributionBonus', 'Уровень {level}', 'Level {level}'),
+    ('SkillShamanismBonus', 'Уровень {level}', 'Level {level}'),
+    ('SkillOccultBonus', 'Уровень {level}', 'Level {level}'),
+    ('SkillUnitSaleBonus', 'Цены кукол {bonusPercent}%', 'Doll prices {bonusPercent}%'),
+    ('SkillMergeExperienceBonus', 'Двойной опыт: {bonusPercent}%', 'Double experience: {bonusPercent}%'),
+    ('SkillMergeCrystalBonus', 'Шанс кристалла: {bonusPercent}%', 'Crystal chance: {bonusPercent}%'),
+    ('SkillBetterGiftChanceBonus', 'Лучшие подарки: {bonusPercent}%', 'Better gifts: {bonusPercent}%'),
+    ('SkillBetterUnitBonus', 'Куклы лучше на +{bonus}', 'Better dolls +{bonus}'),
+    ('SkillIncomeMultiplierBonus', 'Доход x{bonus}', 'Income x{bonus}'),
+    ('SkillCharacterXpMultiplierBonus', 'Опыт богини x{bonus}', 'Goddess experience x{bonus}'),
+    ('SkillSpawnBallTimeBonus', 'Коробки быстрее: -{bonus}', 'Faster boxes: -{bonus}'),
+    ('SkillGiftBoxChanceBonus', 'Шанс подарка +{bonusPercent}%', 'Gift chance +{bonusPercent}%'),
+    ('SkillDamageBaseBonus', 'Урон духам +{bonus}', 'Damage to spirits +{bonus}'),
+    ('SkillDamageMultBonus', 'Урон духам x{bonus}', 'Damage to spirits x{bonus}'),
+    ('ResetTheGrowthOfGod_title', 'Сбросить навыки богини', "Reset the goddess's skills"),
+    ('ResetTheGrowthOfGod_description', 'Все очки навыков вернутся, благословения снимутся', 'All skill points come back, blessings are lifted'),
+    ('GodLockedCaption', 'Богиня ещё не пробудилась. Пробуди её на алтаре', 'This goddess has not awoken yet. Wake her at the altar'),
+    ('GodBookCaption', 'Книга богинь', 'Book of goddesses'),
+    ('GodPhotoAlbumNotOpenYet', 'Фотоальбом пока закрыт', 'The photo album is not open yet'),
+    ('GodDailyTasksNotOpenYet', 'Задания богини пока закрыты', "The goddess's tasks are not open yet"),
+    ('GodBookNewPolaroid', 'Новое фото!', 'A new photo!'),
+    ('GodBookDollLevelUp', 'Куклы стали лучше!', 'Better dolls!'),
+    ('LoseDollsTitle', 'Осторожно!', 'Careful!'),
+    ('LoseDollsMessage', 'После сброса поле станет меньше, и часть кукол пропадёт', 'After the reset the field gets smaller and some dolls will be lost'),
+    ('LoseDollsContinue', 'Продолжить', 'Continue'),
+    ('NewGodnessTitle', 'Новая богиня!', 'A new goddess!'),
+    ('NewGodnessClose', 'Чудесно', 'Wonderful'),
+    ('InfluenceLostTitle', 'Влияние потеряно', 'Influence lost'),
+    ('InfluenceLostMessage', 'Эта клетка потеряла благословение богини', "This cell has lost its goddess's blessing"),
+    ('InfluenceLostRestore', 'К богине', 'To the goddess'),
+    ('CardLockedTitle', 'Закрыто', 'Locked'),
+    ('CardLockedMessage', 'Эта богиня ещё не пробудилась', 'This goddess has not awoken yet'),
 ]
 
 # The languages of the table by their codes (the column names), each in its own name.

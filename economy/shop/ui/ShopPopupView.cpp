@@ -4,6 +4,7 @@
 #include "economy/shop/UnitShop.h"
 #include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
+#include "foundation/sound/GameSounds.h"
 #include "shell/startup/ShellUi.h"
 
 namespace game {
@@ -15,7 +16,7 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr int kRowSlots = 12;
-constexpr float kRowHeight = 118.0f;
+constexpr float kRowHeight = 100.0f;
 constexpr engine::Color kMuted{0.45f, 0.36f, 0.55f, 1};
 
 // The empty state of a tab whose offers are not in the game yet.
@@ -67,28 +68,28 @@ ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art:
     }
 
     auto& dolls = panel.AddChild<ui::RectTransform>("Dolls");
-    dolls.Place({0.5f, 0}, {0, 300}, {920, kRowSlots * kRowHeight}, {0.5f, 0});
+    dolls.Place({0.5f, 0}, {0, 295}, {920, kRowSlots * kRowHeight}, {0.5f, 0});
     view.dollsContent_ = dolls.GetHandle();
     for (int i = 0; i < kRowSlots; ++i) {
         Row row;
         auto& frame = AddImage(dolls, lib, art::kSlotFrame, {1, 1, 1, 1}, "Row" + std::to_string(i));
-        frame.Place({0.5f, 0}, {0, i * kRowHeight}, {920, kRowHeight - 10}, {0.5f, 0});
+        frame.Place({0.5f, 0}, {0, i * kRowHeight}, {920, kRowHeight - 8}, {0.5f, 0});
         auto& icon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
-        icon.Place({0, 0.5f}, {20, 0}, {96, 96}, {0, 0.5f});
+        icon.Place({0, 0.5f}, {20, 0}, {84, 84}, {0, 0.5f});
         icon.SetPreserveAspect(true);
-        auto& name = AddText(frame, "", 38, kInk, ui::HorizontalAlignment::Left, "Name");
-        name.Place({0, 0}, {136, 8}, {400, 52}, {0, 0});
+        auto& name = AddText(frame, "", 36, kInk, ui::HorizontalAlignment::Left, "Name");
+        name.Place({0, 0}, {124, 2}, {400, 50}, {0, 0});
         name.SetBold(true);
-        auto& income = AddText(frame, "", 32, kMuted, ui::HorizontalAlignment::Left, "Income");
-        income.Place({0, 0}, {136, 56}, {400, 46}, {0, 0});
+        auto& income = AddText(frame, "", 30, kMuted, ui::HorizontalAlignment::Left, "Income");
+        income.Place({0, 0}, {124, 48}, {400, 42}, {0, 0});
         auto& level = AddText(frame, "", 34, kInk, ui::HorizontalAlignment::Center, "Level");
         level.Place({0, 0.5f}, {530, 0}, {100, 60}, {0, 0.5f});
         auto& buy = AddButton(frame, lib, "Green", "", 0, "Buy");
-        buy.Place({1, 0.5f}, {-14, 0}, {250, 92}, {1, 0.5f});
+        buy.Place({1, 0.5f}, {-12, 0}, {250, 80}, {1, 0.5f});
         auto& coin = AddImage(buy, lib, art::kGoldIcon, {1, 1, 1, 1}, "Coin");
-        coin.Place({0, 0.5f}, {14, 0}, {60, 60}, {0, 0.5f});
+        coin.Place({0, 0.5f}, {14, 0}, {56, 56}, {0, 0.5f});
         auto& price = AddText(buy, "", 38, kLight, ui::HorizontalAlignment::Center, "Price");
-        price.Place({0, 0}, {70, 0}, {170, 92}, {0, 0});
+        price.Place({0, 0}, {70, 0}, {170, 80}, {0, 0});
         price.SetBold(true);
         price.SetOutline({0.1f, 0.3f, 0.1f, 1}, 3);
         row.frame = frame.GetHandle<ui::Image>();
@@ -107,21 +108,33 @@ ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art:
     view.goodsContent_ = AddEmptyTab(panel, library, "ShopGoodsEmpty", art::kGoldIcon, "Goods").GetHandle();
 
     auto& gift = AddLocalizedButton(panel, lib, "Orange", "ShopGiftTake", 46, "Gift");
-    gift.Place({0.5f, 1}, {0, -30}, {420, 120}, {0.5f, 1});
+    gift.Place({0.5f, 1}, {0, -24}, {420, 110}, {0.5f, 1});
+    auto& giftIcon = AddImage(gift, lib, art::BoxSpriteId("Gift"), {1, 1, 1, 1}, "Icon");
+    giftIcon.Place({0, 0.5f}, {18, -6}, {96, 96}, {0, 0.5f});
+    giftIcon.SetPreserveAspect(true);
     view.gift_ = gift.GetHandle<ui::Button>();
 
     ShopPopup* window = &shop;
     auto& c = view.connections_;
     ShopPopupView* self = &view;
-    c.push_back(close.OnClick().Subscribe([window] { window->CloseClick(); }));
-    c.push_back(view.tabs_[0].button->OnClick().Subscribe([window] { window->ShopTabButton(); }));
-    c.push_back(view.tabs_[1].button->OnClick().Subscribe([window] { window->InAppTabButton(); }));
-    c.push_back(view.tabs_[2].button->OnClick().Subscribe([window] { window->GoodsTabButton(); }));
-    c.push_back(gift.OnClick().Subscribe([window] { window->TakeGift(); }));
+    view.OnClick(close, [window] { window->CloseClick(); });
+    view.OnClick(*view.tabs_[0].button, [window] { window->ShopTabButton(); });
+    view.OnClick(*view.tabs_[1].button, [window] { window->InAppTabButton(); });
+    view.OnClick(*view.tabs_[2].button, [window] { window->GoodsTabButton(); });
+    view.OnClick(gift, [window] { window->TakeGift(); });
     c.push_back(shop.Changed.Subscribe([self] { self->dirty_ = true; }));
     c.push_back(units.ItemsChanged.Subscribe([self] { self->dirty_ = true; }));
     view.Redraw();
     return view;
+}
+
+void ShopPopupView::OnClick(ui::Button& button, std::function<void()> action) {
+    connections_.push_back(button.OnClick().Subscribe([this, action = std::move(action)] {
+        if (sounds_ != nullptr) {
+            if (SoundSource* click = sounds_->Find(GameSounds::Click)) click->Play(this);
+        }
+        if (action) action();
+    }));
 }
 
 void ShopPopupView::Update(const engine::FrameTime&) {
@@ -161,7 +174,7 @@ void ShopPopupView::Redraw() {
         if (auto* t = row.income.Get()) {
             t->SetText(info ? item.Params().income.ToNaturalString() + " /s" : "");
         }
-        if (auto* t = row.level.Get()) t->SetText(info ? std::to_string(item.Params().level + 1) : "");
+        if (auto* t = row.level.Get()) t->SetText(info ? "Lv " + std::to_string(item.Params().level + 1) : "");
         const bool crystal = item.State() == UnitShopItemState::BuyForCrystal;
         const bool affordable = info && units_->CanAfford(static_cast<int>(i));
         if (auto* b = row.buy.Get()) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/di/Injectable.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +18,7 @@ class SpriteLibrary;
 
 namespace game {
 
+class GameSounds;
 class ShopPopup;
 class UnitShop;
 
@@ -30,6 +33,10 @@ public:
 
     // Builds the view under the window and wires its buttons to it.
     static ShopPopupView& Build(ShopPopup& shop, UnitShop& units, const engine::art::SpriteLibrary& art);
+
+    POPPET_INJECTABLE()
+    // Takes the game's sounds; without them the tabs and buttons click silently.
+    void Construct(GameSounds* sounds) { sounds_ = sounds; }
 
 protected:
     void Update(const engine::FrameTime& time) override;
@@ -50,7 +57,10 @@ private:
     };
 
     void Redraw();
+    // Runs the action on every click of the button, after the click sound.
+    void OnClick(engine::ui::Button& button, std::function<void()> action);
 
+    GameSounds* sounds_ = nullptr;
     ShopPopup* shop_ = nullptr;
     UnitShop* units_ = nullptr;
     const engine::art::SpriteLibrary* art_ = nullptr;

@@ -54,7 +54,8 @@ public:
     // The first booster of the kind that goods added, past the gods' skill boosters ("MetaSkill…").
     const Booster* Boost(EBoosterType type) {
         for (const Booster* booster : session->boosters->GetBoostersBy(type, false)) {
-            if (booster->Id().rfind("MetaSkill", 0) != 0) return booster;
+            const std::string& id = booster->Id();
+            if (id.rfind("MetaSkill", 0) != 0 && id.rfind("TableUpgradeBooster", 0) != 0) return booster;
         }
         return nullptr;
     }
@@ -66,7 +67,7 @@ public:
     using GoodsTest::ads;
     using GoodsTest::gods;
     using GoodsTest::interstitials;
-    using GoodsTest::loot;
+    using GoodsTest::HeldLoot;
     using GoodsTest::offers;
 };
 
@@ -94,9 +95,9 @@ std::vector<GoodCase> Cases() {
         {"skill points", [] { return std::make_shared<SkillPointResource>(2, 1); }, Nothing, false,
          [test](GoodsTest& t) { EXPECT_EQ(test(t).gods.points[1], 2); }, true,
          [test](GoodsTest& t) { EXPECT_EQ(test(t).gods.points[1], 0); }, "2", "good.skillpoints"},
-        {"loot", [] { return std::make_shared<LootResource>("Candle", 3); }, Nothing, std::nullopt,
-         [test](GoodsTest& t) { EXPECT_EQ(test(t).loot.items["Candle"], 3u); }, std::nullopt, Nothing, "3",
-         "Loot-Candle"},
+        {"loot", [] { return std::make_shared<LootResource>("loot_candle", 3); }, Nothing, std::nullopt,
+         [test](GoodsTest& t) { EXPECT_EQ(test(t).HeldLoot("loot_candle"), 3u); }, std::nullopt, Nothing, "3",
+         "Loot-loot_candle"},
         {"levels of the altar's goddess", [] { return std::make_shared<LevelOfCurrentGoddessResource>(2); }, Nothing,
          std::nullopt,
          [test](GoodsTest& t) { EXPECT_EQ(test(t).gods.calls, std::vector<std::string>{"AddLevel 1 2"}); },

@@ -16,6 +16,7 @@
 #include "economy/links/IInterstitialAdsLaunchCondition.h"
 #include "economy/links/ILootInventory.h"
 #include "economy/links/ILootList.h"
+#include "loot/LootInventory.h"
 #include "economy/links/IMetaGameService.h"
 #include "economy/links/IRitualAltarService.h"
 #include "engine/log/Log.h"
@@ -72,16 +73,6 @@ public:
     float damage = 10.0f;
 };
 
-// A loot catalogue with one picture per item, named "Loot-" and the id.
-class TestLootList final : public ILootList {
-public:
-    engine::render::SpriteRef GetLootIcon(std::string_view id) const override {
-        auto sprite = std::make_shared<engine::render::Sprite>();
-        sprite->name = "Loot-" + std::string(id);
-        return sprite;
-    }
-};
-
 class TestAds final : public IAdsRewarded {
 public:
     void DisableAds() override { disabled = true; }
@@ -102,7 +93,6 @@ protected:
         session.reset();
         dataFolder.Clear();
         gods = TestGods{};
-        loot = LootKeptInMemory{};
         offers = std::make_unique<RemotePackRecords>(remote);
         ads = TestAds{};
         interstitials = TestInterstitials{};
@@ -110,20 +100,23 @@ protected:
             clock, random, remote,
             [this](engine::Scene& scene) {
                 engine::di::Container& c = scene.Container();
-                c.BindInstance<IMetaGameService>(gods);
-                c.BindInstance<ILootList>(lootList);
-                c.BindInstance<ILootInventory>(loot);
-                c.BindInstance<IRitualAltarService>(altar);
-                c.BindInstance<IEvilSpiritService>(spirits);
-                c.BindInstance<IIAPOfferService>(*offers);
-                c.BindInstance<IAdsRewarded>(ads);
-                c.BindInstance<IInterstitialAdsLaunchCondition>(interstitials);
+                c.Override<IMetaGameService>(gods);
+                c.Override<IRitualAltarService>(altar);
+                c.Override<IEvilSpiritService>(spirits);
+                c.Override<IIAPOfferService>(*offers);
+                c.Override<IAdsRewarded>(ads);
+                c.Override<IInterstitialAdsLaunchCondition>(interstitials);
             },
             true);
         return *session;
     }
 
     GameResourceService& Goods() const { return *session->goods; }
+    // The count of a loot id in the game's loot inventory.
+    std::uint32_t HeldLoot(std::string_view id) const {
+        const auto* inventory = session->engine.Scenes().ActiveScene()->Container().TryResolve<LootInventory>();
+        return inventory != nullptr ? inventory->GetLootNum(id) : 0;
+    }
     WalletService& Wallet() const { return *session->wallet; }
     GridRoomController& Room() const { return session->CurrentRoom(); }
 
@@ -158,7 +151,9 @@ protected:
     std::size_t Boosters(EBoosterType type) const {
         std::size_t count = 0;
         for (const Booster* booster : session->boosters->GetBoostersBy(type, false)) {
-            if (booster->Id().rfind("MetaSkill", 0) != 0) ++count;
+            // The gods' skills and the artifacts keep boosters of their own.
+            const std::string& id = booster->Id();
+            if (id.rfind("MetaSkill", 0) != 0 && id.rfind("TableUpgradeBooster", 0) != 0) ++count;
         }
         return count;
     }
@@ -166,8 +161,6 @@ protected:
     static std::string SpriteName(const engine::render::SpriteRef& sprite) { return sprite ? sprite->name : "none"; }
 
     TestGods gods;
-    TestLootList lootList;
-    LootKeptInMemory loot;
     TestAltar altar;
     TestSpirits spirits;
     std::unique_ptr<RemotePackRecords> offers;

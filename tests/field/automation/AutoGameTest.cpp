@@ -28,6 +28,10 @@ protected:
         game.windows->RegisterCreatedWindow(*popup);
         // No energy: nothing spawns by itself while the jobs are watched.
         game.energy->SpendEnergy(game.energy->Energy());
+        // Every doll of the room was seen before: no panel of a new doll
+        // opens over the field and holds the jobs.
+        ProgressManager& progress = game.root->GetWorldController()->GetProgressManager();
+        for (const std::string& id : game.Room(0).Chain()->nodes) progress.OpenUnit(id);
         merges = game.signals->Subscribe<MergedSignal>(std::function<void(const MergedSignal&)>(
             [this](const MergedSignal& s) { seen.push_back({s.Value().source, s.Value().destination}); }));
         return game;

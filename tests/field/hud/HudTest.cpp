@@ -4,7 +4,8 @@
 #include "field/hud/EnergyStatusPanel.h"
 #include "field/hud/GameUI.h"
 #include "field/hud/IBottomBarTutorials.h"
-#include "field/hud/IShopWindow.h"
+#include "economy/level/ui/LevelUpWindow.h"
+#include "economy/shop/ShopPopup.h"
 #include "field/hud/LevelStatusPanel.h"
 #include "field/hud/SpawnButtonView.h"
 #include "field/hud/TopUIScreenFitter.h"
@@ -25,18 +26,11 @@ public:
     bool buyUnit = false;
 };
 
-class RecordingShop final : public IShopWindow {
-public:
-    void EnqueueShow(EShopTab tab) override { tabs.push_back(tab); }
-    std::vector<EShopTab> tabs;
-};
-
 class HudTest : public GameSessionTest {
 protected:
     GameSession& StartHud(bool withTutorials = true) {
         return Start([this, withTutorials](engine::Scene& scene) {
             if (withTutorials) scene.Container().BindInstance<IBottomBarTutorials>(tutorials);
-            scene.Container().BindInstance<IShopWindow>(shop);
             scene.Container().BindInstance<DeviceScreen>(screen);
         });
     }
@@ -46,7 +40,6 @@ protected:
     }
 
     TestTutorials tutorials;
-    RecordingShop shop;
     DeviceScreen screen;
 };
 
@@ -105,9 +98,13 @@ TEST_F(HudTest, TheTopCountersFollowTheWalletAndTheSkulls) {
     EXPECT_EQ(ui.crystal->GetText(), std::to_string(game.wallet->Crystal()));
     game.skulls->AddSkulls(37, false);
     EXPECT_EQ(ui.skulls->GetText(), "37/50");
+    // The plus buttons open the shop window on the goods tab and the in-app tab.
+    const ShopPopup& shop = *game.windows->GetScene()->FindObjectOfType<ShopPopup>();
     ui.OnInAppClickedGold();
+    EXPECT_TRUE(shop.IsOpen());
+    EXPECT_EQ(shop.CurrentTab(), EShopTab::GoodsShop);
     ui.OnInAppClickedCrystal();
-    EXPECT_EQ(shop.tabs, (std::vector<EShopTab>{EShopTab::GoodsShop, EShopTab::InAppShop}));
+    EXPECT_EQ(shop.CurrentTab(), EShopTab::InAppShop);
 }
 
 TEST_F(HudTest, TheEnergyAndTheLevelAreShown) {
@@ -122,12 +119,17 @@ TEST_F(HudTest, TheEnergyAndTheLevelAreShown) {
     EXPECT_EQ(game.screen.level->levelText->GetText(), "1");
 }
 
-TEST_F(HudTest, EnoughExperienceRaisesTheLevelAtTheNextFrameWithoutALevelUpWindow) {
+TEST_F(HudTest, EnoughExperienceRaisesTheLevelWhenItsLevelUpWindowIsAccepted) {
     GameSession& game = StartHud();
     const engine::LargeNumber need = game.level->ExperienceForNextLevel();
     game.signals->Fire(PlayerExpGainedSignal(need * 0.5, false));
     game.signals->Fire(PlayerExpGainedSignal(need, false));
-    EXPECT_EQ(game.level->PlayerLevel(), 0) << "taken at the next frame, not inside the gain";
+    game.Frames(12);
+    EXPECT_EQ(game.level->PlayerLevel(), 0) << "taken when the player accepts, not inside the gain";
+    LevelUpWindow* window = game.windows->GetScene()->FindObjectOfType<LevelUpWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsOpen());
+    window->CloseWindow();
     game.Frames(2);
     EXPECT_EQ(game.level->PlayerLevel(), 1) << "two asks before a frame are one level-up";
     EXPECT_EQ(game.level->Data().experience, need * 0.5);

@@ -54,8 +54,8 @@ class IncomeTest : public GameSessionTest {
 protected:
     GameSession& StartWithStandIns() {
         return Start([this](engine::Scene& scene) {
-            scene.Container().BindInstance<IBlessedCells>(blessed);
-            scene.Container().BindInstance<IGodSkills>(gods);
+            scene.Container().Override<IBlessedCells>(blessed);
+            scene.Container().Override<IGodSkills>(gods);
         });
     }
     UnitController& Put(GridRoomController& room, int level, EBoxType box = EBoxType::None) {
@@ -218,7 +218,7 @@ TEST_F(IncomeTest, TheIdleWaveTapsEveryDollOnceWithWaitsOfHalfToAllOfItsShare) {
 namespace game::testing {
 namespace {
 
-TEST_F(IncomeTest, ALongAbsencePaysItsOfflineIncomeIntoTheWallet) {
+TEST_F(IncomeTest, ALongAbsenceOffersItsOfflineIncomeAndTakingItPaysTheWallet) {
     {
         GameSession& game = StartWithStandIns();
         Put(game.Room(0), 4);
@@ -227,10 +227,16 @@ TEST_F(IncomeTest, ALongAbsencePaysItsOfflineIncomeIntoTheWallet) {
     session.reset();
     clock.Advance(31.0 * 24 * 3600);
     GameSession& game = StartWithStandIns();
+    game.Frames(12);
+    ASSERT_TRUE(game.offlineIncome->IsOpen());
     // The longest paid absence is eight hours.
-    EXPECT_NEAR(game.offlineIncome->Paid().ToDouble(), (Row(5) * (8.0 * 3600)).ToDouble(), 1e-3);
-    EXPECT_GE(game.wallet->Gold().ToDouble(), game.offlineIncome->Paid().ToDouble());
-    EXPECT_EQ(game.offlineIncome->InitializeCount(), 1);
+    const double owed = (Row(5) * (8.0 * 3600)).ToDouble();
+    EXPECT_NEAR(game.offlineIncome->Reward().ToDouble(), owed, 1e-3);
+    const double gold = game.wallet->Gold().ToDouble();
+    game.offlineIncome->OnCloseButton();
+    EXPECT_NEAR(game.offlineIncome->Paid().ToDouble(), owed, 1e-3);
+    EXPECT_NEAR(game.wallet->Gold().ToDouble() - gold, owed, 1e-3);
+    EXPECT_EQ(game.offlineIncome->RewardsTaken(), 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "field/spawning/IEnergyStoreWindow.h"
-#include "shell/windows/UnderlayWindow.h"
+#include "economy/shop/ShopPopup.h"
 #include "shell/windows/Window.h"
 #include "tests/support/GameSessionTest.h"
 
@@ -11,11 +11,6 @@ namespace {
 class FeedbackPopup final : public Window<FeedbackPopup> {
 public:
     static constexpr std::string_view ClassName = "FeedbackPopup";
-};
-
-class ShopPopup final : public UnderlayWindow<ShopPopup> {
-public:
-    static constexpr std::string_view ClassName = "ShopPopup";
 };
 
 class CountingEnergyStore final : public IEnergyStoreWindow {
@@ -31,11 +26,11 @@ protected:
     GameSession& StartWithWindows() {
         GameSession& game = Start([this](engine::Scene& scene) {
             popup = &scene.Create<FeedbackPopup>();
-            shop = &scene.Create<ShopPopup>();
-            scene.Container().BindInstance<IEnergyStoreWindow>(store);
+            scene.Container().Override<IEnergyStoreWindow>(store);
         });
         game.windows->RegisterCreatedWindow(*popup);
-        game.windows->RegisterCreatedWindow(*shop);
+        // The game's own shop window, a full-screen one.
+        shop = game.windows->GetScene()->FindObjectOfType<ShopPopup>();
         return game;
     }
     float Fill(const GameSession& game) const { return game.spawn->Timers().front()->timer.TimerFillAmount(); }

@@ -1,0 +1,125 @@
+#include "app/AltarWiring.h"
+
+#include "data/tables/merge/UnitDatabase.h"
+#include "economy/goods/GameResourceService.h"
+#include "economy/links/IRitualAltarService.h"
+#include "economy/shop/NotEnoughResourcesPopup.h"
+#include "economy/skulls/SkullsService.h"
+#include "economy/wallet/WalletService.h"
+#include "engine/art/SpriteLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/sdk/ads/IAdMediation.h"
+#include "field/hud/IBottomBarTutorials.h"
+#include "field/hud/IGodBookWindow.h"
+#include "field/income/IncomeController.h"
+#include "field/spawning/SpawnService.h"
+#include "foundation/sound/GameSounds.h"
+#include "gods/MetaGameService.h"
+#include "gods/altar/AltarFieldLink.h"
+#include "gods/altar/IAltarLoot.h"
+#include "gods/altar/IAltarPlatform.h"
+#include "gods/altar/RitualAltarService.h"
+#include "gods/altar/RitualAltarSettings.h"
+#include "gods/altar/ui/RitualAltarBar.h"
+#include "gods/altar/ui/RitualAltarBarView.h"
+#include "gods/altar/ui/RitualAltarPopup.h"
+#include "gods/altar/ui/RitualAltarPopupView.h"
+#include "gods/altar/ui/RitualFinishPopup.h"
+#include "gods/altar/ui/RitualFinishPopupView.h"
+
+#include "shell/save/SaveDataService.h"
+#include "shell/settings/MergeSettings.h"
+#include "shell/windows/WindowManager.h"
+
+#include <memory>
+
+namespace app {
+namespace {
+
+// The altar's ads through the ad mediation: a skip is paid when the video
+// that was shown for it rewards; a video closed without reward pays nothing.
+// Until the purchase service exists no purchase is counted, so the altar
+// skips by rewarded ads unless the remote skip mode says crystals.
+class MediationAltarPlatform final : public game::IAltarPlatform {
+public:
+    explicit MediationAltarPlatform(engine::sdk::IAdMediation* ads) : ads_(ads) {
+        if (ads_ == nullptr) return;
+        rewarded_ = ads_->Events().RewardedVideoRewarded.Subscribe([this](const std::string& placement) {
+            if (placement != pendingPlacement_ || !pending_) return;
+            auto pay = std::move(pending_);
+            pending_ = nullptr;
+            pay();
+        });
+        closed_ = ads_->Events().RewardedVideoClosed.Subscribe([this] { pending_ = nullptr; });
+        failed_ = ads_->Events().RewardedVideoShowFailed.Subscribe([this](const auto&) { pending_ = nullptr; });
+    }
+
+    void ShowRewarded(const std::string& placement, std::function<void()> onSuccess) override {
+        if (ads_ == nullptr || !ads_->IsRewardedVideoAvailable()) return;
+        pendingPlacement_ = placement;
+        pending_ = std::move(onSuccess);
+        ads_->ShowRewardedVideo(placement);
+    }
+    bool IsRewardedReady() const override { return ads_ != nullptr && ads_->IsRewardedVideoAvailable(); }
+    bool RewardedAdsEnabled() const override { return true; }
+    int PurchaseCount() const override { return 0; }
+    engine::Connection SubscribePurchased(std::function<void()> listener) override {
+        return purchased_.Subscribe(std::move(listener));
+    }
+
+private:
+    engine::sdk::IAdMediation* ads_;
+    std::string pendingPlacement_;
+    std::function<void()> pending_;
+    engine::Event<> purchased_;
+    engine::Connection rewarded_;
+    engine::Connection closed_;
+    engine::Connection failed_;
+};
+
+template <class TContract, class T>
+void Bind(engine::di::Container& container, std::shared_ptr<T> object) {
+    container.BindInstance<TContract>(std::shared_ptr<TContract>(std::move(object)));
+}
+
+}  // namespace
+
+game::RitualAltarService& WireAltar(engine::Engine& engine, engine::Scene& scene, game::IncomeController* income,
+                                    game::SpawnService* spawn) {
+    engine::di::Container& container = scene.Container();
+    Bind<game::RitualAltarSettings>(container,
+                                    std::make_shared<game::RitualAltarSettings>(game::RitualAltarSettings::Shipped()));
+    Bind<game::IAltarField>(container, std::make_shared<game::AltarFieldLink>(income, spawn,
+                                                                             container.TryResolve<game::UnitDatabase>()));
+    // Stand-in until the loot services (LootService with its generator and
+    // inventory, and the artifacts) are bound here in its place.
+    Bind<game::IAltarLoot>(container, std::make_shared<game::PlaceholderAltarLoot>());
+    Bind<game::IAltarPlatform>(container, std::make_shared<MediationAltarPlatform>(
+                                              engine.ProjectContainer().TryResolve<engine::sdk::IAdMediation>()));
+    auto& altar = scene.Create<game::RitualAltarService>();
+    container.BindInstance<game::RitualAltarService>(altar);
+    // The goods reach the altar's goddess through this contract; the goods'
+    // own tests bind a goddess index of theirs before the scene is wired.
+    if (!container.HasBinding<game::IRitualAltarService>()) container.BindInstance<game::IRitualAltarService>(altar);
+    return altar;
+}
+
+void WireAltarWindows(engine::Engine& engine, engine::Scene& scene, game::GameResourceService& goods,
+                      game::MetaGameService& gods) {
+    engine::di::Container& container = scene.Container();
+    auto& finish = scene.Create<game::RitualFinishPopup>();
+    container.BindInstance<game::RitualFinishPopup>(finish);
+    auto& popup = scene.Create<game::RitualAltarPopup>();
+    container.BindInstance<game::RitualAltarPopup>(popup);
+    auto& bar = scene.Create<game::RitualAltarBar>();
+    container.BindInstance<game::RitualAltarBar>(bar);
+    if (const auto* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>()) {
+        game::RitualAltarPopupView::Build(popup, goods, *art);
+        game::RitualFinishPopupView::Build(finish, goods, *art);
+        game::RitualAltarBarView::Build(scene, bar, gods, goods, *art);
+    }
+}
+
+}  // namespace app

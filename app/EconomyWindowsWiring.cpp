@@ -1,0 +1,293 @@
+#include "app/EconomyWindowsWiring.h"
+
+#include "app/LocalAdsShow.h"
+#include "data/localization/LocalizationDatabase.h"
+#include "data/tables/enums/EResourceType.h"
+#include "economy/energy/ui/PlayerEnergyStore.h"
+#include "economy/energy/ui/PlayerEnergyStoreView.h"
+#include "economy/goods/NeutralGoodsServices.h"
+#include "economy/level/ui/LevelUpWindow.h"
+#include "economy/level/ui/LevelUpWindowView.h"
+#include "economy/links/IAdsRewarded.h"
+#include "economy/offline/OfflineIncome.h"
+#include "economy/offline/ui/OfflineIncomeView.h"
+#include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
+#include "economy/shop/NotEnoughResourcesPopup.h"
+#include "economy/shop/ShopPopup.h"
+#include "engine/art/SpriteLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/log/Log.h"
+#include "engine/sdk/ads/IAdMediation.h"
+#include "field/services/IOfflineIncomeWindow.h"
+#include "field/spawning/IEnergyStoreWindow.h"
+#include "shell/debug/DebugLogManager.h"
+
+#include <memory>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+template <class T>
+T& CreateBound(engine::Scene& scene) {
+    T& object = scene.Create<T>();
+    scene.Container().BindInstance<T>(object);
+    return object;
+}
+
+// The energy store as the spawn button and the HUD's energy widget open it.
+class EnergyStoreLink final : public game::IEnergyStoreWindow {
+public:
+    explicit EnergyStoreLink(game::PlayerEnergyStore& store) : store_(store.GetHandle<game::PlayerEnergyStore>()) {}
+    bool IsActive() const override {
+        const game::PlayerEnergyStore* store = store_.Get();
+        return store != nullptr && store->IsOpen();
+    }
+    void EnqueueShow() override {
+        if (game::PlayerEnergyStore* store = store_.Get()) store->EnqueueShow();
+    }
+
+private:
+    engine::Handle<game::PlayerEnergyStore> store_;
+};
+
+// The offline-income window as the field's root offers it at load.
+class OfflineIncomeLink final : public game::IOfflineIncomeWindow {
+public:
+    explicit OfflineIncomeLink(game::OfflineIncome& window) : window_(window.GetHandle<game::OfflineIncome>()) {
+        closed_ = window.Closed.Subscribe([this] { closedEvent_.Invoke(); });
+    }
+    void Initialize() override {
+        if (game::OfflineIncome* window = window_.Get()) window->Initialize();
+    }
+    void UpdateStatus(const engine::LargeNumber& reward, int level) override {
+        if (game::OfflineIncome* window = window_.Get()) window->UpdateStatus(reward, level);
+    }
+    void EnqueueShow() override {
+        if (game::OfflineIncome* window = window_.Get()) window->EnqueueShow();
+    }
+    engine::Event<>& Closed() override { return closedEvent_; }
+
+private:
+    engine::Handle<game::OfflineIncome> window_;
+    engine::Event<> closedEvent_;
+    engine::Connection closed_;
+};
+
+// Opens the shop's notice of missing crystals when the shop's popups are in
+// the scene; false without them (the caller logs and refuses).
+std::function<bool()> MissingCrystalsNotice(engine::Scene& scene) {
+    engine::Scene* s = &scene;
+    return [s] {
+        game::NotEnoughResourcesPopup* notice = s->FindObjectOfType<game::NotEnoughResourcesPopup>();
+        if (notice == nullptr) return false;
+        notice->Show(game::EResourceType::Crystal);
+        return true;
+    };
+}
+
+// The energy store's notice of missing crystals: when the player goes from
+// it to the in-app shop, the store comes back with fresh counters and price
+// as soon as the shop closes.
+std::function<bool()> StoreMissingCrystalsNotice(engine::Scene& scene, game::PlayerEnergyStore& store) {
+    struct ShopReturn {
+        bool armed = false;        // the store's own notice is on screen
+        bool waitingShop = false;  // the player went from it to the shop
+        engine::Connection opening;
+        engine::Connection noticeClosed;
+        engine::Connection shopClosed;
+    };
+    engine::Scene* s = &scene;
+    auto state = std::make_shared<ShopReturn>();
+    engine::Handle<game::PlayerEnergyStore> handle = store.GetHandle<game::PlayerEnergyStore>();
+    return [s, state, handle] {
+        game::NotEnoughResourcesPopup* notice = s->FindObjectOfType<game::NotEnoughResourcesPopup>();
+        if (notice == nullptr) return false;
+        std::weak_ptr<ShopReturn> weak = state;
+        if (!state->opening.Connected()) {
+            state->opening = notice->OpeningInAppShop.Subscribe([weak](game::NotEnoughResourcesPopup&) {
+                std::shared_ptr<ShopReturn> live = weak.lock();
+                if (live == nullptr || !live->armed) return;
+                live->armed = false;
+                live->waitingShop = true;
+            });
+            state->noticeClosed = notice->OnWindowClose.Subscribe([weak] {
+                if (std::shared_ptr<ShopReturn> live = weak.lock()) live->armed = false;
+            });
+        }
+        if (!state->shopClosed.Connected()) {
+            if (game::ShopPopup* shop = s->FindObjectOfType<game::ShopPopup>()) {
+                state->shopClosed = shop->OnWindowClose.Subscribe([weak, handle] {
+                    std::shared_ptr<ShopReturn> live = weak.lock();
+                    if (live == nullptr || !live->waitingShop) return;
+                    live->waitingShop = false;
+                    if (game::PlayerEnergyStore* st = handle.Get()) st->Show();
+                });
+            }
+        }
+        state->armed = true;
+        notice->Show(game::EResourceType::Crystal);
+        return true;
+    };
+}
+
+// Opens the shop's notice that the ad is still loading, when it is in the scene.
+std::function<bool()> AdLoadingNotice(engine::Scene& scene) {
+    engine::Scene* s = &scene;
+    return [s] {
+        game::MessageAboutTheLoadOfAdsPopup* notice = s->FindObjectOfType<game::MessageAboutTheLoadOfAdsPopup>();
+        if (notice == nullptr) return false;
+        notice->Show();
+        return true;
+    };
+}
+
+// The console commands with which a script (or a tester) opens and answers
+// the economy's windows; registered when the scene starts, taken back when
+// it goes.
+class EconomyWindowCommands final : public engine::Object {
+public:
+    EconomyWindowCommands(EconomyWindowObjects windows)
+        : engine::Object("EconomyWindowCommands"),
+          store_(windows.energyStore->GetHandle<game::PlayerEnergyStore>()),
+          levelUp_(windows.levelUp->GetHandle<game::LevelUpWindow>()),
+          offline_(windows.offlineIncome->GetHandle<game::OfflineIncome>()) {}
+
+    POPPET_INJECTABLE()
+    void Construct(game::DebugLogManager* console) {
+        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
+    }
+
+protected:
+    void Start() override {
+        game::DebugLogManager* console = console_.Get();
+        if (console == nullptr) return;
+        Add<>(*console, "energyStore.open", "Open the energy store.", [this] {
+            if (auto* w = Open(store_, "The energy store", false)) w->EnqueueShow();
+        });
+        Add<>(*console, "energyStore.buy", "Buy energy for crystals in the open energy store.", [this] {
+            if (auto* w = Open(store_, "The energy store")) w->BuyEnergy();
+        });
+        Add<>(*console, "energyStore.ad", "Watch an ad for energy in the open energy store.", [this] {
+            if (auto* w = Open(store_, "The energy store")) w->AdvertisingButtonTapped();
+        });
+        Add<>(*console, "energyStore.close", "Close the energy store.", [this] {
+            if (auto* w = Open(store_, "The energy store")) w->ExitButtonClick();
+        });
+        Add<>(*console, "levelUp.ad", "Watch the ad of the open level-up window.", [this] {
+            if (auto* w = Open(levelUp_, "The level-up window")) w->ShowRewardAds();
+        });
+        Add<>(*console, "levelUp.accept", "Accept the rewards of the open level-up window.", [this] {
+            if (auto* w = Open(levelUp_, "The level-up window")) w->CloseWindow();
+        });
+        Add<std::int64_t>(*console, "offline.offer", "Offer x gold of offline income in its window.",
+                          [this](std::int64_t gold) {
+                              auto* w = Open(offline_, "The offline-income window", false);
+                              if (w == nullptr) return;
+                              if (gold <= 0) {
+                                  engine::log::Error("The offline income cannot be " + std::to_string(gold) +
+                                                     "; nothing is offered");
+                                  return;
+                              }
+                              w->UpdateStatus(engine::LargeNumber(static_cast<double>(gold)), 1);
+                              w->EnqueueShow();
+                          });
+        Add<>(*console, "offline.spin", "Spin the offline-income wheel for crystals.", [this] {
+            if (auto* w = Open(offline_, "The offline-income window")) w->RotateSpinnerByCrystal();
+        });
+        Add<>(*console, "offline.ad", "Watch the ad of the offline-income window.", [this] {
+            if (auto* w = Open(offline_, "The offline-income window")) w->OnWatchAd();
+        });
+        Add<>(*console, "offline.take", "Take the offline income and close its window.", [this] {
+            if (auto* w = Open(offline_, "The offline-income window")) w->OnCloseButton();
+        });
+    }
+
+    void OnDestroy() override {
+        game::DebugLogManager* console = console_.Get();
+        if (console == nullptr) return;
+        for (const std::string& name : names_) console->RemoveCommand(name);
+        names_.clear();
+    }
+
+private:
+    template <class... Args>
+    void Add(game::DebugLogManager& console, const std::string& name, const std::string& help,
+             std::type_identity_t<std::function<void(Args...)>> handler) {
+        console.AddCommand<Args...>(name, help, std::move(handler));
+        names_.push_back(name);
+    }
+
+    // The window, when it lives and (with mustBeOpen) is on screen; else a
+    // logged warning and none.
+    template <class T>
+    T* Open(const engine::Handle<T>& handle, const std::string& what, bool mustBeOpen = true) {
+        T* window = handle.Get();
+        if (window != nullptr && (!mustBeOpen || window->IsOpen())) return window;
+        engine::log::Warning(what + (window == nullptr ? " is not in the scene" : " is not open"));
+        return nullptr;
+    }
+
+    engine::Handle<game::DebugLogManager> console_;
+    engine::Handle<game::PlayerEnergyStore> store_;
+    engine::Handle<game::LevelUpWindow> levelUp_;
+    engine::Handle<game::OfflineIncome> offline_;
+    std::vector<std::string> names_;
+};
+
+engine::sdk::IAdMediation* FindAdMediation(engine::Engine& engine, engine::di::Container& container) {
+    if (auto* mediation = container.TryResolve<engine::sdk::IAdMediation>()) return mediation;
+    return engine.ProjectContainer().TryResolve<engine::sdk::IAdMediation>();
+}
+
+}  // namespace
+
+EconomyWindowObjects WireEconomyWindows(engine::Engine& engine, engine::Scene& scene) {
+    engine::di::Container& container = scene.Container();
+    engine::sdk::IAdMediation* mediation = FindAdMediation(engine, container);
+    engine::di::Container* c = &container;
+    // Rewarded ads are on until the no-ads purchase switches the goods'
+    // rewarded-ad switch off.
+    std::function<bool()> adsEnabled = [c] {
+        const auto* rewarded = dynamic_cast<const game::RewardedAdsSwitch*>(c->TryResolve<game::IAdsRewarded>());
+        return rewarded == nullptr || rewarded->enabled;
+    };
+    // Stand-ins until the offers' rewarded and interstitial ad services are
+    // bound: the local ad mediation's ads.
+    container.BindInstance<game::IAdsShow>(
+        std::shared_ptr<game::IAdsShow>(std::make_shared<LocalRewardedAds>(mediation, adsEnabled)));
+    container.BindInstance<game::IInterstitialAdsShow>(
+        std::shared_ptr<game::IInterstitialAdsShow>(std::make_shared<LocalInterstitialAds>(mediation, adsEnabled)));
+
+    EconomyWindowObjects objects;
+    objects.energyStore = &CreateBound<game::PlayerEnergyStore>(scene);
+    objects.levelUp = &CreateBound<game::LevelUpWindow>(scene);
+    objects.offlineIncome = &CreateBound<game::OfflineIncome>(scene);
+    container.BindInstance<game::IPlayerEnergyStoreWindow>(*objects.energyStore);
+    container.BindInstance<game::IEnergyStoreWindow>(
+        std::shared_ptr<game::IEnergyStoreWindow>(std::make_shared<EnergyStoreLink>(*objects.energyStore)));
+    container.BindInstance<game::ILevelUpWindow>(*objects.levelUp);
+    container.BindInstance<game::IPauseIncomeWindow>(*objects.offlineIncome);
+    container.BindInstance<game::IOfflineIncomeWindow>(
+        std::shared_ptr<game::IOfflineIncomeWindow>(std::make_shared<OfflineIncomeLink>(*objects.offlineIncome)));
+
+    objects.energyStore->SetMissingCrystalsNotice(StoreMissingCrystalsNotice(scene, *objects.energyStore));
+    objects.energyStore->SetAdLoadingNotice(AdLoadingNotice(scene));
+    objects.offlineIncome->SetMissingCrystalsNotice(MissingCrystalsNotice(scene));
+    objects.levelUp->SetAdLoadingNotice(AdLoadingNotice(scene));
+
+    if (const auto* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>()) {
+        const auto* localization = container.TryResolve<game::LocalizationDatabase>();
+        game::PlayerEnergyStoreView::Build(*objects.energyStore, art, localization);
+        game::LevelUpWindowView::Build(*objects.levelUp, art, localization);
+        game::OfflineIncomeView::Build(*objects.offlineIncome, art);
+    }
+    scene.Create<EconomyWindowCommands>(objects);
+    return objects;
+}
+
+}  // namespace app

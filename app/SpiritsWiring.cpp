@@ -1,0 +1,185 @@
+#include "app/SpiritsWiring.h"
+
+#include "app/GameSceneCommands.h"
+#include "data/localization/LocalizationDatabase.h"
+#include "data/tables/spirits/EvilSpiritDatabase.h"
+#include "economy/links/IEvilSpiritService.h"
+#include "engine/art/SpriteLibrary.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/random/Random.h"
+#include "field/services/ITutorialHooks.h"
+#include "field/spawning/IEvilSpiritEvents.h"
+#include "loot/LootGenerator.h"
+#include "loot/LootList.h"
+#include "loot/strip/UpgradeTable.h"
+#include "loot/spirits/EvilSpiritArt.h"
+#include "loot/spirits/EvilSpiritDebugCommands.h"
+#include "loot/spirits/EvilSpiritPopup.h"
+#include "loot/spirits/EvilSpiritResource.h"
+#include "loot/spirits/EvilSpiritService.h"
+#include "loot/spirits/EvilSpiritSounds.h"
+#include "loot/spirits/ISpiritConditions.h"
+#include "loot/spirits/ISpiritLoot.h"
+#include "loot/spirits/ui/EvilSpiritPopupView.h"
+#include "shell/debug/DebugLogManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+// The gates of the spirits' coming, from the parts that own them: the
+// running tutorial from the field's tutorial hooks, the artifact strip's
+// opening from the strip. Stand-ins until their owners exist: the altar
+// tutorial counts as done (the tutorials replace it), the altar's order doll
+// as not owned (the altar service's regular order replaces it) and no in-app
+// purchase as made (the purchase service replaces it).
+class SpiritConditions final : public game::ISpiritConditions {
+public:
+    explicit SpiritConditions(engine::di::Container& container) : container_(&container) {}
+
+    bool SomeTutorialIsLaunched() const override {
+        const auto* tutorials = container_->TryResolve<game::ITutorialHooks>();
+        return tutorials != nullptr && tutorials->SomeTutorialIsLaunched();
+    }
+    bool IsUpgradeTableOpened() const override {
+        const auto* strip = container_->TryResolve<game::UpgradeTable>();
+        return strip == nullptr || strip->IsUpgradeTableOpened();
+    }
+    bool IsAltarTutorialCompleted() const override { return true; }
+    bool HasAltarOrderDoll() const override { return false; }
+    int InAppBoughtCount() const override { return 0; }
+
+private:
+    engine::di::Container* container_;
+};
+
+// The spirits' loot: the loot catalogue and the loot service's weighted
+// generator.
+class CatalogueLoot final : public game::ISpiritLoot {
+public:
+    explicit CatalogueLoot(engine::di::Container& container) : container_(&container) {}
+
+    bool IsLootInCatalogue(std::string_view id) const override {
+        const auto* list = container_->TryResolve<game::LootList>();
+        return list != nullptr && list->IsIdExist(id);
+    }
+    std::vector<std::string> GenerateRandomLoot(game::ELootType type, int count) override {
+        std::vector<std::string> loot;
+        const auto* generator = container_->TryResolve<game::LootGenerator>();
+        if (generator == nullptr || count <= 0) return loot;
+        for (const game::LootItem* item : generator->GenerateRandomLoot(type, static_cast<std::uint32_t>(count))) {
+            if (item != nullptr) loot.push_back(item->id);
+        }
+        return loot;
+    }
+
+private:
+    engine::di::Container* container_;
+};
+
+// Registers the spirits' console commands while the game scene lives.
+class SpiritCommands final : public engine::Object {
+public:
+    SpiritCommands() : engine::Object("SpiritCommands") {}
+
+    POPPET_INJECTABLE()
+    void Construct(game::DebugLogManager* console, game::EvilSpiritService* spirits) {
+        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
+        if (spirits != nullptr) spirits_ = spirits->GetHandle<game::EvilSpiritService>();
+    }
+
+protected:
+    void Start() override {
+        game::DebugLogManager* console = console_.Get();
+        if (console == nullptr || registry_) return;
+        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
+        const engine::Handle<game::EvilSpiritService> spirits = spirits_;
+        game::RegisterEvilSpiritDebugCommands(*registry_, [spirits] { return spirits.Get(); });
+    }
+    void OnDestroy() override {
+        if (registry_ && console_.Alive()) registry_->RemoveAll();
+        registry_.reset();
+    }
+
+private:
+    engine::Handle<game::DebugLogManager> console_;
+    engine::Handle<game::EvilSpiritService> spirits_;
+    std::unique_ptr<ConsoleCommandRegistry> registry_;
+};
+
+// Fills the spirits' assets once the scene hands out the "Monsters" table:
+// per type a generated picture and spark, synthesised sounds and a dissolve
+// look. Made before the spirit service, so it is handed its collaborators first.
+class SpiritAssets final : public engine::Object {
+public:
+    SpiritAssets(std::shared_ptr<game::EvilSpiritResources> target, engine::art::SpriteLibrary* art)
+        : engine::Object("SpiritAssets"), target_(std::move(target)), art_(art) {}
+
+    POPPET_INJECTABLE()
+    void Construct(const game::EvilSpiritDatabase* table, engine::audio::SoundManager* sounds,
+                   engine::IRandom* random) {
+        std::vector<std::string> typeIds;
+        if (table != nullptr) {
+            for (const game::EvilSpiritVo& row : table->GetData()) typeIds.push_back(row.typeId);
+        }
+        if (art_ != nullptr) art_->Add(game::EvilSpiritArt::Pieces(typeIds));
+        std::vector<game::EvilSpiritResource> assets;
+        for (game::EvilSpiritSounds& voice : game::EvilSpiritSounds::Create(typeIds)) {
+            game::EvilSpiritResource asset;
+            asset.typeId = voice.typeId;
+            if (sounds != nullptr && random != nullptr) {
+                voice.tap->Construct(*sounds, *random);
+                voice.destroy->Construct(*sounds, *random);
+            }
+            asset.tapSound = voice.tap;
+            asset.destroySound = voice.destroy;
+            asset.dissolveMaterial = game::EvilSpiritArt::DissolveMaterial(voice.typeId);
+            if (art_ != nullptr) {
+                asset.sprite = art_->Find(game::EvilSpiritArt::SpiritSpriteId(voice.typeId));
+                asset.tapParticles = art_->Find(game::EvilSpiritArt::SparkSpriteId(voice.typeId));
+                asset.fireSprite = art_->Find(game::EvilSpiritArt::kFireSpriteId);
+            }
+            assets.push_back(std::move(asset));
+        }
+        target_->SetAssets(std::move(assets));
+    }
+
+private:
+    std::shared_ptr<game::EvilSpiritResources> target_;
+    engine::art::SpriteLibrary* art_;
+};
+
+}  // namespace
+
+SpiritsObjects WireSpirits(engine::Engine& engine, engine::Scene& scene) {
+    engine::di::Container& container = scene.Container();
+    SpiritsObjects objects;
+    engine::art::SpriteLibrary* library = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
+    auto resources = std::make_shared<game::EvilSpiritResources>();
+    container.BindInstance<game::EvilSpiritResources>(resources);
+    scene.Create<SpiritAssets>(resources, library);
+    container.BindInstance<game::ISpiritConditions>(
+        std::shared_ptr<game::ISpiritConditions>(std::make_shared<SpiritConditions>(container)));
+    container.BindInstance<game::ISpiritLoot>(
+        std::shared_ptr<game::ISpiritLoot>(std::make_shared<CatalogueLoot>(container)));
+
+    objects.popup = &scene.Create<game::EvilSpiritPopup>();
+    container.BindInstance<game::EvilSpiritPopup>(*objects.popup);
+    const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
+    game::EvilSpiritPopupView::Build(*objects.popup, art, container.TryResolve<game::LocalizationDatabase>());
+
+    objects.spirits = &scene.Create<game::EvilSpiritService>();
+    container.BindInstance<game::EvilSpiritService>(*objects.spirits);
+    container.BindInstance<game::IEvilSpiritEvents>(*objects.spirits);
+    container.BindInstance<game::IEvilSpiritService>(*objects.spirits);
+    scene.Create<SpiritCommands>();
+    return objects;
+}
+
+}  // namespace app

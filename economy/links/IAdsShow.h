@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/signal/Event.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+// What the windows need of the rewarded ads: whether one is loaded, whether
+// the no-ads purchase switched them off, and showing one under a placement.
+class IAdsShow {
+public:
+    virtual ~IAdsShow() = default;
+
+    // True when a rewarded ad is loaded and can be shown now.
+    virtual bool IsAdReady() const = 0;
+    // False once the no-ads purchase switched rewarded ads off; the reward is
+    // then granted at once, without an ad.
+    virtual bool AdsEnabled() const = 0;
+    // Shows a rewarded ad under the placement. onRewarded runs once when the
+    // ad was watched to its reward (at once while ads are switched off);
+    // onFailed runs once when it could not be shown or was closed early.
+    virtual void Show(const std::string& placement, std::function<void()> onRewarded,
+                      std::function<void()> onFailed) = 0;
+    // Raised when an ad becomes loaded (true) or is used up (false).
+    virtual engine::Event<bool>& ReadyChanged() = 0;
+};
+
+// What the windows need of the interstitial ads.
+class IInterstitialAdsShow {
+public:
+    virtual ~IInterstitialAdsShow() = default;
+
+    // Shows an interstitial under the placement when one is loaded and ads
+    // are on; true when one was shown.
+    virtual bool TryShow(const std::string& placement) = 0;
+};
+
+}  // namespace game

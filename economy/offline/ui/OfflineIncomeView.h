@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/signal/Connection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::art {
+class SpriteLibrary;
+}
+
+namespace game {
+
+class OfflineIncome;
+
+// The offline-income window's look: the gold of the absence (counting up
+// after a spin), and below it either the multiplier wheel with its crystal
+// and ad buttons, or the one ad button that doubles the gold, with the take
+// button. The wheel's sectors are drawn where the model puts them, scaled
+// and faded toward the window's edges, under a fixed pointer.
+class OfflineIncomeView : public engine::ui::Canvas {
+public:
+    static constexpr float SectorWidth = 200.0f;
+    static constexpr float WheelWidth = 760.0f;
+
+    explicit OfflineIncomeView(std::string name = "OfflineIncomeView") : engine::ui::Canvas(std::move(name)) {}
+
+    // Builds the view under the window, sets the wheel's geometry and wires
+    // the buttons to the window.
+    static OfflineIncomeView& Build(OfflineIncome& window, const engine::art::SpriteLibrary* art);
+
+protected:
+    void Update(const engine::FrameTime& time) override;
+
+private:
+    struct Sector {
+        engine::Handle<engine::ui::Image> tile;
+        engine::Handle<engine::ui::Text> text;
+    };
+
+    void Redraw();
+    void DrawWheel();
+
+    OfflineIncome* window_ = nullptr;
+    const engine::art::SpriteLibrary* art_ = nullptr;
+    engine::Handle<engine::ui::Image> panel_;
+    engine::Handle<engine::ui::Text> income_;
+    engine::Handle<engine::Object> wheel_;
+    engine::Handle<engine::ui::RectTransform> strip_;
+    std::vector<Sector> sectors_;
+    engine::Handle<engine::ui::Button> crystal_;
+    engine::Handle<engine::ui::Text> crystalPrice_;
+    engine::Handle<engine::ui::Button> ad_;
+    engine::Handle<engine::ui::Text> adCaption_;
+    engine::Handle<engine::ui::Button> take_;
+    std::vector<engine::Connection> connections_;
+    bool dirty_ = true;
+};
+
+}  // namespace game

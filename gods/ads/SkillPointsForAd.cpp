@@ -1,0 +1,198 @@
+#include "gods/ads/SkillPointsForAd.h"
+
+#include "data/remote/RemoteConfigConst.h"
+#include "economy/links/IAdsShow.h"
+#include "economy/remote/IRemoteValues.h"
+#include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "gods/MetaGameService.h"
+
+namespace game {
+namespace {
+
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kDefaultIntervalSeconds = 120;
+
+}  // namespace
+
+SkillPointsForAd::SkillPointsForAd() : engine::Object("SkillPointsForAd") {}
+
+SkillPointsForAd::~SkillPointsForAd() { *alive_ = false; }
+
+void SkillPointsForAd::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
+
+void SkillPointsForAd::Construct(MetaGameService& metaGameService, const engine::IClock& clock, IAdsShow* adsRewarded,
+                                 const IRemoteValues* remoteValues, MessageAboutTheLoadOfAdsPopup* loadNotice) {
+    gods_ = &metaGameService;
+    clock_ = &clock;
+    ads_ = adsRewarded;
+    remote_ = remoteValues;
+    if (loadNotice != nullptr) loadNotice_ = loadNotice->GetHandle<MessageAboutTheLoadOfAdsPopup>();
+    timer_ = std::make_unique<MetaSkillPointsByRewardAdsButtonTimer>(clock);
+    timer_->Initialize();
+    connections_ += gods_->DataLoadComplete.Subscribe([this] { Initialize(); });
+    // The god window is initialised again on every change of the gods' data.
+    connections_ += gods_->DataChanged.Subscribe([this] { UpdateUI(); });
+}
+
+std::int64_t SkillPointsForAd::GetSecondsForRewardAdsTimer(const IRemoteValues* remoteValues) {
+    return remoteValues != nullptr ? remoteValues->GetLongValue(RemoteConfigConst::Key::SkillRvMinInterval)
+                                   : kDefaultIntervalSeconds;
+}
+
+std::int64_t SkillPointsForAd::GetUnlockRewardAdsMoment(const engine::IClock& clock, std::int64_t seconds) {
+    return clock.UtcNowTicks() + seconds * kTicksPerSecond;
+}
+
+void SkillPointsForAd::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    const std::int64_t switchValue = remote_ != nullptr ? remote_->GetLongValue(RemoteConfigConst::Key::SkillPointsRv) : 0;
+    if (switchValue != 0 && ads_ != nullptr) {
+        view_.blockVisible = true;
+    } else {
+        // Off at start: hidden and inert until the next start.
+        isButtonEnabled_ = false;
+        view_.blockVisible = false;
+        view_.state = EButtonAdsState::ButtonDisabled;
+    }
+    if (ads_ != nullptr) connections_ += ads_->ReadyChanged().Subscribe([this](bool) { UpdateUI(); });
+    UpdateUI();
+    Publish();
+}
+
+bool SkillPointsForAd::AdReady() const {
+    // With rewarded ads switched off the reward comes without an ad.
+    return ads_ != nullptr && (ads_->IsAdReady() || !ads_->AdsEnabled());
+}
+
+void SkillPointsForAd::UpdateUI() {
+    if (!initialized_ || !isButtonEnabled_) return;
+    const MetaCharacterData* current = gods_->CurrentCharacter();
+    if (current == nullptr || !gods_->CanShowRewardAdsFromMetaAltarSkillPoints()) {
+        EnterTo(EButtonAdsState::ButtonDisabled);
+    } else if (current->quantityViewedAds >= 1 && clock_->UtcNowTicks() < current->unlockRewardAdsMoment) {
+        EnterTo(EButtonAdsState::DelayBeforeShowAds);
+    } else {
+        EnterTo(AdReady() ? EButtonAdsState::CanShowAds : EButtonAdsState::AdsLoadProcess);
+    }
+}
+
+void SkillPointsForAd::EnterTo(EButtonAdsState state) {
+    if (state == EButtonAdsState::None) {
+        engine::log::Error("You try enter to \"None\" status!");
+        return;
+    }
+    ExitState();
+    view_.state = state;
+    EnterState();
+    Publish();
+}
+
+void SkillPointsForAd::ExitState() {
+    switch (view_.state) {
+        case EButtonAdsState::DelayBeforeShowAds:
+            timer_->Stop();
+            view_.timerVisible = false;
+            break;
+        case EButtonAdsState::ButtonDisabled:
+            if (isButtonEnabled_) view_.blockVisible = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void SkillPointsForAd::EnterState() {
+    view_.adIconEnabled = ads_ == nullptr || ads_->AdsEnabled();
+    switch (view_.state) {
+        case EButtonAdsState::CanShowAds:
+            view_.spinnerVisible = false;
+            SetButtonEnabled(true);
+            break;
+        case EButtonAdsState::AdsLoadProcess:
+            view_.spinnerVisible = true;
+            view_.buttonTextVisible = false;
+            break;
+        case EButtonAdsState::DelayBeforeShowAds: {
+            view_.spinnerVisible = false;
+            const MetaCharacterData* current = gods_->CurrentCharacter();
+            const std::int64_t delayTicks = current != nullptr ? current->unlockRewardAdsMoment - clock_->UtcNowTicks() : 0;
+            timer_->Launch(static_cast<float>(static_cast<double>(delayTicks) / kTicksPerSecond), [this] { UpdateUI(); });
+            view_.timerVisible = timer_->IsEnabled();
+            view_.timerText = timer_->Text();
+            SetButtonEnabled(false);
+            break;
+        }
+        case EButtonAdsState::ButtonDisabled:
+            timer_->Stop();
+            view_.timerVisible = false;
+            view_.spinnerVisible = false;
+            SetButtonEnabled(false);
+            view_.blockVisible = false;
+            break;
+        case EButtonAdsState::None:
+            break;
+    }
+}
+
+void SkillPointsForAd::SetButtonEnabled(bool enabled) {
+    if (blockButtonActions_) return;
+    view_.buttonInteractable = enabled;
+    view_.buttonTextVisible = enabled;
+}
+
+long long SkillPointsForAd::SecondsLeft() const {
+    const MetaCharacterData* current = gods_ != nullptr ? gods_->CurrentCharacter() : nullptr;
+    if (current == nullptr || current->quantityViewedAds < 1) return 0;
+    const std::int64_t ticks = current->unlockRewardAdsMoment - clock_->UtcNowTicks();
+    return ticks > 0 ? (ticks + kTicksPerSecond - 1) / kTicksPerSecond : 0;
+}
+
+void SkillPointsForAd::OnAdsRewardButtonClick(std::function<void()> done) {
+    if (!initialized_ || !isButtonEnabled_) return;
+    if (!AdReady()) {
+        if (MessageAboutTheLoadOfAdsPopup* notice = loadNotice_.Get()) notice->Show();
+        AdNotLoaded.Invoke();
+        return;
+    }
+    SetButtonEnabled(false);
+    view_.spinnerVisible = true;
+    Publish();
+    std::weak_ptr<bool> alive = alive_;
+    ads_->Show(
+        _placement,
+        [this, alive, done] {
+            if (const auto live = alive.lock(); live && *live) OnAdWatched();
+            if (done) done();
+        },
+        // A failed or closed ad leaves no spinner behind: the button is chosen again.
+        [this, alive, done] {
+            if (const auto live = alive.lock(); live && *live) UpdateUI();
+            if (done) done();
+        });
+}
+
+void SkillPointsForAd::OnAdWatched() {
+    gods_->AddSkillPointForCurrentCharacter();
+    gods_->CountSkillPointAd(GetUnlockRewardAdsMoment(*clock_, GetSecondsForRewardAdsTimer(remote_)));
+    UpdateUI();
+}
+
+void SkillPointsForAd::ReceiveReward() { gods_->AddSkillPointForCurrentCharacter(); }
+
+void SkillPointsForAd::Update(const engine::FrameTime& time) {
+    if (!timer_ || !timer_->IsEnabled()) return;
+    timer_->Update(time.deltaTime);
+    const bool visible = timer_->IsEnabled();
+    if (view_.state == EButtonAdsState::DelayBeforeShowAds && (visible != view_.timerVisible || timer_->Text() != view_.timerText)) {
+        view_.timerVisible = visible;
+        view_.timerText = timer_->Text();
+        Publish();
+    }
+}
+
+void SkillPointsForAd::Publish() { ViewChanged.Invoke(); }
+
+}  // namespace game

@@ -1,0 +1,198 @@
+#include "gods/altar/ui/RitualAltarBarView.h"
+
+#include "engine/art/ArtIds.h"
+#include "engine/art/SpriteLibrary.h"
+#include "engine/core/Scene.h"
+#include "gods/MetaGameService.h"
+#include "gods/altar/ui/RitualAltarBar.h"
+#include "gods/altar/ui/RitualAltarPopup.h"
+#include "gods/altar/ui/RitualGoodPresenter.h"
+#include "gods/ui/art/GodArt.h"
+#include "economy/goods/GameResourceService.h"
+#include "shell/startup/ShellUi.h"
+
+#include <cmath>
+
+namespace game {
+
+using namespace shell_ui;
+namespace art = engine::art;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr float kTile = 100.0f;
+
+template <class T>
+void SetShown(engine::Handle<T>& handle, bool shown) {
+    if (T* object = handle.Get()) object->SetActive(shown);
+}
+
+}  // namespace
+
+RitualAltarBarView& RitualAltarBarView::Build(engine::Scene& scene, RitualAltarBar& bar, const MetaGameService& gods,
+                                              const GameResourceService& goods, const art::SpriteLibrary& library) {
+    auto& view = scene.Create<RitualAltarBarView>();
+    view.SetSortingOrder(1);
+    view.bar_ = &bar;
+    view.gods_ = &gods;
+    view.goods_ = &goods;
+    view.art_ = &library;
+    const art::SpriteLibrary* lib = &library;
+
+    auto& root = AddImage(view, lib, art::kPanelDark, {1, 1, 1, 0.92f}, "AltarStrip");
+    root.Place({0.5f, 0}, {0, 290}, {1040, 160}, {0.5f, 0});
+    root.SetRaycastTarget(true);
+    view.root_ = root.GetHandle<ui::Image>();
+    auto& altarButton = AddButton(root, lib, "Purple", "", 0, "AltarButton");
+    altarButton.Place({0, 0.5f}, {14, 0}, {140, 140}, {0, 0.5f});
+    auto& head = AddImage(altarButton, lib, art::kMissing, {1, 1, 1, 1}, "Head");
+    head.Stretch(10, 10, 10, 10);
+    head.SetPreserveAspect(true);
+    view.head_ = head.GetHandle<ui::Image>();
+
+    auto& orders = root.AddChild<ui::RectTransform>("Orders");
+    orders.Place({0, 0}, {170, 0}, {860, 160}, {0, 0});
+    view.orders_ = orders.GetHandle();
+    for (int i = 0; i < 2; ++i) {
+        Preview preview;
+        auto& button = AddButton(orders, lib, i == 0 ? "Blue" : "Orange", "", 0, i == 0 ? "Regular" : "Special");
+        button.Place({0, 0.5f}, {i * 430.0f, 0}, {415, 140}, {0, 0.5f});
+        for (int t = 0; t < 2; ++t) {
+            auto& tile = button.AddChild<RitualGoodPresenter>("Asked" + std::to_string(t));
+            tile.Place({0, 0.5f}, {14.0f + t * 110.0f, -8}, {kTile, kTile}, {0, 0.5f});
+            tile.Build(lib, kTile);
+            preview.asked[static_cast<std::size_t>(t)] = tile.GetHandle<RitualGoodPresenter>();
+        }
+        AddImage(button, lib, art::kStarIcon, {1, 1, 1, 1}, "Star").Place({0, 0.5f}, {240, 0}, {70, 70}, {0, 0.5f});
+        auto& levels = AddText(button, "", 46, kLight, ui::HorizontalAlignment::Left, "Levels");
+        levels.Place({0, 0}, {300, 0}, {115, 140}, {0, 0});
+        levels.SetAutoSize(28);
+        levels.SetBold(true);
+        levels.SetOutline({0.2f, 0.05f, 0.3f, 1}, 4);
+        preview.button = button.GetHandle<ui::Button>();
+        preview.levels = levels.GetHandle<ui::Text>();
+        view.previews_[static_cast<std::size_t>(i)] = preview;
+    }
+
+    auto& timerView = root.AddChild<ui::RectTransform>("Timer");
+    timerView.Place({0, 0}, {170, 0}, {860, 160}, {0, 0});
+    view.timerView_ = timerView.GetHandle();
+    auto& ritual = AddLocalizedText(timerView, "RitualAltarLabelRitual", 40, kLight, ui::HorizontalAlignment::Left, "Label");
+    ritual.Place({0, 0}, {20, 14}, {400, 56}, {0, 0});
+    AddImage(timerView, lib, art::kTimerIcon, {1, 1, 1, 1}, "Icon").Place({0, 0}, {20, 80}, {60, 60}, {0, 0});
+    auto& timer = AddText(timerView, "", 56, {1, 0.85f, 0.4f, 1}, ui::HorizontalAlignment::Left, "Countdown");
+    timer.Place({0, 0}, {96, 74}, {300, 72}, {0, 0});
+    timer.SetBold(true);
+    view.timer_ = timer.GetHandle<ui::Text>();
+    auto& skip = AddButton(timerView, lib, "Orange", "", 0, "Skip");
+    skip.Place({1, 0.5f}, {-14, 0}, {300, 120}, {1, 0.5f});
+    AddImage(skip, lib, art::kAdIcon, {1, 1, 1, 1}, "Icon").Place({0, 0.5f}, {18, 0}, {70, 70}, {0, 0.5f});
+    auto& skipText = AddLocalizedText(skip, "RitualAltarButtonBonus", 40, kLight, ui::HorizontalAlignment::Left, "Text");
+    skipText.Place({0, 0}, {100, 0}, {190, 120}, {0, 0});
+    skipText.SetBold(true);
+    view.skip_ = skip.GetHandle<ui::Button>();
+
+    auto& rewardView = root.AddChild<ui::RectTransform>("Reward");
+    rewardView.Place({0, 0}, {170, 0}, {860, 160}, {0, 0});
+    view.rewardView_ = rewardView.GetHandle();
+    for (int t = 0; t < 4; ++t) {
+        auto& tile = rewardView.AddChild<RitualGoodPresenter>("Reward" + std::to_string(t));
+        tile.Place({0, 0.5f}, {14.0f + t * 115.0f, -8}, {kTile, kTile}, {0, 0.5f});
+        tile.Build(lib, kTile);
+        view.rewards_[static_cast<std::size_t>(t)] = tile.GetHandle<RitualGoodPresenter>();
+    }
+    auto& collect = AddButton(rewardView, lib, "Yellow", "OK", 48, "Collect");
+    collect.Place({1, 0.5f}, {-14, 0}, {300, 120}, {1, 0.5f});
+
+    RitualAltarBar* model = &bar;
+    auto& c = view.connections_;
+    c.push_back(altarButton.OnClick().Subscribe([model] { model->OpenAltar(); }));
+    for (Preview& preview : view.previews_) {
+        c.push_back(preview.button->OnClick().Subscribe([model] { model->OpenAltar(); }));
+    }
+    c.push_back(skip.OnClick().Subscribe([model] { model->SkipClick(); }));
+    c.push_back(collect.OnClick().Subscribe([model] { model->CollectClick(); }));
+    return view;
+}
+
+void RitualAltarBarView::Update(const engine::FrameTime&) { Redraw(); }
+
+void RitualAltarBarView::Redraw() {
+    RitualAltarBar& bar = *bar_;
+    if (!bar.Altar().IsLoaded() || bar.Altar().RegularOrder() == nullptr) {
+        SetShown(root_, false);
+        return;
+    }
+    SetShown(root_, bar.Visible());
+    if (!bar.Visible()) return;
+    RitualAltarService& altar = bar.Altar();
+    if (auto* head = head_.Get(); head != nullptr && shownGoddess_ != altar.IndexCurrentGodness()) {
+        shownGoddess_ = altar.IndexCurrentGodness();
+        if (const MetaCharacterData* god = gods_->GetCharacterByIndex(shownGoddess_)) {
+            engine::render::SpriteRef sprite = Sprite(art_, god_art::HeadId(god->id));
+            head->SetSprite(sprite ? sprite : Sprite(art_, art::kSkullIcon));
+        }
+    }
+    const RitualAltarBar::EViewType view = bar.View();
+    SetShown(orders_, view == RitualAltarBar::EViewType::ORDER);
+    SetShown(timerView_, view == RitualAltarBar::EViewType::TIMER);
+    SetShown(rewardView_, view == RitualAltarBar::EViewType::REWARD);
+    if (view == RitualAltarBar::EViewType::ORDER) {
+        for (int i = 0; i < 2; ++i) {
+            Preview& preview = previews_[static_cast<std::size_t>(i)];
+            const bool shown = i == 0 ? bar.RegularPreviewShown() : bar.SpecialPreviewShown();
+            SetShown(preview.button, shown);
+            if (!shown) continue;
+            const RitualAltarService::OrderPtr& order = i == 0 ? altar.RegularOrder() : altar.SpecialOrder();
+            const std::vector<Good>& asked = order->GetOrder();
+            const float percents = static_cast<float>(gods_->AdditionalCharacterLevelsPercents());
+            if (preview.shownOrder == order.get() && preview.shownCount == asked.size() &&
+                preview.shownPercents == percents) {
+                // The same order: only what is held may have changed.
+                for (std::size_t t = 0; t < preview.asked.size() && t < asked.size(); ++t) {
+                    RitualGoodPresenter* tile = preview.asked[t].Get();
+                    if (tile != nullptr && preview.resources[t]) {
+                        tile->SetIndicator(goods_->HasResource(*preview.resources[t]));
+                    }
+                }
+                continue;
+            }
+            preview.shownOrder = order.get();
+            preview.shownCount = asked.size();
+            preview.shownPercents = percents;
+            for (std::size_t t = 0; t < preview.asked.size(); ++t) {
+                preview.resources[t] = t < asked.size() ? goods_->ConvertGoodToResource(asked[t]) : nullptr;
+                RitualGoodPresenter* tile = preview.asked[t].Get();
+                if (tile == nullptr) continue;
+                tile->SetActive(t < asked.size());
+                if (t >= asked.size()) continue;
+                tile->Initialize(asked[t], *goods_);
+                if (preview.resources[t]) tile->SetIndicator(goods_->HasResource(*preview.resources[t]));
+            }
+            int levels = 0;
+            for (const Good& good : order->GetReward()) {
+                if (good.goodName != EGoodName::AddLevelCurrentGodness) continue;
+                const float n = static_cast<float>(good.addingLevelsNumber);
+                levels = good.addingLevelsNumber +
+                         static_cast<int>(std::ceil(n / 100.0f * gods_->AdditionalCharacterLevelsPercents()));
+            }
+            if (auto* text = preview.levels.Get()) text->SetText("+" + std::to_string(levels));
+        }
+    } else if (view == RitualAltarBar::EViewType::TIMER) {
+        if (auto* text = timer_.Get()) text->SetText(bar.TimerText());
+        SetShown(skip_, !altar.IsPremium());
+    } else {
+        const RitualAltarService::OrderPtr order = bar.CurrentOrder();
+        std::vector<Good> goods = order->GetReward();
+        if (order->IsBonus() || altar.IsPremium()) goods.push_back(order->GetBonus());
+        for (std::size_t t = 0; t < rewards_.size(); ++t) {
+            RitualGoodPresenter* tile = rewards_[t].Get();
+            if (tile == nullptr) continue;
+            tile->SetActive(t < goods.size());
+            if (t < goods.size()) tile->Initialize(goods[t], *goods_);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,217 @@
+#include "gods/altar/ui/RitualAltarPopup.h"
+
+#include "data/tables/enums/EResourceType.h"
+#include "economy/goods/GameResourceService.h"
+#include "economy/goods/GoldResource.h"
+#include "economy/shop/NotEnoughResourcesPopup.h"
+#include "economy/shop/ShopWindowSupport.h"
+#include "economy/skulls/SkullsService.h"
+#include "economy/wallet/WalletService.h"
+#include "foundation/signals/WindowSignals.h"
+#include "foundation/sound/GameSounds.h"
+#include "gods/MetaGameService.h"
+#include "gods/altar/IAltarField.h"
+#include "gods/altar/ui/RitualFinishPopup.h"
+#include "shell/settings/MergeSettings.h"
+#include "engine/signal/SignalBus.h"
+#include "shell/windows/WindowManager.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace game {
+namespace {
+
+bool Holds(EAltarOrderState state) {
+    return state == EAltarOrderState::Running || state == EAltarOrderState::Ready;
+}
+
+}  // namespace
+
+RitualAltarPopup::RitualAltarPopup() {
+    SetIsAboveUpperUi(false);
+    SetIsAboveBotomUi(true);
+}
+
+void RitualAltarPopup::InjectDependencies(engine::di::Container& container) {
+    UnderlayWindow<RitualAltarPopup>::InjectDependencies(container);
+}
+
+void RitualAltarPopup::Construct(WindowManager& windowManager, RitualAltarService& altar, MetaGameService& gods,
+                                 WalletService& wallet, SkullsService& skulls, GameResourceService& goods,
+                                 IAltarField& field, RitualFinishPopup& finishPopup, const MergeSettings* mergeSettings,
+                                 NotEnoughResourcesPopup* notEnough, GameSounds* sounds) {
+    windows_ = &windowManager;
+    altar_ = &altar;
+    gods_ = &gods;
+    wallet_ = &wallet;
+    skulls_ = &skulls;
+    goods_ = &goods;
+    field_ = &field;
+    finish_ = &finishPopup;
+    merge_ = mergeSettings;
+    notEnough_ = notEnough;
+    sounds_ = sounds;
+    windowManager.RegisterCreatedWindow(*this);
+    auto changed = [this] { Changed.Invoke(); };
+    connections_ += altar.OnDataChanged.Subscribe(changed);
+    connections_ += altar.OnPremiumEnabled.Subscribe(changed);
+    connections_ += altar.OnCurrentGodnessChanged.Subscribe([changed](int) { changed(); });
+    connections_ += altar.OnRitualsNumberChanged.Subscribe([changed](int) { changed(); });
+    connections_ += altar.OnRegularOrderChanged.Subscribe([changed](const RitualAltarService::OrderPtr&) { changed(); });
+    connections_ += altar.OnSpecialOrderChanged.Subscribe([changed](const RitualAltarService::OrderPtr&) { changed(); });
+    connections_ += altar.OnRitualComplete.Subscribe(
+        [this](const RitualAltarService::OrderPtr& order, const std::optional<Good>& countReward) {
+            OnRitualComplete(order, countReward);
+        });
+}
+
+void RitualAltarPopup::Show() {
+    if (windows_ == nullptr) return;
+    windows_->CloseAll();
+    if (_signalBus != nullptr) _signalBus->Fire(AllClosedSignal{});
+    ShopWindowSupport::ShowNow(windows_, ClassName);
+    Play(GameSounds::PopupOpen);
+    Changed.Invoke();
+}
+
+void RitualAltarPopup::BackClick() {
+    Play(GameSounds::Click);
+    Close(true);
+}
+
+void RitualAltarPopup::Play(std::string_view sound) { ShopWindowSupport::Play(sounds_, sound, this); }
+
+const RitualAltarService::OrderPtr& RitualAltarPopup::Order(bool special) const {
+    return special ? altar_->SpecialOrder() : altar_->RegularOrder();
+}
+
+RitualAltarPopup::EViewType RitualAltarPopup::CardView(bool special) const {
+    const RitualAltarService::OrderPtr& order = Order(special);
+    if (order == nullptr) return EViewType::COOLDOWN;
+    switch (order->State()) {
+        case EAltarOrderState::Waiting: return EViewType::ORDER;
+        case EAltarOrderState::Running: return EViewType::TIMER;
+        case EAltarOrderState::Ready: return EViewType::REWARD;
+        default: return EViewType::COOLDOWN;
+    }
+}
+
+bool RitualAltarPopup::CardShown(bool special) const {
+    const RitualAltarService::OrderPtr& own = Order(special);
+    const RitualAltarService::OrderPtr& other = Order(!special);
+    if (own == nullptr || other == nullptr) return false;
+    return !own->IsCooldown() && !Holds(other->State());
+}
+
+std::vector<bool> RitualAltarPopup::HasAsked(bool special) const {
+    std::vector<bool> has;
+    const RitualAltarService::OrderPtr& order = Order(special);
+    if (order == nullptr) return has;
+    for (const GameResource& good : goods_->ConvertGoodToResource(order->GetOrder())) {
+        has.push_back(good != nullptr && goods_->HasResource(*good));
+    }
+    has.push_back(wallet_->HasGoldAmount(order->GetCost()));
+    return has;
+}
+
+bool RitualAltarPopup::HasEverything(bool special) const {
+    const std::vector<bool> has = HasAsked(special);
+    return !has.empty() && std::find(has.begin(), has.end(), false) == has.end();
+}
+
+std::string RitualAltarPopup::TimerText(bool special) const {
+    const RitualAltarService::OrderPtr& order = Order(special);
+    if (order == nullptr) return {};
+    switch (order->State()) {
+        case EAltarOrderState::Waiting:
+            return order->HasLifeTime() ? FormatCardTimer(std::max(0, order->GetLifeTimeLeftSec())) : std::string();
+        case EAltarOrderState::Running: return FormatCardTimer(std::max(0, order->GetTimeLeftSec()));
+        default: return {};
+    }
+}
+
+int RitualAltarPopup::SkipCrystals(bool special) const {
+    const RitualAltarService::OrderPtr& order = Order(special);
+    if (order == nullptr || order->SkipMode() != EAltarRitualSkipMode::CRYSTAL) return 0;
+    return altar_->GetRitualSkipCrystalPrice(*order);
+}
+
+std::vector<Good> RitualAltarPopup::RewardView(bool special) const {
+    const RitualAltarService::OrderPtr& order = Order(special);
+    if (order == nullptr) return {};
+    std::vector<Good> goods = order->GetReward();
+    const bool ready = order->State() == EAltarOrderState::Ready;
+    if (ready && (order->IsBonus() || altar_->IsPremium())) goods.push_back(order->GetBonus());
+    return goods;
+}
+
+MissingGoodsOffer RitualAltarPopup::MissingGoods(bool special) const {
+    const RitualAltarService::OrderPtr& order = Order(special);
+    if (order == nullptr || order->State() != EAltarOrderState::Waiting) return {};
+    return PriceMissingGoods(*order, *skulls_, *wallet_, *goods_, *field_, merge_ ? merge_->unitShopUnlockShift : 5,
+                             merge_ ? merge_->priceCrystalLastUnit : 15);
+}
+
+bool RitualAltarPopup::StartClick(bool special) {
+    // A hidden card cannot be tapped: one ritual at a time.
+    const bool started = CardShown(special) && altar_->StartOrder(Order(special));
+    Play(started ? GameSounds::Click : GameSounds::Denied);
+    Changed.Invoke();
+    return started;
+}
+
+bool RitualAltarPopup::SkipClick(bool special) {
+    const RitualAltarService::OrderPtr& order = Order(special);
+    if (order == nullptr || order->State() != EAltarOrderState::Running) return false;
+    if (order->SkipMode() == EAltarRitualSkipMode::CRYSTAL && !wallet_->HasCrystalAmount(SkipCrystals(special))) {
+        Play(GameSounds::Denied);
+        if (notEnough_ != nullptr) notEnough_->Show(EResourceType::Crystal);
+        return false;
+    }
+    const bool skipped = altar_->SkipRitual(order);
+    Play(skipped ? GameSounds::Coin : GameSounds::Denied);
+    Changed.Invoke();
+    return skipped;
+}
+
+bool RitualAltarPopup::CollectClick(bool special) {
+    const RitualAltarService::OrderPtr order = Order(special);
+    Play(GameSounds::Coin);
+    return altar_->ReceiveRewards(order);
+}
+
+bool RitualAltarPopup::BuyMissingClick(bool special) {
+    const MissingGoodsOffer offer = MissingGoods(special);
+    if (offer.Empty()) return false;
+    if (!wallet_->TrySubtractCrystal(offer.crystals)) {
+        Play(GameSounds::Denied);
+        if (notEnough_ != nullptr) notEnough_->Show(EResourceType::Crystal);
+        return false;
+    }
+    GameResources list;
+    for (const Good& good : offer.goods) list.push_back(goods_->ConvertGoodToResource(good));
+    if (offer.gold > engine::LargeNumber(0)) list.push_back(std::make_shared<GoldResource>(offer.gold));
+    goods_->ReceiveResource(list);
+    Play(GameSounds::Coin);
+    Changed.Invoke();
+    return true;
+}
+
+bool RitualAltarPopup::BuyPremiumClick() {
+    const bool bought = altar_->TryBuyPremium();
+    if (!bought) Play(GameSounds::Denied);
+    Changed.Invoke();
+    return bought;
+}
+
+void RitualAltarPopup::OnRitualComplete(const RitualAltarService::OrderPtr& order,
+                                        const std::optional<Good>& countReward) {
+    std::vector<Good> list = order->GetReward();
+    if (order->IsBonus() || altar_->IsPremium()) list.push_back(order->GetBonus());
+    if (countReward) list.push_back(*countReward);
+    Close(true);
+    finish_->Show(std::move(list), countReward);
+}
+
+}  // namespace game

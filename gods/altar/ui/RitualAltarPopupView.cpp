@@ -1,0 +1,287 @@
+#include "gods/altar/ui/RitualAltarPopupView.h"
+
+#include "engine/art/ArtIds.h"
+#include "engine/art/SpriteLibrary.h"
+#include "gods/MetaGameService.h"
+#include "gods/altar/ui/RitualAltarPopup.h"
+#include "gods/altar/ui/RitualGoodPresenter.h"
+#include "gods/ui/art/GodArt.h"
+#include "shell/startup/ShellUi.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace shell_ui;
+namespace art = engine::art;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr engine::Color kMuted{0.45f, 0.36f, 0.55f, 1};
+constexpr float kTile = 120.0f;
+constexpr int kCells = 10;
+
+template <class T>
+void SetShown(engine::Handle<T>& handle, bool shown) {
+    if (T* object = handle.Get()) object->SetActive(shown);
+}
+
+RitualGoodPresenter& AddTile(engine::Object& parent, const art::SpriteLibrary* library, float x, float y,
+                             const std::string& name) {
+    auto& tile = parent.AddChild<RitualGoodPresenter>(name);
+    tile.Place({0, 0}, {x, y}, {kTile, kTile}, {0, 0});
+    tile.Build(library, kTile);
+    return tile;
+}
+
+}  // namespace
+
+RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const GameResourceService& goods,
+                                                  const art::SpriteLibrary& library) {
+    auto& view = popup.AddChild<RitualAltarPopupView>();
+    view.SetSortingOrder(500);
+    view.popup_ = &popup;
+    view.goods_ = &goods;
+    view.art_ = &library;
+    const art::SpriteLibrary* lib = &library;
+
+    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.75f}, "Dim");
+    dim.Stretch();
+    dim.SetRaycastTarget(true);
+    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
+    panel.Place({0.5f, 0.5f}, {0, 0}, {1020, 1820});
+    panel.SetRaycastTarget(true);
+    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
+    header.Place({0.5f, 0}, {0, -40}, {620, 130}, {0.5f, 0});
+    auto& title = AddLocalizedText(header, "RitualAltarLabelRitual", 64, kLight, ui::HorizontalAlignment::Center, "Title");
+    title.Stretch();
+    title.SetBold(true);
+    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
+    auto& back = AddButton(panel, lib, "Red", "", 0, "Back");
+    back.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
+    AddImage(back, lib, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
+
+    // The altar: its stone, the goddess standing on it or the offered doll pulsing.
+    auto& altar = AddImage(panel, lib, god_art::kAltarBackdrop, {1, 1, 1, 1}, "Altar");
+    altar.Place({0.5f, 0}, {0, 110}, {940, 380}, {0.5f, 0});
+    view.background_ = altar.GetHandle<ui::Image>();
+    auto& goddess = AddImage(altar, lib, art::kMissing, {1, 1, 1, 1}, "Goddess");
+    goddess.Place({0.5f, 1}, {0, -10}, {300, 340}, {0.5f, 1});
+    goddess.SetPreserveAspect(true);
+    view.goddess_ = goddess.GetHandle<ui::Image>();
+    auto& doll = AddImage(altar, lib, art::kMissing, {1, 1, 1, 1}, "RitualDoll");
+    doll.Place({0.5f, 1}, {0, -30}, {220, 220}, {0.5f, 1});
+    doll.SetPreserveAspect(true);
+    view.ritualDoll_ = doll.GetHandle<ui::Image>();
+    auto& goddessLabel = AddText(altar, "", 40, kLight, ui::HorizontalAlignment::Left, "GoddessLabel");
+    goddessLabel.Place({0, 0}, {24, 16}, {520, 60}, {0, 0});
+    goddessLabel.SetBold(true);
+    goddessLabel.SetOutline({0.2f, 0.05f, 0.3f, 1}, 4);
+    view.goddessLabel_ = goddessLabel.GetHandle<ui::Text>();
+
+    // The ritual counter towards the count reward.
+    auto& counter = AddImage(panel, lib, art::kPanelDark, {1, 1, 1, 1}, "Counter");
+    counter.Place({0.5f, 0}, {0, 500}, {940, 150}, {0.5f, 0});
+    auto& counterLabel = AddText(counter, "", 36, kLight, ui::HorizontalAlignment::Left, "CounterLabel");
+    counterLabel.Place({0, 0}, {24, 10}, {700, 50}, {0, 0});
+    view.counterLabel_ = counterLabel.GetHandle<ui::Text>();
+    for (int i = 0; i < kCells; ++i) {
+        auto& cell = AddImage(counter, lib, art::kBarFill, {1, 1, 1, 1}, "Cell" + std::to_string(i));
+        cell.Place({0, 0}, {24.0f + i * 72.0f, 72}, {60, 56}, {0, 0});
+        view.cells_.push_back(cell.GetHandle<ui::Image>());
+    }
+    auto& reward = counter.AddChild<RitualGoodPresenter>("CountReward");
+    reward.Place({1, 0.5f}, {-20, 0}, {kTile, kTile}, {1, 0.5f});
+    reward.Build(lib, kTile);
+    view.countReward_ = reward.GetHandle<RitualGoodPresenter>();
+
+    for (int i = 0; i < 2; ++i) {
+        auto& card = AddImage(panel, lib, art::kSlotFrame, {1, 1, 1, 1}, i == 0 ? "RegularCard" : "SpecialCard");
+        card.Place({0.5f, 0}, {0, 670.0f + i * 520.0f}, {940, 500}, {0.5f, 0});
+        view.cards_[static_cast<std::size_t>(i)] = view.BuildCard(card, i == 1);
+    }
+
+    auto& premium = AddButton(panel, lib, "Purple", "", 0, "Premium");
+    premium.Place({0.5f, 1}, {0, -24}, {520, 110}, {0.5f, 1});
+    AddImage(premium, lib, art::kStarIcon, {1, 1, 1, 1}, "Star").Place({0, 0.5f}, {18, 0}, {76, 76}, {0, 0.5f});
+    AddImage(premium, lib, art::kCrystalIcon, {1, 1, 1, 1}, "Crystal").Place({0, 0.5f}, {110, 0}, {60, 60}, {0, 0.5f});
+    auto& premiumPrice = AddText(premium, "", 44, kLight,
+                                 ui::HorizontalAlignment::Left, "Price");
+    premiumPrice.Place({0, 0}, {180, 0}, {320, 110}, {0, 0});
+    premiumPrice.SetBold(true);
+    view.premium_ = premium.GetHandle<ui::Button>();
+    view.premiumPrice_ = premiumPrice.GetHandle<ui::Text>();
+
+    RitualAltarPopup* window = &popup;
+    auto& c = view.connections_;
+    c.push_back(back.OnClick().Subscribe([window] { window->BackClick(); }));
+    c.push_back(premium.OnClick().Subscribe([window] { window->BuyPremiumClick(); }));
+    for (int i = 0; i < 2; ++i) {
+        const bool special = i == 1;
+        Card& card = view.cards_[static_cast<std::size_t>(i)];
+        c.push_back(card.start->OnClick().Subscribe([window, special] { window->StartClick(special); }));
+        c.push_back(card.buy->OnClick().Subscribe([window, special] { window->BuyMissingClick(special); }));
+        c.push_back(card.skip->OnClick().Subscribe([window, special] { window->SkipClick(special); }));
+        c.push_back(card.collect->OnClick().Subscribe([window, special] { window->CollectClick(special); }));
+    }
+    return view;
+}
+
+RitualAltarPopupView::Card RitualAltarPopupView::BuildCard(ui::Image& panel, bool special) {
+    const art::SpriteLibrary* lib = art_;
+    Card card;
+    card.panel = panel.GetHandle<ui::Image>();
+    auto& title = AddText(panel, special ? "Special" : "Regular", 40, kInk, ui::HorizontalAlignment::Left, "Title");
+    title.Place({0, 0}, {30, 14}, {500, 56}, {0, 0});
+    title.SetBold(true);
+    card.title = title.GetHandle<ui::Text>();
+    auto& timer = AddText(panel, "", 40, {0.75f, 0.2f, 0.35f, 1}, ui::HorizontalAlignment::Right, "Timer");
+    timer.Place({1, 0}, {-30, 14}, {210, 56}, {1, 0});
+    timer.SetBold(true);
+    card.timer = timer.GetHandle<ui::Text>();
+    auto& timerIcon = AddImage(panel, lib, art::kTimerIcon, {1, 1, 1, 1}, "TimerIcon");
+    timerIcon.Place({1, 0}, {-250, 16}, {50, 50}, {1, 0});
+    card.timerIcon = timerIcon.GetHandle<ui::Image>();
+    for (int i = 0; i < kTiles; ++i) {
+        card.asked[static_cast<std::size_t>(i)] =
+            AddTile(panel, lib, 30.0f + i * 140.0f, 90, "Asked" + std::to_string(i)).GetHandle<RitualGoodPresenter>();
+        card.rewards[static_cast<std::size_t>(i)] =
+            AddTile(panel, lib, 30.0f + i * 140.0f, 250, "Reward" + std::to_string(i)).GetHandle<RitualGoodPresenter>();
+    }
+    auto& asks = AddImage(panel, lib, art::kPlusIcon, {1, 1, 1, 1}, "RewardMark");
+    asks.Place({0, 0}, {0, 236}, {36, 36}, {0, 0});
+    auto& start = AddLocalizedButton(panel, lib, "Green", "RitualAltarLabelRitual", 44, "Start");
+    start.Place({1, 1}, {-30, -30}, {300, 120}, {1, 1});
+    card.start = start.GetHandle<ui::Button>();
+    auto& buy = AddButton(panel, lib, "Blue", "", 0, "BuyMissing");
+    buy.Place({1, 0}, {-30, 100}, {300, 110}, {1, 0});
+    AddImage(buy, lib, art::kPlusIcon, {1, 1, 1, 1}, "Plus").Place({0, 0.5f}, {14, 0}, {56, 56}, {0, 0.5f});
+    AddImage(buy, lib, art::kCrystalIcon, {1, 1, 1, 1}, "Crystal").Place({0, 0.5f}, {80, 0}, {56, 56}, {0, 0.5f});
+    auto& buyPrice = AddText(buy, "", 42, kLight, ui::HorizontalAlignment::Left, "Price");
+    buyPrice.Place({0, 0}, {146, 0}, {150, 110}, {0, 0});
+    buyPrice.SetBold(true);
+    card.buy = buy.GetHandle<ui::Button>();
+    card.buyPrice = buyPrice.GetHandle<ui::Text>();
+    auto& skip = AddButton(panel, lib, "Orange", "", 0, "Skip");
+    skip.Place({1, 1}, {-30, -30}, {300, 120}, {1, 1});
+    auto& skipIcon = AddImage(skip, lib, art::kAdIcon, {1, 1, 1, 1}, "Icon");
+    skipIcon.Place({0, 0.5f}, {20, 0}, {70, 70}, {0, 0.5f});
+    auto& skipPrice = AddLocalizedText(skip, "RitualAltarButtonBonus", 40, kLight, ui::HorizontalAlignment::Left, "Price");
+    skipPrice.Place({0, 0}, {100, 0}, {190, 120}, {0, 0});
+    skipPrice.SetBold(true);
+    card.skip = skip.GetHandle<ui::Button>();
+    card.skipIcon = skipIcon.GetHandle<ui::Image>();
+    card.skipPrice = skipPrice.GetHandle<ui::Text>();
+    auto& collect = AddButton(panel, lib, "Yellow", "OK", 48, "Collect");
+    collect.Place({1, 1}, {-30, -30}, {300, 120}, {1, 1});
+    AddImage(collect, lib, art::kCheckIcon, {1, 1, 1, 1}, "Icon").Place({0, 0.5f}, {20, 0}, {70, 70}, {0, 0.5f});
+    card.collect = collect.GetHandle<ui::Button>();
+    return card;
+}
+
+void RitualAltarPopupView::Update(const engine::FrameTime&) {
+    if (popup_->ActiveInHierarchy()) Redraw();
+}
+
+void RitualAltarPopupView::Redraw() {
+    RitualAltarPopup& popup = *popup_;
+    const int goddess = popup.GoddessIndex();
+    const MetaCharacterData* god = popup.Gods().GetCharacterByIndex(goddess);
+    const bool ritual = popup.Order(false) != nullptr && popup.Order(true) != nullptr &&
+                        (popup.CardView(false) == RitualAltarPopup::EViewType::TIMER ||
+                         popup.CardView(false) == RitualAltarPopup::EViewType::REWARD ||
+                         popup.CardView(true) == RitualAltarPopup::EViewType::TIMER ||
+                         popup.CardView(true) == RitualAltarPopup::EViewType::REWARD);
+    if (auto* image = goddess_.Get()) {
+        image->SetActive(!ritual);
+        if (god != nullptr) {
+            engine::render::SpriteRef sprite = Sprite(art_, god_art::BodyId(god->id));
+            image->SetSprite(sprite ? sprite : Sprite(art_, art::kSkullIcon));
+        }
+    }
+    if (auto* image = ritualDoll_.Get()) {
+        image->SetActive(ritual);
+        const bool special = popup.CardView(true) == RitualAltarPopup::EViewType::TIMER ||
+                             popup.CardView(true) == RitualAltarPopup::EViewType::REWARD;
+        if (const auto& order = popup.Order(special)) {
+            image->SetSprite(Sprite(art_, art::DollSpriteId(std::clamp(order->AskedUnitLevel(), 1, art::kDollCount))));
+        }
+    }
+    if (auto* label = goddessLabel_.Get()) {
+        label->SetText(god != nullptr ? god->id + "  Lv " + std::to_string(god->level) + "   * " +
+                                            std::to_string(god->skillPoints)
+                                      : std::string());
+    }
+    if (auto* image = background_.Get()) {
+        image->SetColor(popup.IsPremium() ? engine::Color{1, 0.9f, 0.6f, 1} : engine::Color{1, 1, 1, 1});
+    }
+    const auto [done, needed] = popup.RitualCounter();
+    if (auto* label = counterLabel_.Get()) {
+        label->SetText(needed > 0 ? "Rituals " + std::to_string(done) + "/" + std::to_string(needed) : "");
+    }
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (auto* cell = cells_[i].Get()) {
+            cell->SetActive(static_cast<int>(i) < needed);
+            cell->SetColor(static_cast<int>(i) < done ? engine::Color{1, 0.8f, 0.3f, 1} : engine::Color{0.3f, 0.2f, 0.4f, 1});
+        }
+    }
+    if (auto* tile = countReward_.Get()) {
+        tile->SetActive(needed > 0 && popup.Altar().RewardForNumberOfRituals() != nullptr);
+        if (const Good* good = popup.Altar().RewardForNumberOfRituals()) tile->Initialize(*good, *goods_);
+    }
+    SetShown(premium_, !popup.IsPremium());
+    if (auto* t = premiumPrice_.Get()) t->SetText(std::to_string(popup.Altar().GetPremiumAltarCostCrystals()));
+    for (int i = 0; i < 2; ++i) RedrawCard(cards_[static_cast<std::size_t>(i)], i == 1);
+}
+
+void RitualAltarPopupView::RedrawCard(Card& card, bool special) {
+    RitualAltarPopup& popup = *popup_;
+    const bool shown = popup.CardShown(special);
+    SetShown(card.panel, shown);
+    if (!shown) return;
+    const auto view = popup.CardView(special);
+    using V = RitualAltarPopup::EViewType;
+    const auto& order = popup.Order(special);
+    const std::string timerText = popup.TimerText(special);
+    if (auto* t = card.timer.Get()) t->SetText(timerText);
+    SetShown(card.timerIcon, !timerText.empty());
+
+    std::vector<Good> asked = order->GetOrder();
+    const std::vector<bool> has = popup.HasAsked(special);
+    for (std::size_t i = 0; i < card.asked.size(); ++i) {
+        RitualGoodPresenter* tile = card.asked[i].Get();
+        if (tile == nullptr) continue;
+        const bool used = view == V::ORDER && i <= asked.size();
+        tile->SetActive(used);
+        if (!used) continue;
+        if (i < asked.size()) {
+            tile->Initialize(asked[i], *goods_);
+        } else {
+            tile->Show(Sprite(art_, art::kGoldIcon), order->GetCost().ToNaturalString());
+        }
+        if (i < has.size()) tile->SetIndicator(has[i]);
+    }
+    const std::vector<Good> rewards = popup.RewardView(special);
+    for (std::size_t i = 0; i < card.rewards.size(); ++i) {
+        RitualGoodPresenter* tile = card.rewards[i].Get();
+        if (tile == nullptr) continue;
+        tile->SetActive(i < rewards.size());
+        if (i < rewards.size()) tile->Initialize(rewards[i], *goods_);
+    }
+    const bool everything = popup.HasEverything(special);
+    SetShown(card.start, view == V::ORDER);
+    if (auto* b = card.start.Get()) b->SetSprite(Sprite(art_, art::ButtonSpriteId(everything ? "Green" : "Grey")));
+    const MissingGoodsOffer offer = view == V::ORDER ? popup.MissingGoods(special) : MissingGoodsOffer{};
+    SetShown(card.buy, view == V::ORDER && !offer.Empty());
+    if (auto* t = card.buyPrice.Get()) t->SetText(std::to_string(offer.crystals));
+    SetShown(card.skip, view == V::TIMER && !popup.IsPremium());
+    const int crystals = popup.SkipCrystals(special);
+    if (auto* icon = card.skipIcon.Get()) icon->SetSprite(Sprite(art_, crystals > 0 ? art::kCrystalIcon : art::kAdIcon));
+    if (crystals > 0) {
+        if (auto* t = card.skipPrice.Get()) t->SetText(std::to_string(crystals));
+    }
+    SetShown(card.collect, view == V::REWARD);
+}
+
+}  // namespace game

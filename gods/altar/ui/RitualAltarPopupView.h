@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/signal/Connection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <vector>
+
+namespace engine::art {
+class SpriteLibrary;
+}
+
+namespace game {
+
+class GameResourceService;
+class RitualAltarPopup;
+class RitualGoodPresenter;
+
+// The altar window's look: the goddess on the altar (or the doll of the
+// running ritual), the ritual counter with the count reward, the two order
+// cards in their views, the premium button and the back button. It follows
+// the window every frame while it is open.
+class RitualAltarPopupView : public engine::ui::Canvas {
+public:
+    explicit RitualAltarPopupView(std::string name = "RitualAltarPopupView") : engine::ui::Canvas(std::move(name)) {}
+
+    static RitualAltarPopupView& Build(RitualAltarPopup& popup, const GameResourceService& goods,
+                                       const engine::art::SpriteLibrary& art);
+
+protected:
+    void Update(const engine::FrameTime& time) override;
+
+private:
+    static constexpr int kTiles = 4;
+    struct Card {
+        engine::Handle<engine::ui::Image> panel;
+        engine::Handle<engine::ui::Text> title;
+        engine::Handle<engine::ui::Text> timer;
+        engine::Handle<engine::ui::Image> timerIcon;
+        engine::Handle<engine::ui::Text> asksLabel;
+        std::array<engine::Handle<RitualGoodPresenter>, kTiles> asked;
+        std::array<engine::Handle<RitualGoodPresenter>, kTiles> rewards;
+        engine::Handle<engine::ui::Button> start;
+        engine::Handle<engine::ui::Button> buy;
+        engine::Handle<engine::ui::Text> buyPrice;
+        engine::Handle<engine::ui::Button> skip;
+        engine::Handle<engine::ui::Image> skipIcon;
+        engine::Handle<engine::ui::Text> skipPrice;
+        engine::Handle<engine::ui::Button> collect;
+    };
+
+    Card BuildCard(engine::ui::Image& panel, bool special);
+    void Redraw();
+    void RedrawCard(Card& card, bool special);
+
+    RitualAltarPopup* popup_ = nullptr;
+    const GameResourceService* goods_ = nullptr;
+    const engine::art::SpriteLibrary* art_ = nullptr;
+    std::array<Card, 2> cards_;
+    engine::Handle<engine::ui::Image> goddess_;
+    engine::Handle<engine::ui::Text> goddessLabel_;
+    engine::Handle<engine::ui::Image> ritualDoll_;
+    engine::Handle<engine::ui::Text> counterLabel_;
+    std::vector<engine::Handle<engine::ui::Image>> cells_;
+    engine::Handle<RitualGoodPresenter> countReward_;
+    engine::Handle<engine::ui::Button> premium_;
+    engine::Handle<engine::ui::Text> premiumPrice_;
+    engine::Handle<engine::ui::Image> background_;
+    std::vector<engine::Connection> connections_;
+};
+
+}  // namespace game

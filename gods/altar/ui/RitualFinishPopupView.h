@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/signal/Connection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <vector>
+
+namespace engine::art {
+class SpriteLibrary;
+}
+
+namespace game {
+
+class GameResourceService;
+class RitualFinishPopup;
+class RitualGoodPresenter;
+
+// The finish popup's look: the ritual counter with its cells and the count
+// reward (a checkmark when it fell due), the good on show large in the
+// middle, the goods already revealed in a row, and the tap-to-continue button.
+class RitualFinishPopupView : public engine::ui::Canvas {
+public:
+    explicit RitualFinishPopupView(std::string name = "RitualFinishPopupView") : engine::ui::Canvas(std::move(name)) {}
+
+    static RitualFinishPopupView& Build(RitualFinishPopup& popup, const GameResourceService& goods,
+                                        const engine::art::SpriteLibrary& art);
+
+protected:
+    void Update(const engine::FrameTime& time) override;
+
+private:
+    static constexpr int kTiles = 6;
+    void Redraw();
+
+    RitualFinishPopup* popup_ = nullptr;
+    const GameResourceService* goods_ = nullptr;
+    const engine::art::SpriteLibrary* art_ = nullptr;
+    engine::Handle<engine::ui::Text> counter_;
+    std::vector<engine::Handle<engine::ui::Image>> cells_;
+    engine::Handle<RitualGoodPresenter> countReward_;
+    engine::Handle<engine::ui::Image> checkmark_;
+    engine::Handle<RitualGoodPresenter> onShow_;
+    std::array<engine::Handle<RitualGoodPresenter>, kTiles> row_;
+    std::vector<engine::Connection> connections_;
+};
+
+}  // namespace game

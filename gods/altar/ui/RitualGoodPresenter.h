@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/remote/packs/Good.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine::art {
+class SpriteLibrary;
+}
+
+namespace game {
+
+class GameResourceService;
+
+// One good as a tile of the altar's windows and strip: its picture, a short
+// amount under it and an optional have-indicator (a tick or a cross).
+class RitualGoodPresenter : public engine::ui::RectTransform {
+public:
+    explicit RitualGoodPresenter(std::string name = "RitualGoodPresenter") : RectTransform(std::move(name)) {}
+
+    // Builds the tile's parts; size is the tile's square side.
+    void Build(const engine::art::SpriteLibrary* art, float size);
+    // Shows the good.
+    void Initialize(const Good& good, const GameResourceService& goods);
+    // Shows a picture and an amount of the caller's (the gold of a price).
+    void Show(engine::render::SpriteRef sprite, std::string_view amount);
+    // Shows the tick (has) or the cross (lacks); hidden until first set.
+    void SetIndicator(bool has);
+    void HideIndicator();
+
+    // The short amount under a good: "+2" goddess levels, "x3" loot, the skull count, the doll level.
+    static std::string AmountText(const Good& good);
+
+private:
+    const engine::art::SpriteLibrary* art_ = nullptr;
+    engine::Handle<engine::ui::Image> icon_;
+    engine::Handle<engine::ui::Text> amount_;
+    engine::Handle<engine::ui::Image> indicator_;
+};
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "gods/ui/BuyMetaSkillPopup.h"
+
+#include "economy/shop/NotEnoughResourcesPopup.h"
+#include "economy/wallet/WalletService.h"
+#include "engine/signal/SignalBus.h"
+#include "engine/text/Format.h"
+#include "foundation/sound/GameSounds.h"
+#include "gods/ui/HardCurrencyUpdateSignal.h"
+#include "gods/ui/SkillDisplayText.h"
+
+namespace game {
+
+void BuyMetaSkillPopup::Construct(LocalizationDatabase& localizationDatabase, WalletService& walletService,
+                                  WindowManager& windowManager, NotEnoughResourcesPopup* notEnoughResourcesPopup,
+                                  GameSounds* sounds) {
+    localization_ = &localizationDatabase;
+    wallet_ = &walletService;
+    windowManager_ = &windowManager;
+    notEnough_ = notEnoughResourcesPopup;
+    sounds_ = sounds;
+    windowManager.RegisterCreatedWindow(*this);
+}
+
+void BuyMetaSkillPopup::Show(const BuyMetaSkillPopupInitParams& params) {
+    params_ = params;
+    UpdateUI(params.skillViewData);
+    priceText_ = engine::text::Format("<sprite name=Crystal> {0}", params.skillViewData.CrytalPrice);
+    Changed.Invoke();
+    if (windowManager_ == nullptr || windowManager_->GetWindow(window_module::WindowQuery(std::string(ClassName))).Alive()) {
+        return;
+    }
+    Play(GameSounds::PopupOpen);
+    windowManager_->ShowCreatedWindow(std::string(ClassName), false, false);
+}
+
+void BuyMetaSkillPopup::UpdateUI(const SkillViewData& view) {
+    skillNameText_ = SkillDisplayText::Localized(localization_, view.Name);
+    skillDescriptionText_ = SkillDisplayText::Localized(localization_, view.Description);
+    std::string header = SkillDisplayText::Localized(localization_, std::string(headerLocalizationKey));
+    const std::string level = engine::text::Format("{0}", view.Level + 1);
+    for (std::size_t at = header.find("{level}"); at != std::string::npos; at = header.find("{level}", at)) {
+        header.replace(at, 7, level);
+    }
+    headerText_ = header;
+    skillValuesText_ = SkillDisplayText::BonusText(view, localization_);
+}
+
+void BuyMetaSkillPopup::Play(std::string_view sound) {
+    if (sounds_ == nullptr) return;
+    if (SoundSource* source = sounds_->Find(sound)) source->Play(this);
+}
+
+void BuyMetaSkillPopup::BuyButtonTapped() {
+    if (!params_) return;
+    const int price = params_->skillViewData.CrytalPrice;
+    if (wallet_ == nullptr || !wallet_->TrySubtractCrystal(price)) {
+        if (notEnough_ != nullptr) {
+            notEnough_->Show(EResourceType::Crystal);
+        } else {
+            Play(GameSounds::Denied);
+        }
+        return;
+    }
+    if (_signalBus != nullptr) {
+        _signalBus->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("skill_simple_buy", price, wallet_->Crystal()));
+    }
+    Play(GameSounds::Coin);
+    const BuyMetaSkillPopupInitParams bought = *params_;
+    OnSkillUpgradeBought.Invoke(bought.skillViewData, bought.characterId);
+    Close(false);
+}
+
+void BuyMetaSkillPopup::CloseButtonTapped() {
+    Play(GameSounds::Click);
+    Close(false);
+}
+
+}  // namespace game

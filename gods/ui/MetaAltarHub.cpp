@@ -1,0 +1,53 @@
+#include "gods/ui/MetaAltarHub.h"
+
+#include "engine/text/Format.h"
+#include "gods/ui/SkillDisplayText.h"
+
+namespace game {
+
+void MetaAltarHub::Init(const MetaGameInitData& data) {
+    data_ = data;
+    if (page_ == EAltarHubPage::Main) levelText_ = engine::text::Format("{0}", data.characterData.level);
+    skillPointsText_ = engine::text::Format("<sprite name=XP> {0}", data.characterData.skillPoints);
+    list_.Init(data.skils, data.isRecreate);
+    adButton_.UpdateUI();
+    characterNameText_ = SkillDisplayText::Localized(localization_, data.characterData.id + "Name");
+}
+
+void MetaAltarHub::ShowPage(EAltarHubPage page) {
+    // The daily tasks are not open yet: their page stays on the main one.
+    if (page == EAltarHubPage::DailyTasks) {
+        OnDailyTasksButton();
+        page = EAltarHubPage::Main;
+    }
+    if (page == EAltarHubPage::Main) list_.ResetScroll();
+    page_ = page;
+    if (page_ == EAltarHubPage::Main) levelText_ = engine::text::Format("{0}", data_.characterData.level);
+}
+
+void MetaAltarHub::Open(EAltarHubPage page) {
+    ShowPage(page);
+    shown_ = true;
+}
+
+void MetaAltarHub::Close() {
+    shown_ = false;
+    ShowPage(EAltarHubPage::None);
+}
+
+void MetaAltarHub::ShowNotice(const std::string& key) {
+    noticeText_ = SkillDisplayText::Localized(localization_, key);
+    noticeLeft_ = kNoticeSeconds;
+}
+
+void MetaAltarHub::OnPhotoAlbumButton() { ShowNotice("GodPhotoAlbumNotOpenYet"); }
+
+void MetaAltarHub::OnDailyTasksButton() { ShowNotice("GodDailyTasksNotOpenYet"); }
+
+void MetaAltarHub::Update(float deltaTime) {
+    if (noticeLeft_ <= 0.0f) return;
+    noticeLeft_ -= deltaTime;
+    if (noticeLeft_ <= 0.0f) noticeText_.clear();
+}
+
+}  // namespace game

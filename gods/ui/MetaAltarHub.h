@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/signal/Event.h"
+#include "gods/ui/ConnectionContentController.h"
+#include "gods/ui/EAltarHubPage.h"
+#include "gods/ui/MetaAltarSkillPointsByRewardAds.h"
+#include "gods/ui/MetaGameInitData.h"
+
+#include <string>
+
+namespace game {
+
+class LocalizationDatabase;
+
+// The god window's panel for an opened god: her name, level and skill
+// points, the skills list with the reset row, the skill-point ad button,
+// and the buttons to the photo album and to her daily tasks, which tell
+// that these are not open yet.
+class MetaAltarHub {
+public:
+    void Construct(LocalizationDatabase* localization) { localization_ = localization; }
+
+    void Init(const MetaGameInitData& data);
+    void Open(EAltarHubPage page);
+    void Close();
+    void ShowPage(EAltarHubPage page);
+    // The photo album and the daily tasks: a notice that they are not open yet.
+    void OnPhotoAlbumButton();
+    void OnDailyTasksButton();
+    void OnCloseButtonClicked() { OnCloseButton.Invoke(); }
+    // Counts the notice down.
+    void Update(float deltaTime);
+
+    EAltarHubPage Page() const { return page_; }
+    bool Shown() const { return shown_; }
+    const std::string& CharacterNameText() const { return characterNameText_; }
+    const std::string& LevelText() const { return levelText_; }
+    const std::string& SkillPointsText() const { return skillPointsText_; }
+    // The "not open yet" notice, empty when none is shown.
+    const std::string& NoticeText() const { return noticeText_; }
+    ConnectionContentController& ConnectionController() { return list_; }
+    const ConnectionContentController& ConnectionController() const { return list_; }
+    MetaAltarSkillPointsByRewardAds& SkillPointsByRewardAds() { return adButton_; }
+    const MetaGameInitData& Data() const { return data_; }
+
+    engine::Event<> OnCloseButton;
+
+    static constexpr float kNoticeSeconds = 2.0f;
+
+private:
+    void ShowNotice(const std::string& key);
+
+    LocalizationDatabase* localization_ = nullptr;
+    MetaGameInitData data_;
+    EAltarHubPage page_ = EAltarHubPage::None;
+    bool shown_ = false;
+    std::string characterNameText_;
+    std::string levelText_;
+    std::string skillPointsText_;
+    std::string noticeText_;
+    float noticeLeft_ = 0.0f;
+    ConnectionContentController list_;
+    MetaAltarSkillPointsByRewardAds adButton_;
+};
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/signal/Connection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+#include <vector>
+
+namespace engine::art {
+class SpriteLibrary;
+}
+
+namespace game {
+
+class CharacterCardsWindow;
+
+// The card book's look: a long scrolling page with every god's card and
+// her dotted level path with its markers, the cursor with the level, the
+// rising notices of reached markers, the back and photo album buttons.
+class CharacterCardsWindowView : public engine::ui::Canvas {
+public:
+    explicit CharacterCardsWindowView(std::string name = "CharacterCardsWindowView")
+        : engine::ui::Canvas(std::move(name)) {}
+
+    static CharacterCardsWindowView& Build(CharacterCardsWindow& window, const engine::art::SpriteLibrary* art);
+
+protected:
+    void Update(const engine::FrameTime& time) override;
+
+private:
+    struct Card {
+        engine::Handle<engine::ui::Button> button;
+        engine::Handle<engine::ui::Image> frame;
+        engine::Handle<engine::ui::Image> portrait;
+        engine::Handle<engine::ui::Text> name;
+        engine::Handle<engine::ui::Text> level;
+        engine::Handle<engine::ui::Image> badge;
+        engine::Handle<engine::ui::Text> points;
+        engine::Handle<engine::ui::Image> indicator;
+        engine::Handle<engine::ui::Image> lock;
+        std::vector<engine::Handle<engine::ui::Image>> dots;
+        std::vector<float> dotFractions;
+        std::vector<engine::Handle<engine::ui::Image>> markers;
+    };
+
+    void Rebuild();
+    void Refresh();
+
+    CharacterCardsWindow* window_ = nullptr;
+    const engine::art::SpriteLibrary* art_ = nullptr;
+    engine::Handle<engine::ui::ScrollView> scroll_;
+    engine::Handle<engine::ui::RectTransform> content_;
+    engine::Handle<engine::ui::Image> cursor_;
+    engine::Handle<engine::ui::Text> cursorLabel_;
+    engine::Handle<engine::ui::Text> notice_;
+    std::vector<engine::Handle<engine::ui::Text>> notices_;
+    std::vector<Card> cards_;
+    std::vector<engine::Connection> connections_;
+    std::vector<engine::Connection> cardConnections_;
+    bool built_ = false;
+    float lastScroll_ = -1.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/signal/Connection.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine::art {
+class SpriteLibrary;
+}
+
+namespace game {
+
+class BuyMetaSkillPopup;
+class CharacterCardLockedPopup;
+class InfluenceLostPopup;
+class NewGodnessPopup;
+class ResourceDatabase;
+class YouWillLoseSomeOfYourDollsMessagePopup;
+
+// The looks of the small god windows: the buy-skill popup, the warning
+// before a god reset, the new goddess, the lost influence and the locked
+// card. Each is a canvas under its window that redraws from the window.
+class GodPopupView : public engine::ui::Canvas {
+public:
+    explicit GodPopupView(std::string name = "GodPopupView") : engine::ui::Canvas(std::move(name)) {}
+
+    static GodPopupView& Build(BuyMetaSkillPopup& popup, const engine::art::SpriteLibrary* art,
+                               const ResourceDatabase* resources);
+    static GodPopupView& Build(YouWillLoseSomeOfYourDollsMessagePopup& popup, const engine::art::SpriteLibrary* art);
+    static GodPopupView& Build(NewGodnessPopup& popup, const engine::art::SpriteLibrary* art);
+    static GodPopupView& Build(InfluenceLostPopup& popup, const engine::art::SpriteLibrary* art,
+                               const ResourceDatabase* resources);
+    static GodPopupView& Build(CharacterCardLockedPopup& popup, const engine::art::SpriteLibrary* art);
+
+protected:
+    void Update(const engine::FrameTime& time) override;
+
+private:
+    // Redraws the popup's changing parts, every frame while it is shown.
+    std::function<void(float)> redraw_;
+    std::vector<engine::Connection> connections_;
+};
+
+}  // namespace game

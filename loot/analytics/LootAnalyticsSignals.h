@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/analytics/AnalyticsSignal.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace game {
+
+// Missing loot of an artifact level was bought: "Artifact_Loot_Buy".
+class ArtifactLootBuySignal : public AnalyticsSignal {
+public:
+    ArtifactLootBuySignal(std::string artifactId, std::int32_t level, std::uint32_t crystalsSpend)
+        : AnalyticsSignal(EAnalyticSystem::All) {
+        parameters_ = {{"ID", std::move(artifactId)},
+                       {"Level", std::to_string(level)},
+                       {"CrystalsSpend", std::to_string(crystalsSpend)}};
+    }
+    std::string eventName() const override { return "Artifact_Loot_Buy"; }
+};
+
+// Crystals were spent: "Hard_Currency_Update" with what for, the price and the balance after.
+class HardCurrencyUpdateSignal : public AnalyticsSignal {
+public:
+    HardCurrencyUpdateSignal(std::string id, std::int64_t price, std::int64_t crystalBalance)
+        : AnalyticsSignal(EAnalyticSystem::All) {
+        parameters_ = {{"ID", std::move(id)},
+                       {"Price", std::to_string(price)},
+                       {"CrystalBalance", std::to_string(crystalBalance)}};
+    }
+    std::string eventName() const override { return "Hard_Currency_Update"; }
+};
+
+// An artifact rose a level: "Artifact_Upgraded".
+class TableItemUpgradedSignal : public AnalyticsSignal {
+public:
+    TableItemUpgradedSignal(std::string type, int level) : AnalyticsSignal(EAnalyticSystem::All) {
+        parameters_ = {{"ID", std::move(type)}, {"Level", std::to_string(level)}};
+    }
+    std::string eventName() const override { return "Artifact_Upgraded"; }
+};
+
+// An artifact was opened for crystals: "Artifact_Premium_Buy".
+class BuyingSpecialArtifactSignal : public AnalyticsSignal {
+public:
+    explicit BuyingSpecialArtifactSignal(std::string type) : AnalyticsSignal(EAnalyticSystem::All) {
+        parameters_ = {{"ID", std::move(type)}};
+    }
+    std::string eventName() const override { return "Artifact_Premium_Buy"; }
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "economy/debug/IDebugCommandRegistry.h"
+
+namespace game {
+
+class EvilSpiritService;
+
+// Registers the evil spirits' debug commands: "evilSpirit.spawn" (a type id
+// and whether it is a boss) and "evilSpirit.randomSpawn". `spirits` finds
+// the service at each call (null when it is gone). Unreadable parameters are
+// warned about and spawn nothing.
+void RegisterEvilSpiritDebugCommands(IDebugCommandRegistry& registry, std::function<EvilSpiritService*()> spirits);
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "loot/spirits/EvilSpiritSounds.h"
+
+#include <cmath>
+
+#include "engine/audio/ClipSynth.h"
+
+namespace game {
+
+namespace {
+
+using engine::audio::ClipBuilder;
+using engine::audio::Note;
+using engine::audio::Waveform;
+
+constexpr int kRate = 44100;
+
+Note Tone(Waveform wave, float fromHz, float toHz, double seconds, float volume, double decay) {
+    Note note;
+    note.waveform = wave;
+    note.startHz = fromHz;
+    note.endHz = toHz;
+    note.seconds = seconds;
+    note.volume = volume;
+    note.attack = 0.003;
+    note.decay = decay;
+    note.release = 0.03;
+    return note;
+}
+
+// A dull thump with a crackle: the spirit is hit.
+std::shared_ptr<const engine::audio::AudioClip> Hit(const std::string& typeId, float base, int variant) {
+    const float hz = base * (1.0f + 0.06f * static_cast<float>(variant));
+    return std::make_shared<const engine::audio::AudioClip>(
+        ClipBuilder("spirit_hit_" + typeId + "_" + std::to_string(variant + 1), kRate,
+                    static_cast<std::uint32_t>(17 + variant))
+            .Add(Tone(Waveform::Square, hz * 2.0f, hz, 0.09, 0.35f, 0.03))
+            .Add(Tone(Waveform::Noise, 0, 0, 0.05, 0.25f, 0.015))
+            .Add(Tone(Waveform::Sine, hz * 0.5f, hz * 0.4f, 0.12, 0.5f, 0.05))
+            .Build());
+}
+
+// A falling wail that fades into a shimmer: the spirit is gone.
+std::shared_ptr<const engine::audio::AudioClip> Wail(const std::string& typeId, float base) {
+    Note wail = Tone(Waveform::Saw, base * 3.0f, base * 0.75f, 0.7, 0.28f, 0.0);
+    wail.attack = 0.02;
+    wail.release = 0.25;
+    wail.vibratoHz = 7.0f;
+    wail.vibratoDepth = 0.03f;
+    Note hush = Tone(Waveform::Noise, 0, 0, 0.5, 0.12f, 0.2);
+    hush.attack = 0.05;
+    ClipBuilder builder("spirit_gone_" + typeId, kRate, 23);
+    builder.Add(wail).Add(hush, 0.05);
+    for (int i = 0; i < 4; ++i) {
+        builder.Add(Tone(Waveform::Sine, base * 8.0f * (1.0f + 0.25f * i), base * 8.0f * (1.0f + 0.25f * i), 0.18,
+                         0.12f, 0.08),
+                    0.45 + 0.07 * i);
+    }
+    return std::make_shared<const engine::audio::AudioClip>(builder.Build());
+}
+
+}  // namespace
+
+std::vector<EvilSpiritSounds> EvilSpiritSounds::Create(const std::vector<std::string>& typeIds) {
+    std::vector<EvilSpiritSounds> all;
+    for (std::size_t i = 0; i < typeIds.size(); ++i) {
+        const std::string& id = typeIds[i];
+        // Each type a few semitones apart, from a low growl upwards.
+        const float base = 110.0f * std::pow(2.0f, static_cast<float>(i % 7) * 2.0f / 12.0f);
+        EvilSpiritSounds sounds;
+        sounds.typeId = id;
+        sounds.tap = std::make_shared<SoundSource>("EvilSpiritTap" + id);
+        sounds.tap->variants = {Hit(id, base, 0), Hit(id, base, 1), Hit(id, base, 2)};
+        sounds.tap->audioType = 1;
+        sounds.tap->baseVolume = 0.7f;
+        sounds.tap->pitchRange = {0.92f, 1.08f};
+        sounds.destroy = std::make_shared<SoundSource>("EvilSpiritDestroy" + id);
+        sounds.destroy->variants = {Wail(id, base)};
+        sounds.destroy->audioType = 1;
+        sounds.destroy->baseVolume = 0.8f;
+        all.push_back(std::move(sounds));
+    }
+    return all;
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "loot/ui/UpgradeTableListView.h"
+
+#include "engine/art/ArtIds.h"
+#include "engine/art/SpriteLibrary.h"
+#include "loot/windows/UpgradeTableListPopup.h"
+#include "shell/startup/ShellUi.h"
+
+namespace game {
+
+using namespace shell_ui;
+namespace art = engine::art;
+namespace ui = engine::ui;
+
+UpgradeTableListView& UpgradeTableListView::Build(UpgradeTableListPopup& popup, const art::SpriteLibrary& library) {
+    auto& view = popup.AddChild<UpgradeTableListView>();
+    view.SetSortingOrder(530);
+    view.popup_ = &popup;
+    view.art_ = &library;
+    const art::SpriteLibrary* lib = &library;
+    UpgradeTableListPopup* p = &popup;
+    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.6f}, "Dim");
+    dim.Stretch();
+    dim.SetRaycastTarget(true);
+    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
+    panel.Place({0.5f, 0.5f}, {0, 0}, {980, 1300});
+    panel.SetRaycastTarget(true);
+    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
+    header.Place({0.5f, 0}, {0, -40}, {600, 130}, {0.5f, 0});
+    auto& title = AddLocalizedText(header, "ArtifactWindowTitle", 58, kLight, ui::HorizontalAlignment::Center, "Title");
+    title.Stretch();
+    title.SetBold(true);
+    auto& close = AddButton(panel, lib, "Red", "", 0, "Close");
+    close.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
+    AddImage(close, lib, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
+    view.connections_.push_back(close.OnClick().Subscribe([p] { p->CloseButton(); }));
+    for (int i = 0; i < 4; ++i) {
+        Row row;
+        auto& frame = AddImage(panel, lib, art::kSlotFrame, {1, 1, 1, 1}, "Row" + std::to_string(i));
+        frame.Place({0.5f, 0}, {0, 150.0f + i * 280}, {920, 264}, {0.5f, 0});
+        auto& icon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
+        icon.Place({0, 0.5f}, {16, 0}, {180, 180}, {0, 0.5f});
+        icon.SetPreserveAspect(true);
+        auto& name = AddText(frame, "", 40, kInk, ui::HorizontalAlignment::Left, "Name");
+        name.Place({0, 0}, {214, 20}, {440, 56}, {0, 0});
+        name.SetBold(true);
+        auto& description = AddText(frame, "", 30, kInk, ui::HorizontalAlignment::Left, "Description");
+        description.Place({0, 0}, {214, 84}, {440, 160}, {0, 0});
+        description.SetWordWrap(true);
+        auto& upgrade = AddButton(frame, lib, "Blue", "", 0, "Upgrade");
+        upgrade.Place({1, 0.5f}, {-16, 0}, {230, 130}, {1, 0.5f});
+        auto& text = AddText(upgrade, "", 36, kLight, ui::HorizontalAlignment::Center, "Caption");
+        text.Stretch(8, 8, 8, 8);
+        text.SetBold(true);
+        text.SetWordWrap(true);
+        row.frame = frame.GetHandle<ui::Image>();
+        row.icon = icon.GetHandle<ui::Image>();
+        row.name = name.GetHandle<ui::Text>();
+        row.description = description.GetHandle<ui::Text>();
+        row.upgrade = upgrade.GetHandle<ui::Button>();
+        row.upgradeText = text.GetHandle<ui::Text>();
+        const std::size_t index = static_cast<std::size_t>(i);
+        view.connections_.push_back(upgrade.OnClick().Subscribe([p, index] { p->ItemUpgradeButton(index); }));
+        view.rows_.push_back(row);
+    }
+    return view;
+}
+
+void UpgradeTableListView::Update(const engine::FrameTime&) {
+    const auto& items = popup_->Items();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        ui::Image* frame = rows_[i].frame.Get();
+        if (frame == nullptr) continue;
+        frame->SetActive(i < items.size());
+        if (i >= items.size()) continue;
+        const auto& item = items[i];
+        if (auto* icon = rows_[i].icon.Get()) {
+            icon->SetSprite(item.params.itemInfo.icon ? item.params.itemInfo.icon : Sprite(art_, art::kMissing));
+        }
+        if (auto* t = rows_[i].name.Get()) t->SetText(item.itemName + "  " + item.itemLevel);
+        if (auto* t = rows_[i].description.Get()) t->SetText(item.itemDescription);
+        if (auto* t = rows_[i].upgradeText.Get()) t->SetText(item.upgradeButtonText);
+        if (auto* b = rows_[i].upgrade.Get()) {
+            b->SetInteractable(item.params.itemInfo.canUpgrade);
+            b->SetSprite(Sprite(art_, art::ButtonSpriteId(item.params.itemInfo.canUpgrade ? "Blue" : "Grey")));
+        }
+    }
+}
+
+}  // namespace game

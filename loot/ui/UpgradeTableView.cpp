@@ -1,0 +1,107 @@
+#include "loot/ui/UpgradeTableView.h"
+
+#include "engine/art/ArtIds.h"
+#include "engine/art/SpriteLibrary.h"
+#include "engine/time/FrameTime.h"
+#include "loot/strip/MagicBallUIController.h"
+#include "loot/strip/UpgradeTable.h"
+#include "shell/startup/ShellUi.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace shell_ui;
+namespace art = engine::art;
+namespace ui = engine::ui;
+
+UpgradeTableView& UpgradeTableView::Build(engine::Object& parent, UpgradeTable& strip, MagicBallUIController* ball,
+                                          const art::SpriteLibrary& library) {
+    auto& view = parent.AddChild<UpgradeTableView>();
+    view.SetSortingOrder(3);
+    view.strip_ = &strip;
+    view.ball_ = ball;
+    view.art_ = &library;
+    const art::SpriteLibrary* lib = &library;
+    auto& column = view.AddChild<ui::RectTransform>("Column");
+    // A row under the field, above the spawn button.
+    column.Place({0.5f, 0}, {0, 1290}, {780, 156}, {0.5f, 0});
+    view.column_ = column.GetHandle();
+    auto& back = AddImage(column, lib, art::kPanelDark, {1, 1, 1, 0.55f}, "Back");
+    back.Stretch();
+    UpgradeTable* model = &strip;
+    int i = 0;
+    for (const UpgradeTable::UpgradeTableItem& entry : strip.Items()) {
+        Item item;
+        item.type = entry.itemType;
+        auto& button = AddButton(column, lib, "Purple", "", 0, "Artifact" + std::to_string(i));
+        button.Place({0, 0.5f}, {14.0f + i * 150, 0}, {136, 136}, {0, 0.5f});
+        auto& icon = AddImage(button, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
+        icon.Stretch(8, 4, 8, 22);
+        icon.SetPreserveAspect(true);
+        auto& level = AddText(button, "", 26, kLight, ui::HorizontalAlignment::Center, "Level");
+        level.Place({0.5f, 1}, {0, 2}, {136, 34}, {0.5f, 1});
+        level.SetBold(true);
+        level.SetOutline({0.2f, 0.05f, 0.3f, 1}, 3);
+        auto& badge = AddImage(button, lib, art::kPlusIcon, {1, 0.25f, 0.25f, 1}, "Badge");
+        badge.Place({1, 0}, {10, -10}, {48, 48}, {1, 0});
+        item.button = button.GetHandle<ui::Button>();
+        item.icon = icon.GetHandle<ui::Image>();
+        item.badge = badge.GetHandle<ui::Image>();
+        item.level = level.GetHandle<ui::Text>();
+        const ETableItemType type = entry.itemType;
+        view.connections_.push_back(button.OnClick().Subscribe([model, type] { model->ItemButton(type); }));
+        view.items_.push_back(item);
+        ++i;
+    }
+    auto& glow = AddImage(column, lib, art::kGlow, {0.7f, 0.5f, 1, 0.8f}, "BallGlow");
+    glow.Place({1, 0.5f}, {-8, 0}, {150, 150}, {1, 0.5f});
+    view.ballGlow_ = glow.GetHandle<ui::Image>();
+    auto& ballImage = AddImage(column, lib, art::kMissing, {1, 1, 1, 1}, "MagicBall");
+    ballImage.Place({1, 0.5f}, {-18, 0}, {130, 130}, {1, 0.5f});
+    ballImage.SetPreserveAspect(true);
+    view.ballImage_ = ballImage.GetHandle<ui::Image>();
+    return view;
+}
+
+void UpgradeTableView::Update(const engine::FrameTime& time) {
+    if (auto* column = column_.Get()) column->SetActive(strip_->IsShown());
+    if (!strip_->IsShown()) return;
+    const auto& model = strip_->Items();
+    for (std::size_t i = 0; i < items_.size() && i < model.size(); ++i) {
+        Item& item = items_[i];
+        const UpgradeTable::UpgradeTableItem& entry = model[i];
+        if (entry.launchCount != item.launches) {
+            item.launches = entry.launchCount;
+            item.bounce = 1.0f;
+        }
+        item.bounce = std::max(0.0f, item.bounce - static_cast<float>(time.deltaTime) * 3.0f);
+        if (auto* icon = item.icon.Get()) {
+            // The art's own picture of the sprite's name.
+            const engine::render::SpriteRef own = entry.itemIcon ? Sprite(art_, entry.itemIcon->name) : nullptr;
+            icon->SetSprite(own ? own : entry.itemIcon ? entry.itemIcon : Sprite(art_, art::kMissing));
+            icon->SetColor({1, 1, 1, entry.alpha});
+        }
+        if (auto* t = item.level.Get()) {
+            t->SetText(entry.levelInfo);
+            t->SetFontSize(26.0f + 8.0f * item.bounce);
+        }
+        if (auto* b = item.badge.Get()) b->SetActive(entry.warningShown);
+        if (auto* b = item.button.Get()) b->SetInteractable(entry.interactable);
+    }
+    if (auto* image = ballImage_.Get()) {
+        const engine::render::SpriteRef sprite = ball_ != nullptr ? ball_->BallImage() : nullptr;
+        image->SetActive(sprite != nullptr);
+        image->SetSprite(sprite);
+    }
+    if (auto* glow = ballGlow_.Get()) {
+        const std::string vfx = ball_ != nullptr ? ball_->CurrentVFXId() : std::string();
+        glow->SetActive(!vfx.empty());
+        const engine::Color tint = vfx == "MagicBallUpgrade" ? engine::Color{1, 0.8f, 0.3f, 0.9f}
+                                   : vfx == "MagicBallGlow"  ? engine::Color{0.5f, 0.8f, 1, 0.85f}
+                                                             : engine::Color{0.7f, 0.5f, 1, 0.7f};
+        glow->SetColor(tint);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "economy/shop/ShopPopup.h"
+#include "economy/shop/UnitShop.h"
+#include "economy/shop/UnitUnlockPanel.h"
+#include "engine/ui/Button.h"
+#include "field/rooms/GridRoomController.h"
+#include "field/rooms/SpawnUnitContext.h"
+#include "field/units/UnitController.h"
+#include "shell/windows/WindowManager.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TempFolder.h"
+
+namespace game::testing {
+namespace {
+
+// The button of that name whose parent has the given name (any parent when empty).
+engine::ui::Button* FindButton(engine::Scene& scene, std::string_view name, std::string_view parent = {}) {
+    for (engine::ui::Button* button : scene.FindObjectsOfType<engine::ui::Button>()) {
+        if (button->Name() != name) continue;
+        if (parent.empty() || (button->Parent() != nullptr && button->Parent()->Name() == parent)) return button;
+    }
+    return nullptr;
+}
+
+// A new player taps the shop button of the bottom bar: the shop opens on the
+// doll tab, and the first row's doll, bought for the starting gold, arrives
+// in a box in the room on screen. The counters' plus buttons open the
+// in-app and the goods tab.
+TEST(ShopInGameTest, TheHudButtonsOpenTheShopAndABoughtDollArrivesInABox) {
+    engine::io::testing::TempFolder folder("poppet-shop-in-game");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.ReachField());
+    engine::Scene& scene = *game.engine.Scenes().ActiveScene();
+    auto* shop = scene.FindObjectOfType<ShopPopup>();
+    auto* dolls = scene.FindObjectOfType<UnitShop>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(dolls, nullptr);
+    engine::ui::Button* button = FindButton(scene, "Shop");
+    ASSERT_NE(button, nullptr);
+
+    button->Click();
+    ASSERT_TRUE(shop->IsOpen());
+    EXPECT_EQ(shop->CurrentTab(), EShopTab::UnitShop);
+    ASSERT_FALSE(dolls->Items().empty());
+    const UnitShopItemParams first = dolls->Items().front().Params();
+    ASSERT_EQ(first.state, UnitShopItemState::BuyForGold);
+
+    // Checked in the same frame: the spawn timer and the income stay out of it.
+    const auto boxedDolls = [&game, &first] {
+        int boxed = 0;
+        for (const UnitController* unit : game.CurrentRoom().UnitsOnFiled()) {
+            if (unit->GetLevel() == first.level && unit->GetBoxType() == EBoxType::Special) ++boxed;
+        }
+        return boxed;
+    };
+    game.wallet->TryAddGold(first.goldPrice);
+    const engine::LargeNumber gold = game.wallet->Gold();
+    const int before = boxedDolls();
+    dolls->OnBuyClick(0);
+    EXPECT_EQ(boxedDolls(), before + 1);
+    EXPECT_EQ(game.wallet->Gold(), gold - first.goldPrice);
+    shop->CloseClick();
+    EXPECT_FALSE(shop->IsOpen());
+
+    engine::ui::Button* crystalPlus = FindButton(scene, "Plus", "Crystals");
+    engine::ui::Button* goldPlus = FindButton(scene, "Plus", "Gold");
+    ASSERT_NE(crystalPlus, nullptr);
+    ASSERT_NE(goldPlus, nullptr);
+    crystalPlus->Click();
+    EXPECT_TRUE(shop->IsOpen());
+    EXPECT_EQ(shop->CurrentTab(), EShopTab::InAppShop);
+    goldPlus->Click();
+    EXPECT_EQ(shop->CurrentTab(), EShopTab::GoodsShop);
+    shop->CloseClick();
+    game.Frames(2);
+    EXPECT_FALSE(scene.Container().Resolve<WindowManager>().IsAnyWindowOpened());
+}
+
+// A doll of a level never seen before waits in the popup queue for its
+// panel, which opens once; after a restart the same level opens none.
+TEST(ShopInGameTest, ANewDollLevelShowsItsPanelOnceAndNotAfterARestart) {
+    engine::io::testing::TempFolder folder("poppet-shop-unlock");
+    const auto clock = ShippedGameClock();
+    std::string shownId;
+    {
+        ShippedGame game(folder.Path(), clock);
+        ASSERT_TRUE(game.ReachField());
+        engine::Scene& scene = *game.engine.Scenes().ActiveScene();
+        auto& panel = *scene.FindObjectOfType<UnitUnlockPanel>();
+        // Whatever opened at the start of a new game is closed first.
+        scene.Container().Resolve<WindowManager>().CloseAll();
+        game.Frames(10);
+        const int shown = panel.ShownCount();
+        const int level = game.CurrentRoom().StartLevel() + 4;
+        shownId = game.World().GetUnitIdByLevel(level);
+        game.CurrentRoom().SpawnUnit(SpawnUnitContext(level, {}, EBoxType::None, false));
+        game.Frames(30);
+        ASSERT_EQ(panel.ShownCount(), shown + 1);
+        ASSERT_TRUE(panel.LastUnlockedUnit().has_value());
+        EXPECT_EQ(panel.LastUnlockedUnit()->id, shownId);
+        EXPECT_TRUE(scene.Container().Resolve<WindowManager>().WindowIsOpen(UnitUnlockPanel::ClassName));
+        panel.OnClick();
+        EXPECT_FALSE(scene.Container().Resolve<WindowManager>().WindowIsOpen(UnitUnlockPanel::ClassName));
+        game.Quit();
+    }
+    ShippedGame game(folder.Path(), clock);
+    ASSERT_TRUE(game.ReachField());
+    engine::Scene& scene = *game.engine.Scenes().ActiveScene();
+    auto& panel = *scene.FindObjectOfType<UnitUnlockPanel>();
+    scene.Container().Resolve<WindowManager>().CloseAll();
+    game.Frames(10);
+    const int shown = panel.ShownCount();
+    game.CurrentRoom().SpawnUnit(SpawnUnitContext(game.CurrentRoom().StartLevel() + 4, {}, EBoxType::None, false));
+    game.Frames(30);
+    EXPECT_EQ(panel.ShownCount(), shown);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,115 @@
+#include "gods/altar/AltarTexts.h"
+#include "gods/altar/ui/RitualAltarPopup.h"
+#include "gods/altar/ui/RitualFinishPopup.h"
+#include "tests/gods/altar/AltarTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing {
+namespace {
+
+using AltarWindowsTest = AltarTest;
+
+TEST(AltarTimerTextTest, CardsShowHoursAndTheStripDropsThem) {
+    struct Case {
+        int seconds;
+        const char* card;
+        const char* strip;
+    };
+    const Case cases[] = {{3725, "01:02:05", "02:05"}, {125, "02:05", "02:05"}, {0, "00:00", "00:00"},
+                          {3600, "01:00:00", "00:00"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatCardTimer(c.seconds), c.card) << c.seconds;
+        EXPECT_EQ(FormatStripTimer(c.seconds), c.strip) << c.seconds;
+    }
+}
+
+// The missing goods and their crystals: skulls at 0.2 each, a doll by its
+// distance above the spawner, gold at half a crystal per minute of income.
+TEST_F(AltarWindowsTest, MissingGoodsArePricedByWhatTheyLack) {
+    struct Case {
+        const char* name;
+        int askedSkulls;
+        int heldSkulls;
+        int dollLevel;
+        int income;
+        int cost;
+        int crystals;
+    };
+    const Case cases[] = {
+        {"10 skulls", 30, 20, 0, 1, 0, 2},
+        {"a doll 5 above the spawner", 0, 0, 6, 1, 0, 15},
+        {"a doll 7 above", 0, 0, 8, 1, 0, 60},
+        {"a doll 3 above", 0, 0, 4, 1, 0, 5},
+        {"ten minutes of gold", 0, 0, 0, 1, 600, 5},
+        {"ten seconds of gold", 0, 0, 0, 1, 10, 1},
+        {"gold without any income", 0, 0, 0, 0, 10, 5},
+        {"nothing missing", 10, 10, 0, 1, 0, 0},
+    };
+    field.spawnLevel = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Good> asked;
+        if (c.dollLevel > 0) {
+            Good unit(EGoodName::Unit);
+            unit.unitLevel = c.dollLevel;
+            asked.push_back(unit);
+        }
+        Good skulls(EGoodName::Skulls);
+        skulls.skullsNumber = c.askedSkulls;
+        asked.push_back(skulls);
+        RitualAltarOrder order(clock, c.cost, asked, {}, Good(), 300, 0, EAltarRitualSkipMode::REWARDED_VIDEO);
+        session->skulls->TrySpendSkulls(session->skulls->GetSkullsNumber());
+        session->skulls->AddSkulls(c.heldSkulls, true);
+        session->wallet->TrySubtractGold(session->wallet->Gold());
+        field.income = c.income;
+        const MissingGoodsOffer offer =
+            PriceMissingGoods(order, *session->skulls, *session->wallet, *session->goods, field, 5, 15);
+        EXPECT_EQ(offer.crystals, c.crystals);
+        EXPECT_EQ(offer.Empty(), c.crystals == 0);
+    }
+}
+
+// The finish popup reveals one good per tap, then opens the god book.
+TEST_F(AltarWindowsTest, TheFinishPopupRevealsOneGoodPerTap) {
+    auto* finish = session->engine.Scenes().ActiveScene()->FindObjectOfType<RitualFinishPopup>();
+    ASSERT_NE(finish, nullptr);
+    Good loot("Common", 2);
+    Good levels(EGoodName::AddLevelCurrentGodness);
+    levels.addingLevelsNumber = 2;
+    Good bonus("Common", 1);
+    finish->Show({loot, levels, bonus}, std::nullopt);
+    EXPECT_TRUE(finish->ActiveSelf());
+    EXPECT_EQ(finish->Shown(), 0) << "the first good pops up at once";
+    EXPECT_EQ(finish->ReceivedGoddessLevels(), 2);
+    EXPECT_TRUE(finish->CountReward().has_value()) << "the next count reward is shown";
+    finish->NextStage();
+    finish->NextStage();
+    EXPECT_EQ(finish->Shown(), 2);
+    EXPECT_TRUE(finish->ActiveSelf());
+    finish->NextStage();
+    EXPECT_FALSE(finish->ActiveSelf());
+}
+
+// While one order's ritual runs or waits, the other card hides.
+TEST_F(AltarWindowsTest, OnlyOneRitualRunsAtATime) {
+    engine::Scene& scene = *session->engine.Scenes().ActiveScene();
+    auto* popup = scene.FindObjectOfType<RitualAltarPopup>();
+    auto* sceneAltar = scene.FindObjectOfType<RitualAltarService>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(sceneAltar->IsLoaded());
+    EXPECT_TRUE(popup->CardShown(false));
+    EXPECT_TRUE(popup->CardShown(true));
+    EXPECT_EQ(popup->CardView(false), RitualAltarPopup::EViewType::ORDER);
+    const RitualAltarService::OrderPtr order = sceneAltar->RegularOrder();
+    Afford(*order);
+    ASSERT_TRUE(popup->StartClick(false));
+    EXPECT_EQ(popup->CardView(false), RitualAltarPopup::EViewType::TIMER);
+    EXPECT_FALSE(popup->CardShown(true));
+    Afford(*sceneAltar->SpecialOrder());
+    EXPECT_FALSE(popup->StartClick(true)) << "a hidden card's order cannot start, even when paid for";
+    EXPECT_FALSE(sceneAltar->SpecialOrder()->IsStarted());
+}
+
+}  // namespace
+}  // namespace game::testing
