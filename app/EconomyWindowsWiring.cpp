@@ -3,6 +3,7 @@
 #include "app/LocalAdsShow.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/enums/EResourceType.h"
+#include "economy/energy/ui/EnergyStatusBall.h"
 #include "economy/energy/ui/PlayerEnergyStore.h"
 #include "economy/energy/ui/PlayerEnergyStoreView.h"
 #include "economy/goods/NeutralGoodsServices.h"
@@ -268,6 +269,9 @@ EconomyWindowObjects WireEconomyWindows(engine::Engine& engine, engine::Scene& s
     objects.levelUp = &CreateBound<game::LevelUpWindow>(scene);
     objects.offlineIncome = &CreateBound<game::OfflineIncome>(scene);
     container.BindInstance<game::IPlayerEnergyStoreWindow>(*objects.energyStore);
+    // The empty-energy mark: the energy service sets it up, the spawn button refreshes it.
+    objects.energyStatusBall = &CreateBound<game::EnergyStatusBall>(scene);
+    container.BindInstance<game::IEnergyStatusBall>(*objects.energyStatusBall);
     container.BindInstance<game::IEnergyStoreWindow>(
         std::shared_ptr<game::IEnergyStoreWindow>(std::make_shared<EnergyStoreLink>(*objects.energyStore)));
     container.BindInstance<game::ILevelUpWindow>(*objects.levelUp);

@@ -5,6 +5,7 @@ class Engine;
 class Scene;
 }
 namespace game {
+class EnergyStatusBall;
 class LevelUpWindow;
 class OfflineIncome;
 class PlayerEnergyStore;
@@ -17,6 +18,7 @@ struct EconomyWindowObjects {
     game::PlayerEnergyStore* energyStore = nullptr;
     game::LevelUpWindow* levelUp = nullptr;
     game::OfflineIncome* offlineIncome = nullptr;
+    game::EnergyStatusBall* energyStatusBall = nullptr;
 };
 
 // Creates the energy store, the level-up window and the offline-income

@@ -223,6 +223,12 @@ engine::ui::Button& BuildSpawnButton(engine::Scene& scene, Slot& slot, const art
     view.counterText = counterText.GetHandle<engine::ui::Text>();
     view.roomFullText = full.GetHandle<engine::Object>();
     view.energyStatus = energy.GetHandle<engine::Object>();
+    // No energy left: a red lightning beats on the button's face.
+    engine::ui::Image& empty = AddImage(face, art, art_ids::kEnergyIcon, {1.0f, 0.25f, 0.25f, 1.0f}, "EmptyEnergy");
+    empty.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+    empty.SetPreserveAspect(true);
+    empty.SetActive(false);
+    view.emptyEnergyMark = empty.GetHandle<engine::ui::Image>();
     view.spiritParent = spirit.GetHandle<engine::Object>();
     view.spiritIcon = spiritIcon.GetHandle<engine::ui::Image>();
     view.spiritFire = spiritFire.GetHandle<engine::ui::Image>();

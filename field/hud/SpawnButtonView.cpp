@@ -137,6 +137,18 @@ void SpawnButtonView::Sync(float seconds) {
         if (object->ActiveSelf() != blocked) object->SetActive(blocked);
     }
     SyncDissolve(seconds);
+    if (engine::ui::Image* mark = emptyEnergyMark.Get()) {
+        const bool shown = model->IsEmptyEnergyMarkShown();
+        if (mark->ActiveSelf() != shown) mark->SetActive(shown);
+        if (shown) {
+            // A slow beat, so the empty bar draws the eye without shouting.
+            emptyPulse_ += seconds;
+            const float beat = 1.0f + 0.12f * std::sin(emptyPulse_ * 5.0f);
+            mark->SetLocalScale({beat, beat});
+        } else {
+            emptyPulse_ = 0.0f;
+        }
+    }
     if (blocked) {
         SyncSpirit(*model, seconds);
         shownHealth_ = Approach(shownHealth_, model->SpiritHealth(), seconds, barAnimationTime);

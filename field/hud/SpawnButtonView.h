@@ -29,6 +29,8 @@ public:
     engine::Handle<engine::ui::Text> counterText;
     engine::Handle<engine::Object> roomFullText;
     engine::Handle<engine::Object> energyStatus;
+    // The mark that pulses while no energy is left.
+    engine::Handle<engine::ui::Image> emptyEnergyMark;
     engine::Handle<engine::Object> spiritParent;
     engine::Handle<engine::ui::Image> spiritIcon;
     // The fire under a boss, and the picture a leaving spirit dissolves in.
@@ -66,6 +68,7 @@ private:
     float shownFill_ = 0.5f;
     float shownHealth_ = 0.0f;
     float pulse_ = 0.0f;
+    float emptyPulse_ = 0.0f;
     float hit_ = 0.0f;
     float dissolve_ = -1.0f;
     std::shared_ptr<engine::render::Material> dissolveMaterial_;

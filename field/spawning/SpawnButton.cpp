@@ -14,11 +14,13 @@ SpawnButton::~SpawnButton() = default;
 
 void SpawnButton::Construct(engine::SignalBus& signalBus, PlayerEnergy* playerEnergy, WindowManager* windowManager,
                             IEvilSpiritEvents* evilSpiritService, IEnergyStoreWindow* playerEnergyStore,
-                            PlayerEnergyMechanicSwitcher* playerEnergyMechanicSwitcher, GameSounds* sounds) {
+                            PlayerEnergyMechanicSwitcher* playerEnergyMechanicSwitcher, GameSounds* sounds,
+                            IEnergyStatusBall* energyStatusBall) {
     bus_ = &signalBus;
     if (playerEnergy != nullptr) energy_ = playerEnergy->GetHandle<PlayerEnergy>();
     if (windowManager != nullptr) windows_ = windowManager->GetHandle<WindowManager>();
     store_ = playerEnergyStore;
+    statusBall_ = energyStatusBall;
     spirits_ = evilSpiritService;
     sounds_ = sounds;
     if (playerEnergyMechanicSwitcher != nullptr) {
@@ -101,6 +103,7 @@ void SpawnButton::UpdateEnergyInfoState() {
 void SpawnButton::SetSpiritActive(bool blocked) {
     _isBlockedByEvilSpirit = blocked;
     UpdateEnergyInfoState();
+    if (statusBall_ != nullptr) statusBall_->UpdateState();
 }
 
 void SpawnButton::OnSpiritSpawned(bool isBoss) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/energy/IEnergyStatusDisplay.h"
 #include "economy/energy/ISpawnButtonEnergyView.h"
 #include "economy/energy/PlayerEnergy.h"
 #include "economy/energy/PlayerEnergyMechanicSwitcher.h"
@@ -35,10 +36,12 @@ public:
 
     POPPET_INJECTABLE()
     // Takes the signal bus and, when bound, the energy, the window manager,
-    // the evil spirits, the energy store, the energy switch and the sounds.
+    // the evil spirits, the energy store, the energy switch, the sounds and
+    // the empty-energy mark (told when a spirit sits down or leaves).
     void Construct(engine::SignalBus& signalBus, PlayerEnergy* playerEnergy, WindowManager* windowManager,
                    IEvilSpiritEvents* evilSpiritService, IEnergyStoreWindow* playerEnergyStore,
-                   PlayerEnergyMechanicSwitcher* playerEnergyMechanicSwitcher, GameSounds* sounds);
+                   PlayerEnergyMechanicSwitcher* playerEnergyMechanicSwitcher, GameSounds* sounds,
+                   IEnergyStatusBall* energyStatusBall);
 
     // A tap by the player (false) or an automatic tap of the spawn service (true).
     void Tap(bool isAutoTap);
@@ -78,6 +81,10 @@ public:
     bool IsEnergyMechanicEnabled() const { return _isEnergyMechanicEnabled; }
     // Shown while the mechanic is on, no spirit sits on the button and no full-screen window is open.
     bool IsEnergyStatusShown() const { return energyStatusShown_; }
+    // Whether the empty-energy mark shows (no energy left, no spirit on the button).
+    bool IsEmptyEnergyMarkShown() const {
+        return statusBall_ != nullptr && statusBall_->IsShown() && !_isBlockedByEvilSpirit;
+    }
     // Whether a spirit sits on the button, and whether it is a boss.
     bool IsBlockedByEvilSpirit() const { return _isBlockedByEvilSpirit; }
     bool IsEvilSpiritBoss() const { return _isEvilSpiritBoss; }
@@ -108,6 +115,7 @@ private:
     engine::Handle<PlayerEnergy> energy_;
     engine::Handle<WindowManager> windows_;
     IEnergyStoreWindow* store_ = nullptr;
+    IEnergyStatusBall* statusBall_ = nullptr;
     IEvilSpiritEvents* spirits_ = nullptr;
     EvilSpiritLook spiritLook_;
     GameSounds* sounds_ = nullptr;

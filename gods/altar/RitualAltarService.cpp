@@ -7,17 +7,21 @@
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/log/Log.h"
+#include "engine/signal/SignalBus.h"
 #include "engine/random/Random.h"
 #include "engine/time/Calendar.h"
 #include "engine/time/Clock.h"
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
+#include "gods/altar/AltarPurchaseSignals.h"
 #include "gods/altar/IAltarField.h"
 #include "gods/altar/IAltarLoot.h"
 #include "gods/altar/IAltarPlatform.h"
+#include "gods/ui/HardCurrencyUpdateSignal.h"
 #include "shell/save/SaveDataService.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace game {
@@ -36,7 +40,7 @@ void RitualAltarService::Construct(const engine::IClock& clock, engine::IRandom&
                                    WalletService& walletService, GameResourceService& gameResourceService,
                                    IAltarLoot& loot, IAltarField& field, IAltarPlatform* platform,
                                    const IRemoteValues* remoteValues, NotEnoughResourcesPopup* notEnoughResourcesPopup,
-                                   SaveDataService* saveDataService, GameSounds* sounds) {
+                                   SaveDataService* saveDataService, GameSounds* sounds, engine::SignalBus* signalBus) {
     clock_ = &clock;
     random_ = &random;
     settings_ = &settings;
@@ -49,6 +53,7 @@ void RitualAltarService::Construct(const engine::IClock& clock, engine::IRandom&
     remote_ = remoteValues;
     notEnough_ = notEnoughResourcesPopup;
     sounds_ = sounds;
+    bus_ = signalBus;
     if (saveDataService != nullptr) {
         saveDataService->AddSection(ELoadStep::RitualAltarService, *this);
         saveDataService->AddSaveTrigger(OnDataChanged);
@@ -308,6 +313,10 @@ bool RitualAltarService::TryBuyPremium() {
         if (notEnough_ != nullptr) notEnough_->Show(EResourceType::Crystal);
         return false;
     }
+    if (bus_ != nullptr) {
+        bus_->Fire<AnalyticsSignal>(AltarPremiumBuySignal(price));
+        bus_->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("Altar_Premium_Buy", price, wallet_->Crystal()));
+    }
     data_.isPremium = true;
     for (const OrderPtr& order : {regular_, special_}) {
         if (order == nullptr) continue;
@@ -394,19 +403,28 @@ RitualAltarService::OrderParts RitualAltarService::MakeOrderParts(int goldSecond
     parts.cost = field_->IncomePerSecond() * static_cast<double>(std::max(0, goldSeconds));
     if (parts.cost < engine::LargeNumber(0)) parts.cost = engine::LargeNumber(0);
     parts.durationSec = RitualTimeSec();
-    int level = field_->SpawnLevel() + 1 + offsets.GetOffsetByLevel(GetGoddessLevelsSum());
+    // Offsets come from remote values of any size: summed wide, then brought
+    // back into range.
+    long long level = static_cast<long long>(field_->SpawnLevel()) + 1 +
+                      static_cast<long long>(offsets.GetOffsetByLevel(GetGoddessLevelsSum()));
+    long long skullsAsked = skulls;
     if (data_.numberOfCompletedRituals < settings_->NumberOfFirstRituals()) {
-        parts.durationSec = static_cast<int>(settings_->PercentTimeInFirstRituals() * static_cast<float>(parts.durationSec));
-        skulls += settings_->SkullsOffsetInFirstRituals();
+        const double shortened =
+            static_cast<double>(settings_->PercentTimeInFirstRituals()) * static_cast<double>(parts.durationSec);
+        parts.durationSec = std::isfinite(shortened)
+                                ? static_cast<int>(std::clamp(shortened, 0.0, static_cast<double>(std::numeric_limits<int>::max())))
+                                : parts.durationSec;
+        skullsAsked += settings_->SkullsOffsetInFirstRituals();
         level += settings_->UnitLevelOffsetInFirstRituals();
     }
     // A doll below level 1 or above the chain, or negative skulls, would be
     // an order no one can fill or one that pays the player.
-    level = std::max(1, level);
-    if (const int top = field_->MaxUnitLevel(); top > 0) level = std::min(level, top);
-    skulls = std::max(0, skulls);
+    level = std::max(1LL, level);
+    if (const int top = field_->MaxUnitLevel(); top > 0) level = std::min<long long>(level, top);
+    level = std::min<long long>(level, std::numeric_limits<int>::max());
+    skulls = static_cast<int>(std::clamp<long long>(skullsAsked, 0, std::numeric_limits<int>::max()));
     Good unit(EGoodName::Unit);
-    unit.unitLevel = level;
+    unit.unitLevel = static_cast<int>(level);
     Good skullGood(EGoodName::Skulls);
     skullGood.skullsNumber = skulls;
     parts.asked = {unit, skullGood};

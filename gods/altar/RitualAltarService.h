@@ -19,6 +19,7 @@
 namespace engine {
 class IClock;
 class IRandom;
+class SignalBus;
 }
 
 namespace game {
@@ -57,7 +58,7 @@ public:
                    GameResourceService& gameResourceService, IAltarLoot& loot, IAltarField& field,
                    IAltarPlatform* platform, const IRemoteValues* remoteValues,
                    NotEnoughResourcesPopup* notEnoughResourcesPopup, SaveDataService* saveDataService,
-                   GameSounds* sounds);
+                   GameSounds* sounds, engine::SignalBus* signalBus);
 
     // Takes the saved section (none for a new game), makes what is missing,
     // redraws the regular reward on a new day and runs the timers once.
@@ -162,6 +163,7 @@ private:
     const IRemoteValues* remote_ = nullptr;
     NotEnoughResourcesPopup* notEnough_ = nullptr;
     GameSounds* sounds_ = nullptr;
+    engine::SignalBus* bus_ = nullptr;
 
     RitualAltarData data_;
     mutable RitualAltarData written_;

@@ -86,7 +86,8 @@ void UpgradeTable::Evaluate(bool force) {
 void UpgradeTable::SetMaxOpenedLevelInfo(int maxOpenedLevel, bool force) {
     const std::int64_t start = remote_ != nullptr ? remote_->GetLongValue("tutorial_artifact_start_doll")
                                                   : kDefaultStartDoll;
-    opened_ = maxOpenedLevel >= static_cast<std::int32_t>(start) - 1;
+    // The remote value may be any number: compared wide.
+    opened_ = static_cast<std::int64_t>(maxOpenedLevel) + 1 >= start;
     if (opened_ || force) {
         Show();
     } else {

@@ -1,10 +1,12 @@
 #include "economy/energy/PlayerEnergy.h"
+#include "economy/energy/ui/EnergyStatusBall.h"
 #include "economy/energy/ui/PlayerEnergyStore.h"
 #include "economy/level/PlayerLevelService.h"
 #include "economy/level/ui/LevelUpWindow.h"
 #include "economy/offline/OfflineIncome.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
+#include "field/spawning/IEvilSpiritEvents.h"
 #include "field/spawning/SpawnButton.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
@@ -24,6 +26,34 @@ T* Find(ShippedGame& game) {
 void Command(ShippedGame& game, const std::string& line) {
     ASSERT_EQ(game.Console().Execute(line), DebugCommandOutcome::Ran) << line;
     game.Frames(12);
+}
+
+// The shipped game through app/'s wiring: the empty-energy mark by the spawn
+// button shows once the player has spent all energy and hides on a gain.
+TEST(EconomyWindowsInGameTest, TheEmptyEnergyMarkShowsWhileNoEnergyIsLeft) {
+    engine::io::testing::TempFolder folder("poppet-energy-mark");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.ReachField());
+    auto* mark = Find<EnergyStatusBall>(game);
+    ASSERT_NE(mark, nullptr);
+    ASSERT_GT(game.energy->Energy(), 0);
+    EXPECT_FALSE(mark->IsShown());
+
+    Command(game, "energy.spendAll");
+    ASSERT_EQ(game.energy->Energy(), 0);
+    EXPECT_TRUE(mark->IsShown());
+    // A spirit sitting down on the button or leaving it makes the mark look again.
+    auto* spirits = game.engine.Scenes().ActiveScene()->Container().TryResolve<IEvilSpiritEvents>();
+    ASSERT_NE(spirits, nullptr);
+    mark->animator->SetBool(EnergyStatusBall::kShowParameter, false);
+    spirits->SpiritSpawned().Invoke(false);
+    EXPECT_TRUE(mark->IsShown());
+    mark->animator->SetBool(EnergyStatusBall::kShowParameter, false);
+    spirits->SpiritDestroyed().Invoke();
+    EXPECT_TRUE(mark->IsShown());
+    game.energy->AddEnergy(1);
+    game.Frames(2);
+    EXPECT_FALSE(mark->IsShown());
 }
 
 // The shipped game through app/'s wiring: the spawn button without energy

@@ -228,6 +228,48 @@ TEST_F(GodsTest, EachSkillTypeActsWhereItShould) {
     }
 }
 
+// These skills carry levels, costs and texts only: buying one spends the
+// points and announces the level like any other skill, and leaves the cells,
+// the grid, the boosters, the Destruction flag and the folded values alone.
+TEST_F(GodsTest, LevelOnlySkillsAreBoughtButChangeNothingElse) {
+    const std::vector<EMetaSkillType> levelOnly = {
+        EMetaSkillType::Endowment,    EMetaSkillType::Patronage,   EMetaSkillType::Condescension,
+        EMetaSkillType::Remuneration, EMetaSkillType::Retribution, EMetaSkillType::Shamanism,
+        EMetaSkillType::Occult,
+    };
+    for (const EMetaSkillType type : levelOnly) {
+        SCOPED_TRACE(std::string(EnumUtils<EMetaSkillType>::NameOf(type)));
+        BuildGods();
+        FillTable(skills,
+                  "Id,RequiredSkill,NameId,DescriptionId,LevelCosts,CharacterFilter,Bonuses,DisplayText,"
+                  "MaxDisplayText,IsExtraLevel,BaseCrystalPrice,CrystalPriceGrowth\n" +
+                      SkillRow(EMetaSkillType::Destruction, "5/10/20", "0/1/2/3") + "\n" +
+                      SkillRow(EMetaSkillType::UnitSale, "1/1", "1/0.9/0.8") + "\n" +
+                      SkillRow(EMetaSkillType::MergeCrystal, "1/1", "0/0.1/0.2") + "\n" +
+                      SkillRow(type, "2/4/6", "0/1/2/3") + "\n");
+        LoadGods(MetaGameData{0, {SavedGod("Aurora", 5, 10)}});
+        const std::size_t boostersBefore = boosters->GetBoostersCount();
+        int changed = 0;
+        auto connection = gods->SkillLevelChanged.Subscribe([&](const std::string&, EMetaSkillType t, int level) {
+            ++changed;
+            EXPECT_EQ(t, type);
+            EXPECT_EQ(level, 1);
+        });
+
+        ASSERT_TRUE(gods->TryUpgradeSkill(type, 2));
+
+        EXPECT_EQ(Skill(0, type)->level, 1);
+        EXPECT_EQ(gods->GetCharacterByIndex(0)->skillPoints, 8);
+        EXPECT_EQ(changed, 1);
+        EXPECT_EQ(cells->CellCount("Aurora"), 0);
+        EXPECT_EQ(grid->upgrades, 0);
+        EXPECT_EQ(boosters->GetBoostersCount(), boostersBefore);
+        EXPECT_FALSE(gods->IsDestructionAvailable());
+        EXPECT_FLOAT_EQ(gods->GetSkillValue(EMetaSkillType::UnitSale, 1.0f, SumFunctions::Multiply()), 1.0f);
+        EXPECT_FLOAT_EQ(gods->GetSkillValue(EMetaSkillType::MergeCrystal, 0.0f, SumFunctions::Sum()), 0.0f);
+    }
+}
+
 TEST_F(GodsTest, SkillBoostersAreNamedByTypeAndGodAndFollowTheLevel) {
     struct Case {
         EMetaSkillType type;

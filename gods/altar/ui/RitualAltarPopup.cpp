@@ -7,11 +7,14 @@
 #include "economy/shop/ShopWindowSupport.h"
 #include "economy/skulls/SkullsService.h"
 #include "economy/wallet/WalletService.h"
+#include "field/hud/IGodBookWindow.h"
 #include "foundation/signals/WindowSignals.h"
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
+#include "gods/altar/AltarPurchaseSignals.h"
 #include "gods/altar/IAltarField.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
+#include "gods/ui/HardCurrencyUpdateSignal.h"
 #include "shell/settings/MergeSettings.h"
 #include "engine/signal/SignalBus.h"
 #include "shell/windows/WindowManager.h"
@@ -40,7 +43,8 @@ void RitualAltarPopup::InjectDependencies(engine::di::Container& container) {
 void RitualAltarPopup::Construct(WindowManager& windowManager, RitualAltarService& altar, MetaGameService& gods,
                                  WalletService& wallet, SkullsService& skulls, GameResourceService& goods,
                                  IAltarField& field, RitualFinishPopup& finishPopup, const MergeSettings* mergeSettings,
-                                 NotEnoughResourcesPopup* notEnough, GameSounds* sounds) {
+                                 NotEnoughResourcesPopup* notEnough, GameSounds* sounds,
+                                 IGodBookWindow* godBook) {
     windows_ = &windowManager;
     altar_ = &altar;
     gods_ = &gods;
@@ -52,6 +56,7 @@ void RitualAltarPopup::Construct(WindowManager& windowManager, RitualAltarServic
     merge_ = mergeSettings;
     notEnough_ = notEnough;
     sounds_ = sounds;
+    godBook_ = godBook;
     windowManager.RegisterCreatedWindow(*this);
     auto changed = [this] { Changed.Invoke(); };
     connections_ += altar.OnDataChanged.Subscribe(changed);
@@ -78,6 +83,12 @@ void RitualAltarPopup::Show() {
 void RitualAltarPopup::BackClick() {
     Play(GameSounds::Click);
     Close(true);
+}
+
+void RitualAltarPopup::AlmanacClick() {
+    Play(GameSounds::Click);
+    Close(true);
+    if (godBook_ != nullptr) godBook_->Show(0);
 }
 
 void RitualAltarPopup::Play(std::string_view sound) { ShopWindowSupport::Play(sounds_, sound, this); }
@@ -169,6 +180,13 @@ bool RitualAltarPopup::SkipClick(bool special) {
         if (notEnough_ != nullptr) notEnough_->Show(EResourceType::Crystal);
         return false;
     }
+    const bool byCrystals = order->SkipMode() == EAltarRitualSkipMode::CRYSTAL;
+    if (byCrystals && _signalBus != nullptr) {
+        // Reported before the skip, with the balance the player still holds.
+        const int price = SkipCrystals(special);
+        _signalBus->Fire<AnalyticsSignal>(AltarSkipBuySignal(price));
+        _signalBus->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("Altar_Skip_Buy", price, wallet_->Crystal()));
+    }
     const bool skipped = altar_->SkipRitual(order);
     Play(skipped ? GameSounds::Coin : GameSounds::Denied);
     Changed.Invoke();
@@ -194,6 +212,11 @@ bool RitualAltarPopup::BuyMissingClick(bool special) {
     if (offer.gold > engine::LargeNumber(0)) list.push_back(std::make_shared<GoldResource>(offer.gold));
     goods_->ReceiveResource(list);
     Play(GameSounds::Coin);
+    if (_signalBus != nullptr) {
+        _signalBus->Fire<AnalyticsSignal>(AltarItemsBuySignal(offer.crystals));
+        _signalBus->Fire<AnalyticsSignal>(
+            HardCurrencyUpdateSignal("Altar_Items_Buy", offer.crystals, wallet_->Crystal()));
+    }
     Changed.Invoke();
     return true;
 }

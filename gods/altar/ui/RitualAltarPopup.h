@@ -17,6 +17,7 @@ namespace game {
 class GameResourceService;
 class GameSounds;
 class IAltarField;
+class IGodBookWindow;
 class MetaGameService;
 class NotEnoughResourcesPopup;
 class RitualFinishPopup;
@@ -43,11 +44,13 @@ public:
     void Construct(WindowManager& windowManager, RitualAltarService& altar, MetaGameService& gods,
                    WalletService& wallet, SkullsService& skulls, GameResourceService& goods, IAltarField& field,
                    RitualFinishPopup& finishPopup, const MergeSettings* mergeSettings,
-                   NotEnoughResourcesPopup* notEnough, GameSounds* sounds);
+                   NotEnoughResourcesPopup* notEnough, GameSounds* sounds, IGodBookWindow* godBook);
 
     // Closes every other window and opens the altar.
     void Show();
     void BackClick();
+    // Closes the altar and opens the god card book, without level steps.
+    void AlmanacClick();
 
     // A card: the order of its kind, the view it shows and whether it shows.
     const RitualAltarService::OrderPtr& Order(bool special) const;
@@ -100,6 +103,7 @@ private:
     const MergeSettings* merge_ = nullptr;
     NotEnoughResourcesPopup* notEnough_ = nullptr;
     GameSounds* sounds_ = nullptr;
+    IGodBookWindow* godBook_ = nullptr;
     engine::ConnectionGroup connections_;
 };
 

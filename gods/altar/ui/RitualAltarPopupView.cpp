@@ -61,6 +61,10 @@ RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const
     auto& back = AddButton(panel, lib, "Red", "", 0, "Back");
     back.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
     AddImage(back, lib, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
+    // The god card book, in the corner facing the close button.
+    auto& almanac = AddButton(panel, lib, "Blue", "", 0, "Almanac");
+    almanac.Place({0, 0}, {20, 20}, {110, 110}, {0, 0});
+    AddImage(almanac, lib, art::kStarIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
 
     // The altar: its stone, the goddess standing on it or the offered doll pulsing.
     auto& altar = AddImage(panel, lib, god_art::kAltarBackdrop, {1, 1, 1, 1}, "Altar");
@@ -116,6 +120,7 @@ RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const
     RitualAltarPopup* window = &popup;
     auto& c = view.connections_;
     c.push_back(back.OnClick().Subscribe([window] { window->BackClick(); }));
+    c.push_back(almanac.OnClick().Subscribe([window] { window->AlmanacClick(); }));
     c.push_back(premium.OnClick().Subscribe([window] { window->BuyPremiumClick(); }));
     for (int i = 0; i < 2; ++i) {
         const bool special = i == 1;

@@ -94,7 +94,7 @@ protected:
     RitualAltarService& NewAltar(std::optional<RitualAltarData> saved = std::nullopt) {
         altar = std::make_shared<RitualAltarService>();
         altar->Construct(clock, random, settings, *gods, *session->wallet, *session->goods, loot, field, &platform,
-                         &remote, nullptr, nullptr, nullptr);
+                         &remote, nullptr, nullptr, nullptr, session->signals);
         altar->Load(std::move(saved));
         return *altar;
     }

@@ -1,9 +1,16 @@
 #include "gods/altar/AltarTexts.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
+#include "gods/ui/CharacterCardsWindow.h"
+#include "engine/signal/SignalBus.h"
+#include "foundation/analytics/AnalyticsSignal.h"
 #include "tests/gods/altar/AltarTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace game::testing {
 namespace {
@@ -91,6 +98,20 @@ TEST_F(AltarWindowsTest, TheFinishPopupRevealsOneGoodPerTap) {
     EXPECT_FALSE(finish->ActiveSelf());
 }
 
+// The almanac button leaves the altar for the god card book.
+TEST_F(AltarWindowsTest, TheAlmanacButtonOpensTheGodBook) {
+    engine::Scene& scene = *session->engine.Scenes().ActiveScene();
+    auto* popup = scene.FindObjectOfType<RitualAltarPopup>();
+    auto* book = scene.FindObjectOfType<CharacterCardsWindow>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(book, nullptr);
+    popup->Show();
+    ASSERT_TRUE(popup->ActiveSelf());
+    popup->AlmanacClick();
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_TRUE(book->ActiveSelf());
+}
+
 // While one order's ritual runs or waits, the other card hides.
 TEST_F(AltarWindowsTest, OnlyOneRitualRunsAtATime) {
     engine::Scene& scene = *session->engine.Scenes().ActiveScene();
@@ -109,6 +130,72 @@ TEST_F(AltarWindowsTest, OnlyOneRitualRunsAtATime) {
     Afford(*sceneAltar->SpecialOrder());
     EXPECT_FALSE(popup->StartClick(true)) << "a hidden card's order cannot start, even when paid for";
     EXPECT_FALSE(sceneAltar->SpecialOrder()->IsStarted());
+}
+
+// Crystal purchases at the altar are reported twice: the altar's own event
+// with the crystals spent, and the crystal balance update after payment.
+TEST_F(AltarWindowsTest, CrystalPurchasesAreReported) {
+    remote.longs["altar_ritual_skip_mode"] = 1;
+    Restart();
+    struct Report {
+        std::string name;
+        std::map<std::string, std::string> parameters;
+    };
+    std::vector<Report> reports;
+    auto connection = session->signals->Subscribe<AnalyticsSignal>([&reports](const AnalyticsSignal& signal) {
+        if (signal.eventName().rfind("Altar_", 0) == 0 || signal.eventName() == "Hard_Currency_Update") {
+            reports.push_back({signal.eventName(), signal.parameters()});
+        }
+    });
+    const auto expectPair = [&reports](const std::string& id, int price, int balance) {
+        ASSERT_EQ(reports.size(), 2u) << id;
+        EXPECT_EQ(reports[0].name, id);
+        EXPECT_EQ(reports[0].parameters["CrystalsSpend"], std::to_string(price));
+        EXPECT_EQ(reports[1].name, "Hard_Currency_Update");
+        EXPECT_EQ(reports[1].parameters["ID"], id);
+        EXPECT_EQ(reports[1].parameters["Price"], std::to_string(price));
+        EXPECT_EQ(reports[1].parameters["CrystalBalance"], std::to_string(balance));
+        reports.clear();
+    };
+
+    // Skips by crystals in the scene's altar window; the balance reported is
+    // the one held when the skip is asked for.
+    engine::Scene& scene = *session->engine.Scenes().ActiveScene();
+    auto* popup = scene.FindObjectOfType<RitualAltarPopup>();
+    ASSERT_NE(popup, nullptr);
+    RitualAltarService& sceneAltar = *scene.FindObjectOfType<RitualAltarService>();
+    Afford(*sceneAltar.RegularOrder());
+    ASSERT_TRUE(popup->StartClick(false));
+    const int skipPrice = popup->SkipCrystals(false);
+    ASSERT_GT(skipPrice, 0);
+    SetCrystals(skipPrice - 1);
+    EXPECT_FALSE(popup->SkipClick(false));
+    EXPECT_TRUE(reports.empty()) << "a refused skip is not reported";
+    SetCrystals(skipPrice + 5);
+    ASSERT_TRUE(popup->SkipClick(false));
+    expectPair("Altar_Skip_Buy", skipPrice, skipPrice + 5);
+
+    // What the special order lacks, bought at once.
+    session->skulls->TrySpendSkulls(session->skulls->GetSkullsNumber());
+    session->wallet->TrySubtractGold(session->wallet->Gold());
+    const int itemsPrice = popup->MissingGoods(true).crystals;
+    ASSERT_GT(itemsPrice, 0);
+    SetCrystals(itemsPrice - 1);
+    EXPECT_FALSE(popup->BuyMissingClick(true));
+    EXPECT_TRUE(reports.empty()) << "a refused purchase is not reported";
+    SetCrystals(itemsPrice + 7);
+    ASSERT_TRUE(popup->BuyMissingClick(true));
+    expectPair("Altar_Items_Buy", itemsPrice, 7);
+
+    // The premium altar.
+    RitualAltarService& altar = NewAltar();
+    const int premium = altar.GetPremiumAltarCostCrystals();
+    SetCrystals(premium - 1);
+    EXPECT_FALSE(altar.TryBuyPremium());
+    EXPECT_TRUE(reports.empty()) << "a refused purchase is not reported";
+    SetCrystals(premium + 3);
+    ASSERT_TRUE(altar.TryBuyPremium());
+    expectPair("Altar_Premium_Buy", premium, 3);
 }
 
 }  // namespace
