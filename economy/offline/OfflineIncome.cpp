@@ -1,6 +1,7 @@
 #include "economy/offline/OfflineIncome.h"
 
 #include "data/remote/RemoteConfigConst.h"
+#include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "economy/analytics/PlayerReceivedOfflineIncomeSignal.h"
 #include "economy/analytics/RouletteScrolledSignal.h"
 #include "economy/goods/CrystalResource.h"
@@ -160,7 +161,14 @@ bool OfflineIncome::CrystalButtonInteractable() const {
 }
 
 bool OfflineIncome::PayCrystals(std::int32_t price) {
-    if (goods_ != nullptr && goods_->SpendResource(CrystalResource(price))) return true;
+    if (goods_ != nullptr && goods_->SpendResource(CrystalResource(price))) {
+        if (_signalBus != nullptr) {
+            const WalletService* wallet = wallet_.Get();
+            _signalBus->Fire<AnalyticsSignal>(
+                HardCurrencyUpdateSignal("OfflinePopup", price, wallet != nullptr ? wallet->Crystal() : 0));
+        }
+        return true;
+    }
     ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
     if (!missingCrystals_ || !missingCrystals_()) {
         engine::log::Warning("[OfflineIncome] Not enough crystals for a spin: " + std::to_string(price) +

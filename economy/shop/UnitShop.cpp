@@ -1,5 +1,7 @@
 #include "economy/shop/UnitShop.h"
 
+#include "economy/analytics/HardCurrencyUpdateSignal.h"
+
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/merge/LevelDatabase.h"
 #include "economy/goods/CrystalResource.h"
@@ -206,6 +208,10 @@ void UnitShop::OnBought(int row, const std::string& price, const char* priceType
     Bought.Invoke(bought.level);
     if (_signalBus != nullptr) {
         _signalBus->Fire<AnalyticsSignal>(UnitShopPurchasedSignal(bought.level, price, priceType));
+        if (std::string_view(priceType) == "Crystal") {
+            _signalBus->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal(
+                "Puppet_Buy", bought.crystalPrice, wallet_ != nullptr ? wallet_->Crystal() : 0));
+        }
     }
     // Only the bought row takes its new price; the others keep theirs until
     // the next rebuild.

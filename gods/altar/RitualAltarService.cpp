@@ -17,7 +17,7 @@
 #include "gods/altar/IAltarField.h"
 #include "gods/altar/IAltarLoot.h"
 #include "gods/altar/IAltarPlatform.h"
-#include "gods/ui/HardCurrencyUpdateSignal.h"
+#include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "shell/save/SaveDataService.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "engine/signal/SignalBus.h"
 #include "engine/text/Format.h"
 #include "foundation/sound/GameSounds.h"
-#include "gods/ui/HardCurrencyUpdateSignal.h"
+#include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "gods/ui/SkillDisplayText.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "economy/wallet/WalletService.h"
 #include "engine/signal/SignalBus.h"
 #include "foundation/sound/GameSounds.h"
-#include "gods/ui/HardCurrencyUpdateSignal.h"
+#include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "gods/ui/SkillDisplayText.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "economy/energy/ui/PlayerEnergyStore.h"
 
 #include "data/remote/RemoteConfigConst.h"
+#include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "economy/analytics/PlayerReceiveEnergyFromStore.h"
 #include "economy/energy/PlayerEnergy.h"
 #include "economy/goods/CrystalResource.h"
@@ -174,7 +175,11 @@ bool PlayerEnergyStore::BuyEnergy() {
     engine::log::Info("[PlayerEnergyStore] Energy_Buy type=Crystal: " + std::to_string(amount) + " energy for " +
                       std::to_string(price) + " crystals, " +
                       std::to_string(wallet != nullptr ? wallet->Crystal() : 0) + " left");
-    if (_signalBus != nullptr) _signalBus->Fire<AnalyticsSignal>(PlayerReceiveEnergyFromStore("Crystal"));
+    if (_signalBus != nullptr) {
+        _signalBus->Fire<AnalyticsSignal>(PlayerReceiveEnergyFromStore("Crystal"));
+        _signalBus->Fire<AnalyticsSignal>(
+            HardCurrencyUpdateSignal("Energy_Buy", price, wallet != nullptr ? wallet->Crystal() : 0));
+    }
     ShopWindowSupport::Play(sounds_, GameSounds::Coin, this);
     Close(false);
     return true;

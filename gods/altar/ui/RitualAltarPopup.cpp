@@ -14,7 +14,7 @@
 #include "gods/altar/AltarPurchaseSignals.h"
 #include "gods/altar/IAltarField.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
-#include "gods/ui/HardCurrencyUpdateSignal.h"
+#include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "shell/settings/MergeSettings.h"
 #include "engine/signal/SignalBus.h"
 #include "shell/windows/WindowManager.h"

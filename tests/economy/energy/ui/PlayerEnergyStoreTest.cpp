@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "economy/energy/PlayerEnergy.h"
+#include "foundation/analytics/AnalyticsSignal.h"
 #include "economy/energy/ui/PlayerEnergyStore.h"
 #include "engine/log/Log.h"
 #include "engine/time/Ticks.h"
@@ -33,6 +34,13 @@ TEST_F(PlayerEnergyStoreTest, ThePriceGrowsWithEachPurchaseOfTheDayAndFallsBackA
     Open();
     ASSERT_TRUE(Store().Initialized()) << "the energy mechanic is on";
     SetCrystals(100);
+    // Each purchase reports the crystals it took and the balance left.
+    std::vector<std::string> reports;
+    auto connection = session->signals->Subscribe<AnalyticsSignal>([&reports](const AnalyticsSignal& signal) {
+        if (signal.eventName() != "Hard_Currency_Update") return;
+        auto parameters = signal.parameters();
+        reports.push_back(parameters["ID"] + " " + parameters["Price"] + " " + parameters["CrystalBalance"]);
+    });
     struct Purchase {
         std::int32_t price;
         std::int32_t crystalsLeft;
@@ -50,6 +58,7 @@ TEST_F(PlayerEnergyStoreTest, ThePriceGrowsWithEachPurchaseOfTheDayAndFallsBackA
         Hours(1);
     }
     EXPECT_EQ(Counters().PurchasesEnergyQuantity, 3);
+    EXPECT_EQ(reports, (std::vector<std::string>{"Energy_Buy 5 95", "Energy_Buy 10 85", "Energy_Buy 15 70"}));
     EXPECT_TRUE(Store().IsCanShowTimeToResetText());
 
     // 23:50 local: ten minutes to the reset; the price stands.
