@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "engine/render/NullRenderer.h"
@@ -13,52 +11,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 #include "field/view/FieldWorldView.h"
+#include "tests/support/CountedAllocations.h"
 #include "tests/support/FullScene.h"
-
-// Every heap allocation of the program is counted, so a frame can report its own.
-namespace {
-std::atomic<long long> g_allocations{0};
-
-// Out of line, so that the compiler pairs every release with these allocations.
-__attribute__((noinline)) void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-__attribute__((noinline)) void* AllocateAligned(std::size_t size, std::size_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t rounded = (size + align - 1) / align * align;
-    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
-}
-__attribute__((noinline)) void Release(void* memory) noexcept { std::free(memory); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* memory = Allocate(size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    if (void* memory = AllocateAligned(size, static_cast<std::size_t>(alignment))) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
-void operator delete(void* memory) noexcept { Release(memory); }
-void operator delete[](void* memory) noexcept { Release(memory); }
-void operator delete(void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { Release(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { Release(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { Release(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { Release(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { Release(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { Release(memory); }
 
 namespace {
 
 using namespace game;
 using game::testing::FullScene;
+using game::testing::CountedAllocations;
 
 // A renderer that takes every draw and does nothing with it: what building
 // a windowed frame's draw list costs, without the drawing.
@@ -109,14 +69,17 @@ void RunFrames(benchmark::State& state, engine::render::IRenderer* renderer) {
     }
 
     const int dolls = game.session.DollCount();
-    const long long allocationsBefore = g_allocations.load();
     long long frames = 0;
-    for (auto _ : state) {
-        game.Frame();
-        if (renderer != nullptr) Present(game, *renderer);
-        ++frames;
+    long long allocations = 0;
+    {
+        const CountedAllocations counting;
+        for (auto _ : state) {
+            game.Frame();
+            if (renderer != nullptr) Present(game, *renderer);
+            ++frames;
+        }
+        allocations = counting.Count();
     }
-    const long long allocations = g_allocations.load() - allocationsBefore;
     state.counters["dolls"] = dolls;
     state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["texts_on_screen"] = game.session.floatingTexts->ShownCount();

@@ -11,62 +11,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 #include "field/view/FieldWorldView.h"
+#include "tests/support/CountedAllocations.h"
 #include "tests/support/FullScene.h"
-
-// Every heap allocation of this program goes through here; the tests count
-// those made while a frame runs. A count is exact: these tests time nothing.
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long long> g_counted{0};
-
-__attribute__((noinline)) void* Allocate(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_counted.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-__attribute__((noinline)) void* AllocateAligned(std::size_t size, std::size_t align) {
-    if (g_counting.load(std::memory_order_relaxed)) g_counted.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t rounded = (size + align - 1) / align * align;
-    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
-}
-__attribute__((noinline)) void Release(void* memory) noexcept { std::free(memory); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* memory = Allocate(size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    if (void* memory = AllocateAligned(size, static_cast<std::size_t>(alignment))) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
-void operator delete(void* memory) noexcept { Release(memory); }
-void operator delete[](void* memory) noexcept { Release(memory); }
-void operator delete(void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { Release(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { Release(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { Release(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { Release(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { Release(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { Release(memory); }
 
 namespace game::testing {
 namespace {
-
-// Counts the allocations of what runs while it lives.
-class Counting {
-public:
-    Counting() : start_(g_counted.load()) { g_counting = true; }
-    ~Counting() { g_counting = false; }
-    long long Count() const { return g_counted.load() - start_; }
-
-private:
-    long long start_;
-};
 
 // Leaves the wallet's file out of the count: every gold gain still writes
 // it at once, and making that write cheap (paced, without a copy) is the
@@ -77,11 +26,11 @@ class WalletWritesLeftOut {
 public:
     explicit WalletWritesLeftOut(WalletService& wallet) {
         connections_ += wallet.OnUpdated.Subscribe([this](const WalletData&) {
-            resume_ = g_counting.load();
-            g_counting = false;
+            resume_ = g_countingAllocations.load();
+            g_countingAllocations = false;
         });
         connections_ += wallet.OnSaveData.Subscribe([this](ISavedData<WalletData>&) {
-            g_counting = resume_;
+            g_countingAllocations = resume_;
             ++writes;
         });
     }
@@ -142,7 +91,7 @@ TEST(SteadyFrame, AFrameOfTheFullSceneAllocatesNothing) {
     const engine::LargeNumber goldBefore = scene.session.wallet->GetData().gold;
     std::vector<long long> perFrame(kFrames, 0);
     for (int i = 0; i < kFrames; ++i) {
-        const Counting counting;
+        const CountedAllocations counting;
         scene.Frame();
         perFrame[static_cast<std::size_t>(i)] = counting.Count();
     }
@@ -171,7 +120,7 @@ TEST(SteadyFrame, DrawingAFrameOfTheFullSceneAllocatesNothing) {
     std::vector<long long> perFrame(kFrames, 0);
     const long long drawsBefore = renderer.draws;
     for (int i = 0; i < kFrames; ++i) {
-        const Counting counting;
+        const CountedAllocations counting;
         frame();
         perFrame[static_cast<std::size_t>(i)] = counting.Count();
     }

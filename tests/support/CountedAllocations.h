@@ -1,0 +1,83 @@
+#pragma once
+
+// Every heap allocation of the program goes through here, so that a frame can
+// count its own. Counts are exact: nothing here times anything. The global
+// operators are replaced, so include this in exactly one source file of a
+// program (a frame test or a frame benchmark).
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace game::testing {
+
+inline std::atomic<bool> g_countingAllocations{false};
+inline std::atomic<long long> g_countedAllocations{0};
+
+// Counts the allocations made while it lives.
+class CountedAllocations {
+public:
+    CountedAllocations() : start_(g_countedAllocations.load()) { g_countingAllocations = true; }
+    ~CountedAllocations() { g_countingAllocations = false; }
+    CountedAllocations(const CountedAllocations&) = delete;
+    CountedAllocations& operator=(const CountedAllocations&) = delete;
+    long long Count() const { return g_countedAllocations.load() - start_; }
+
+private:
+    long long start_;
+};
+
+namespace allocation_detail {
+// Out of line, so that the compiler pairs every release with these allocations.
+__attribute__((noinline)) inline void* Allocate(std::size_t size) {
+    if (g_countingAllocations.load(std::memory_order_relaxed)) {
+        g_countedAllocations.fetch_add(1, std::memory_order_relaxed);
+    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+__attribute__((noinline)) inline void* AllocateAligned(std::size_t size, std::size_t align) {
+    if (g_countingAllocations.load(std::memory_order_relaxed)) {
+        g_countedAllocations.fetch_add(1, std::memory_order_relaxed);
+    }
+    const std::size_t rounded = (size + align - 1) / align * align;
+    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
+}
+__attribute__((noinline)) inline void Release(void* memory) noexcept { std::free(memory); }
+}  // namespace allocation_detail
+
+}  // namespace game::testing
+
+void* operator new(std::size_t size) {
+    if (void* memory = game::testing::allocation_detail::Allocate(size)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return game::testing::allocation_detail::Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return game::testing::allocation_detail::Allocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    if (void* memory = game::testing::allocation_detail::AllocateAligned(size, static_cast<std::size_t>(alignment))) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void operator delete(void* memory) noexcept { game::testing::allocation_detail::Release(memory); }
+void operator delete[](void* memory) noexcept { game::testing::allocation_detail::Release(memory); }
+void operator delete(void* memory, std::size_t) noexcept { game::testing::allocation_detail::Release(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { game::testing::allocation_detail::Release(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { game::testing::allocation_detail::Release(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    game::testing::allocation_detail::Release(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept { game::testing::allocation_detail::Release(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { game::testing::allocation_detail::Release(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    game::testing::allocation_detail::Release(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    game::testing::allocation_detail::Release(memory);
+}
