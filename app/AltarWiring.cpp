@@ -1,8 +1,11 @@
 #include "app/AltarWiring.h"
 
+#include "data/localization/LocalizationDatabase.h"
+#include "data/resources/ResourceDatabase.h"
 #include "data/tables/merge/UnitDatabase.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/links/IRitualAltarService.h"
+#include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/skulls/SkullsService.h"
 #include "economy/wallet/WalletService.h"
@@ -18,16 +21,19 @@
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/AltarFieldLink.h"
-#include "gods/altar/IAltarLoot.h"
 #include "gods/altar/IAltarPlatform.h"
+#include "gods/altar/IAltarTutorial.h"
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/RitualAltarSettings.h"
+#include "gods/altar/ui/AltarGuidePopup.h"
+#include "gods/altar/ui/AltarGuidePopupView.h"
 #include "gods/altar/ui/RitualAltarBar.h"
 #include "gods/altar/ui/RitualAltarBarView.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualAltarPopupView.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
 #include "gods/altar/ui/RitualFinishPopupView.h"
+#include "gods/ui/MetaGameWindow.h"
 
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/MergeSettings.h"
@@ -93,22 +99,30 @@ game::RitualAltarService& WireAltar(engine::Engine& engine, engine::Scene& scene
                                     std::make_shared<game::RitualAltarSettings>(game::RitualAltarSettings::Shipped()));
     Bind<game::IAltarField>(container, std::make_shared<game::AltarFieldLink>(income, spawn,
                                                                              container.TryResolve<game::UnitDatabase>()));
-    // Stand-in until the loot services (LootService with its generator and
-    // inventory, and the artifacts) are bound here in its place.
-    Bind<game::IAltarLoot>(container, std::make_shared<game::PlaceholderAltarLoot>());
+    // The altar's loot (IAltarLoot) is bound by WireLoot over the loot
+    // services; the altar resolves it when the scene starts.
     Bind<game::IAltarPlatform>(container, std::make_shared<MediationAltarPlatform>(
                                               engine.ProjectContainer().TryResolve<engine::sdk::IAdMediation>()));
     auto& altar = scene.Create<game::RitualAltarService>();
     container.BindInstance<game::RitualAltarService>(altar);
-    // The goods reach the altar's goddess through this contract; the goods'
-    // own tests bind a goddess index of theirs before the scene is wired.
-    if (!container.HasBinding<game::IRitualAltarService>()) container.BindInstance<game::IRitualAltarService>(altar);
+    // The goods reach the altar's goddess through this contract (the goods'
+    // own tests put a goddess index of theirs in its place with Override).
+    container.BindInstance<game::IRitualAltarService>(altar);
     return altar;
 }
 
 void WireAltarWindows(engine::Engine& engine, engine::Scene& scene, game::GameResourceService& goods,
                       game::MetaGameService& gods) {
     engine::di::Container& container = scene.Container();
+    // Stand-in until the tutorial launcher (TutorialLaunchService) is bound
+    // here in its place: the altar's tutorials count as done, so the strip,
+    // both order previews and every missing-goods offer show from the start.
+    Bind<game::IAltarTutorial>(container, std::make_shared<game::CompletedAltarTutorial>());
+    // The altar's own guide pages until the tutorials' guide popup
+    // (GuidePopup) lands and is bound here in its place.
+    auto& guide = scene.Create<game::AltarGuidePopup>();
+    container.BindInstance<game::AltarGuidePopup>(guide);
+    container.BindInstance<game::IAltarGuide>(guide);
     auto& finish = scene.Create<game::RitualFinishPopup>();
     container.BindInstance<game::RitualFinishPopup>(finish);
     auto& popup = scene.Create<game::RitualAltarPopup>();
@@ -119,6 +133,7 @@ void WireAltarWindows(engine::Engine& engine, engine::Scene& scene, game::GameRe
         game::RitualAltarPopupView::Build(popup, goods, *art);
         game::RitualFinishPopupView::Build(finish, goods, *art);
         game::RitualAltarBarView::Build(scene, bar, gods, goods, *art);
+        game::AltarGuidePopupView::Build(guide, *art);
     }
 }
 

@@ -25,6 +25,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -114,6 +115,9 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& s
 }  // namespace
 
 int Run(const CommandLine& options) {
+    // The game's sounds are synthesised on a worker while the data loads and
+    // the front end starts (the art is painted on workers too).
+    std::future<game::GameSounds> sounds = std::async(std::launch::async, [] { return game::GameSounds::Create(); });
     // The game's data comes first: damaged data stops the start before
     // anything is logged or any file is touched.
     if (options.assets) game::SetAssetsPath(*options.assets);
@@ -141,8 +145,7 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "poppet: no display can be opened (%s); run it with --headless\n", error.c_str());
         return 1;
     }
-    // The game's sounds are synthesised at start, as its art is drawn.
-    engine.ProjectContainer().BindInstance(std::make_shared<game::GameSounds>(game::GameSounds::Create()));
+    engine.ProjectContainer().BindInstance(std::make_shared<game::GameSounds>(sounds.get()));
     PlayerInput input(engine, *frontEnd, engine.ProjectContainer().Resolve<engine::IClock>());
     StartupServices& startup = WireStartup(engine, options);
     frontEnd->SetEventHook([&](const SDL_Event& event) { HandleWindowEvent(engine, startup, input, event); });

@@ -9,9 +9,9 @@
 #include "economy/level/PlayerLevelBonuses.h"
 #include "economy/level/PlayerLevelService.h"
 #include "economy/pause/PauseGameHandler.h"
-#include "economy/remote/RemoteConfigValues.h"
 #include "economy/skulls/SkullsService.h"
 #include "economy/wallet/WalletService.h"
+#include "field/gameevents/FieldGameEventSignals.h"
 #include "field/income/EconomyRootLink.h"
 #include "field/income/IncomeController.h"
 #include "field/rooms/GridRoomController.h"
@@ -44,9 +44,11 @@ T& CreateBound(engine::Scene& scene) {
 // current when the level loaded.
 class FieldLevelBonuses final : public game::IPlayerLevelBonusDatabase {
 public:
-    FieldLevelBonuses(game::RootController& root, game::IncomeController& income, game::SpawnService* spawn)
+    FieldLevelBonuses(game::RootController& root, game::IncomeController& income, game::SpawnService* spawn,
+                      const game::IRemoteValues& remote)
         : root_(root.GetHandle<game::RootController>()),
           income_(income.GetHandle<game::IncomeController>()),
+          remote_(&remote),
           bonuses_(Sources()) {
         if (spawn != nullptr) spawn_ = spawn->GetHandle<game::SpawnService>();
     }
@@ -76,6 +78,7 @@ private:
             return levels;
         };
         sources.boxBoostLevel = [this] { return spawn_.Alive() ? spawn_->BoxBoostLevel() : 0; };
+        sources.remote = remote_;
         return sources;
     }
 
@@ -83,6 +86,7 @@ private:
     engine::Handle<game::IncomeController> income_;
     engine::Handle<game::SpawnService> spawn_;
     engine::Handle<game::GridRoomController> room_;
+    const game::IRemoteValues* remote_;
     game::PlayerLevelBonuses bonuses_;
 };
 
@@ -102,23 +106,20 @@ std::optional<std::string> FirstLevelUpMessageKey(const game::GameSettings* sett
 
 EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root, game::IncomeController& income) {
     engine::di::Container& container = scene.Container();
-    if (!container.HasBinding<game::IRootController>()) {
-        container.BindInstance<game::IRootController>(std::shared_ptr<game::IRootController>(
-            std::make_shared<game::EconomyRootLink>(root, income)));
-    }
-    if (!container.HasBinding<game::IRemoteValues>()) {
-        container.BindInstance<game::IRemoteValues>(
-            std::shared_ptr<game::IRemoteValues>(std::make_shared<game::RemoteConfigValues>()));
-    }
-    if (!container.HasBinding<game::IPlayerLevelBonusDatabase>()) {
-        container.BindInstance<game::IPlayerLevelBonusDatabase>(std::shared_ptr<game::IPlayerLevelBonusDatabase>(
-            std::make_shared<FieldLevelBonuses>(root, income, container.TryResolve<game::SpawnService>())));
-    }
+    container.BindInstance<game::IRootController>(
+        std::shared_ptr<game::IRootController>(std::make_shared<game::EconomyRootLink>(root, income)));
+    // The remote values are the start-up's, bound in the project container.
+    container.BindInstance<game::IPlayerLevelBonusDatabase>(
+        std::shared_ptr<game::IPlayerLevelBonusDatabase>(std::make_shared<FieldLevelBonuses>(
+            root, income, container.TryResolve<game::SpawnService>(), container.Resolve<game::IRemoteValues>())));
     EconomyObjects objects;
     game::EconomyDebugTargets& t = objects.targets;
     t.walletService = &CreateBound<game::WalletService>(scene);
     t.skullsService = &CreateBound<game::SkullsService>(scene);
     t.boosterService = &CreateBound<game::BoosterService>(scene);
+    // The signal counters of the game events hear the field's facts on the bus.
+    container.BindInstance<game::IGameEventSignals>(std::shared_ptr<game::IGameEventSignals>(
+        std::make_shared<game::FieldGameEventSignals>(container)));
     CreateBound<game::GameEventService>(scene);
     t.playerEnergy = &CreateBound<game::PlayerEnergy>(scene);
     CreateBound<game::PlayerEnergyRegenerator>(scene);

@@ -24,11 +24,11 @@ struct EconomyObjects {
 // boosters, game events, the player's energy with its regeneration and
 // switch, the energy service, the player level and the pause handler) and
 // binds them; each registers itself with the save service as it is
-// constructed. The field's root with its income is offered to them as their
-// IRootController, the game's remote configuration as their IRemoteValues,
-// the level-up rewards built from the remote reward keys and the field as
-// their IPlayerLevelBonusDatabase, unless the scene binds its own. The
-// level-up window comes from WireEconomyWindows.
+// constructed. The field's root with its income is bound as their
+// IRootController, the level-up rewards built from the remote reward keys
+// and the field as their IPlayerLevelBonusDatabase; they read the remote
+// values that start-up binds. The level-up window comes from
+// WireEconomyWindows.
 EconomyObjects WireEconomy(engine::Scene& scene, game::RootController& root, game::IncomeController& income);
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "app/FieldBackdrop.h"
 
-#include "engine/art/ArtIds.h"
+#include "shell/art/ArtIds.h"
 
 namespace app {
 namespace {
@@ -17,7 +17,7 @@ void FieldBackdrop::Construct(game::OrthographicCamera* camera) {
 
 void FieldBackdrop::Awake() {
     auto& picture = AddChild<engine::render::SpriteRenderer>("Backdrop");
-    picture.SetSprite(art_->Get(engine::art::kBackground));
+    picture.SetSprite(art_->Get(game::art::kBackground));
     picture.SetColor({0.93f, 0.84f, 1.0f, 1.0f});
     picture.SetSortingOrder(kBackdropSortingOrder);
     picture_ = picture.GetHandle<engine::render::SpriteRenderer>();

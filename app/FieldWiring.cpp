@@ -1,6 +1,7 @@
 #include "app/FieldWiring.h"
 
 #include "app/FieldBackdrop.h"
+#include "app/MilestoneAttribution.h"
 #include "data/resources/ResourceDatabase.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "field/services/IFieldViews.h"
 #include "field/services/IPointerOverUi.h"
+#include "field/services/NeutralFieldServices.h"
 #include "field/view/CanvasPointerOverUi.h"
 #include "field/view/FieldViews.h"
 #include "foundation/camera/OrthographicCamera.h"
@@ -44,7 +46,22 @@ game::FieldObjects WireField(engine::Engine& engine, engine::Scene& scene, const
     if (auto* canvases = project.TryResolve<engine::ui::CanvasSystem>()) {
         container.BindInstance<game::IPointerOverUi>(
             std::shared_ptr<game::IPointerOverUi>(std::make_shared<game::CanvasPointerOverUi>(*canvases)));
+    } else {
+        // No canvases to cover the field (a run without the user interface).
+        container.BindInstance<game::IPointerOverUi>(
+            std::shared_ptr<game::IPointerOverUi>(std::make_shared<game::NoUiOverField>()));
     }
+    // The rooms' milestones go to the attribution SDK of the start-up.
+    container.BindInstance<game::IAttributionTracker>(std::shared_ptr<game::IAttributionTracker>(
+        std::make_shared<MilestoneAttribution>(project.Resolve<engine::sdk::IAttributionMilestones>())));
+    // Stand-in until the tutorial service lands: no tutorial runs.
+    container.BindInstance<game::ITutorialHooks>(
+        std::shared_ptr<game::ITutorialHooks>(std::make_shared<game::NoTutorialHooks>()));
+    // Bound before the field by other wiring: IBlessedCells (WireGods),
+    // IOfflineIncomeWindow (WireEconomyWindows), IIncomeReader (BuildIncome),
+    // IStartupHooks (the game scene), IUnitUnlockPanel and IDollShop
+    // (WireShopWindows), ISpawnTimers (BuildSpawning), IInfluenceLostPopup
+    // (WireGodsUi).
     game::InstallFieldServices(container);
     return game::BuildField(scene);
 }

@@ -1,15 +1,16 @@
 #include "app/FrontEnd.h"
 
-#include "engine/art/ArtIds.h"
+#include "app/GameArt.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/ImageFiles.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/CanvasSystem.h"
 #include "field/view/FieldWorldView.h"
+#include "shell/art/ArtIds.h"
 
 namespace app {
 
@@ -41,12 +42,12 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(engine::Engine& engine, const FrontEn
         if (!out->window_) return nullptr;
         out->renderer_ = std::make_unique<engine::render::SdlRenderer>(out->window_->Renderer(), out->fonts_.get());
     }
-    out->art_.Build(*out->renderer_);
+    out->art_.Build(*out->renderer_, GameArt());
     auto* found = engine.GetSystem<engine::ui::CanvasSystem>();
     auto& canvases = found != nullptr ? *found : engine.AddSystem<engine::ui::CanvasSystem>(engine);
     out->canvases_ = &canvases;
     canvases.SetFontMetrics(out->metrics_);
-    canvases.SetDefaultSpriteAsset(out->art_.Asset(engine::art::kDefaultSpriteAsset));
+    canvases.SetDefaultSpriteAsset(out->art_.Asset(game::art::kDefaultSpriteAsset));
     engine.ProjectContainer().BindInstance<engine::art::SpriteLibrary>(out->art_);
     engine.ProjectContainer().BindInstance<engine::ui::CanvasSystem>(canvases);
     engine.ProjectContainer().BindInstance<engine::render::IRenderer>(*out->renderer_);

@@ -13,6 +13,9 @@
 #include "field/units/UnitController.h"
 #include "field/world/WorldController.h"
 #include "gods/GodsDebugCommands.h"
+#include "gods/ui/InfluenceLossCommand.h"
+#include "field/services/IBlessedCells.h"
+#include "engine/di/Container.h"
 
 #include <algorithm>
 #include <functional>
@@ -95,6 +98,12 @@ void GameSceneCommands::Start() {
     });
     game::RegisterEconomyDebugCommands(*registry_, economy_);
     game::RegisterGodsDebugCommands(*registry_, [this] { return gods_.Get(); });
+    game::RegisterInfluenceLossCommand(
+        *registry_, {[this] { return gods_.Get(); }, [this] { return CurrentRoom(); },
+                     [this]() -> game::IBlessedCells* {
+                         engine::Scene* scene = GetScene();
+                         return scene != nullptr ? scene->Container().TryResolve<game::IBlessedCells>() : nullptr;
+                     }});
     Register<>("open.all", "Opened all gods and unlock all dolls.", [this] { OpenAllUnits(); });
     Register<>("autoGame", "Switch the auto game service.", [this] { EnableAutoGame(); });
     Register<std::string>("shop.popup", "Shows the shop's popup x", [this](const std::string& name) {

@@ -18,6 +18,10 @@
 #include <type_traits>
 #include <vector>
 
+namespace game {
+class GridRoomController;
+}
+
 namespace app {
 
 // The console's command list as the economy's debug commands see it; it

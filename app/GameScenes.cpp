@@ -2,6 +2,7 @@
 
 #include "app/GamePlayWiring.h"
 #include "app/GameSceneCommands.h"
+#include "app/GameSignals.h"
 #include "app/RequiredBindings.h"
 #include "app/StartupWiring.h"
 #include "data/remote/RemoteConfigService.h"
@@ -16,7 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "field/services/IStartupHooks.h"
 #include "foundation/sound/GameSounds.h"
-#include "foundation/signals/GameSignals.h"
+#include "shell/art/ArtIds.h"
 #include "shell/bindings/AdsInstaller.h"
 #include "shell/bindings/InitialSceneInstaller.h"
 #include "shell/bindings/ScriptableInstaller.h"
@@ -166,7 +167,7 @@ void BuildHud(engine::Engine& engine, engine::Scene& scene) {
     // The settings button sits above the counters' strip, at the right.
     auto& settingsButton = AddButton(canvas, art, "Purple", "", 0, "SettingsButton");
     settingsButton.Place({1, 0}, {-30, 40}, {110, 110}, {1, 0});
-    AddImage(settingsButton, art, engine::art::kSettingsIcon, {1, 1, 1, 1}, "Icon").Stretch(16, 16, 16, 16);
+    AddImage(settingsButton, art, game::art::kSettingsIcon, {1, 1, 1, 1}, "Icon").Stretch(16, 16, 16, 16);
     if (auto* popup = scene.FindObjectOfType<game::SettingsPopup>()) {
         engine::Handle<game::SettingsPopup> window = popup->GetHandle<game::SettingsPopup>();
         canvas.AddChild<SettingsButtonLink>().click = settingsButton.OnClick().Subscribe([window] {
@@ -220,7 +221,8 @@ void RegisterGameScenes(engine::Engine& engine) {
         kGameSceneIndex,
         engine::SceneDefinition{"Game",
                                 [e, s](engine::di::Container& container, engine::Scene&) {
-                                    game::GameSettingsInstaller gameSettings(s->gameSettings, e);
+                                    game::GameSignalsInstaller signals;
+                                    game::GameSettingsInstaller gameSettings(s->gameSettings, signals, e);
                                     game::MergeSettingsInstaller mergeSettings(s->mergeSettings, e);
                                     game::ScriptableInstaller assets(s->data, s->localization);
                                     if (auto* sounds = container.TryResolve<game::GameSounds>()) {

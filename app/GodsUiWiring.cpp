@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "field/hud/IGodBookWindow.h"
+#include "field/services/IInfluenceLostPopup.h"
 #include "gods/ui/BuyMetaSkillPopup.h"
 #include "gods/ui/CharacterCardLockedPopup.h"
 #include "gods/ui/CharacterCardsWindow.h"
@@ -72,6 +73,8 @@ GodsUiObjects WireGodsUi(engine::Engine& engine, engine::Scene& scene, const gam
     objects.influenceLost = &CreateBound<game::InfluenceLostPopup>(scene);
     objects.cardLocked = &CreateBound<game::CharacterCardLockedPopup>(scene);
     container.BindInstance<game::IGodBookWindow>(*objects.book);
+    // A press on a broken cell of the field opens the gods' own popup.
+    container.BindInstance<game::IInfluenceLostPopup>(*objects.influenceLost);
 
     game::MetaGameWindowView::Build(*objects.window, art, resources);
     game::CharacterCardsWindowView::Build(*objects.book, art);

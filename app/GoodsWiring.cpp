@@ -7,8 +7,7 @@
 #include "economy/goods/GameResourceService.h"
 #include "economy/goods/NeutralGoodsServices.h"
 #include "economy/goods/art/GoodsArt.h"
-#include "economy/remote/RemoteConfigValues.h"
-#include "engine/art/ArtIds.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -20,10 +19,9 @@
 namespace app {
 namespace {
 
-// Binds the contract to a new T unless the scene binds its own.
+// Binds the contract to a new T that the container owns.
 template <class TContract, class T, class... Args>
-void BindUnlessBound(engine::di::Container& container, Args&&... args) {
-    if (container.HasBinding<TContract>()) return;
+void BindNew(engine::di::Container& container, Args&&... args) {
     container.BindInstance<TContract>(std::shared_ptr<TContract>(std::make_shared<T>(std::forward<Args>(args)...)));
 }
 
@@ -49,23 +47,18 @@ game::GameResourceService& WireGoods(engine::Engine& engine, engine::Scene& scen
     engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
     if (art != nullptr) AttachGoodsArt(*art, container);
 
-    BindUnlessBound<game::IGoodsRoot, game::GoodsRootLink>(container, root, income);
-    // Stand-ins, each until the service named beside it is bound in the scene:
-    // MetaGameService, the gods (WireGods binds the real one first).
-    BindUnlessBound<game::IMetaGameService, game::NoGods>(container);
-    // LootList and LootInventory of the loot service: bound by WireLoot.
-    // RitualAltarService.
-    BindUnlessBound<game::IRitualAltarService, game::FirstGoddessAltar>(container);
-    // EvilSpiritService: bound by WireSpirits.
-    // IAPOfferService, the paid offers with their saved purchases.
-    const game::IRemoteValues* remote = container.TryResolve<game::IRemoteValues>();
-    BindUnlessBound<game::IIAPOfferService, game::RemotePackRecords>(
-        container, remote != nullptr ? *remote : game::RemoteConfigValues::Instance());
-    // TableUpgradeService, the artifacts: bound by WireLoot.
-    // InterstitialAdsLaunchCondition of the interstitial ads.
-    BindUnlessBound<game::IInterstitialAdsLaunchCondition, game::InterstitialSwitch>(container);
-    // The rewarded-ad service.
-    BindUnlessBound<game::IAdsRewarded, game::RewardedAdsSwitch>(container);
+    BindNew<game::IGoodsRoot, game::GoodsRootLink>(container, root, income);
+    // What the goods reach that other wiring binds first: MetaGameService
+    // (WireGods), RitualAltarService (WireAltar), LootList, LootInventory and
+    // TableUpgradeService (WireLoot), EvilSpiritService (WireSpirits).
+    // Stand-ins, each until the service named beside it lands:
+    // IAPOfferService, the paid offers with their saved purchases: the
+    // packs' remote records.
+    BindNew<game::IIAPOfferService, game::RemotePackRecords>(container, container.Resolve<game::IRemoteValues>());
+    // InterstitialAdsLaunchCondition of the interstitial ads: a switch.
+    BindNew<game::IInterstitialAdsLaunchCondition, game::InterstitialSwitch>(container);
+    // The rewarded-ad service of the paid goods: a switch.
+    BindNew<game::IAdsRewarded, game::RewardedAdsSwitch>(container);
 
     auto& goods = scene.Create<game::GameResourceService>();
     container.BindInstance<game::GameResourceService>(goods);

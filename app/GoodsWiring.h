@@ -14,10 +14,11 @@ namespace app {
 
 // Puts the goods into the game scene: GameResourceService, the field's root
 // as the goods see it, and stand-ins for the services of later parts that
-// goods reach (each unless the scene binds its own). When the front end
+// goods reach, each named with what replaces it. When the front end
 // binds the generated art, the goods' and the gods' icons are painted into
-// it and the registries' pictures are filled in from it. The economy must be
-// wired first (the pack records are read through its remote values).
+// it and the registries' pictures are filled in from it. The gods, the altar,
+// the loot and the spirits must be wired first; the pack records are read
+// through the remote values that start-up binds.
 game::GameResourceService& WireGoods(engine::Engine& engine, engine::Scene& scene, game::RootController& root,
                                      game::IncomeController& income);
 

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "engine/random/Random.h"
+#include "loot/LootAltarLink.h"
 #include "loot/LootDebugCommands.h"
 #include "loot/LootGenerator.h"
 #include "loot/LootInventory.h"
@@ -114,6 +115,9 @@ LootObjects WireLoot(engine::Engine& engine, engine::Scene& scene) {
     objects.artifacts = &CreateBound<game::TableUpgradeService>(scene);
     container.BindInstance<game::ITableUpgradeService>(*objects.artifacts);
     objects.leveling = &CreateBound<game::ArtifactLevelingThroughLoot>(scene);
+    // The altar draws its loot rewards and reads the artifacts' needs here.
+    container.BindInstance<game::IAltarLoot>(std::shared_ptr<game::IAltarLoot>(
+        std::make_shared<game::LootAltarLink>(*generator, *inventory, *objects.artifacts, *objects.leveling)));
     auto& inventoryWindow = CreateBound<game::LootInventoryWindow>(scene);
     auto& purchase = CreateBound<game::AdditionalPurchaseLootPopup>(scene);
     objects.window = &CreateBound<game::ArtifactLevelingThroughLootWindow>(scene);

@@ -26,12 +26,12 @@ PlayerInput::PlayerInput(engine::Engine& engine, FrontEnd& frontEnd, const engin
     translator_.SetScreenMapping(engine::input::ScreenMapping::Identity({1080.0f, kCanvasHeight}));
 
     engine::ui::CanvasSystem* canvases = &frontEnd.Canvases();
-    // The input system's origin is the bottom-left corner; the canvases'
-    // is the top-left.
+    // The input system and the canvases count screen points alike (origin
+    // top-left, y downwards), so a pointer reaches both at the same point.
     toCanvases_ = input_->PointerChanged.Subscribe(
         [canvases, down = std::array<bool, engine::input::MaxTouches + 1>{}](
             const engine::input::PointerEvent& e) mutable {
-            const engine::Vec2 point{e.position.x, kCanvasHeight - e.position.y};
+            const engine::Vec2 point = e.position;
             const int id = PointerId(e);
             const std::size_t slot = e.touchIndex < 0 ? 0 : static_cast<std::size_t>(e.touchIndex) + 1;
             if (e.contact && !down[slot]) {

@@ -1,7 +1,7 @@
 #include "app/RegistrySprites.h"
 
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
+#include "field/art/DollArt.h"
 
 #include <charconv>
 
@@ -25,7 +25,7 @@ game::SpriteResolver RegistrySpriteResolver(const engine::art::SpriteLibrary& ar
     const engine::art::SpriteLibrary* library = &art;
     return [library](std::string_view id) -> engine::render::SpriteRef {
         if (engine::render::SpriteRef own = library->Find(id)) return own;
-        if (const int level = DollLevel(id); level > 0) return library->Find(engine::art::DollSpriteId(level));
+        if (const int level = DollLevel(id); level > 0) return library->Find(game::art::DollSpriteId(level));
         return nullptr;
     };
 }

@@ -12,6 +12,7 @@
 #include "economy/energy/PlayerEnergyMechanicSwitcher.h"
 #include "economy/energy/PlayerEnergyRegenerator.h"
 #include "economy/gameevents/GameEventService.h"
+#include "economy/gameevents/IGameEventSignals.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/level/ILevelStatusView.h"
 #include "economy/level/ILevelUpWindow.h"
@@ -30,7 +31,8 @@
 #include "economy/links/ITableUpgradeService.h"
 #include "economy/pause/IPauseIncomeWindow.h"
 #include "economy/pause/PauseGameHandler.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
+#include "data/remote/RemoteConfigValues.h"
 #include "economy/skulls/SkullsService.h"
 #include "economy/wallet/IIncomeViewService.h"
 #include "economy/wallet/WalletService.h"
@@ -40,6 +42,7 @@
 #include "economy/shop/ShopPopup.h"
 #include "economy/shop/UnitShop.h"
 #include "engine/di/Container.h"
+#include "engine/sdk/analytics/IAttributionTracker.h"
 #include "engine/random/Random.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/signal/TypeName.h"
@@ -68,6 +71,7 @@
 #include "field/spawning/SpawnButton.h"
 #include "field/spawning/SpawnService.h"
 #include "field/world/RootController.h"
+#include "field/world/WorldController.h"
 #include "foundation/camera/OrthographicCamera.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/GameSettings.h"
@@ -94,7 +98,10 @@ void Require(const engine::di::Container& container, std::vector<std::string>& m
 void RequireGameBindings(engine::di::Container& container) {
     std::vector<std::string> missing;
     // The platform.
-    Require<engine::SignalBus, engine::IClock, engine::IRandom>(container, missing);
+    Require<engine::SignalBus, engine::IClock, engine::IRandom, engine::sdk::IAttributionMilestones>(container,
+                                                                                                     missing);
+    // The remote configuration's reads, and the model its debug commands change.
+    Require<game::IRemoteValues, game::RemoteConfigValues>(container, missing);
     // The shell's services.
     Require<game::SaveDataService, game::SettingsService, game::WindowManager, game::PriorityQueueService,
             game::CounterService>(container, missing);
@@ -108,8 +115,8 @@ void RequireGameBindings(engine::di::Container& container) {
             game::LevelDatabase, game::CellStoreDatabase, game::IncomeMultiplierDatabase, game::MetaSkillDatabase>(
         container, missing);
     // The economy.
-    Require<game::IRemoteValues, game::WalletService, game::SkullsService, game::BoosterService,
-            game::GameEventService, game::PlayerEnergy, game::PlayerEnergyRegenerator,
+    Require<game::WalletService, game::SkullsService, game::BoosterService,
+            game::GameEventService, game::IGameEventSignals, game::PlayerEnergy, game::PlayerEnergyRegenerator,
             game::PlayerEnergyMechanicSwitcher, game::EnergyService, game::PlayerLevelService,
             game::PauseGameHandler, game::IRootController, game::ILevelUpWindow, game::IPlayerLevelBonusDatabase,
             game::ILevelStatusView, game::IEnergyStatusUI, game::IPauseIncomeWindow, game::IIncomeViewService>(

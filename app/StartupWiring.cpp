@@ -86,7 +86,8 @@ bool ScriptCommandCanRun(engine::Engine& engine, std::string_view name) {
     return commands != nullptr && commands->Registered();
 }
 
-// A pointer action of the script at a canvas point (origin at the top-left).
+// A pointer action of the script at a screen point (origin at the top-left,
+// y downwards, as the window's input and the canvases count it).
 // It is the mouse of the input system, which the field's gestures hear; the
 // canvases hear it from the window's input, or here when there is none.
 void AddPointerAction(engine::Engine& engine, game::CommandScriptRunner& runner, const char* verb, bool toCanvases) {
@@ -108,7 +109,7 @@ void AddPointerAction(engine::Engine& engine, game::CommandScriptRunner& runner,
             const auto* clock = project.TryResolve<engine::IClock>();
             engine::input::PointerEvent event;
             event.device = engine::input::PointerDevice::Mouse;
-            event.position = {at.x, static_cast<float>(engine::render::kCanvasHeight) - at.y};
+            event.position = at;
             event.time = clock != nullptr ? clock->RealtimeSinceStartup() : 0.0;
             event.contact = !release || press;
             if (press || name == "move") input->Submit(event);
@@ -165,6 +166,8 @@ StartupServices::StartupServices(engine::Engine& engine, const CommandLine& opti
     c.BindInstance<engine::sdk::IAttributionTracker>(tracker);
     c.BindInstance<engine::sdk::IAttributionMilestones>(milestones);
     c.BindInstance<engine::sdk::IUrlOpener>(*urlOpener);
+    c.BindInstance<game::RemoteConfigValues>(remoteValues);
+    c.BindInstance<game::IRemoteValues>(remoteValues);
     c.BindInstance<game::IApplicationQuit>(*this);
     if (!c.HasBinding<engine::input::InputSystem>()) {
         // No window hands in input: the script and tests submit to this one.

@@ -6,6 +6,7 @@
 #include "data/assets/GameData.h"
 #include "data/localization/ILanguageSource.h"
 #include "data/localization/LocalizationDatabase.h"
+#include "data/remote/RemoteConfigValues.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
 #include "engine/sdk/analytics/LocalAttributionTracker.h"
 #include "engine/sdk/analytics/LocalEventAnalytics.h"
@@ -76,6 +77,10 @@ public:
     engine::sdk::LocalDeviceFeedback device;
     engine::sdk::LocalAttributionTracker tracker;
     engine::sdk::LocalAttributionMilestones milestones;
+    // The game's reads of the remote configuration, bound as IRemoteValues:
+    // the built-in defaults until the start-up scene's RemoteConfigService
+    // initializes, then its platform.
+    game::RemoteConfigValues remoteValues;
     std::unique_ptr<engine::sdk::IUrlOpener> urlOpener;
     std::unique_ptr<AdMediationStarter> adStarter;
 

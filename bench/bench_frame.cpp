@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/art/ArtIds.h"
+#include "app/GameArt.h"
+#include "economy/art/CellArt.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "field/art/DollArt.h"
+#include "shell/art/ArtIds.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +31,7 @@ void BuildBusyScreen(Scene& scene, const art::SpriteLibrary& art) {
     ui::Canvas& main = scene.Create<ui::Canvas>("Main");
     ui::Image& background = main.AddChild<ui::Image>("Background");
     background.Stretch();
-    background.SetSprite(art.Get(art::kBackground));
+    background.SetSprite(art.Get(game::art::kBackground));
     ui::GridLayoutGroup& grid = main.AddChild<ui::GridLayoutGroup>("Grid");
     grid.Place({0, 0}, {30, 200}, {1020, 1600}, {0, 0});
     grid.SetCellSize({192, 192});
@@ -36,10 +39,10 @@ void BuildBusyScreen(Scene& scene, const art::SpriteLibrary& art) {
     grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 5);
     for (int i = 0; i < 40; ++i) {
         ui::Image& cell = grid.AddChild<ui::Image>("Cell");
-        cell.SetSprite(art.Get(art::CellSpriteId("Base", "Main")));
+        cell.SetSprite(art.Get(game::art::CellSpriteId("Base", "Main")));
         ui::Image& doll = cell.AddChild<ui::Image>("Doll");
         doll.Stretch(8, 8, 8, 8);
-        doll.SetSprite(art.Get(art::DollSpriteId(i % art::kDollCount + 1)));
+        doll.SetSprite(art.Get(game::art::DollSpriteId(i % game::art::kDollCount + 1)));
         ui::Text& label = cell.AddChild<ui::Text>("Label");
         label.Place({0, 1}, {12, -8}, {120, 40}, {0, 1});
         label.SetFontSize(30);
@@ -62,7 +65,7 @@ void BuildBusyScreen(Scene& scene, const art::SpriteLibrary& art) {
     shade.SetColor({0, 0, 0, 0.45f});
     ui::Image& panel = window.AddChild<ui::Image>("Panel");
     panel.Place({0.5f, 0.5f}, {0, 0}, {860, 1000});
-    panel.SetSprite(art.Get(art::kPanel));
+    panel.SetSprite(art.Get(game::art::kPanel));
     panel.SetType(ui::ImageType::Sliced);
     ui::Text& body = panel.AddChild<ui::Text>("Body");
     body.Stretch(60, 160, 60, 260);
@@ -71,7 +74,7 @@ void BuildBusyScreen(Scene& scene, const art::SpriteLibrary& art) {
     body.SetText("Merge two equal dolls to make a doll of the next level. <sprite name=status_icon_gem> <b>+5</b>");
     ui::Button& button = panel.AddChild<ui::Button>("Button");
     button.Place({0.5f, 1}, {0, -60}, {480, 150}, {0.5f, 1});
-    button.SetSprite(art.Get(art::ButtonSpriteId("Green")));
+    button.SetSprite(art.Get(game::art::ButtonSpriteId("Green")));
     button.SetType(ui::ImageType::Sliced);
     ui::Text& label = button.AddChild<ui::Text>("Label");
     label.Stretch();
@@ -87,9 +90,9 @@ struct FrontEndUnderTest {
         log::SetConsoleOutput(false);
         if (software) renderer = render::SdlRenderer::CreateOffscreen(&fonts);
         if (!renderer) renderer = std::make_unique<render::NullRenderer>(render::NullRenderer::Mode::Record);
-        art.Build(*renderer);
+        art.Build(*renderer, app::GameArt());
         canvases.SetFontMetrics(std::make_shared<render::TtfFontMetrics>(fonts));
-        canvases.SetDefaultSpriteAsset(art.Asset(art::kDefaultSpriteAsset));
+        canvases.SetDefaultSpriteAsset(art.Asset(game::art::kDefaultSpriteAsset));
         BuildBusyScreen(engine.PersistentScene(), art);
     }
     ~FrontEndUnderTest() { art.Release(); }

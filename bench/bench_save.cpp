@@ -20,10 +20,11 @@
 #include "engine/log/Log.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/time/Clock.h"
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 #include "shell/save/LoadOrder.h"
 #include "shell/save/SaveData.h"
 #include "shell/save/SaveFiles.h"
+#include "tests/support/FullScene.h"
 #include "tests/support/SaveServiceRun.h"
 
 // The main save of a player well into the game (every section filled),
@@ -348,5 +349,53 @@ void BM_MainSave_TextOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainSave_TextOnly)->Unit(benchmark::kMicrosecond);
+
+// The game started again over the main save of the full world (three rooms
+// of 105 dolls, tests/support/FullScene.h): the service's load, every
+// owner's section and the world built from it, up to the first frame of the
+// game scene. Beside it the bare read and parse of the same main save.
+void BM_MainSave_LoadAndBuildWorld(benchmark::State& state) {
+    const bool quiet = game::testing::SilenceConsoleLog();
+    benchmark::DoNotOptimize(quiet);
+    game::testing::TempDataFolder folder("poppet-bench-load");
+    engine::ManualClock clock{engine::ManualClock::DefaultUtcTicks, 0, 0.0};
+    engine::SystemRandom random{11};
+    game::testing::SessionRemote remote;
+    std::optional<game::testing::GameSession> session;
+    session.emplace(clock, random, remote, game::testing::GameSession::PreBuild{}, true);
+    game::testing::FullScene::Fill(*session);
+    session->Run(game::testing::FullScene::kSettleSeconds);
+    const int dolls = session->DollCount();
+    session->Quit();
+    session.reset();
+    const fs::path mainFile = game::SaveFilePath("saves");
+    int loadedDolls = 0;
+    double gameSeconds = 0.0;
+    double bareSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        session.emplace(clock, random, remote, game::testing::GameSession::PreBuild{}, true);
+        const auto between = std::chrono::steady_clock::now();
+        const std::string text = engine::io::ReadAllText(mainFile).value_or(std::string());
+        const std::size_t body = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+        Json parsed = Json::parse(text.begin() + static_cast<std::ptrdiff_t>(body), text.end());
+        benchmark::DoNotOptimize(parsed);
+        const auto end = std::chrono::steady_clock::now();
+        gameSeconds += Seconds(start, between);
+        bareSeconds += Seconds(between, end);
+        state.SetIterationTime(Seconds(start, between));
+        loadedDolls = session->DollCount();
+        // The session ends outside both times, before the next start.
+        session.reset();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["bare_us"] = bareSeconds / runs * 1e6;
+    state.counters["x_bare"] = bareSeconds > 0.0 ? gameSeconds / bareSeconds : 0.0;
+    state.counters["dolls"] = dolls;
+    state.counters["dolls_loaded"] = loadedDolls;
+    std::error_code error;
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size(mainFile, error));
+}
+BENCHMARK(BM_MainSave_LoadAndBuildWorld)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace

@@ -8,33 +8,14 @@
 #include "field/gifts/GiftService.h"
 #include "field/input/MoveManager.h"
 #include "field/progress/ProgressManager.h"
-#include "field/services/NeutralFieldServices.h"
 #include "field/view/FieldCameraDirector.h"
 #include "field/world/RootController.h"
+#include "field/world/WorldController.h"
 
 namespace game {
 
-namespace {
-template <class TContract, class TNeutral>
-void BindUnlessBound(engine::di::Container& container) {
-    if (container.HasBinding<TContract>()) return;
-    container.BindInstance<TContract>(std::shared_ptr<TContract>(std::make_shared<TNeutral>()));
-}
-}  // namespace
-
 void InstallFieldServices(engine::di::Container& container) {
-    if (!container.HasBinding<FieldPhysics>()) container.BindInstance(std::make_shared<FieldPhysics>());
-    BindUnlessBound<IBlessedCells, LocalBlessedCells>(container);
-    BindUnlessBound<ITutorialHooks, NoTutorialHooks>(container);
-    BindUnlessBound<IOfflineIncomeWindow, LoggedOfflineIncomeWindow>(container);
-    BindUnlessBound<IIncomeReader, NoIncome>(container);
-    BindUnlessBound<IStartupHooks, NoStartupHooks>(container);
-    BindUnlessBound<IUnitUnlockPanel, LoggedUnitUnlockPanel>(container);
-    BindUnlessBound<IDollShop, ClosedDollShop>(container);
-    BindUnlessBound<IAttributionTracker, LoggedAttributionTracker>(container);
-    BindUnlessBound<ISpawnTimers, RecordedSpawnTimers>(container);
-    BindUnlessBound<IPointerOverUi, NoUiOverField>(container);
-    BindUnlessBound<IInfluenceLostPopup, LoggedInfluenceLostPopup>(container);
+    container.BindInstance(std::make_shared<FieldPhysics>());
 }
 
 FieldObjects BuildField(engine::Scene& scene) {

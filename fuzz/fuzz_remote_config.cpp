@@ -1,3 +1,4 @@
+#include "data/remote/RemoteValueErrors.h"
 #include "data/remote/RemoteConfigConfiguration.h"
 #include "data/remote/RemoteConfigDefaults.h"
 #include "data/remote/RemoteConfigService.h"
@@ -21,12 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path file = game::fuzz::ScratchFolder() / "remote_config.json";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    game::RemoteConfigService::ResetClassState();
+    game::ForgetRemoteValueErrors();
     {
         engine::ManualClock clock;
         engine::Engine engine;
         auto& platform = engine.AddSystem<engine::sdk::LocalRemoteConfig>(&clock, file);
         game::RemoteConfigConfiguration configuration;
+        game::RemoteConfigValues values;
+        engine.ProjectContainer().BindInstance(values);
         engine.ProjectContainer().BindInstance<engine::sdk::IRemoteConfigPlatform>(platform);
         engine.ProjectContainer().BindInstance(configuration);
         engine.Scenes().Register(0, engine::SceneDefinition{"Initial", nullptr, {}});
@@ -36,15 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int frame = 0; frame < 3; ++frame) engine.Step(0.5);
 
         for (const auto& [key, value] : game::RemoteConfigDefaults::CreateDefaultData().CreateDictionary()) {
-            game::RemoteConfigService::GetLongValue(key);
-            game::RemoteConfigService::GetDoubleValue(key);
-            game::RemoteConfigService::GetFlagValue(key);
-            game::RemoteConfigService::GetJsonValue(key);
-            const std::string text = game::RemoteConfigService::GetStringValue(key);
+            values.GetLongValue(key);
+            values.GetDoubleValue(key);
+            values.GetFlagValue(key);
+            values.GetJsonValue(key);
+            const std::string text = values.GetStringValue(key);
             game::GoodRecordReader::ReadPaidOffer(text);
             engine::json::Deserialize<game::OfferRemoteData>(text);
         }
     }
-    game::RemoteConfigService::ResetClassState();
+    game::ForgetRemoteValueErrors();
     return 0;
 }

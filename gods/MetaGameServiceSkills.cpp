@@ -4,7 +4,7 @@
 #include "data/tables/gods/MetaSkillDatabase.h"
 #include "economy/boosters/BoosterInitParams.h"
 #include "economy/boosters/BoosterService.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/log/Log.h"
 #include "foundation/collections/EnumUtils.h"
 #include "gods/GridCellService.h"

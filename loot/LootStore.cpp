@@ -1,6 +1,6 @@
 #include "loot/LootStore.h"
 
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/log/Log.h"
 #include "engine/signal/SignalBus.h"

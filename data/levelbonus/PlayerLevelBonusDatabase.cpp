@@ -5,7 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "data/remote/RemoteConfigService.h"
+#include "data/remote/RemoteConfigConst.h"
+#include "data/remote/RemoteRead.h"
 #include "data/remote/RemoteValueErrors.h"
 #include "engine/text/NumberParse.h"
 #include "foundation/ranges/ParseUtil.h"
@@ -35,10 +36,10 @@ bool Contains(const std::vector<int>& levels, int level) {
 
 }  // namespace
 
-std::vector<int> PlayerLevelBonusDatabase::ParseToIntegerList(std::string_view key) {
-    const std::string text = RemoteConfigService::GetStringValue(key);
+std::vector<int> PlayerLevelBonusDatabase::ParseToIntegerList(const IRemoteValues& remote, std::string_view key) {
+    const std::string text = remote.GetStringValue(key);
     if (auto levels = ReadLevels(text)) return std::move(*levels);
-    const std::string fallback = RemoteConfigService::GetDefaultStringValue(key).value_or(std::string());
+    const std::string fallback = RemoteConfigDefaults::DefaultText(key).value_or(std::string());
     LogRemoteValueError(key, text,
                         "The level list \"" + text + "\" of the key \"" + std::string(key) +
                             "\" is not a list of whole numbers; its default \"" + fallback + "\" is used");
@@ -46,13 +47,14 @@ std::vector<int> PlayerLevelBonusDatabase::ParseToIntegerList(std::string_view k
 }
 
 PlayerLevelBonusDatabase::PlayerLevelBonusDatabase(Sources sources) : _sources(std::move(sources)) {
-    const std::int64_t freeEnergy = RemoteConfigService::GetLongValue(Key::LVL_REWARD_FREE_ENERGY);
-    const std::int64_t rvCrystals = RemoteConfigService::GetLongValue(Key::LvlRewardRvCrystalsAmount);
-    const std::int64_t freeCrystals = RemoteConfigService::GetLongValue(Key::LvlRewardFreeCrystalsAmount);
-    const double coinsMultiplier = RemoteConfigService::GetDoubleValue(Key::LvlRewardRvCoinsMult);
-    const double coinsSeconds = RemoteConfigService::GetDoubleValue(Key::LvlRewardFreeCoinsIncTime);
-    const std::vector<int> cellLevels = ParseToIntegerList(Key::LvlRewardFreeCellList);
-    const std::vector<int> dollLevels = ParseToIntegerList(Key::LvlRewardFreeDollLevelList);
+    const IRemoteValues& remote = RemoteValuesOrBuiltIn(_sources.remote);
+    const std::int64_t freeEnergy = remote.GetLongValue(Key::LVL_REWARD_FREE_ENERGY);
+    const std::int64_t rvCrystals = remote.GetLongValue(Key::LvlRewardRvCrystalsAmount);
+    const std::int64_t freeCrystals = remote.GetLongValue(Key::LvlRewardFreeCrystalsAmount);
+    const double coinsMultiplier = remote.GetDoubleValue(Key::LvlRewardRvCoinsMult);
+    const double coinsSeconds = remote.GetDoubleValue(Key::LvlRewardFreeCoinsIncTime);
+    const std::vector<int> cellLevels = ParseToIntegerList(remote, Key::LvlRewardFreeCellList);
+    const std::vector<int> dollLevels = ParseToIntegerList(remote, Key::LvlRewardFreeDollLevelList);
 
     auto fixed = [](std::int64_t amount) {
         return [value = engine::LargeNumber(amount)] { return value; };
@@ -103,7 +105,7 @@ std::vector<PlayerLevelBonusVo> PlayerLevelBonusDatabase::GetByLevel(int level) 
         bonuses.push_back(bonus);
     }
     const std::int64_t threshold = static_cast<std::int64_t>(_sources.boxBoostLevel ? _sources.boxBoostLevel() : 0) +
-                                   RemoteConfigService::GetLongValue(Key::LvlRewardFreeDollLevelThreshold);
+                                   RemoteValuesOrBuiltIn(_sources.remote).GetLongValue(Key::LvlRewardFreeDollLevelThreshold);
     const std::vector<int> unitLevels = _sources.roomUnitLevels ? _sources.roomUnitLevels() : std::vector<int>{};
     const bool highDoll =
         std::any_of(unitLevels.begin(), unitLevels.end(), [threshold](int unit) { return unit >= threshold; });

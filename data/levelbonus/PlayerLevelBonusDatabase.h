@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/levelbonus/PlayerLevelBonusVo.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/bignum/LargeNumber.h"
 
 namespace game {
@@ -21,11 +22,13 @@ public:
     // What the list reads of the field, each asked when needed: the income
     // per second, the saved levels of the dolls in the room that the doll
     // rule inspects, and the spawn service's level bonus from boxes. A
-    // missing function reads as zero or no dolls.
+    // missing function reads as zero or no dolls. The "lvl_reward_" keys are
+    // read from the remote values (the built-in defaults when none are given).
     struct Sources {
         std::function<engine::LargeNumber()> incomePerSecond;
         std::function<std::vector<int>()> roomUnitLevels;
         std::function<int()> boxBoostLevel;
+        const IRemoteValues* remote = nullptr;
     };
 
     explicit PlayerLevelBonusDatabase(Sources sources);
@@ -40,7 +43,7 @@ public:
 
     // Reads a remote list of levels ("2,3,4"); a text with an entry that is
     // not a whole number is logged and the key's default list is used.
-    static std::vector<int> ParseToIntegerList(std::string_view key);
+    static std::vector<int> ParseToIntegerList(const IRemoteValues& remote, std::string_view key);
 
 private:
     static PlayerLevelBonusVo MakeBonus(int level, EPlayerLevelBonusType type,

@@ -104,6 +104,19 @@ std::vector<RemoteConfigModel::LongEntry> RemoteConfigDefaults::CreateDefaultLon
     return models;
 }
 
+std::optional<std::int64_t> RemoteConfigDefaults::DefaultLongValue(std::string_view key) {
+    for (const LongDefault& entry : kLongDefaults) {
+        if (entry.key == key) return entry.value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RemoteConfigDefaults::DefaultText(std::string_view key) {
+    // The defaults never change: composed once, read from then on.
+    static const RemoteConfigModel defaults = CreateDefaultData();
+    return defaults.GetDefaultText(key);
+}
+
 RemoteConfigModel RemoteConfigDefaults::CreateDefaultData(std::string_view defaultOfferConfiguration,
                                                           std::string_view defaultPolaroidConfiguration,
                                                           std::string_view defaultRegularOrderConfiguration,

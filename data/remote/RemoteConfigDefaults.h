@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ class RemoteConfigDefaults {
 public:
     // The 68 integer keys with their defaults, in model order.
     static std::vector<RemoteConfigModel::LongEntry> CreateDefaultLongValueModels();
+    // The built-in default of an integer key; nothing for another key.
+    static std::optional<std::int64_t> DefaultLongValue(std::string_view key);
+    // The built-in default of any key as text; nothing for an unknown key.
+    static std::optional<std::string> DefaultText(std::string_view key);
     // A new model of all 90 keys, the override off. An empty document text
     // takes the built-in document of its key.
     static RemoteConfigModel CreateDefaultData(std::string_view defaultOfferConfiguration = {},

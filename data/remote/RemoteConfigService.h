@@ -13,6 +13,7 @@
 #include "data/remote/RemoteConfigConfiguration.h"
 #include "data/remote/RemoteConfigConst.h"
 #include "data/remote/RemoteConfigModel.h"
+#include "data/remote/RemoteConfigValues.h"
 #include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
 #include "engine/json/Json.h"
@@ -24,14 +25,15 @@ namespace game {
 
 // The game's tunables by key. The service pushes the built-in defaults of
 // every key to the remote-configuration platform, fetches and activates the
-// remote values once per run, and answers reads by key for the whole game.
-// Reads are class-level: any code calls them without holding the service,
-// and every read asks the platform at that moment, so a value that arrives
-// later counts from the next read. Before Initialize, and after the service
-// is gone, reads answer with the built-in defaults.
+// remote values once per run. The game reads them through IRemoteValues,
+// which its RemoteConfigValues answers: every read asks the platform at that
+// moment, so a value that arrives later counts from the next read. Before
+// Initialize, and after the service is gone, reads answer with the built-in
+// defaults.
 //
-// The debug override (SetUseData) makes every read answer from the built-in
-// model, whose integer values the debug console may change.
+// The debug override (RemoteConfigValues::SetUseData) makes every read
+// answer from the built-in model, whose integer values the debug console may
+// change.
 class RemoteConfigService : public engine::Object {
 public:
     using Const = RemoteConfigConst;
@@ -45,9 +47,11 @@ public:
     ~RemoteConfigService() override;
 
     POPPET_INJECTABLE()
-    // Takes the platform (a local stand-in of its own when none is bound)
-    // and the build settings (a release build when none are bound).
-    void Construct(engine::sdk::IRemoteConfigPlatform* platform, const RemoteConfigConfiguration* configuration);
+    // Takes the platform (a local stand-in of its own when none is bound),
+    // the build settings (a release build when none are bound) and the reads
+    // it answers (its own when none are bound).
+    void Construct(engine::sdk::IRemoteConfigPlatform* platform, const RemoteConfigConfiguration* configuration,
+                   RemoteConfigValues* values);
 
     // Builds the model, keeps the service across scene loads and starts the
     // dependency check, the push of the defaults, the fetch and the
@@ -73,39 +77,11 @@ public:
     // The fetch time-out handed to the platform, in milliseconds.
     std::uint64_t fetchTimeout = 10000;
 
-    // The value of an integer key. A key that is not in the model is logged
-    // and reads 0; a remote text that is not a whole number is logged and
-    // the default is used.
-    static std::int64_t GetLongValue(std::string_view key);
-    // The value of a real key held as text, read under the current number
-    // culture, then "en-US", then the invariant culture. A key that is not in
-    // the model is logged and reads 0; a remote text that no culture reads is
-    // logged and the default is used.
-    static double GetDoubleValue(std::string_view key);
-    // The text of any key; empty, without a log, for a key in neither list.
-    static std::string GetStringValue(std::string_view key);
-    // A flag held as text: true only for the exact text "true".
-    static bool GetFlagValue(std::string_view key);
-    // A JSON document held as text. A remote text that does not parse is
-    // logged and the default document is used; null when neither parses.
-    static engine::json::Json GetJsonValue(std::string_view key);
-    // The built-in default of any key as text; nothing for an unknown key.
-    static std::optional<std::string> GetDefaultStringValue(std::string_view key);
-
-    // Switches the debug override on or off, and raises OnDataChanged.
-    static void SetUseData(bool use);
-    // Sets an integer value of the model (seen while the override is on).
-    // A value that is not a 64-bit integer is logged and changes nothing; an
-    // unknown key is warned about. OnDataChanged is raised unless the type was wrong.
-    static void SetDefaultIntValueBypass(std::string_view key, const std::any& value);
-    // Raised by both debug setters.
-    static engine::Event<>& OnDataChanged();
-
-    // The built-in model; made with the defaults when first needed.
-    static RemoteConfigModel& Data();
-    // Forgets the model, the override and the service: reads start over from
-    // the built-in defaults. For tests and a full restart.
-    static void ResetClassState();
+    // The game's reads of the tunables: the built-in defaults until
+    // Initialize, then this service's platform. Made by app/ and handed in
+    // through Construct; a service constructed without one keeps its own.
+    RemoteConfigValues& Values() { return *values_; }
+    const RemoteConfigValues& Values() const { return *values_; }
 
 private:
     void OnDependenciesChecked(engine::sdk::DependencyStatus status);
@@ -117,10 +93,10 @@ private:
     std::function<void(Args...)> WhileAlive(
         std::type_identity_t<std::function<void(RemoteConfigService&, Args...)>> step);
 
-    static engine::sdk::IRemoteConfigPlatform* ActivePlatform();
-
     engine::sdk::IRemoteConfigPlatform* platform_ = nullptr;
     std::unique_ptr<engine::sdk::IRemoteConfigPlatform> ownPlatform_;
+    std::unique_ptr<RemoteConfigValues> ownValues_ = std::make_unique<RemoteConfigValues>();
+    RemoteConfigValues* values_ = ownValues_.get();
     RemoteConfigConfiguration configuration_;
     bool initializeCalled_ = false;
     bool initialized_ = false;

@@ -21,6 +21,11 @@ void LogRemoteValueError(std::string_view key, std::string_view value, std::stri
     engine::log::Error(message);
 }
 
+void LogRemoteValueWarning(std::string_view key, std::string_view value, std::string_view message) {
+    if (!Logged().emplace(std::string(key), std::string(value)).second) return;
+    engine::log::Warning(message);
+}
+
 void ForgetRemoteValueErrors() { Logged().clear(); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "data/resources/RegistrySheet.h"
 #include "data/tables/core/TableImport.h"
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
@@ -87,6 +88,19 @@ private:
     bool failed_ = false;
 };
 
+// The largest a doll's picture is drawn, and the farthest a god's picture is
+// moved, relative to their usual place.
+constexpr double kMaxScale = 100.0;
+constexpr double kMaxOffset = 10'000.0;
+
+// "x/y": the offset of a god's picture; each part within kMaxOffset.
+FloatRange ParseOffset(std::string_view text) {
+    const auto parts = TableParser::ParsePlainList(text, '/');
+    if (parts.size() < 2) return TableParser::ParseRange(text);
+    return FloatRange(static_cast<float>(TableParser::ParseRealIn(parts[0], -kMaxOffset, kMaxOffset)),
+                      static_cast<float>(TableParser::ParseRealIn(parts[1], -kMaxOffset, kMaxOffset)));
+}
+
 // Reads a sheet of (id, sprite) rows into a list of images.
 void ReadImages(RegistryReader& reader, const std::string& worksheet, std::vector<Image>& images) {
     reader.Read(worksheet, "Id", {"Sprite"}, [&](const std::vector<RegistryRow>& rows) {
@@ -145,7 +159,7 @@ std::vector<std::string> ResourceDatabase::Import(const std::filesystem::path& f
             unit.sprite = reader.Sprite(row, "Sprite");
             if (!row.Text("Scale").empty()) {
                 unit.scale = static_cast<float>(
-                    reader.Value<double>(row, "Scale", [](std::string_view t) { return TableParser::ParseReal(t); })
+                    reader.Value<double>(row, "Scale", [](std::string_view t) { return TableParser::ParseRealIn(t, 0.0, kMaxScale); })
                         .value_or(1.0));
             }
             read.push_back({std::move(unit), row.key});
@@ -206,7 +220,7 @@ std::vector<std::string> ResourceDatabase::Import(const std::filesystem::path& f
             set.id = row.key;
             if (!row.Text("Offset").empty()) {
                 const auto offset = reader.Value<FloatRange>(
-                    row, "Offset", [](std::string_view t) { return TableParser::ParseRange(t); });
+                    row, "Offset", [](std::string_view t) { return ParseOffset(t); });
                 if (offset) set.offset = engine::Vec2(offset->min, offset->max);
             }
             godSets.push_back(std::move(set));
@@ -239,7 +253,8 @@ std::vector<std::string> ResourceDatabase::Import(const std::filesystem::path& f
             if (const auto type = reader.Member<ETableItemType>(row, "Type", row.Text("Type")))
                 set.tableItemType = *type;
             set.maxLevel =
-                reader.Value<int>(row, "MaxLevel", [](std::string_view t) { return TableParser::ParseWhole(t); })
+                reader.Value<int>(row, "MaxLevel",
+                                 [](std::string_view t) { return TableParser::ParseWholeIn(t, 0, table_limits::kMaxLevel); })
                     .value_or(0);
             itemSets.emplace_back(row.key, std::move(set));
         }

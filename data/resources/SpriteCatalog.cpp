@@ -1,6 +1,7 @@
 #include "data/resources/SpriteCatalog.h"
 
 #include "data/tables/core/HtmlColor.h"
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -33,7 +34,7 @@ std::vector<SpriteRecipe> SpriteCatalog::Parse(const Worksheet& worksheet) {
             } else if (cell.column == "Label") {
                 row.label = cell.text;
             } else if (cell.column == "Size") {
-                row.size = TableParser::ParsePosition(cell.text);
+                row.size = TableParser::ParsePositionIn(cell.text, 1, table_limits::kMaxPictureSide);
             }
         });
     });

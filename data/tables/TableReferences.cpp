@@ -1,5 +1,6 @@
 #include "data/tables/TableReferences.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "data/tables/GameTables.h"
@@ -26,6 +27,7 @@ public:
         CheckGods();
         CheckSkills();
         CheckNotificationSchedule();
+        CheckDollLevels();
         return std::move(problems_);
     }
 
@@ -208,6 +210,42 @@ private:
                 } catch (const CellFormatError&) {
                     // The table's own import reports unreadable ids.
                 }
+            }
+        });
+    }
+
+    // Doll levels named by other tables stay within the levels the world has
+    // (the highest row of Levels), so that no doll of a level without price
+    // or income is ever asked for.
+    void CheckDollLevels() {
+        int highest = 0;
+        for (const LevelVo& row : tables_.levels.GetData()) highest = std::max(highest, row.level);
+        if (highest == 0) return;  // Levels itself is reported
+        const auto check = [&](const std::string& worksheet, const WorksheetCell& cell, std::string_view text) {
+            try {
+                const int level = TableParser::ParseWhole(text);
+                if (level > highest) {
+                    Report(worksheet, cell,
+                           "the doll level " + std::to_string(level) + " is above the highest level of Levels (" +
+                               std::to_string(highest) + ")");
+                }
+            } catch (const CellFormatError&) {
+                // The table's own import reports unreadable levels.
+            }
+        };
+        ForRows("DollVoodoo", [&](const Row& row) {
+            if (const WorksheetCell* cell = CellOf(row, "LevelUnit")) check("DollVoodoo", *cell, cell->text);
+        });
+        ForRows("Monsters", [&](const Row& row) {
+            if (const WorksheetCell* cell = CellOf(row, "MinUnitLevel"); cell && !TableParser::IsBlank(cell->text)) {
+                check("Monsters", *cell, cell->text);
+            }
+        });
+        ForRows("InAppShop", [&](const Row& row) {
+            const WorksheetCell* cell = CellOf(row, "Params");
+            if (cell == nullptr) return;
+            for (const auto& [name, value] : TableParser::ParseParameters(cell->text)) {
+                if (name == "LevelOfUnit") check("InAppShop", *cell, value);
             }
         });
     }

@@ -5,7 +5,7 @@
 #include "engine/text/Format.h"
 #include "foundation/collections/EnumUtils.h"
 #include "foundation/signals/PauseSignals.h"
-#include "foundation/signals/ProgressSignals.h"
+#include "economy/boosters/BoostChangedSignal.h"
 #include "foundation/time/Timestamp.h"
 #include "shell/save/SaveDataService.h"
 

@@ -4,7 +4,7 @@
 #include "economy/energy/PlayerEnergy.h"
 #include "economy/energy/PlayerEnergyMechanicSwitcher.h"
 #include "economy/energy/PlayerEnergyRegenerator.h"
-#include "economy/remote/RemoteConfigValues.h"
+#include "data/remote/RemoteRead.h"
 #include "shell/save/SaveDataService.h"
 
 #include <optional>
@@ -44,7 +44,7 @@ void EnergyService::Load() {
 }
 
 bool EnergyService::IsPlayerEnergyEnabled() const {
-    return RemoteValuesOrDefault(remote_).GetStringValue(RemoteConfigConst::Key::PlayerEnergyIsEnabled) ==
+    return RemoteTextOr(remote_, RemoteConfigConst::Key::PlayerEnergyIsEnabled) ==
            RemoteConfigConst::Value::TRUE;
 }
 

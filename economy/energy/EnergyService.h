@@ -4,7 +4,7 @@
 #include "economy/energy/EnergyServiceSettings.h"
 #include "economy/energy/IEnergyStatusDisplay.h"
 #include "economy/energy/IPlayerEnergyStoreWindow.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/signal/ConnectionGroup.h"

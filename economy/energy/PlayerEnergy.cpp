@@ -4,13 +4,13 @@
 #include "economy/analytics/EnergyOfPlayerIsOver.h"
 #include "economy/boosters/Booster.h"
 #include "economy/boosters/BoosterService.h"
-#include "economy/remote/RemoteConfigValues.h"
+#include "data/remote/RemoteRead.h"
 #include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "foundation/analytics/AnalyticsSignal.h"
 #include "foundation/ranges/SumFunctions.h"
-#include "foundation/signals/ProgressSignals.h"
+#include "economy/boosters/BoostChangedSignal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +71,7 @@ void PlayerEnergy::Initialize(const EnergyServiceSettings&, bool isFirstLaunch) 
 }
 
 std::int32_t PlayerEnergy::GetMaxEnergyBaseValue() const {
-    return ToCount(RemoteValuesOrDefault(remote_).GetLongValue(RemoteConfigConst::Key::MAX_ENERGY_VALUE));
+    return ToCount(RemoteLongOr(remote_, RemoteConfigConst::Key::MAX_ENERGY_VALUE));
 }
 
 void PlayerEnergy::Store() {

@@ -2,7 +2,7 @@
 
 #include "data/remote/RemoteConfigConst.h"
 #include "economy/energy/PlayerEnergy.h"
-#include "economy/remote/RemoteConfigValues.h"
+#include "data/remote/RemoteRead.h"
 #include "engine/time/Ticks.h"
 
 #include <algorithm>
@@ -41,14 +41,14 @@ void PlayerEnergyRegenerator::Construct(PlayerEnergy& playerEnergy, const engine
 }
 
 std::int64_t PlayerEnergyRegenerator::RegenerationSpan() const {
-    const bool minimumMode = RemoteValuesOrDefault(remote_).GetLongValue(RemoteConfigConst::Key::MINIMUM_ENERGY_MODE) != 0;
+    const bool minimumMode = RemoteLongOr(remote_, RemoteConfigConst::Key::MINIMUM_ENERGY_MODE) != 0;
     const TimeData& span = minimumMode ? settings_.SpanBetweenRegenerationPlayerEnergyMinimumMode
                                        : settings_.SpanBetweenRegenerationPlayerEnergy;
     return span.Value();
 }
 
 std::int32_t PlayerEnergyRegenerator::GetRegenerationValue() const {
-    const std::int64_t value = RemoteValuesOrDefault(remote_).GetLongValue(RemoteConfigConst::Key::REGENERATION_VALUE);
+    const std::int64_t value = RemoteLongOr(remote_, RemoteConfigConst::Key::REGENERATION_VALUE);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                                std::numeric_limits<std::int32_t>::max()));
 }

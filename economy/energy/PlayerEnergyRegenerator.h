@@ -2,7 +2,7 @@
 
 #include "economy/energy/EnergySaveData.h"
 #include "economy/energy/EnergyServiceSettings.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/signal/Connection.h"

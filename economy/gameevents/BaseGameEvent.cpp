@@ -7,6 +7,7 @@ namespace game {
 void BaseGameEvent::Init(GameEventInitParams params) {
     data_ = std::move(params.data);
     signalBus_ = params.signalBus;
+    gameSignals_ = params.gameSignals;
     meta_.clear();
     for (const auto& item : data_.metaList.ListDictionaryUnits) {
         if (IsMetaDataExist(item.Key)) {

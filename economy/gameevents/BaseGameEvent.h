@@ -98,6 +98,7 @@ protected:
 
     GameEventData data_;
     engine::SignalBus* signalBus_ = nullptr;
+    IGameEventSignals* gameSignals_ = nullptr;
     std::vector<std::pair<std::string, std::string>> meta_;
 
 private:

@@ -1,8 +1,10 @@
 #include "economy/gameevents/GameEventService.h"
 
 #include "economy/gameevents/CounterGameEvent.h"
+#include "economy/gameevents/IGameEventSignals.h"
 #include "economy/gameevents/SignalGameEvent.h"
 #include "economy/gameevents/TimerGameEvent.h"
+#include "engine/core/QuitRequest.h"
 #include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
@@ -20,7 +22,10 @@ GameEventService::GameEventService() : engine::Object("GameEventService") {}
 
 GameEventService::~GameEventService() = default;
 
-void GameEventService::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
+void GameEventService::InjectDependencies(engine::di::Container& container) {
+    UseGameSignals(container.TryResolve<IGameEventSignals>());
+    container.Inject(*this);
+}
 
 void GameEventService::Construct(engine::SignalBus& signalBus, SaveDataService* saveDataService,
                                  const engine::IClock& clock, engine::IRandom& random) {
@@ -49,6 +54,12 @@ void GameEventService::Load() {
 
     loading_ = true;
     for (GameEventData& record : stored->eventDataset) {
+        // A file of many events may take long: a quit asked for meanwhile
+        // stops here, and nothing of the part loaded is written back.
+        if (engine::QuitRequested()) {
+            loading_ = false;
+            return;
+        }
         std::shared_ptr<BaseGameEvent> event = MakeEvent(record.type);
         if (!event) {
             engine::json::ReportRepair(engine::log::Level::Warning,
@@ -115,6 +126,7 @@ void GameEventService::Adopt(std::shared_ptr<BaseGameEvent> event, GameEventData
     GameEventInitParams params;
     params.data = std::move(data);
     params.signalBus = bus_;
+    params.gameSignals = gameSignals_;
     event->Init(std::move(params));
 
     Entry entry;

@@ -23,6 +23,7 @@
 namespace game {
 
 class SaveDataService;
+class IGameEventSignals;
 
 // Keeps the named game events in one list: countdowns of whole seconds,
 // signal counters and plain counters, each with text metadata. It advances
@@ -48,6 +49,9 @@ public:
     // random source of fresh ids.
     void Construct(engine::SignalBus& signalBus, SaveDataService* saveDataService, const engine::IClock& clock,
                    engine::IRandom& random);
+    // Takes the facts signal counters count (the container's binding, when
+    // injected); events made before have none and count nothing.
+    void UseGameSignals(IGameEventSignals* gameSignals) { gameSignals_ = gameSignals; }
 
     // Rebuilds the saved events and catches their countdowns up.
     void Load() override;
@@ -106,6 +110,7 @@ private:
     std::vector<std::shared_ptr<BaseGameEvent>> Snapshot() const;
 
     engine::SignalBus* bus_ = nullptr;
+    IGameEventSignals* gameSignals_ = nullptr;
     SaveDataService* saveDataService_ = nullptr;
     const engine::IClock* clock_ = nullptr;
     engine::IRandom* random_ = nullptr;

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// Counts the game signals of one kind (MergedSignal, UnitUnboxedSignal,
-// UnitCreatedSignal, UnitOpenedSignal), by doll level for the level kinds,
+// Counts the game facts of one kind (merges, unboxings, spawns, newly opened
+// dolls: IGameEventSignals hears them), by doll level for the level kinds,
 // and finishes at its target. An event of no known kind removes itself.
 class SignalGameEvent : public BaseGameEvent {
 protected:

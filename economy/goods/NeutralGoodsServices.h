@@ -6,7 +6,7 @@
 #include "economy/links/IInterstitialAdsLaunchCondition.h"
 #include "economy/links/IMetaGameService.h"
 #include "economy/links/IRitualAltarService.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 
 #include <cstdint>
 #include <map>

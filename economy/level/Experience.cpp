@@ -1,7 +1,7 @@
 #include "economy/level/Experience.h"
 
 #include "data/remote/RemoteConfigConst.h"
-#include "economy/remote/RemoteReal.h"
+#include "data/remote/RemoteReal.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 

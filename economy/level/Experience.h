@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/bignum/LargeNumber.h"
 
 namespace game {

@@ -9,10 +9,21 @@
 #include "economy/energy/PlayerEnergy.h"
 #include "economy/energy/PlayerEnergyMechanicSwitcher.h"
 #include "economy/level/Experience.h"
-#include "economy/remote/RemoteConfigValues.h"
+#include "economy/level/ILevelStatusView.h"
+#include "economy/level/ILevelUpWindow.h"
+#include "economy/level/IMergeExperienceSkill.h"
+#include "economy/level/IMessagePrinter.h"
+#include "economy/level/IPlayerLevelBonusDatabase.h"
+#include "economy/level/ITutorialLaunchState.h"
+#include "economy/links/IRootController.h"
+#include "data/remote/IRemoteValues.h"
+#include "data/remote/RemoteRead.h"
 #include "economy/wallet/WalletService.h"
+#include "engine/di/Container.h"
 #include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/signal/SignalBus.h"
 #include "engine/text/Format.h"
 #include "foundation/analytics/AnalyticsSignal.h"
 #include "foundation/signals/DataChangedSignals.h"
@@ -27,11 +38,6 @@
 
 namespace game {
 namespace {
-
-std::int32_t ToInt32(const engine::LargeNumber& amount) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount.ToInt64(), std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 std::string Describe(const engine::LargeNumber& number) {
     std::ostringstream text;
@@ -78,7 +84,7 @@ void PlayerLevelService::Construct(engine::SignalBus& signalBus, WalletService& 
     }
 }
 
-const IRemoteValues& PlayerLevelService::Remote() const { return RemoteValuesOrDefault(links_.remoteValues); }
+const IRemoteValues& PlayerLevelService::Remote() const { return RemoteValuesOrBuiltIn(links_.remoteValues); }
 
 engine::LargeNumber PlayerLevelService::Need(int level) const { return Experience::GetExperienceForLevel(Remote(), level); }
 
@@ -212,76 +218,6 @@ void PlayerLevelService::PlayFirstLevelUpMessage() {
             bus_->Fire<AnalyticsSignal>(TutorialStagePassedSignal("17"));
             firstLevelUpWindowClosed_.Disconnect();
         });
-    }
-}
-
-bool PlayerLevelService::IsEnergyMechanicEnabled() const {
-    return links_.playerEnergyMechanicSwitcher != nullptr && links_.playerEnergyMechanicSwitcher->IsMechanicEnabled();
-}
-
-std::vector<LevelBonusDto> PlayerLevelService::GetLevelBonuses(int nextLevel,
-                                                               const std::vector<PlayerLevelBonusVo>& rows) const {
-    const std::int64_t mode = Remote().GetLongValue(RemoteConfigConst::Key::MINIMUM_ENERGY_MODE);
-    std::vector<LevelBonusDto> lines;
-    for (const PlayerLevelBonusVo& row : rows) {
-        if (row.type == EPlayerLevelBonusType::Energy && !(mode == 0 && IsEnergyMechanicEnabled())) continue;
-        if (row.type == EPlayerLevelBonusType::Crystal && mode != 0) continue;
-        LevelBonusDto line;
-        line.Level = nextLevel;
-        line.Type = row.type;
-        line.Amount = row.Amount().ToString();
-        line.DescriptionId = row.type == EPlayerLevelBonusType::Coin ? line.Amount : "+" + line.Amount;
-        if (links_.resourceDatabase != nullptr) line.Sprite = links_.resourceDatabase->GetBonusImage(row.spriteId);
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-void PlayerLevelService::OnBonusAccepted() {
-    if (data_.level + 1 > maxLevel) return;
-    data_.level += 1;
-    data_.experience -= Need(data_.level);
-    if (data_.experience.IsNegative()) {
-        engine::log::Warning(engine::text::Format(
-            "Level {0} was accepted before its experience was reached; the experience starts from 0", data_.level));
-        data_.experience = engine::LargeNumber();
-    }
-    if (links_.playerLevelBonusDatabase != nullptr) {
-        ApplyRewards(links_.playerLevelBonusDatabase->GetByLevel(data_.level));
-        if (pendingAdditionalBonuses_) ApplyRewards(links_.playerLevelBonusDatabase->GetAdditionalByLevel(data_.level));
-    }
-    pendingAdditionalBonuses_ = false;
-    bus_->Fire(PlayerProgressChangedSignal(false));
-    ShowStatus();
-}
-
-void PlayerLevelService::ApplyRewards(const std::vector<PlayerLevelBonusVo>& rows) {
-    const std::int64_t mode = Remote().GetLongValue(RemoteConfigConst::Key::MINIMUM_ENERGY_MODE);
-    for (const PlayerLevelBonusVo& row : rows) {
-        switch (row.type) {
-            case EPlayerLevelBonusType::Crystal:
-                if (mode == 0) wallet_->TryAddCrystal(ToInt32(row.Amount()));
-                break;
-            case EPlayerLevelBonusType::MinUnitLevel: {
-                BoosterData booster;
-                booster.type = EBoosterType::Box;
-                booster.startTime = 0.0f;
-                booster.value = 1.0f;
-                boosters_->AddBooster(std::move(booster));
-                break;
-            }
-            case EPlayerLevelBonusType::GridCell:
-                if (links_.rootController != nullptr) links_.rootController->UpgradeGrid();
-                break;
-            case EPlayerLevelBonusType::Coin:
-                wallet_->TryAddGold(row.Amount());
-                break;
-            case EPlayerLevelBonusType::Energy:
-                if (mode == 0 && IsEnergyMechanicEnabled() && links_.playerEnergy != nullptr) {
-                    links_.playerEnergy->AddEnergy(ToInt32(row.Amount()));
-                }
-                break;
-        }
     }
 }
 

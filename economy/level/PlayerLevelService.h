@@ -1,33 +1,35 @@
 #pragma once
 
-#include "economy/level/ILevelStatusView.h"
-#include "economy/level/ILevelUpWindow.h"
-#include "economy/level/IMergeExperienceSkill.h"
-#include "economy/level/IMessagePrinter.h"
-#include "economy/level/IPlayerLevelBonusDatabase.h"
-#include "economy/level/ITutorialLaunchState.h"
 #include "economy/level/LevelBonusDto.h"
 #include "data/levelbonus/PlayerLevelBonusVo.h"
 #include "economy/level/PlayerProgressData.h"
-#include "economy/links/IRootController.h"
-#include "economy/remote/IRemoteValues.h"
 #include "engine/bignum/LargeNumber.h"
 #include "engine/core/Object.h"
-#include "engine/di/Container.h"
-#include "engine/random/Random.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/Event.h"
-#include "engine/signal/SignalBus.h"
 #include "shell/save/ISavedSection.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace engine {
+class IRandom;
+class SignalBus;
+}  // namespace engine
+
 namespace game {
 
 class BoosterService;
+class ILevelStatusView;
+class ILevelUpWindow;
+class IMergeExperienceSkill;
+class IMessagePrinter;
+class IPlayerLevelBonusDatabase;
+class IRemoteValues;
+class IRootController;
+class ITutorialLaunchState;
 class PlayerEnergy;
 class PlayerEnergyMechanicSwitcher;
 class PlayerExpGainedSignal;

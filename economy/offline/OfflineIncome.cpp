@@ -6,7 +6,7 @@
 #include "economy/analytics/RouletteScrolledSignal.h"
 #include "economy/goods/CrystalResource.h"
 #include "economy/goods/GameResourceService.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/log/Log.h"

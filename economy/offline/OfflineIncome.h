@@ -3,7 +3,7 @@
 #include "data/tables/shop/OfflinePopupLevelDatabase.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/links/IAdsShow.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/wallet/WalletService.h"
 #include "foundation/sound/GameSounds.h"
 #include "economy/offline/MultiplierSpinner.h"

@@ -3,7 +3,7 @@
 #include "data/remote/RemoteConfigConst.h"
 #include "economy/energy/PlayerEnergyRegenerator.h"
 #include "economy/pause/OfflineIncomeReward.h"
-#include "economy/remote/RemoteConfigValues.h"
+#include "data/remote/RemoteRead.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "engine/time/Ticks.h"
@@ -74,7 +74,7 @@ void PauseGameHandler::Resume() {
 
 void PauseGameHandler::OfferOfflineIncome(TimeSpan absence) {
     const std::int64_t minimumSeconds =
-        RemoteValuesOrDefault(remote_).GetLongValue(RemoteConfigConst::Key::OfflineIncomeMinInterval);
+        RemoteLongOr(remote_, RemoteConfigConst::Key::OfflineIncomeMinInterval);
     const std::int64_t minimumTicks =
         minimumSeconds > std::numeric_limits<std::int64_t>::max() / engine::TicksPerSecond
             ? std::numeric_limits<std::int64_t>::max()

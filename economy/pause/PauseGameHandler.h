@@ -2,7 +2,7 @@
 
 #include "economy/links/IRootController.h"
 #include "economy/pause/IPauseIncomeWindow.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/bignum/LargeNumber.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"

@@ -25,8 +25,10 @@ void UnitShop::Construct(WindowManager& windowManager, IShopField& field, IUnitS
                          const LevelDatabase& levelDatabase, GameResourceService& goods,
                          NotEnoughResourcesPopup& notEnoughResourcesPopup, NoPlaceOnFieldPopup& noPlaceOnFieldPopup,
                          const MergeSettings* mergeSettings, LocalizationDatabase* localizationDatabase,
-                         WalletService* walletService, GameSounds* sounds, ResourceDatabase* resourceDatabase) {
+                         WalletService* walletService, GameSounds* sounds, ResourceDatabase* resourceDatabase,
+                         const IRemoteValues* remoteValues) {
     resources_ = resourceDatabase;
+    remote_ = remoteValues;
     windowManager_ = &windowManager;
     field_ = &field;
     saleSkill_ = &saleSkill;
@@ -104,7 +106,7 @@ UnitShopItemParams UnitShop::MakeParams(int level) const {
         return params;
     }
     const double multiplier = saleSkill_ != nullptr ? saleSkill_->UnitPriceMultiplier() : 1.0;
-    params.goldPrice = row->GetGoldPrice(field_->GoldBuyCount(params.name), multiplier);
+    params.goldPrice = row->GetGoldPrice(field_->GoldBuyCount(params.name), multiplier, remote_);
     params.income = row->income;
     return params;
 }
@@ -220,7 +222,7 @@ void UnitShop::OnBought(int row, const std::string& price, const char* priceType
         const LevelVo* levelRow = levels_ != nullptr ? levels_->GetLevel(params.level + 1) : nullptr;
         if (levelRow != nullptr) {
             const double multiplier = saleSkill_ != nullptr ? saleSkill_->UnitPriceMultiplier() : 1.0;
-            params.goldPrice = levelRow->GetGoldPrice(field_->GoldBuyCount(params.name), multiplier);
+            params.goldPrice = levelRow->GetGoldPrice(field_->GoldBuyCount(params.name), multiplier, remote_);
         }
         InitItem(items_[static_cast<std::size_t>(row)], params);
     }

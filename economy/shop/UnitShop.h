@@ -47,7 +47,8 @@ public:
                    const LevelDatabase& levelDatabase, GameResourceService& goods,
                    NotEnoughResourcesPopup& notEnoughResourcesPopup, NoPlaceOnFieldPopup& noPlaceOnFieldPopup,
                    const MergeSettings* mergeSettings, LocalizationDatabase* localizationDatabase,
-                   WalletService* walletService, GameSounds* sounds, ResourceDatabase* resourceDatabase);
+                   WalletService* walletService, GameSounds* sounds, ResourceDatabase* resourceDatabase,
+                   const IRemoteValues* remoteValues);
 
     // Shows the shop's own window at once unless it is open.
     void Show();
@@ -102,6 +103,7 @@ private:
     WalletService* wallet_ = nullptr;
     GameSounds* sounds_ = nullptr;
     ResourceDatabase* resources_ = nullptr;
+    const IRemoteValues* remote_ = nullptr;
     std::optional<UnitShopParams> _currentShopParams;
     std::vector<UnitShopItem> items_;
     bool boughtThisFrame_ = false;

@@ -1,7 +1,7 @@
 #include "economy/wallet/WalletService.h"
 
 #include "data/remote/RemoteConfigConst.h"
-#include "economy/remote/RemoteConfigValues.h"
+#include "data/remote/RemoteRead.h"
 #include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
@@ -57,7 +57,7 @@ void WalletService::Load() {
     } else {
         data_ = WalletData{};
         const std::int64_t start =
-            RemoteValuesOrDefault(remote_).GetLongValue(RemoteConfigConst::Key::StartWalletCrystalAmount);
+            RemoteLongOr(remote_, RemoteConfigConst::Key::StartWalletCrystalAmount);
         data_.crystal = static_cast<std::int32_t>(
             std::clamp<std::int64_t>(start, 0, std::numeric_limits<std::int32_t>::max()));
     }

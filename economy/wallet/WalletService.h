@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/wallet/IIncomeViewService.h"
 #include "economy/wallet/WalletData.h"
 #include "engine/bignum/LargeNumber.h"

@@ -9,7 +9,7 @@
 
 namespace engine::art {
 
-// One picture the game draws for itself: its sprite id, its size in pixels,
+// One picture painted by code: its sprite id, its size in pixels,
 // the border kept when it is drawn sliced, and how to paint it.
 struct ArtPiece {
     std::string id;
@@ -18,12 +18,5 @@ struct ArtPiece {
     render::SpriteBorder border;
     std::function<void(Painter&)> paint;
 };
-
-// The pictures of each family, appended to a list.
-void AddDollArt(std::vector<ArtPiece>& out);
-void AddBoxArt(std::vector<ArtPiece>& out);
-void AddCellArt(std::vector<ArtPiece>& out);
-void AddIconArt(std::vector<ArtPiece>& out);
-void AddChromeArt(std::vector<ArtPiece>& out);
 
 }  // namespace engine::art

@@ -17,7 +17,7 @@ struct Shape {
     std::function<float(Vec2)> distance;
 };
 
-// The shapes the game's art is drawn with. Coordinates are pixels of the
+// The shapes pictures are drawn with. Coordinates are pixels of the
 // picture, y downwards.
 namespace shapes {
 Shape Circle(Vec2 centre, float radius);

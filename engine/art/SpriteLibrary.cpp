@@ -1,6 +1,5 @@
 #include "engine/art/SpriteLibrary.h"
 
-#include "engine/art/ArtIds.h"
 #include "engine/art/ArtPiece.h"
 #include "engine/log/Log.h"
 
@@ -70,6 +69,17 @@ void PutInPage(render::PixelBuffer& page, const render::PixelBuffer& image, int 
     }
 }
 
+// Drops, each with a logged error, the pieces that cannot be painted: no id,
+// no size or no way to paint.
+void DropUnpaintable(std::vector<ArtPiece>& pieces) {
+    std::erase_if(pieces, [](const ArtPiece& piece) {
+        if (!piece.id.empty() && piece.width > 0 && piece.height > 0 && piece.paint) return false;
+        log::Error("Art piece \"" + piece.id + "\" of " + std::to_string(piece.width) + "x" +
+                   std::to_string(piece.height) + " pixels cannot be painted; it is left out");
+        return true;
+    });
+}
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary() = default;
@@ -86,7 +96,7 @@ void SpriteLibrary::Release() {
     renderer_ = nullptr;
 }
 
-void SpriteLibrary::Build(render::IRenderer& renderer) {
+void SpriteLibrary::Build(render::IRenderer& renderer, ArtList art) {
     Release();
     pages_.clear();
     ids_.clear();
@@ -96,15 +106,11 @@ void SpriteLibrary::Build(render::IRenderer& renderer) {
     reported_.clear();
     renderer_ = &renderer;
     painted_ = renderer.ShowsPixels();
+    missing_ = std::move(art.missing);
 
-    std::vector<ArtPiece> pieces;
-    AddDollArt(pieces);
-    AddBoxArt(pieces);
-    AddCellArt(pieces);
-    AddIconArt(pieces);
-    AddChromeArt(pieces);
-    Place(pieces);
-    BuildAssets();
+    DropUnpaintable(art.pieces);
+    Place(art.pieces);
+    BuildAssets(art.assets);
     log::Info("Art ready: " + std::to_string(ids_.size()) + " sprites on " + std::to_string(pages_.size()) +
               " atlas pages" + (painted_ ? "" : " (measured only)"));
 }
@@ -114,6 +120,7 @@ void SpriteLibrary::Add(std::vector<ArtPiece> pieces) {
         log::Warning("The art is not built yet; " + std::to_string(pieces.size()) + " added pictures are dropped");
         return;
     }
+    DropUnpaintable(pieces);
     std::vector<ArtPiece> fresh;
     std::set<std::string, std::less<>> seen;
     for (ArtPiece& piece : pieces) {
@@ -152,11 +159,11 @@ void SpriteLibrary::Place(std::vector<ArtPiece>& pieces) {
     }
     for (std::size_t p = firstPage; p < pages_.size(); ++p) {
         if (painted_) {
-            pages_[p].painted = std::make_shared<const render::PixelBuffer>(std::move(pages_[p].pixels));
+            // Once uploaded the page lives in the driver only.
+            pages_[p].texture = renderer_->CreateTexture(pages_[p].pixels);
             pages_[p].pixels = render::PixelBuffer();
-            pages_[p].texture = renderer_->CreateSharedTexture(pages_[p].painted);
         } else {
-            pages_[p].texture = renderer_->CreateTexture(render::PixelBuffer(kPageSize, kPageSize));
+            pages_[p].texture = renderer_->CreateBlankTexture(kPageSize, kPageSize);
         }
     }
 
@@ -175,30 +182,16 @@ void SpriteLibrary::Place(std::vector<ArtPiece>& pieces) {
     }
 }
 
-void SpriteLibrary::BuildAssets() {
-    auto standard = std::make_shared<render::SpriteAsset>(std::string(kDefaultSpriteAsset));
-    standard->Add("status_icon_gem", Find(kCrystalIcon));
-    standard->Add("status_icon_gold", Find(kGoldIcon));
-    standard->Add("Skull", Find(kSkullIcon));
-    standard->Add("Energy", Find(kEnergyIcon));
-    standard->Add("XP", Find(kExperienceIcon));
-    standard->Add("Crystal", Find(kCrystalIcon));
-    standard->Add("Coin", Find(kGoldIcon));
-    standard->Add("Loot", Find(kLootIcon));
-    standard->Add("Star", Find(kStarIcon));
-    standard->Add("Heart", Find(kHeartIcon));
-    standard->Add("Timer", Find(kTimerIcon));
-    standard->Add("Ad", Find(kAdIcon));
-    assets_[std::string(kDefaultSpriteAsset)] = standard;
-
-    auto digits = std::make_shared<render::SpriteAsset>(std::string(kDigitsSpriteAsset));
-    for (int d = 0; d <= 9; ++d) digits->Add(std::to_string(d), Find(DigitSpriteId(d)));
-    assets_[std::string(kDigitsSpriteAsset)] = digits;
-
-    auto checks = std::make_shared<render::SpriteAsset>(std::string(kChecksSpriteAsset));
-    checks->Add("Check", Find(kCheckIcon));
-    checks->Add("Cross", Find(kCrossIcon));
-    assets_[std::string(kChecksSpriteAsset)] = checks;
+void SpriteLibrary::BuildAssets(const std::vector<ArtAsset>& assets) {
+    for (const ArtAsset& listed : assets) {
+        auto asset = std::make_shared<render::SpriteAsset>(listed.name);
+        for (const auto& [name, id] : listed.entries) {
+            const render::SpriteRef sprite = Find(id);
+            if (!sprite) log::Error("Sprite asset \"" + listed.name + "\" names sprite \"" + id + "\", which is not painted");
+            asset->Add(name, sprite);
+        }
+        assets_[listed.name] = std::move(asset);
+    }
 }
 
 render::SpriteRef SpriteLibrary::Find(std::string_view id) const {
@@ -209,7 +202,7 @@ render::SpriteRef SpriteLibrary::Find(std::string_view id) const {
 render::SpriteRef SpriteLibrary::Get(std::string_view id) const {
     if (render::SpriteRef found = Find(id)) return found;
     if (reported_.insert(std::string(id)).second) log::Error("Sprite \"" + std::string(id) + "\" not found");
-    return Find(kMissing);
+    return missing_.empty() ? nullptr : Find(missing_);
 }
 
 std::shared_ptr<const render::SpriteAsset> SpriteLibrary::Asset(std::string_view name) const {
@@ -223,7 +216,9 @@ render::PixelBuffer SpriteLibrary::Pixels(std::string_view id) const {
     const render::SpriteRef sprite = Find(id);
     if (it == pageOf_.end() || !sprite) return {};
     const Page& page = pages_[static_cast<std::size_t>(it->second)];
-    return page.painted ? page.painted->Crop(sprite->region) : render::PixelBuffer();
+    render::PixelBuffer out;
+    if (renderer_ == nullptr || !renderer_->ReadTexture(page.texture, sprite->region, out)) return {};
+    return out;
 }
 
 }  // namespace engine::art

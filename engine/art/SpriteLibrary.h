@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/art/ArtList.h"
 #include "engine/art/ArtPiece.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
@@ -17,8 +18,9 @@
 
 namespace engine::art {
 
-// Every picture the game draws for itself (see ArtIds.h for the ids),
-// painted at start-up into a few atlas textures and looked up by id.
+// Pictures painted by code from a list of pieces, packed at start-up into a
+// few atlas textures and looked up by id, with the inline sprite assets of
+// texts that the list makes of them.
 class SpriteLibrary {
 public:
     SpriteLibrary();
@@ -26,21 +28,22 @@ public:
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
-    // Paints every picture and makes the atlas textures of the renderer. For
-    // a renderer that shows no pixels the pictures are only measured, so
-    // headless runs start at once. Building again replaces everything.
-    void Build(render::IRenderer& renderer);
+    // Paints every picture of the list and makes the atlas textures of the
+    // renderer. For a renderer that shows no pixels the pictures are only
+    // measured, so headless runs start at once. Building again replaces
+    // everything. Of two pieces with one id the first is kept.
+    void Build(render::IRenderer& renderer, ArtList art);
     // Gives the textures back to the renderer they were made with.
     void Release();
-    // Adds pictures after Build, for families the game paints once its data
-    // is known; they go onto atlas pages of their own. An id the library
+    // Adds pictures after Build, for those that can only be painted once the
+    // data they show is known; they go onto atlas pages of their own. An id the library
     // already holds keeps its picture. Before Build nothing is added (logged).
     void Add(std::vector<ArtPiece> pieces);
 
     // The sprite of an id, or null.
     render::SpriteRef Find(std::string_view id) const;
     // The sprite of an id; an unknown id logs an error once and gives the
-    // "Missing" picture (null before Build).
+    // list's missing picture (null before Build or when the list names none).
     render::SpriteRef Get(std::string_view id) const;
     bool Has(std::string_view id) const { return Find(id) != nullptr; }
     // Every id, in the order the pictures were listed.
@@ -57,19 +60,19 @@ public:
 
 private:
     struct Page {
-        // The page while it is painted; then it is handed to `painted`,
-        // which the renderer shares instead of keeping a copy of its own.
+        // The page while it is painted; once uploaded only the renderer
+        // has it (Pixels reads it back).
         render::PixelBuffer pixels;
-        std::shared_ptr<const render::PixelBuffer> painted;
         render::TextureId texture = render::kNoTexture;
     };
 
     // Packs the pictures onto new pages, paints them and registers their sprites.
     void Place(std::vector<ArtPiece>& pieces);
-    void BuildAssets();
+    void BuildAssets(const std::vector<ArtAsset>& assets);
 
     render::IRenderer* renderer_ = nullptr;
     bool painted_ = false;
+    std::string missing_;
     std::vector<Page> pages_;
     std::vector<std::string> ids_;
     // Looked up by any string view, without making a string for it.

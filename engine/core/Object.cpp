@@ -14,6 +14,7 @@ Object::~Object() = default;
 void Object::SetParentPointer(Object* parent) {
     parent_ = parent;
     NoteHierarchyChange();
+    if (holdsUi_ && parent_ != nullptr) parent_->MarkHoldsUi();
     // Under another parent the world transform is another one.
     worldDirty_ = false;
     InvalidateWorldTransform();

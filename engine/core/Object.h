@@ -74,7 +74,10 @@ public:
     // The world position and scale are kept from one question to the next
     // and worked out again only after this object or a parent moved.
     Vec3 LocalPosition() const { return localPosition_; }
+    // Setting the value an object already has changes nothing (views set
+    // theirs every frame).
     void SetLocalPosition(Vec3 position) {
+        if (position == localPosition_) return;
         localPosition_ = position;
         TransformChanged();
     }
@@ -85,6 +88,7 @@ public:
     void SetPosition(Vec3 worldPosition);
     Vec2 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec2 scale) {
+        if (scale == localScale_) return;
         localScale_ = scale;
         TransformChanged();
     }
@@ -94,6 +98,7 @@ public:
     }
     float LocalRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
+        if (degrees == localRotation_) return;
         localRotation_ = degrees;
         if (IsUiElement()) ++uiChanges_;
     }
@@ -104,8 +109,10 @@ public:
     // element reported a change of its own (NoteUiChange). Equal counts
     // mean the last layout still holds.
     static std::uint64_t UiChanges() { return uiChanges_; }
-    // Grows UiChanges only when the hierarchy changed (objects added,
-    // removed, moved, switched on or off).
+    // Grows when the hierarchy changed where interface elements are or may
+    // be (objects added, removed, moved, switched on or off that are or hold
+    // interface elements); grows UiChanges too. The world's own objects
+    // change it never, so a canvas need not look at them.
     static std::uint64_t HierarchyChanges() { return hierarchyChanges_; }
     static void NoteUiChange() { ++uiChanges_; }
 
@@ -118,6 +125,9 @@ public:
     bool IsUiElement() const {
         return kind_ == Kind::UiElement || kind_ == Kind::Canvas || kind_ == Kind::CanvasGroup;
     }
+    // True for an interface element and for every object that has or ever
+    // had one under it: the objects a canvas walk needs to visit.
+    bool HoldsUi() const { return holdsUi_; }
 
     // Injection: objects with a Construct method override this (see
     // engine/di/Injectable.h) so the container can hand them their collaborators.
@@ -125,7 +135,10 @@ public:
 
 protected:
     // Set by the constructors of the interface classes.
-    void SetKind(Kind kind) { kind_ = kind; }
+    void SetKind(Kind kind) {
+        kind_ = kind;
+        if (IsUiElement()) holdsUi_ = true;
+    }
 
     // The lifecycle hooks, in the order the frame loop calls them.
     virtual void Awake() {}
@@ -186,9 +199,20 @@ private:
     void SetEnabledState(bool enabled);
     // Sets the parent pointer; the world transform is to be worked out again.
     void SetParentPointer(Object* parent);
-    static void NoteHierarchyChange() {
+    // Counts a change of the hierarchy at this object, when interfaces may see it.
+    void NoteHierarchyChange() const {
+        if (!holdsUi_) return;
         ++hierarchyChanges_;
         ++uiChanges_;
+    }
+    // Counts a change that may touch any interface (a scene's unload).
+    static void NoteAnyHierarchyChange() {
+        ++hierarchyChanges_;
+        ++uiChanges_;
+    }
+    // This object holds interface elements now: so do its parents.
+    void MarkHoldsUi() {
+        for (Object* o = this; o != nullptr && !o->holdsUi_; o = o->parent_) o->holdsUi_ = true;
     }
     void TransformChanged() {
         if (IsUiElement()) ++uiChanges_;
@@ -217,6 +241,7 @@ private:
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;
     Kind kind_ = Kind::Plain;
+    bool holdsUi_ = false;
     // An object not made by AddChild or Scene::Create gets every hook called.
     std::uint8_t hooks_ = kAllHooks;
     std::uint64_t disableCount_ = 0;

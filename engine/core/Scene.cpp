@@ -76,7 +76,7 @@ std::shared_ptr<Object> Scene::TakeRoot(Object& object) {
     if (it == roots_.end()) return nullptr;
     std::shared_ptr<Object> kept = std::move(*it);
     roots_.erase(it);
-    Object::NoteHierarchyChange();
+    object.NoteHierarchyChange();
     std::vector<Object*> leaving;
     ForSubtree(object, [&](Object& o) { leaving.push_back(&o); });
     Forget([&](Object* o) { return std::find(leaving.begin(), leaving.end(), o) != leaving.end(); });
@@ -219,7 +219,7 @@ void Scene::Unload() {
     lateUpdaters_.clear();
     pendingDestroy_.clear();
     roots_.clear();
-    Object::NoteHierarchyChange();
+    Object::NoteAnyHierarchyChange();
     live_ = false;
 }
 

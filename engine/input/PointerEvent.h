@@ -11,8 +11,9 @@ enum class PointerDevice { Mouse, Pen, Touch };
 inline constexpr int MaxTouches = 5;
 
 // One change of one pointer: it went down, moved or went up. Positions are in
-// screen pixels with the origin at the bottom-left corner; times are seconds
-// of the realtime clock.
+// screen pixels of the logical canvas with the origin at the top-left corner
+// and y downwards, as the window, the UI canvases and command scripts all
+// count them; times are seconds of the realtime clock.
 struct PointerEvent {
     PointerDevice device = PointerDevice::Mouse;
     int touchIndex = -1;   // the touch slot, 0 to MaxTouches - 1; -1 for mouse and pen

@@ -31,8 +31,8 @@ ScreenMapping ScreenMapping::Identity(Vec2 canvas) {
 Vec2 ScreenMapping::FromWindow(Vec2 windowPoint) const {
     if (viewSize.x <= 0.0f || viewSize.y <= 0.0f) return {};
     const float x = (windowPoint.x - viewOrigin.x) / viewSize.x * canvasSize.x;
-    const float yFromTop = (windowPoint.y - viewOrigin.y) / viewSize.y * canvasSize.y;
-    return {x, canvasSize.y - yFromTop};
+    const float y = (windowPoint.y - viewOrigin.y) / viewSize.y * canvasSize.y;
+    return {x, y};
 }
 
 Vec2 ScreenMapping::FromNormalized(Vec2 fraction) const {

@@ -5,9 +5,9 @@
 namespace engine::input {
 
 // How window coordinates (pixels, origin top-left, as SDL reports them) turn
-// into the game's screen coordinates: pixels of the logical canvas with the
-// origin at the bottom-left corner. The canvas shows in the view rectangle of
-// the window; positions outside it land outside the canvas.
+// into the game's screen coordinates: pixels of the logical canvas, with the
+// same origin at the top-left corner and y downwards. The canvas shows in the
+// view rectangle of the window; positions outside it land outside the canvas.
 struct ScreenMapping {
     Vec2 windowSize{1080.0f, 1920.0f};  // the extent SDL's coordinates use
     Vec2 viewOrigin{0.0f, 0.0f};        // top-left corner of the canvas in the window

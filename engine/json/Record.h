@@ -13,8 +13,8 @@
 //     struct Cell { int x = 0; int y = 0; };
 //     POPPET_RECORD(Cell, x, y)
 //
-//     struct BoxCell : Cell { float timer = 0; };
-//     POPPET_RECORD_DERIVED(BoxCell, Cell, timer)   // writes x, y, timer
+//     struct TimedCell : Cell { float timer = 0; };
+//     POPPET_RECORD_DERIVED(TimedCell, Cell, timer) // writes x, y, timer
 //
 // This defines to_json and from_json for nlohmann::ordered_json. Fields are
 // written in the declared order under their own names. On reading, a missing

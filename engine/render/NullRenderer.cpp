@@ -10,6 +10,13 @@ TextureId NullRenderer::CreateTexture(const PixelBuffer& image) {
     return id;
 }
 
+TextureId NullRenderer::CreateBlankTexture(int width, int height) {
+    if (width <= 0 || height <= 0) return kNoTexture;
+    const TextureId id = next_++;
+    textures_[id] = Vec2{static_cast<float>(width), static_cast<float>(height)};
+    return id;
+}
+
 void NullRenderer::DestroyTexture(TextureId texture) { textures_.erase(texture); }
 
 Vec2 NullRenderer::TextureSize(TextureId texture) const {

@@ -34,6 +34,8 @@ public:
     bool ShowsPixels() const override { return false; }
     bool TakesDraws() const override { return mode_ == Mode::Record; }
     TextureId CreateTexture(const PixelBuffer& image) override;
+    // Only the size is kept: no image is made.
+    TextureId CreateBlankTexture(int width, int height) override;
     void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& draw) override;

@@ -63,7 +63,15 @@ public:
     virtual TextureId CreateSharedTexture(std::shared_ptr<const PixelBuffer> image) {
         return image ? CreateTexture(*image) : kNoTexture;
     }
+    // A texture of the given size that the caller does not paint (a back
+    // end that shows no pixels needs no image for it); kNoTexture when it cannot.
+    virtual TextureId CreateBlankTexture(int width, int height) {
+        return width > 0 && height > 0 ? CreateTexture(PixelBuffer(width, height)) : kNoTexture;
+    }
     virtual void DestroyTexture(TextureId texture) = 0;
+    // Reads a region of a texture's image (clipped to it) into out; false
+    // for a back end that keeps no pixels.
+    virtual bool ReadTexture(TextureId, RectI, PixelBuffer&) { return false; }
 
     // Starts a frame cleared to a colour.
     virtual void BeginFrame(Color clear) = 0;

@@ -68,10 +68,16 @@ std::string SdlRenderer::BackendName() const {
     return info.name != nullptr ? info.name : "unknown";
 }
 
-SDL_Texture* SdlRenderer::Upload(const PixelBuffer& image) {
+SDL_Texture* SdlRenderer::Upload(const PixelBuffer& image, bool readable) {
     if (renderer_ == nullptr || image.Empty()) return nullptr;
+    const bool target = readable && SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                          target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (texture == nullptr && target) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                    image.height);
+    }
     if (texture == nullptr) {
         log::Error(std::string("A texture cannot be made: ") + SDL_GetError());
         return nullptr;
@@ -81,17 +87,72 @@ SDL_Texture* SdlRenderer::Upload(const PixelBuffer& image) {
     return texture;
 }
 
-TextureId SdlRenderer::CreateTexture(const PixelBuffer& image) {
-    return CreateSharedTexture(std::make_shared<const PixelBuffer>(image));
+TextureId SdlRenderer::Keep(const PixelBuffer& image, std::shared_ptr<const PixelBuffer> shared) {
+    SDL_Texture* texture = Upload(image, true);
+    if (texture == nullptr) return kNoTexture;
+    TextureEntry entry{texture, image.width, image.height, nullptr, nullptr};
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    if (access != SDL_TEXTUREACCESS_TARGET) {
+        // Nothing can be read back from this texture: its effects are made
+        // from an image kept here.
+        entry.pixels = shared ? std::move(shared) : std::make_shared<const PixelBuffer>(image);
+    }
+    const TextureId id = next_++;
+    textures_[id] = std::move(entry);
+    return id;
 }
+
+TextureId SdlRenderer::CreateTexture(const PixelBuffer& image) { return Keep(image, nullptr); }
 
 TextureId SdlRenderer::CreateSharedTexture(std::shared_ptr<const PixelBuffer> image) {
     if (!image) return kNoTexture;
-    SDL_Texture* texture = Upload(*image);
-    if (texture == nullptr) return kNoTexture;
-    const TextureId id = next_++;
-    textures_[id] = TextureEntry{texture, std::move(image), nullptr};
-    return id;
+    const PixelBuffer& pixels = *image;
+    return Keep(pixels, std::move(image));
+}
+
+std::size_t SdlRenderer::KeptImageBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, entry] : textures_) {
+        if (entry.pixels) bytes += entry.pixels->bytes.size();
+    }
+    return bytes;
+}
+
+bool SdlRenderer::RegionPixels(const TextureEntry& entry, RectI region, PixelBuffer& out) {
+    if (region.w <= 0 || region.h <= 0) return false;
+    if (entry.pixels) {
+        out = entry.pixels->Crop(region);
+        return true;
+    }
+    if (renderer_ == nullptr || entry.texture == nullptr) return false;
+    out = PixelBuffer(region.w, region.h);
+    const int left = std::max(region.x, 0);
+    const int top = std::max(region.y, 0);
+    const int right = std::min(region.x + region.w, entry.width);
+    const int bottom = std::min(region.y + region.h, entry.height);
+    if (right <= left || bottom <= top) return true;
+    // The driver's copy, read through the texture as a render target; the
+    // target and clip in force come back after.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, entry.texture) != 0) {
+        log::Error(std::string("A texture cannot be read back: ") + SDL_GetError());
+        return false;
+    }
+    PixelBuffer read(right - left, bottom - top);
+    const SDL_Rect rect{left, top, read.width, read.height};
+    const bool ok = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, read.bytes.data(), read.width * 4) == 0;
+    if (!ok) log::Error(std::string("A texture cannot be read back: ") + SDL_GetError());
+    SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
+    if (!ok) return false;
+    out.Blit(read, RectI{0, 0, read.width, read.height}, left - region.x, top - region.y);
+    return true;
+}
+
+bool SdlRenderer::ReadTexture(TextureId texture, RectI region, PixelBuffer& out) {
+    auto it = textures_.find(texture);
+    return it != textures_.end() && RegionPixels(it->second, region, out);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
@@ -143,11 +204,16 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id, const Material* material, Rec
     if (material == nullptr) return entry.texture;
     switch (material->Kind()) {
         case ShaderKind::Grayscale:
-            if (entry.grayscale == nullptr && entry.pixels) entry.grayscale = Upload(Grayscale(*entry.pixels));
+            if (entry.grayscale == nullptr) {
+                PixelBuffer image;
+                if (RegionPixels(entry, RectI{0, 0, entry.width, entry.height}, image)) {
+                    entry.grayscale = Upload(Grayscale(image));
+                }
+            }
             return entry.grayscale != nullptr ? entry.grayscale : entry.texture;
         case ShaderKind::Dissolve: {
             const auto noise = material->GetTexture("_NoiseTex");
-            if (!noise || !entry.pixels) return entry.texture;
+            if (!noise) return entry.texture;
             const float level = material->GetFloat("_Level");
             const int step = std::clamp(static_cast<int>(std::lround(level * 64.0f)), -1, 65);
             const RectI region{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
@@ -155,7 +221,8 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id, const Material* material, Rec
             const DissolveKey key{id, region.x, region.y, region.w, region.h, noise.get(), step};
             auto found = dissolves_.find(key);
             if (found == dissolves_.end()) {
-                const PixelBuffer cut = entry.pixels->Crop(region);
+                PixelBuffer cut;
+                if (!RegionPixels(entry, region, cut)) return entry.texture;
                 SDL_Texture* made = Upload(Dissolve(cut, *noise, static_cast<float>(step) / 64.0f,
                                                     material->GetColor("_EdgeColor")));
                 if (made == nullptr) return entry.texture;
@@ -174,9 +241,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
     if (renderer_ == nullptr || draw.dest.Empty()) return;
     if (draw.material != nullptr && draw.material->Kind() == ShaderKind::FillAmount) {
         auto it = textures_.find(draw.texture);
-        if (it == textures_.end() || !it->second.pixels || it->second.pixels->Empty()) return;
-        const float tw = static_cast<float>(it->second.pixels->width);
-        const float th = static_cast<float>(it->second.pixels->height);
+        if (it == textures_.end() || it->second.width <= 0 || it->second.height <= 0) return;
+        const float tw = static_cast<float>(it->second.width);
+        const float th = static_cast<float>(it->second.height);
         const RectF uv{draw.source.x / tw, draw.source.y / th, draw.source.w / tw, draw.source.h / th};
         const FillGeometry g =
             RadialFill(draw.dest, uv, draw.material->GetFloat("_FillAmount"), true, draw.tint);

@@ -38,6 +38,11 @@ public:
     TextureId CreateTexture(const PixelBuffer& image) override;
     TextureId CreateSharedTexture(std::shared_ptr<const PixelBuffer> image) override;
     void DestroyTexture(TextureId texture) override;
+    // Reads a region of a texture back from the driver (the textures keep
+    // no copy in memory where SDL can render into them).
+    bool ReadTexture(TextureId texture, RectI region, PixelBuffer& out) override;
+    // The bytes of texture images kept in memory beside the driver's copies.
+    std::size_t KeptImageBytes() const;
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& draw) override;
     void FillRect(const RectF& rect, Color color) override;
@@ -57,8 +62,10 @@ public:
 private:
     struct TextureEntry {
         SDL_Texture* texture = nullptr;
-        // The image, kept for material effects; shared with its maker when
-        // the maker keeps it anyway (the atlas pages).
+        int width = 0;
+        int height = 0;
+        // The image, kept for material effects only where SDL cannot render
+        // into textures (elsewhere the driver's copy is read back).
         std::shared_ptr<const PixelBuffer> pixels;
         SDL_Texture* grayscale = nullptr;
     };
@@ -83,7 +90,12 @@ private:
     };
     using DissolveKey = std::tuple<TextureId, int, int, int, int, const void*, int>;
 
-    SDL_Texture* Upload(const PixelBuffer& image);
+    // A texture of the image; one SDL can render into (and so read back)
+    // when readable and the back end allows it.
+    SDL_Texture* Upload(const PixelBuffer& image, bool readable = false);
+    TextureId Keep(const PixelBuffer& image, std::shared_ptr<const PixelBuffer> shared);
+    // The pixels of a region of a texture: its kept image, or the driver's copy.
+    bool RegionPixels(const TextureEntry& entry, RectI region, PixelBuffer& out);
     // The texture to draw a region with under a material, and the region
     // within it.
     SDL_Texture* TextureFor(TextureId id, const Material* material, RectF& source);

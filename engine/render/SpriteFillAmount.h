@@ -7,7 +7,7 @@
 
 namespace engine::render {
 
-// Fills a sprite renderer radially by an amount (the doll's countdown
+// Fills a sprite renderer radially by an amount (a countdown
 // ring), through the "_FillAmount" property of the renderer's own material.
 class SpriteFillAmount : public Object, public IFillTarget {
 public:

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// The readable name of a type as the compiler spells it ("game::MergedSignal").
+// The readable name of a type as the compiler spells it ("engine::ui::Button").
 std::string Demangle(const char* mangledName);
 
 // The readable name of T, for messages about programming errors.

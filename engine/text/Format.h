@@ -88,7 +88,7 @@ namespace detail {
 std::string FormatComposite(const Culture& culture, std::string_view format, std::span<const FormatArg* const> args);
 }  // namespace detail
 
-// Fills a composite format such as "Doll-{0:00}" or "{0:####}%" under a
+// Fills a composite format such as "Item-{0:00}" or "{0:####}%" under a
 // culture. An item is {index[,alignment][:format]}: the argument at index,
 // written with the number format (see NumberFormat.h), padded with blanks to
 // the alignment's width (right-aligned when positive, left when negative).

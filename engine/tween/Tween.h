@@ -17,7 +17,7 @@ class TweenCore;
 
 // A handle to a running tween: cheap to copy, and safe to use after the tween
 // ended (every call on a finished tween does nothing). The setters return the
-// handle so settings chain: Tweens::Move(doll, to, 0.2f).SetEase(Ease::Linear).
+// handle so settings chain: Tweens::Move(object, to, 0.2f).SetEase(Ease::Linear).
 //
 // A new tween plays at once (from the tween manager's next tick), once, with
 // no delay, `Ease::OutQuad` easing and scaled time. When it completes it runs

@@ -62,7 +62,8 @@ void CanvasSystem::SetDefaultSpriteAsset(std::shared_ptr<const render::SpriteAss
 }
 
 void CanvasSystem::Collect(Object& object) {
-    if (!IsLive(object)) return;
+    // The world's objects hold no canvas: the walk passes them by.
+    if (!object.HoldsUi() || !IsLive(object)) return;
     if (auto* canvas = AsCanvas(&object)) {
         roots_.push_back(canvas);
         return;

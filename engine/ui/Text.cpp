@@ -17,6 +17,7 @@ void Text::SetText(std::string_view text) {
 
 void Text::SetFontSize(float size) {
     if (!std::isfinite(size) || size < 0.0f) size = 0.0f;
+    if (size == fontSize_) return;
     fontSize_ = size;
     Invalidate();
 }

@@ -1,13 +1,16 @@
 #include "field/automation/AutoGameService.h"
 
 #include "economy/boosters/Booster.h"
-#include "foundation/signals/ProgressSignals.h"
+#include "economy/boosters/BoostChangedSignal.h"
+#include "engine/di/Container.h"
 
 namespace game {
 
 AutoGameService::AutoGameService(std::string name) : Object(std::move(name)) {}
 
 AutoGameService::~AutoGameService() = default;
+
+void AutoGameService::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void AutoGameService::Construct(engine::SignalBus& signalBus, WindowManager* windowManager) {
     if (windowManager != nullptr) windows_ = windowManager->GetHandle<WindowManager>();

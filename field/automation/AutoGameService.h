@@ -4,7 +4,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/SignalBus.h"
 #include "field/automation/AutoMergeDolls.h"
@@ -22,7 +21,8 @@ public:
     explicit AutoGameService(std::string name = "AutoGameService");
     ~AutoGameService() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Listens to the booster changes; the window manager, when bound, makes the jobs' condition.
     void Construct(engine::SignalBus& signalBus, WindowManager* windowManager);
 

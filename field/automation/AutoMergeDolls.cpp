@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/di/Container.h"
 #include "field/rooms/GridRoomController.h"
 #include "field/units/UnitController.h"
 #include "field/world/RootController.h"
@@ -10,6 +11,8 @@
 namespace game {
 
 AutoMergeDolls::AutoMergeDolls(std::string name) : AutoJob(std::move(name)) {}
+
+void AutoMergeDolls::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void AutoMergeDolls::Construct(MoveManager* moveManager, WindowManager* windowManager, RootController& rootController) {
     if (moveManager != nullptr) moves_ = moveManager->GetHandle<MoveManager>();

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/di/Injectable.h"
 #include "engine/tween/Ease.h"
 #include "field/automation/AutoJob.h"
 #include "field/input/MoveManager.h"
@@ -22,7 +21,8 @@ public:
 
     explicit AutoMergeDolls(std::string name = "AutoMergeDolls");
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the touch router and the window manager (when bound) and the root.
     void Construct(MoveManager* moveManager, WindowManager* windowManager, RootController& rootController);
 

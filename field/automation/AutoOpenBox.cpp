@@ -1,11 +1,15 @@
 #include "field/automation/AutoOpenBox.h"
 
+#include "engine/di/Container.h"
 #include "field/rooms/GridRoomController.h"
+#include "field/units/UnitController.h"
 #include "field/world/RootController.h"
 
 namespace game {
 
 AutoOpenBox::AutoOpenBox(std::string name) : AutoJob(std::move(name)) {}
+
+void AutoOpenBox::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void AutoOpenBox::Construct(RootController& rootController, WindowManager* windowManager) {
     root_ = rootController.GetHandle<RootController>();

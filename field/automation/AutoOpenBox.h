@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/di/Injectable.h"
 #include "field/automation/AutoJob.h"
 #include "field/units/EBoxType.h"
 
@@ -12,7 +11,8 @@ class AutoOpenBox : public AutoJob {
 public:
     explicit AutoOpenBox(std::string name = "AutoOpenBox");
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the root (the room on screen) and, when bound, the window manager.
     void Construct(RootController& rootController, WindowManager* windowManager);
 

@@ -16,7 +16,7 @@ namespace game {
 
 // A placement of floating texts: the element the texts of that mode go
 // under, and whether a request's position is a screen pixel (origin at the
-// bottom-left) rather than a point of the field's world.
+// top-left, y downwards) rather than a point of the field's world.
 struct IncomeViewSpawnMode {
     EIncomeViewSpawnModeType type = EIncomeViewSpawnModeType::Main;
     engine::Handle<engine::ui::RectTransform> targetSpawnRoot;

@@ -1,5 +1,7 @@
 #include "field/floating/IncomeViewService.h"
 
+#include "engine/di/Container.h"
+
 #include <algorithm>
 
 namespace game {
@@ -7,6 +9,8 @@ namespace game {
 IncomeViewService::IncomeViewService(std::string name) : Object(std::move(name)) {}
 
 IncomeViewService::~IncomeViewService() = default;
+
+void IncomeViewService::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void IncomeViewService::Construct(engine::IRandom& random, OrthographicCamera* camera) {
     random_ = &random;
@@ -64,7 +68,7 @@ engine::Vec2 IncomeViewService::CanvasPointOfWorld(engine::Vec2 world) const {
     const engine::Vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
     const float width = camera->pixelSize.x > 0.0f ? camera->pixelSize.x : kCanvasWidth;
     const float height = camera->pixelSize.y > 0.0f ? camera->pixelSize.y : kCanvasHeight;
-    return {screen.x / width * kCanvasWidth, (1.0f - screen.y / height) * kCanvasHeight};
+    return {screen.x / width * kCanvasWidth, screen.y / height * kCanvasHeight};
 }
 
 void IncomeViewService::SpawnIncomeView(std::string text, EIncomeViewType type, engine::Vec3 position,

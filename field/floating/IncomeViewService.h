@@ -7,7 +7,6 @@
 #include "economy/wallet/IIncomeViewService.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/random/Random.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -33,7 +32,8 @@ public:
     explicit IncomeViewService(std::string name = "IncomeViewService");
     ~IncomeViewService() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the random source of the texts' drift and, when bound, the
     // field's camera.
     void Construct(engine::IRandom& random, OrthographicCamera* camera);

@@ -1,13 +1,17 @@
 #include "field/gifts/GiftService.h"
 
+#include "engine/di/Container.h"
 #include "engine/time/Ticks.h"
 #include "field/core/FieldSettings.h"
+#include "field/rooms/GridRoomController.h"
 #include "field/world/WorldController.h"
 #include "foundation/time/TimeUtils.h"
 
 namespace game {
 
 GiftService::GiftService(std::string name) : Object(std::move(name)) {}
+
+void GiftService::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void GiftService::Construct(const MergeSettings* mergeSettings, const engine::IClock& clock) {
     mergeSettings_ = mergeSettings;

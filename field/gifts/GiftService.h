@@ -5,7 +5,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/time/Clock.h"
 #include "shell/settings/MergeSettings.h"
 
@@ -21,7 +20,8 @@ class GiftService : public engine::Object {
 public:
     explicit GiftService(std::string name = "GiftService");
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     void Construct(const MergeSettings* mergeSettings, const engine::IClock& clock);
 
     // Keeps the world and gives every room without a gift moment one.

@@ -6,6 +6,7 @@
 #include "field/rooms/SpawnUnitContext.h"
 #include "field/spawning/SpawnService.h"
 #include "field/rooms/RoomData.h"
+#include "field/units/UnitController.h"
 #include "field/world/WorldController.h"
 
 namespace game {

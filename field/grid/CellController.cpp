@@ -1,12 +1,19 @@
 #include "field/grid/CellController.h"
 
-#include "data/remote/RemoteConfigService.h"
+#include "data/remote/RemoteConfigConst.h"
+#include "data/remote/RemoteRead.h"
+#include "engine/di/Container.h"
 
 namespace game {
 
 CellController::CellController(std::string name) : Object(std::move(name)) {}
 
-void CellController::Construct(FieldPhysics* physics) { physics_ = physics; }
+void CellController::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
+
+void CellController::Construct(FieldPhysics* physics, const IRemoteValues* remoteValues) {
+    physics_ = physics;
+    remote_ = remoteValues;
+}
 
 void CellController::Awake() {
     cellState_ = ECellState::Main;
@@ -18,7 +25,7 @@ void CellController::Init(int index, Int2 coord, IBlessedCells& blessedCells, co
     if (resources != nullptr) resources_ = resources;
     CellIndex = index;
     GridCoord = coord;
-    Cost = static_cast<int>(RemoteConfigService::GetLongValue(RemoteConfigConst::Key::BuyCellPrice));
+    Cost = static_cast<int>(RemoteLongOr(remote_, RemoteConfigConst::Key::BuyCellPrice));
     cellChanged_ = blessedCells.CellChanged().Subscribe([this](Int2 changed) {
         if (!(changed == GridCoord)) return;
         RefreshOwner();

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "data/remote/IRemoteValues.h"
 #include "data/resources/ResourceDatabase.h"
 #include "data/tables/enums/ECellState.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/Connection.h"
 #include "field/core/FieldPhysics.h"
 #include "field/services/IBlessedCells.h"
@@ -22,9 +22,11 @@ class CellController : public engine::Object {
 public:
     explicit CellController(std::string name = "Cell");
 
-    POPPET_INJECTABLE()
-    // Takes the field's physics for the collider that catches presses on a broken cell.
-    void Construct(FieldPhysics* physics);
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
+    // Takes the field's physics for the collider that catches presses on a
+    // broken cell, and the remote values that price a cell.
+    void Construct(FieldPhysics* physics, const IRemoteValues* remoteValues);
 
     // Sets the cell up and asks the blessed-cell service to report its
     // coordinate, which refreshes it.
@@ -68,6 +70,7 @@ private:
     void RefreshOwner();
 
     FieldPhysics* physics_ = nullptr;
+    const IRemoteValues* remote_ = nullptr;
     FieldPhysics::ColliderHandle collider_ = 0;
     IBlessedCells* blessedCells_ = nullptr;
     const ResourceDatabase* resources_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/di/Container.h"
 #include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
@@ -18,6 +19,8 @@ void KillTweens(engine::Object& object) {
 }  // namespace
 
 GridController::GridController(std::string name) : Object(std::move(name)) {}
+
+void GridController::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void GridController::Construct(IBlessedCells& blessedCells, const CellStoreDatabase& cellStore, engine::IRandom& random,
                                const ResourceDatabase* resources, IFieldViews* views) {

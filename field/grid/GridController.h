@@ -7,7 +7,6 @@
 #include "data/tables/merge/CellStoreDatabase.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/random/Random.h"
 #include "field/core/FieldRect.h"
 #include "field/grid/CellController.h"
@@ -25,7 +24,8 @@ class GridController : public engine::Object {
 public:
     explicit GridController(std::string name = "Grid");
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     void Construct(IBlessedCells& blessedCells, const CellStoreDatabase& cellStore, engine::IRandom& random,
                    const ResourceDatabase* resources, IFieldViews* views);
 

@@ -5,7 +5,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
-#include "field/hud/EDownBarButtonType.h"
+#include "foundation/signals/EDownBarButtonType.h"
 
 namespace game {
 

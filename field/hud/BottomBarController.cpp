@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "foundation/signals/WindowSignals.h"
 
@@ -10,6 +11,8 @@ namespace game {
 BottomBarController::BottomBarController(std::string name) : Object(std::move(name)) {}
 
 BottomBarController::~BottomBarController() = default;
+
+void BottomBarController::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void BottomBarController::Construct(engine::SignalBus& signalBus, IBottomBarTutorials* tutorialLaunchService,
                                     IGodBookWindow* characterCardsWindow, SaveDataService* saveDataService,

@@ -6,7 +6,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/render/Material.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/SignalBus.h"
@@ -31,7 +30,8 @@ public:
     explicit BottomBarController(std::string name = "BottomBar");
     ~BottomBarController() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the signal bus and, when bound, the tutorials, the god book, the
     // save service (which calls Initialize in its load order) and the spawn
     // button. Highlights the spawn button, hides the book marker and

@@ -1,6 +1,10 @@
 #include "field/hud/BottomBarLinks.h"
 
+#include "engine/di/Container.h"
+
 namespace game {
+
+void BottomBarLinks::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void BottomBarLinks::Construct(IShopWindow* shopPopup, IEnergyStoreWindow* playerEnergyStore) {
     shop_ = shopPopup;

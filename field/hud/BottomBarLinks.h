@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/di/Injectable.h"
 #include "engine/core/Object.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/ui/Button.h"
@@ -18,7 +17,8 @@ class BottomBarLinks : public engine::Object {
 public:
     explicit BottomBarLinks(std::string name = "BottomBarLinks") : Object(std::move(name)) {}
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the shop and the energy store, each when bound.
     void Construct(IShopWindow* shopPopup, IEnergyStoreWindow* playerEnergyStore);
 

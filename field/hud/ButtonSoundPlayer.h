@@ -4,7 +4,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
 #include "foundation/sound/GameSounds.h"
@@ -16,7 +15,8 @@ class ButtonSoundPlayer : public engine::Object {
 public:
     explicit ButtonSoundPlayer(std::string name = "ButtonSound");
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the game's sounds; without them it plays nothing.
     void Construct(GameSounds* sounds);
 

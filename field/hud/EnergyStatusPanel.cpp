@@ -1,5 +1,6 @@
 #include "field/hud/EnergyStatusPanel.h"
 
+#include "engine/di/Container.h"
 #include "engine/text/Format.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 EnergyStatusPanel::EnergyStatusPanel(std::string name) : Object(std::move(name)) {}
 
 EnergyStatusPanel::~EnergyStatusPanel() = default;
+
+void EnergyStatusPanel::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void EnergyStatusPanel::Construct(PlayerEnergy& playerEnergy, PlayerEnergyRegenerator* playerEnergyRegenerator) {
     energy_ = playerEnergy.GetHandle<PlayerEnergy>();

@@ -7,7 +7,6 @@
 #include "economy/energy/PlayerEnergyRegenerator.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/ui/Text.h"
 
@@ -20,7 +19,8 @@ public:
     explicit EnergyStatusPanel(std::string name = "EnergyStatus");
     ~EnergyStatusPanel() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the energy and, when bound, its regeneration.
     void Construct(PlayerEnergy& playerEnergy, PlayerEnergyRegenerator* playerEnergyRegenerator);
 

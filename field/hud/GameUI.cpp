@@ -1,5 +1,6 @@
 #include "field/hud/GameUI.h"
 
+#include "engine/di/Container.h"
 #include "engine/text/Format.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 GameUI::GameUI(std::string name) : Object(std::move(name)) {}
 
 GameUI::~GameUI() = default;
+
+void GameUI::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void GameUI::Construct(IShopWindow* shopPopup, SkullsService& skullsService, WalletService& walletService) {
     shop_ = shopPopup;

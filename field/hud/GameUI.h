@@ -6,7 +6,6 @@
 #include "economy/wallet/WalletService.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -22,7 +21,8 @@ public:
     explicit GameUI(std::string name = "GameUI");
     ~GameUI() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the shop (none: the plus buttons do nothing), the skulls and the
     // wallet, and listens to their changes.
     void Construct(IShopWindow* shopPopup, SkullsService& skullsService, WalletService& walletService);

@@ -1,5 +1,7 @@
 #include "field/hud/LevelStatusPanel.h"
 
+#include "engine/di/Container.h"
+
 #include <algorithm>
 
 namespace game {
@@ -7,6 +9,8 @@ namespace game {
 LevelStatusPanel::LevelStatusPanel(std::string name) : Object(std::move(name)) {}
 
 LevelStatusPanel::~LevelStatusPanel() = default;
+
+void LevelStatusPanel::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void LevelStatusPanel::Construct(PlayerLevelService* playerLevelService) {
     experienceChanged_.Disconnect();

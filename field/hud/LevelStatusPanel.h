@@ -6,7 +6,6 @@
 #include "economy/level/PlayerLevelService.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,7 +20,8 @@ public:
     explicit LevelStatusPanel(std::string name = "LevelStatus");
     ~LevelStatusPanel() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the player level service, when bound, to follow the gains.
     void Construct(PlayerLevelService* playerLevelService);
 

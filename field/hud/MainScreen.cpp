@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "economy/art/BoxArt.h"
 #include "economy/energy/IEnergyStatusDisplay.h"
 #include "economy/level/ILevelStatusView.h"
 #include "engine/animator/Animator.h"
-#include "engine/art/ArtIds.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "engine/random/Random.h"
@@ -23,6 +23,7 @@
 #include "field/hud/SpawnButtonView.h"
 #include "field/hud/TopUIScreenFitter.h"
 #include "field/spawning/SpawnButton.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 
 namespace game {
@@ -31,7 +32,7 @@ namespace {
 
 using engine::Vec2;
 using engine::ui::HorizontalAlignment;
-namespace art_ids = engine::art;
+namespace art_ids = game::art;
 using shell_ui::AddButton;
 using shell_ui::AddImage;
 using shell_ui::AddText;

@@ -1,8 +1,12 @@
 #include "field/hud/TopUIScreenFitter.h"
 
+#include "engine/di/Container.h"
+
 namespace game {
 
 TopUIScreenFitter::TopUIScreenFitter(std::string name) : Object(std::move(name)) {}
+
+void TopUIScreenFitter::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void TopUIScreenFitter::Construct(DeviceScreen* screen) { screen_ = screen; }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "foundation/safearea/DeviceScreen.h"
 
 namespace game {
@@ -15,7 +14,8 @@ class TopUIScreenFitter : public engine::Object {
 public:
     explicit TopUIScreenFitter(std::string name = "TopUIScreenFitter");
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the device's screen; without one the screen has no notch.
     void Construct(DeviceScreen* screen);
 

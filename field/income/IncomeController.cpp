@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "field/core/FieldSettings.h"
 #include "field/rooms/GridRoomController.h"
@@ -10,13 +11,16 @@
 #include "field/world/WorldController.h"
 #include "foundation/signals/DataChangedSignals.h"
 #include "foundation/signals/ProgressSignals.h"
-#include "foundation/signals/UnitSignals.h"
+#include "economy/boosters/BoostChangedSignal.h"
+#include "field/signals/UnitSignals.h"
 
 namespace game {
 
 IncomeController::IncomeController(std::string name) : Object(std::move(name)) {}
 
 IncomeController::~IncomeController() = default;
+
+void IncomeController::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void IncomeController::Construct(WalletService& walletService, const LevelDatabase& levelDatabase,
                                  engine::SignalBus& signalBus, IBlessedCells* gridCellService,

@@ -11,7 +11,6 @@
 #include "engine/bignum/LargeNumber.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/random/Random.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/SignalBus.h"
@@ -50,7 +49,8 @@ public:
     explicit IncomeController(std::string name = "IncomeController");
     ~IncomeController() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes its collaborators and subscribes to the field's data changes,
     // taps, merges and booster changes, to the end of loading and to god
     // skill changes. The blessed cells, the skill table, the boosters, the

@@ -1,5 +1,6 @@
 #include "field/input/MoveManager.h"
 
+#include "engine/di/Container.h"
 #include "field/grid/CellController.h"
 #include "field/units/UnitController.h"
 
@@ -8,6 +9,8 @@ namespace game {
 MoveManager::MoveManager(std::string name) : Object(std::move(name)) {}
 
 MoveManager::~MoveManager() = default;
+
+void MoveManager::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void MoveManager::Construct(FieldPhysics& physics, IBlessedCells& blessedCells, GestureController* gestureController,
                             PointerInputManager* pointerInputManager, OrthographicCamera* camera,

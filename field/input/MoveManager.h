@@ -5,7 +5,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/Event.h"
@@ -37,7 +36,8 @@ public:
     explicit MoveManager(std::string name = "MoveManager");
     ~MoveManager() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     void Construct(FieldPhysics& physics, IBlessedCells& blessedCells, GestureController* gestureController,
                    PointerInputManager* pointerInputManager, OrthographicCamera* camera, IPointerOverUi* overUi,
                    IInfluenceLostPopup* influenceLostPopup, IFieldViews* views);

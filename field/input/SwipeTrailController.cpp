@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/di/Container.h"
 #include "field/units/UnitController.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 SwipeTrailController::SwipeTrailController(std::string name) : Object(std::move(name)) {}
 
 SwipeTrailController::~SwipeTrailController() = default;
+
+void SwipeTrailController::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void SwipeTrailController::Construct(FieldPhysics& physics) { physics_ = &physics; }
 

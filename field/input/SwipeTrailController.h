@@ -5,7 +5,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "field/core/FieldPhysics.h"
 
@@ -24,7 +23,8 @@ public:
     explicit SwipeTrailController(std::string name = "SwipeTrail");
     ~SwipeTrailController() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     void Construct(FieldPhysics& physics);
 
     using engine::Object::SetActive;

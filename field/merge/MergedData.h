@@ -4,9 +4,10 @@
 #include "data/tables/merge/MergeNodeDatabase.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"
-#include "foundation/signals/SignalSubjects.h"
 
 namespace game {
+
+class UnitController;
 
 // One merge, as the merge signals carry it: the dragged doll (the source),
 // the doll it is dropped on (the destination), the chain they merge along and

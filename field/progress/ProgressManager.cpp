@@ -1,5 +1,6 @@
 #include "field/progress/ProgressManager.h"
 
+#include "engine/di/Container.h"
 #include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "shell/save/SaveDataService.h"
@@ -7,6 +8,8 @@
 namespace game {
 
 ProgressManager::ProgressManager(std::string name) : Object(std::move(name)) {}
+
+void ProgressManager::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void ProgressManager::Construct(SaveDataService* saveDataService) {
     if (saveDataService == nullptr) return;

@@ -6,7 +6,6 @@
 
 #include "data/tables/merge/MergeChainDatabase.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/Event.h"
 #include "field/progress/ProgressUnit.h"
 #include "foundation/collections/HashMap.h"
@@ -27,7 +26,8 @@ class ProgressManager : public engine::Object, public ISavedSection<ProgressSave
 public:
     explicit ProgressManager(std::string name = "ProgressManager");
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Registers with the save service, when there is one.
     void Construct(SaveDataService* saveDataService);
 

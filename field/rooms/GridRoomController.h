@@ -3,40 +3,48 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "data/resources/ResourceDatabase.h"
-#include "data/tables/merge/MergeChainDatabase.h"
-#include "data/tables/merge/MergeNodeDatabase.h"
-#include "data/tables/merge/UnitDatabase.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
-#include "engine/random/Random.h"
-#include "engine/routine/Routine.h"
 #include "engine/signal/ConnectionGroup.h"
-#include "engine/signal/SignalBus.h"
-#include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
 #include "field/core/FieldRect.h"
-#include "field/grid/GridController.h"
 #include "field/rooms/RoomData.h"
+#include "field/rooms/RoomEffects.h"
+#include "field/rooms/RoomModel.h"
 #include "field/rooms/SpawnUnitContext.h"
-#include "field/services/IAttributionTracker.h"
-#include "field/services/IFieldViews.h"
-#include "field/services/ITutorialHooks.h"
-#include "field/units/UnitController.h"
-#include "field/progress/ProgressManager.h"
+#include "field/units/EBoxType.h"
 #include "foundation/signals/SignalBase.h"
-#include "foundation/sound/GameSounds.h"
-#include "shell/save/SaveDataService.h"
-#include "shell/settings/MergeSettings.h"
+
+namespace engine {
+class IClock;
+class IRandom;
+class Routine;
+class SignalBus;
+}  // namespace engine
 
 namespace game {
 
+class CellController;
+class GameSounds;
+class GridController;
+class IAttributionTracker;
+class IFieldViews;
+class IRemoteValues;
+class ITutorialHooks;
+class MergeChainDatabase;
+class MergeNodeDatabase;
+class ProgressManager;
+class ResourceDatabase;
+class SaveDataService;
+class UnitController;
+class UnitDatabase;
+struct MergeChainVo;
+struct MergeNodeVo;
+struct MergeSettings;
 struct MergedData;
 struct UnitSignalData;
 
@@ -46,6 +54,10 @@ struct UnitSignalData;
 // full room, deleting and replacing dolls, growing and shrinking the grid,
 // the first appearance of a doll kind, the idle-income wave, and dragging,
 // moving, swapping and merging its dolls. Its saved state is RoomData.
+//
+// The tables of cells, dolls and the saved record are its RoomModel; the
+// choices its rules make are RoomRules; what its changes set off outside
+// the room (views, sounds, milestones, tutorial hooks) is its RoomEffects.
 //
 // Every change of the room's tables and saved data happens at once; the
 // flights of dolls (0.2 s) only show it. A merge puts its result into the
@@ -61,13 +73,14 @@ public:
     explicit GridRoomController(std::string name = "Room");
     ~GridRoomController() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     void Construct(engine::SignalBus& signalBus, const MergeChainDatabase& mergeChains,
                    const MergeNodeDatabase& mergeNodes, const UnitDatabase& units, ProgressManager& progressManager,
                    engine::IRandom& random, const engine::IClock& clock, ITutorialHooks& tutorials,
                    IAttributionTracker& attribution, const MergeSettings* mergeSettings,
                    const ResourceDatabase* resources, SaveDataService* saveDataService, IFieldViews* views,
-                   GameSounds* sounds);
+                   GameSounds* sounds, const IRemoteValues* remoteValues);
 
     // Builds the room from its saved record in the world's view rectangle.
     // Saved dolls whose node, template or cell is missing, or that share a
@@ -105,45 +118,45 @@ public:
     void StartIdleIncome();
     // Ends every drag of the room's dolls where they are.
     void InterruptMove();
-    bool IsAnyUnitDragged() const;
+    bool IsAnyUnitDragged() const { return model_.IsAnyUnitDragged(); }
 
-    int StartLevel() const { return data_ ? data_->startLevel : 0; }
+    int StartLevel() const { return model_.HasData() ? model_.Data().startLevel : 0; }
     // levelRange.max, excluded.
-    int MaxLevel() const { return data_ ? data_->levelRange.max : 0; }
-    int CellsCount() const;
-    const RoomData& Data() const { return *data_; }
-    const std::shared_ptr<RoomData>& SharedData() const { return data_; }
+    int MaxLevel() const { return model_.HasData() ? model_.Data().levelRange.max : 0; }
+    int CellsCount() const { return model_.CellsCount(); }
+    const RoomData& Data() const { return model_.Data(); }
+    const std::shared_ptr<RoomData>& SharedData() const { return model_.SharedData(); }
     const MergeChainVo* Chain() const { return chain_; }
-    bool ExistFreeCell() const { return !freeCells_.empty(); }
+    bool ExistFreeCell() const { return model_.ExistFreeCell(); }
     bool CanAddUnit() const { return ExistFreeCell(); }
-    GridController* GetGridController() const { return grid_.Get(); }
-    std::vector<CellController*> FreeCells() const;
+    GridController* GetGridController() const;
+    std::vector<CellController*> FreeCells() const { return model_.FreeCells(); }
     // The room's dolls in spawn order (merging dolls have left).
-    std::vector<UnitController*> UnitsOnFiled() const;
+    std::vector<UnitController*> UnitsOnFiled() const { return model_.UnitsOnFiled(); }
     // Calls the function with each doll of the room, without making a list.
     template <class F>
     void ForEachUnit(F&& function) const {
-        for (const UnitEntry& entry : units_) {
-            if (UnitController* unit = entry.unit.Get()) function(*unit);
-        }
+        model_.ForEachUnit(std::forward<F>(function));
     }
-    bool ContainsLevel(int level) const { return data_ && data_->levelRange.Contains(level); }
+    bool ContainsLevel(int level) const { return model_.HasData() && model_.Data().levelRange.Contains(level); }
     bool CanUpgradeGrid() const;
     bool CanAddOfferBox(EBoxType kind) const;
-    UnitController* GetUnitById(std::string_view unitId) const;
-    std::vector<UnitController*> GetUnitsByMinLevel(int minLevel) const;
-    UnitController* GetUnitByCellCoords(Int2 coord) const;
+    UnitController* GetUnitById(std::string_view unitId) const { return model_.GetUnitById(unitId); }
+    std::vector<UnitController*> GetUnitsByMinLevel(int minLevel) const { return model_.GetUnitsByMinLevel(minLevel); }
+    UnitController* GetUnitByCellCoords(Int2 coord) const { return model_.GetUnitByCellCoords(coord); }
     // The unit id at a world level of this room; empty outside the chain.
     std::string GetUnitIdByLevel(int level) const;
     bool IsUnitExist(int level) const;
     // The cell holding a doll of the room, or null.
-    CellController* CellOf(const UnitController& unit) const;
+    CellController* CellOf(const UnitController& unit) const { return model_.CellOf(unit); }
     // The view rectangle of the room's grid (the world's, moved to the room).
     FieldRect ViewRect() const;
 
     // Moves and merges.
     bool IsCellFree(const CellController& cell) const;
-    bool FindUnitByCell(const CellController& cell, UnitController*& unit) const;
+    bool FindUnitByCell(const CellController& cell, UnitController*& unit) const {
+        return model_.FindUnitByCell(cell, unit);
+    }
     // A doll that can be merged onto sits in the cell: it is neither held by
     // a finger nor in flight, and it merges with the dragged doll.
     bool IsCellMergeable(const CellController& cell, const UnitController& dragged,
@@ -165,30 +178,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct UnitEntry {
-        engine::Handle<UnitController> unit;
-        std::shared_ptr<UnitData> data;
-        engine::Handle<CellController> cell;
-    };
-
-    using UnitSet = std::set<engine::Handle<UnitController>, HandleOwnerLess>;
-
     engine::Handle<UnitController> Spawn(const SpawnUnitContext& context, bool revealed);
+    // The cell a spawn without a named cell takes: a random free one, or a
+    // new cell when the kind asks for one and the grid can grow.
+    CellController* CellForSpawn(EBoxType kind, bool grow);
     UnitController* MakeUnit(const std::shared_ptr<UnitData>& data, const MergeNodeVo& node, bool isTimer,
                              float timerSeconds, bool revealed);
     void LoadUnits();
     void SubscribeSignals();
-    void AddUnitToCell(UnitController& unit, CellController& cell);
-    void FreeCellOf(const UnitController& unit);
-    void FreeCell(CellController& cell);
-    void TakeCell(CellController& cell);
     void Forget(UnitController& unit);
     void RemoveUnit(UnitController& unit);
     void Replace(UnitController& unit, int level, std::optional<EBoxType> kind = std::nullopt);
-    UnitEntry* EntryOf(const UnitController& unit);
-    const UnitEntry* EntryOf(const UnitController& unit) const;
-    bool IsReplaceable(const UnitController& unit) const;
-    bool IsCounted(const UnitController& unit, bool includeOfferBoxes) const;
     void KillFlight(const UnitController& unit, bool complete);
     engine::Routine IdleIncomeWave();
 
@@ -214,29 +214,23 @@ private:
     ProgressManager* progress_ = nullptr;
     engine::IRandom* random_ = nullptr;
     const engine::IClock* clock_ = nullptr;
-    ITutorialHooks* tutorials_ = nullptr;
-    IAttributionTracker* attribution_ = nullptr;
     const MergeSettings* mergeSettings_ = nullptr;
     const ResourceDatabase* resources_ = nullptr;
     SaveDataService* save_ = nullptr;
-    IFieldViews* views_ = nullptr;
-    GameSounds* sounds_ = nullptr;
+    const IRemoteValues* remote_ = nullptr;
 
-    std::shared_ptr<RoomData> data_;
+    RoomModel model_;
+    RoomEffects effects_;
     const MergeChainVo* chain_ = nullptr;
     FieldRect worldViewRect_;
     engine::Handle<GridController> grid_;
     engine::Handle<GridRoomController> self_;
-    std::vector<UnitEntry> units_;
-    UnitSet owned_;
-    std::vector<engine::Handle<CellController>> freeCells_;
     std::map<engine::Handle<UnitController>, engine::Handle<CellController>, HandleOwnerLess> selectedCells_;
     std::map<engine::Handle<UnitController>, engine::Tween, HandleOwnerLess> flights_;
     std::vector<engine::Handle<UnitController>> idleIncomeUnits_;
     float idleIncomeDelay_ = 0.1f;
     double offlineSeconds_ = 0.0;
     int mergesInFlight_ = 0;
-    bool editorSuppressAttribution = false;
     engine::ConnectionGroup signals_;
     engine::Connection loadComplete_;
 };

@@ -2,31 +2,19 @@
 
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
+#include "field/grid/CellController.h"
+#include "field/grid/GridController.h"
 #include "field/merge/MergedData.h"
 #include "field/rooms/GridRoomController.h"
+#include "field/signals/UnitSignals.h"
+#include "field/units/UnitController.h"
 #include "foundation/signals/DataChangedSignals.h"
-#include "foundation/signals/UnitSignals.h"
 
 // The room's half that deals with drags, drops, swaps, moves and merges.
 namespace game {
 
 bool GridRoomController::IsCellFree(const CellController& cell) const {
-    if (!cell.Available()) return false;
-    for (const auto& handle : freeCells_) {
-        if (handle.Get() == &cell) return true;
-    }
-    return false;
-}
-
-bool GridRoomController::FindUnitByCell(const CellController& cell, UnitController*& unit) const {
-    for (const UnitEntry& entry : units_) {
-        if (entry.cell.Get() == &cell) {
-            unit = entry.unit.Get();
-            return unit != nullptr;
-        }
-    }
-    unit = nullptr;
-    return false;
+    return cell.Available() && model_.IsOnFreeList(cell);
 }
 
 bool GridRoomController::IsCellMergeable(const CellController& cell, const UnitController& dragged,
@@ -112,11 +100,11 @@ void GridRoomController::OnMoved(UnitController& unit) {
     }
 
     CellController* selected = selectedHandle.Get();
-    if (selected != nullptr && EntryOf(unit) != nullptr) {
+    if (selected != nullptr && model_.EntryOf(unit) != nullptr) {
         UnitController* occupant = nullptr;
         if (IsCellFree(*selected)) {
-            FreeCellOf(unit);
-            AddUnitToCell(unit, *selected);
+            model_.FreeCellOf(unit);
+            model_.Place(unit, *selected);
             RaiseRoomDataChanged(true);
             return;
         }
@@ -137,8 +125,8 @@ void GridRoomController::SwapUnits(UnitController& a, UnitController& b) {
     CellController* cellA = CellOf(a);
     CellController* cellB = CellOf(b);
     if (cellA == nullptr || cellB == nullptr) return;
-    FreeCellOf(a);
-    FreeCellOf(b);
+    model_.FreeCellOf(a);
+    model_.FreeCellOf(b);
     MoveUnitToCell(a, *cellB);
     MoveUnitToCell(b, *cellA);
     RaiseRoomDataChanged(true);
@@ -155,9 +143,7 @@ void GridRoomController::KillFlight(const UnitController& unit, bool complete) {
 
 void GridRoomController::MoveUnitToCell(UnitController& unit, CellController& cell) {
     KillFlight(unit, false);
-    TakeCell(cell);
-    if (UnitEntry* entry = EntryOf(unit)) entry->cell = cell.GetHandle<CellController>();
-    if (unit.Parent() != &cell) unit.SetParent(&cell);
+    model_.Assign(unit, cell);
     // The saved field knows the doll's new cell at once; the flight only shows it.
     unit.SetGridPosition(cell.GridCoord);
 
@@ -185,8 +171,8 @@ void GridRoomController::MoveUnitToCell(UnitController& unit, CellController& ce
 void GridRoomController::OnMerged(const MergedData& merged) {
     UnitController* source = merged.source.Get();
     UnitController* target = merged.destination.Get();
-    if (source == nullptr || target == nullptr || source == target || EntryOf(*source) == nullptr ||
-        EntryOf(*target) == nullptr) {
+    if (source == nullptr || target == nullptr || source == target || model_.EntryOf(*source) == nullptr ||
+        model_.EntryOf(*target) == nullptr) {
         engine::log::Warning("[GridRoomController][Merge] A merge of dolls that are not both in room \"" +
                              Data().node.id + "\" is ignored");
         return;

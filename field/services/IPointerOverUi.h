@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Whether a screen point (pixels, origin at the bottom-left) is over the
+// Whether a screen point (pixels, origin at the top-left, y downwards) is over the
 // interface, where field gestures do not start.
 class IPointerOverUi {
 public:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/di/Container.h"
 #include "engine/text/Format.h"
 #include "field/core/FieldSounds.h"
 #include "foundation/signals/WindowSignals.h"
@@ -11,6 +12,8 @@ namespace game {
 SpawnButton::SpawnButton(std::string name) : Object(std::move(name)) {}
 
 SpawnButton::~SpawnButton() = default;
+
+void SpawnButton::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void SpawnButton::Construct(engine::SignalBus& signalBus, PlayerEnergy* playerEnergy, WindowManager* windowManager,
                             IEvilSpiritEvents* evilSpiritService, IEnergyStoreWindow* playerEnergyStore,

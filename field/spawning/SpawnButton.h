@@ -9,7 +9,6 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
-#include "engine/di/Injectable.h"
 #include "engine/render/Material.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/Event.h"
@@ -34,7 +33,8 @@ public:
     explicit SpawnButton(std::string name = "SpawnButton");
     ~SpawnButton() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the signal bus and, when bound, the energy, the window manager,
     // the evil spirits, the energy store, the energy switch, the sounds and
     // the empty-energy mark (told when a spirit sits down or leaves).

@@ -4,18 +4,33 @@
 #include <cmath>
 #include <limits>
 
+#include "data/remote/IRemoteValues.h"
 #include "data/remote/RemoteConfigConst.h"
-#include "economy/remote/RemoteConfigValues.h"
+#include "data/remote/RemoteRead.h"
+#include "economy/boosters/BoosterService.h"
+#include "economy/energy/EnergyService.h"
+#include "economy/energy/PlayerEnergy.h"
+#include "economy/energy/PlayerEnergyMechanicSwitcher.h"
+#include "engine/di/Container.h"
+#include "engine/random/Random.h"
+#include "engine/signal/SignalBus.h"
+#include "engine/time/Clock.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "field/core/FieldSettings.h"
+#include "field/income/IGodSkills.h"
+#include "field/services/ITutorialHooks.h"
+#include "field/spawning/IBlueBoxDollOffer.h"
+#include "field/spawning/SpawnButton.h"
 #include "field/rooms/GridRoomController.h"
 #include "field/world/RootController.h"
 #include "field/world/WorldController.h"
 #include "foundation/signals/PauseSignals.h"
-#include "foundation/signals/ProgressSignals.h"
-#include "foundation/signals/RoomSignals.h"
+#include "economy/boosters/BoostChangedSignal.h"
+#include "field/signals/RoomSignals.h"
 #include "foundation/time/Timestamp.h"
+#include "shell/save/SaveDataService.h"
+#include "shell/settings/MergeSettings.h"
 #include "foundation/math/Rounding.h"
 
 namespace game {
@@ -33,6 +48,8 @@ bool IsApproximatelyZero(float difference) {
 SpawnService::SpawnService(std::string name) : Object(std::move(name)) {}
 
 SpawnService::~SpawnService() = default;
+
+void SpawnService::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void SpawnService::Construct(RootController* rootController, const MergeSettings* mergeSettings,
                              engine::SignalBus& signalBus, PlayerEnergy* playerEnergy, EnergyService* energyService,
@@ -72,14 +89,12 @@ void SpawnService::Construct(RootController* rootController, const MergeSettings
     if (gods_ != nullptr) connections_ += gods_->SubscribeSkillLevelChanged([this] { RefreshBetterGiftChance(); });
 }
 
-const IRemoteValues& SpawnService::Remote() const { return RemoteValuesOrDefault(remote_); }
+const IRemoteValues& SpawnService::Remote() const { return RemoteValuesOrBuiltIn(remote_); }
 
 WorldController* SpawnService::World() const {
     const RootController* root = root_.Get();
     return root != nullptr ? root->GetWorldController() : nullptr;
 }
-
-void SpawnService::Initialize() { _boxBoostedLevel = RoundHalfEvenToInt(Sum(EBoosterType::Box)); }
 
 // --- Enabling ---------------------------------------------------------------
 
@@ -314,58 +329,7 @@ void SpawnService::OnButtonTapped(float maxPoints) {
     timer->timer.Update(static_cast<double>(difference));
 }
 
-// --- Absence ----------------------------------------------------------------
-
-void SpawnService::SpawnOfflineUnits(double seconds) {
-    if (_isTimerAdStoped || _isTimerStoped || IsEnergyEmpty()) return;
-    if (tutorials_ != nullptr && tutorials_->SomeTutorialIsLaunched()) return;
-    if (!(seconds > 0.0)) return;
-    const float target = TargetPoints();
-    const int spawns = std::max(0, RoundHalfEvenToInt(static_cast<double>(static_cast<float>(seconds) / target)));
-    int rounds = 0;
-    for (; rounds < spawns && !IsEnergyEmpty(); ++rounds) {
-        const int placedBefore = placedSpawns_;
-        for (std::size_t i = 0; i < _timers.size(); ++i) _timers[i]->timer.SetFinished();
-        // Nothing more can be placed: the rest of the absence owes nothing new.
-        if (placedSpawns_ == placedBefore) {
-            ++rounds;
-            break;
-        }
-    }
-    if (rounds < spawns) {
-        engine::log::Info(engine::text::Format(
-            "[SpawnService] The time away gave {0} of {1} rounds of spawns; energy or space ran out", rounds, spawns));
-    }
-    const double rest = std::max(seconds - static_cast<double>(spawns) * static_cast<double>(target),
-                                 static_cast<double>(kSmallestFloat));
-    UpdateTimers(rest);
-}
-
-void SpawnService::OnLoadComplete() {
-    if (save_ != nullptr && clock_ != nullptr) {
-        Timestamp lastSave;
-        lastSave.Init(save_->LastSaveTimestamp());
-        SpawnOfflineUnits(TotalSeconds(lastSave.PlayerAbsenceTime(*clock_)));
-    }
-    autoTapFinished_ = _autoTapTimer->TimerFinished.Subscribe([this] { OnAutoTapTimerFinished(); });
-    _autoTapTimer->Init(_autoTapSeconds);
-    _autoTapSeconds = Sum(EBoosterType::SpawnAutoTap);
-    _autoTapTimer->SetFinished();
-    Initialize();
-    RefreshBetterGiftChance();
-}
-
-void SpawnService::OnAutoTapTimerFinished() {
-    if (!(_autoTapSeconds > 0.0f)) return;
-    if (SpawnButton* button = button_.Get()) button->Tap(true);
-    _autoTapTimer->Reset(_autoTapSeconds);
-}
-
-void SpawnService::RefreshBetterGiftChance() {
-    const float chance =
-        gods_ != nullptr ? gods_->GetSkillValue(EMetaSkillType::BetterGiftChance, 0.0f, SumFunctions::Sum()) : 0.0f;
-    _betterGiftChance = std::clamp(chance, 0.0f, 1.0f);
-}
+// --- The blue doll box -----------------------------------------------------
 
 void SpawnService::OnBlueBoxOfferOpened() {
     WorldController* world = World();
@@ -378,62 +342,6 @@ void SpawnService::OnBlueBoxOfferOpened() {
         const int level = static_cast<int>(std::min<long long>(
             static_cast<long long>(bonus) + _timers[i]->startLevel + _boxBoostedLevel, unlocked));
         world->SpawnUnit(level, EBoxType::BlueOffer);
-    }
-}
-
-// --- Boosters ---------------------------------------------------------------
-
-float SpawnService::Sum(EBoosterType type) const {
-    const BoosterService* boosters = boosters_.Get();
-    return boosters != nullptr ? boosters->SumBoosterValues(type, 0.0f, SumFunctions::Sum()) : 0.0f;
-}
-
-float SpawnService::Product(EBoosterType type) const {
-    const BoosterService* boosters = boosters_.Get();
-    return boosters != nullptr ? boosters->SumBoosterValues(type, 1.0f, SumFunctions::Multiply()) : 1.0f;
-}
-
-void SpawnService::CutTimers() {
-    const float target = TargetPoints();
-    for (std::size_t i = 0; i < _timers.size(); ++i) {
-        SpawnTimer& timer = *_timers[i];
-        if (timer.needSpawn || timer.timer.IsTimerFinished()) continue;
-        const float covered = std::max(timer.timer.TargetFloatSeconds() - timer.timer.FloatSeconds(), 0.0f);
-        timer.timer.Reset(target);
-        // The points already covered still count; a countdown they complete spawns now.
-        if (covered > 0.0f) timer.timer.Update(static_cast<double>(covered));
-    }
-}
-
-void SpawnService::OnBoostChanged(const BoostChangedSignal& signal) {
-    if (signal.Booster() == nullptr) return;
-    switch (signal.Booster()->Type()) {
-        case EBoosterType::Spawn:
-            _isSpawnBoosted = signal.IsBoosted();
-            for (std::size_t i = 0; i < _timers.size(); ++i) _timers[i]->timer.SetFinished();
-            break;
-        case EBoosterType::Box: _boxBoostedLevel = RoundHalfEvenToInt(Sum(EBoosterType::Box)); break;
-        case EBoosterType::SpawnTimer:
-            _spawnBoostedPoints = RoundHalfEvenToInt(Sum(EBoosterType::SpawnTimer));
-            CutTimers();
-            break;
-        case EBoosterType::SpawnTimerSpeed: _spawnSpeedMultiplier = Product(EBoosterType::SpawnTimerSpeed); break;
-        case EBoosterType::SpawnTap: _spawnTapBooster = RoundHalfEvenToInt(Sum(EBoosterType::SpawnTap)); break;
-        case EBoosterType::SpawnAutoTap:
-            _autoTapSeconds = Sum(EBoosterType::SpawnAutoTap);
-            _autoTapTimer->SetFinished();
-            break;
-        case EBoosterType::AutoTap:
-            _autoTapSeconds = Sum(EBoosterType::AutoTap);
-            _autoTapTimer->SetFinished();
-            break;
-        case EBoosterType::GiftBoxChance: _giftBoxChanceBoost = Sum(EBoosterType::GiftBoxChance); break;
-        case EBoosterType::ClickBooster:
-            _isSpawnPointsHalf = signal.IsBoosted();
-            if (SpawnTimer* timer = TimerFor(_CurrentStartLevel)) OnTimerFinished(*timer);
-            break;
-        case EBoosterType::PuppetBooster: _isSpawnUnitOnOneLevelUp = signal.IsBoosted(); break;
-        default: break;
     }
 }
 

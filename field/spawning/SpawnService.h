@@ -3,35 +3,37 @@
 #include <memory>
 #include <vector>
 
-#include "economy/boosters/BoosterService.h"
-#include "economy/energy/EnergyService.h"
-#include "economy/energy/PlayerEnergy.h"
-#include "economy/energy/PlayerEnergyMechanicSwitcher.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/tables/enums/EBoosterType.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
-#include "engine/random/Random.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/ConnectionGroup.h"
-#include "engine/signal/SignalBus.h"
-#include "engine/time/Clock.h"
-#include "field/income/IGodSkills.h"
 #include "field/services/ISpawnTimers.h"
-#include "field/services/ITutorialHooks.h"
-#include "field/spawning/IBlueBoxDollOffer.h"
-#include "field/spawning/SpawnButton.h"
 #include "field/spawning/SpawnTimer.h"
-#include "field/units/EBoxType.h"
-#include "field/world/RootController.h"
 #include "foundation/time/Timer.h"
-#include "shell/save/SaveDataService.h"
-#include "shell/settings/MergeSettings.h"
+
+namespace engine {
+class IClock;
+class IRandom;
+class SignalBus;
+}  // namespace engine
 
 namespace game {
 
 class BoostChangedSignal;
+class BoosterService;
+class EnergyService;
+class IBlueBoxDollOffer;
+class IGodSkills;
+class IRemoteValues;
+class ITutorialHooks;
+class PlayerEnergy;
+class PlayerEnergyMechanicSwitcher;
+class RootController;
+class SaveDataService;
+class SpawnButton;
 class WorldController;
+struct MergeSettings;
 
 // Brings new dolls onto the field. Every room with a spawn has its own
 // countdown in spawn points; all of them run at once with game time, a tap
@@ -53,7 +55,8 @@ public:
     explicit SpawnService(std::string name = "SpawnService");
     ~SpawnService() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes its collaborators; every one but the bus, the random source and
     // the clock may be none. Subscribes to the end of loading, to booster
     // changes, to the resume signal and to god skill changes, and registers

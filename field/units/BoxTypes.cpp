@@ -1,13 +1,14 @@
 #include "field/units/BoxTypes.h"
 
-#include "data/remote/RemoteConfigService.h"
+#include "data/remote/RemoteConfigConst.h"
+#include "data/remote/RemoteRead.h"
 
 namespace game::BoxTypes {
 
-float GetBoxTimerSeconds(EBoxType kind) {
+float GetBoxTimerSeconds(EBoxType kind, const IRemoteValues* remote) {
     switch (kind) {
         case EBoxType::BlueOffer:
-            return static_cast<float>(RemoteConfigService::GetLongValue(RemoteConfigConst::Key::BlueOfferBoxTimer));
+            return static_cast<float>(RemoteLongOr(remote, RemoteConfigConst::Key::BlueOfferBoxTimer));
         case EBoxType::STARTER_CHEST_OFFER: return 450.0f;
         case EBoxType::ENERGY_CHEST: return 300.0f;
         case EBoxType::LOOT_CHEST_OFFER: return 180.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/remote/IRemoteValues.h"
 #include "field/units/EBoxType.h"
 
 // What each box kind means to a room.
@@ -20,7 +21,8 @@ constexpr bool IsAllocateCellType(EBoxType kind) {
     return static_cast<int>(kind) >= static_cast<int>(EBoxType::STARTER_CHEST_OFFER) && IsKnown(kind);
 }
 // Seconds of a new countdown of the kind; 0 for kinds without one. The blue
-// offer box reads the remote key "puppet_box_timer".
-float GetBoxTimerSeconds(EBoxType kind);
+// offer box reads the remote key "puppet_box_timer" (its built-in default
+// without remote values).
+float GetBoxTimerSeconds(EBoxType kind, const IRemoteValues* remote);
 
 }  // namespace game::BoxTypes

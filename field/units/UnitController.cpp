@@ -1,6 +1,7 @@
 #include "field/units/UnitController.h"
 
 #include "engine/bignum/LargeNumber.h"
+#include "engine/di/Container.h"
 #include "engine/text/Format.h"
 #include "field/analytics/UnitMergedSignal.h"
 #include "field/core/FieldSounds.h"
@@ -8,7 +9,7 @@
 #include "foundation/signals/DataChangedSignals.h"
 #include "foundation/signals/PauseSignals.h"
 #include "foundation/signals/ProgressSignals.h"
-#include "foundation/signals/UnitSignals.h"
+#include "field/signals/UnitSignals.h"
 #include "foundation/statemachine/StateMachineBuilder.h"
 
 namespace game {
@@ -16,6 +17,8 @@ namespace game {
 UnitController::UnitController(std::string name) : Object(std::move(name)), data_(std::make_shared<UnitData>()) {}
 
 UnitController::~UnitController() = default;
+
+void UnitController::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void UnitController::Construct(engine::SignalBus& signalBus, const engine::IClock& clock, FieldPhysics* physics,
                                GameSounds* sounds) {

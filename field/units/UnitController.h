@@ -7,7 +7,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/Event.h"
@@ -44,7 +43,8 @@ public:
 
     using engine::Object::SetLocalPosition;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the signal bus, the UTC clock of the countdown, and (when bound)
     // the field's physics and the game's sounds.
     void Construct(engine::SignalBus& signalBus, const engine::IClock& clock, FieldPhysics* physics,

@@ -11,10 +11,8 @@ class CanvasPointerOverUi final : public IPointerOverUi {
 public:
     explicit CanvasPointerOverUi(engine::ui::CanvasSystem& canvases) : canvases_(&canvases) {}
 
-    // Field points have their origin at the bottom-left, canvas points at the top-left.
-    bool IsPointerOverUi(engine::Vec2 screenPoint) override {
-        return canvases_->IsPointerOverUi({screenPoint.x, static_cast<float>(engine::render::kCanvasHeight) - screenPoint.y});
-    }
+    // Gestures and canvases count screen points alike.
+    bool IsPointerOverUi(engine::Vec2 screenPoint) override { return canvases_->IsPointerOverUi(screenPoint); }
 
 private:
     engine::ui::CanvasSystem* canvases_;

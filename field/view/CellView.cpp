@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/art/ArtIds.h"
+#include "economy/art/CellArt.h"
 #include "field/grid/CellController.h"
 #include "field/grid/GridController.h"
 
@@ -52,9 +52,9 @@ void CellView::LateUpdate(const engine::FrameTime&) {
     shownVersion_ = cell->Version();
     tile->SetActive(cell->IsBackgroundShown());
     const std::string_view state = EnumUtils<ECellState>::NameOf(cell->CellState());
-    std::string id = engine::art::CellSpriteId(cell->TexturesId(), state);
+    std::string id = game::art::CellSpriteId(cell->TexturesId(), state);
     const bool godSet = !art_->Has(id);
-    if (godSet) id = engine::art::CellSpriteId("Base", state);
+    if (godSet) id = game::art::CellSpriteId("Base", state);
     tile->SetSprite(art_->Get(id));
     engine::Color tint = godSet && cell->IsInfluence() ? GodTint(cell->TexturesId()) : engine::Color{};
     if (GridController::IsLightCell(cell->GridCoord)) tint = {tint.r * 0.94f, tint.g * 0.94f, tint.b * 0.97f, tint.a};

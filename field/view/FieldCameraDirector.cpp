@@ -1,13 +1,16 @@
 #include "field/view/FieldCameraDirector.h"
 
+#include "engine/di/Container.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "field/rooms/GridRoomController.h"
-#include "foundation/signals/RoomSignals.h"
+#include "field/signals/RoomSignals.h"
 
 namespace game {
 
 FieldCameraDirector::FieldCameraDirector(std::string name) : Object(std::move(name)) {}
+
+void FieldCameraDirector::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void FieldCameraDirector::Construct(engine::SignalBus& signalBus, OrthographicCamera* camera) {
     if (camera != nullptr) camera_ = camera->GetHandle<OrthographicCamera>();

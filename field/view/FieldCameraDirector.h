@@ -4,7 +4,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/SignalBus.h"
 #include "foundation/camera/OrthographicCamera.h"
@@ -18,7 +17,8 @@ public:
 
     explicit FieldCameraDirector(std::string name = "FieldCameraDirector");
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     void Construct(engine::SignalBus& signalBus, OrthographicCamera* camera);
 
 protected:

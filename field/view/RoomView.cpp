@@ -1,7 +1,8 @@
 #include "field/view/RoomView.h"
 
-#include "engine/art/ArtIds.h"
+#include "field/grid/GridController.h"
 #include "field/rooms/GridRoomController.h"
+#include "shell/art/ArtIds.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ RoomView::RoomView(const engine::art::SpriteLibrary& art) : Object("RoomView"), 
 
 void RoomView::Awake() {
     auto& floor = AddChild<engine::render::SpriteRenderer>("Floor");
-    floor.SetSprite(art_->Get(engine::art::kPanelDark));
+    floor.SetSprite(art_->Get(game::art::kPanelDark));
     floor.SetColor({1.0f, 1.0f, 1.0f, 0.55f});
     floor.SetSortingOrder(-10);
     floor_ = floor.GetHandle<engine::render::SpriteRenderer>();

@@ -1,7 +1,7 @@
 #include "field/view/TrailView.h"
 
-#include "engine/art/ArtIds.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/art/ArtIds.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ TrailView::TrailView(const engine::art::SpriteLibrary& art) : Object("TrailView"
 
 void TrailView::Awake() {
     auto& glow = AddChild<engine::render::SpriteRenderer>("Glow");
-    glow.SetSprite(art_->Get(engine::art::kGlow));
+    glow.SetSprite(art_->Get(game::art::kGlow));
     glow.SetColor({1.0f, 0.95f, 0.75f, 0.6f});
     glow.SetSize({0.5f, 0.5f});
     glow.SetSortingOrder(30);

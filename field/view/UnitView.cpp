@@ -4,12 +4,14 @@
 #include <numbers>
 #include <string>
 
-#include "engine/art/ArtIds.h"
+#include "economy/art/BoxArt.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteFillAmount.h"
+#include "field/art/DollArt.h"
 #include "field/units/UnitAnimationController.h"
 #include "field/units/UnitController.h"
 #include "field/view/FieldEffect.h"
+#include "shell/art/ArtIds.h"
 
 namespace game {
 
@@ -31,7 +33,7 @@ constexpr float kDigitStep = 0.62f;
 
 std::string BoxArtId(EBoxType kind) {
     if (kind == EBoxType::None) kind = EBoxType::Common;
-    return engine::art::BoxSpriteId(EnumUtils<EBoxType>::NameOf(kind));
+    return game::art::BoxSpriteId(EnumUtils<EBoxType>::NameOf(kind));
 }
 
 // The overshooting ease of a doll popping into its cell.
@@ -56,14 +58,14 @@ engine::render::SpriteRenderer& UnitView::MakeRenderer(const char* name, int ord
 
 void UnitView::Awake() {
     auto& shadow = MakeRenderer("DragShadow", kBodyOrder - 1);
-    shadow.SetSprite(art_->Get(engine::art::kShadow));
+    shadow.SetSprite(art_->Get(game::art::kShadow));
     shadow.SetSize({0.9f, 0.34f});
     shadow.SetLocalPosition({0.05f, -0.42f, 0.0f});
     shadow.SetActive(false);
     shadow_ = shadow.GetHandle<engine::render::SpriteRenderer>();
 
     auto& ring = MakeRenderer("CountdownRing", kBodyOrder - 1);
-    ring.SetSprite(art_->Get(engine::art::kGlow));
+    ring.SetSprite(art_->Get(game::art::kGlow));
     ring.SetColor({1.0f, 0.85f, 0.25f, 0.7f});
     ring.SetSize({1.1f, 1.1f});
     ring.SetSharedMaterial(std::make_shared<engine::render::Material>(std::string(engine::render::kFillAmountShader)));
@@ -95,7 +97,7 @@ void UnitView::ShowLevel(bool shown, int level, float size, int order) {
     // its digits are centred on it, a little smaller when there are two.
     const engine::Vec3 centre{kBadgeCentre.x * size, kBadgeCentre.y * size, 0.0f};
     if (badge != nullptr && shown) {
-        if (shownLevel_ != level) badge->SetSprite(art_->Get(engine::art::LevelBadgeSpriteId(level)));
+        if (shownLevel_ != level) badge->SetSprite(art_->Get(game::art::LevelBadgeSpriteId(level)));
         badge->SetSize({kBadgeSize * size, kBadgeSize * size});
         badge->SetLocalPosition(centre);
         badge->SetSortingOrder(order + 1);
@@ -109,7 +111,7 @@ void UnitView::ShowLevel(bool shown, int level, float size, int order) {
         const bool used = shown && i < count;
         digit->SetActive(used);
         if (!used) continue;
-        if (shownLevel_ != level) digit->SetSprite(art_->Get(engine::art::DigitSpriteId(digits[i] - '0')));
+        if (shownLevel_ != level) digit->SetSprite(art_->Get(game::art::DigitSpriteId(digits[i] - '0')));
         const float offset = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * step;
         digit->SetSize({width, height});
         digit->SetLocalPosition({centre.x + offset, centre.y, 0.0f});
@@ -131,12 +133,12 @@ void UnitView::PlayArrival(const UnitController& unit) {
     if (place == nullptr) return;
     FieldEffect::Look look;
     if (unit.IsState(ECharacterState::InBox)) {
-        look.sprite = art_->Get(engine::art::kSparkIcon);
+        look.sprite = art_->Get(game::art::kSparkIcon);
         look.color = {1.0f, 0.95f, 0.7f, 0.9f};
         look.fromScale = 0.5f;
         look.toScale = 1.3f;
     } else {
-        look.sprite = art_->Get(engine::art::kRays);
+        look.sprite = art_->Get(game::art::kRays);
         look.color = {1.0f, 0.9f, 0.45f, 0.85f};
         look.fromScale = 0.3f;
         look.toScale = 1.8f;
@@ -168,7 +170,7 @@ void UnitView::LateUpdate(const engine::FrameTime&) {
     // The picture is looked up by name only when the doll's level or box changes.
     const int bodyKey = boxed ? -1 - static_cast<int>(data.boxType) : data.level;
     if (!bodyShown_ || bodyKey != bodyKey_) {
-        body->SetSprite(art_->Get(boxed ? BoxArtId(data.boxType) : engine::art::DollSpriteId(data.level + 1)));
+        body->SetSprite(art_->Get(boxed ? BoxArtId(data.boxType) : game::art::DollSpriteId(data.level + 1)));
         bodyKey_ = bodyKey;
         bodyShown_ = true;
     }

@@ -1,14 +1,30 @@
 #include "field/world/RootController.h"
 
-#include "data/remote/RemoteConfigService.h"
+#include "data/remote/IRemoteValues.h"
+#include "data/remote/RemoteConfigConst.h"
+#include "data/remote/RemoteRead.h"
+#include "data/tables/merge/WorldChainDatabase.h"
+#include "data/tables/merge/WorldNodeDatabase.h"
+#include "engine/di/Container.h"
+#include "engine/signal/SignalBus.h"
+#include "engine/time/Clock.h"
 #include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "field/core/FieldSettings.h"
 #include "field/gifts/GiftService.h"
 #include "field/progress/ProgressManager.h"
+#include "field/rooms/GridRoomController.h"
+#include "field/services/IDollShop.h"
+#include "field/services/IIncomeReader.h"
+#include "field/services/IOfflineIncomeWindow.h"
+#include "field/services/IStartupHooks.h"
+#include "field/services/ITutorialHooks.h"
+#include "field/services/IUnitUnlockPanel.h"
+#include "field/world/WorldController.h"
 #include "field/world/OfflineReward.h"
 #include "shell/save/SaveDataService.h"
+#include "shell/settings/MergeSettings.h"
 
 namespace game {
 
@@ -16,14 +32,17 @@ RootController::RootController(std::string name) : Object(std::move(name)) {}
 
 RootController::~RootController() = default;
 
+void RootController::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
+
 void RootController::Construct(engine::SignalBus& signalBus, const engine::IClock& clock,
                                const WorldNodeDatabase& worldNodes, const WorldChainDatabase& worldChain,
                                ProgressManager& progressManager, IStartupHooks& startupHooks, ITutorialHooks& tutorials,
                                IOfflineIncomeWindow& offlineIncome, IIncomeReader& income,
                                IUnitUnlockPanel& unitUnlockPanel, IDollShop& dollShop,
                                const MergeSettings* mergeSettings, SaveDataService* saveDataService,
-                               GiftService* giftService) {
+                               GiftService* giftService, const IRemoteValues* remoteValues) {
     bus_ = &signalBus;
+    remote_ = remoteValues;
     clock_ = &clock;
     worldNodes_ = &worldNodes;
     worldChain_ = &worldChain;
@@ -92,6 +111,8 @@ void RootController::RepairWorldNode(WorldNodeVo& saved, const WorldNodeVo* newG
 
 const RootData& RootController::GetSectionData() const { return *data_; }
 
+WorldController* RootController::GetWorldController() const { return world_.Get(); }
+
 void RootController::Init() {
     self_ = GetHandle<RootController>();
     if (WorldController* old = world_.Get()) old->Destroy();
@@ -146,7 +167,7 @@ void RootController::InterruptMove() {
 TimeSpan RootController::Absence() const { return _timestamp.PlayerAbsenceTime(*clock_); }
 
 bool RootController::NotMuchTimeHasPassed() const {
-    const std::int64_t minimum = RemoteConfigService::GetLongValue(RemoteConfigConst::Key::OfflineIncomeMinInterval);
+    const std::int64_t minimum = RemoteLongOr(remote_, RemoteConfigConst::Key::OfflineIncomeMinInterval);
     return TotalSeconds(Absence()) < static_cast<double>(minimum);
 }
 

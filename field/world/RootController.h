@@ -5,32 +5,36 @@
 #include <optional>
 #include <string>
 
-#include "data/tables/merge/WorldChainDatabase.h"
-#include "data/tables/merge/WorldNodeDatabase.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/ConnectionGroup.h"
-#include "engine/signal/SignalBus.h"
-#include "engine/time/Clock.h"
-#include "field/gifts/GiftService.h"
-#include "field/progress/ProgressManager.h"
-#include "field/services/IDollShop.h"
-#include "field/services/IIncomeReader.h"
-#include "field/services/IOfflineIncomeWindow.h"
-#include "field/services/IStartupHooks.h"
-#include "field/services/ITutorialHooks.h"
-#include "field/services/IUnitUnlockPanel.h"
+#include "field/signals/UnitOpenedSignal.h"
 #include "field/world/RootData.h"
-#include "field/world/WorldController.h"
-#include "foundation/signals/ProgressSignals.h"
 #include "foundation/time/Timestamp.h"
 #include "shell/save/ISavedSection.h"
-#include "shell/save/SaveDataService.h"
-#include "shell/settings/MergeSettings.h"
+
+namespace engine {
+class IClock;
+class SignalBus;
+}  // namespace engine
 
 namespace game {
 
+class GiftService;
+class IDollShop;
+class IIncomeReader;
+class IOfflineIncomeWindow;
+class IRemoteValues;
+class IStartupHooks;
+class ITutorialHooks;
+class IUnitUnlockPanel;
+class ProgressManager;
+class SaveDataService;
+class WorldChainDatabase;
+class WorldController;
+class WorldNodeDatabase;
+struct MergeSettings;
+struct WorldNodeVo;
 
 // The scene's entry into the field. The save service hands it the main
 // save's "rootData" section in its load order; it builds the world from it
@@ -42,12 +46,13 @@ public:
     explicit RootController(std::string name = "Root");
     ~RootController() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     void Construct(engine::SignalBus& signalBus, const engine::IClock& clock, const WorldNodeDatabase& worldNodes,
                    const WorldChainDatabase& worldChain, ProgressManager& progressManager, IStartupHooks& startupHooks,
                    ITutorialHooks& tutorials, IOfflineIncomeWindow& offlineIncome, IIncomeReader& income,
                    IUnitUnlockPanel& unitUnlockPanel, IDollShop& dollShop, const MergeSettings* mergeSettings,
-                   SaveDataService* saveDataService, GiftService* giftService);
+                   SaveDataService* saveDataService, GiftService* giftService, const IRemoteValues* remoteValues);
 
     // The world a new game starts in; empty: the first world of the world chain.
     std::string worldNodeId;
@@ -58,7 +63,7 @@ public:
     // Builds the world from Data().
     void Init();
 
-    WorldController* GetWorldController() const { return world_.Get(); }
+    WorldController* GetWorldController() const;
     const RootData& Data() const { return *data_; }
 
     // Forward to the current room.
@@ -100,6 +105,7 @@ private:
     const MergeSettings* mergeSettings_ = nullptr;
     SaveDataService* save_ = nullptr;
     engine::Handle<GiftService> gifts_;
+    const IRemoteValues* remote_ = nullptr;
 
     std::shared_ptr<RootData> data_ = std::make_shared<RootData>();
     engine::Handle<WorldController> world_;

@@ -3,6 +3,7 @@
 #include "field/progress/ProgressManager.h"
 #include "field/rooms/GridRoomController.h"
 #include "field/rooms/SpawnUnitContext.h"
+#include "field/units/UnitController.h"
 #include "field/spawning/SpawnService.h"
 #include "field/world/RootController.h"
 #include "field/world/WorldController.h"

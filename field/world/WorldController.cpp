@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/resources/ResourceDatabase.h"
+#include "data/tables/merge/MergeChainDatabase.h"
+#include "data/tables/merge/RoomNodeDatabase.h"
+#include "data/tables/merge/UnitDatabase.h"
+#include "engine/di/Container.h"
 #include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/signal/SignalBus.h"
 #include "engine/text/Format.h"
 #include "field/analytics/NewMaxMergedSignal.h"
 #include "field/core/FieldSettings.h"
@@ -13,17 +21,27 @@
 #include "field/input/MoveManager.h"
 #include "field/merge/MergedData.h"
 #include "field/progress/ProgressManager.h"
+#include "field/rooms/GridRoomController.h"
+#include "field/services/ISpawnTimers.h"
+#include "field/signals/RoomSignals.h"
+#include "field/units/UnitController.h"
 #include "field/world/WorldRepair.h"
 #include "foundation/analytics/AnalyticsSignal.h"
+#include "foundation/camera/OrthographicCamera.h"
+#include "foundation/gestures/GestureInputs.h"
 #include "foundation/signals/DataChangedSignals.h"
-#include "foundation/signals/ProgressSignals.h"
-#include "foundation/signals/WorldSignals.h"
+#include "foundation/sound/GameSounds.h"
+#include "shell/settings/MergeSettings.h"
+#include "field/signals/UnitOpenedSignal.h"
+#include "field/signals/WorldSignals.h"
 
 namespace game {
 
 WorldController::WorldController(std::string name) : Object(std::move(name)) {}
 
 WorldController::~WorldController() = default;
+
+void WorldController::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void WorldController::Construct(engine::SignalBus& signalBus, const RoomNodeDatabase& roomNodes,
                                 const UnitDatabase& units, const MergeChainDatabase& mergeChains,
@@ -178,6 +196,8 @@ void WorldController::CreateRoom(int startLevel, const std::string& chainId) {
     if (room != nullptr) MakeCurrent(*room, true);
 }
 
+GridRoomController* WorldController::CurrentRoom() const { return currentRoom_.Get(); }
+
 std::vector<std::shared_ptr<RoomData>> WorldController::Rooms() const {
     std::vector<std::shared_ptr<RoomData>> rooms;
     for (const RoomEntry& entry : rooms_) rooms.push_back(entry.data);
@@ -262,96 +282,6 @@ void WorldController::OnSwipe(const SwipeInput& swipe) {
     } else {
         GotoNextRoom();
     }
-}
-
-// --- Spawning ---------------------------------------------------------------
-
-GridRoomController* WorldController::FindRoomForLevel(int level) const {
-    for (const RoomEntry& entry : rooms_) {
-        GridRoomController* room = entry.room.Get();
-        if (room != nullptr && room->ContainsLevel(level)) return room;
-    }
-    return nullptr;
-}
-
-void WorldController::SpawnUnit(int level, EBoxType boxType) {
-    GridRoomController* room = FindRoomForLevel(level);
-    if (room == nullptr) return;
-    if (boxType != EBoxType::Special) level = GetLevelForNewUnit(level, boxType);
-    // A raised level stays inside the room that takes the doll.
-    level = std::clamp(level, room->StartLevel(), std::max(room->StartLevel(), room->MaxLevel() - 1));
-    const EBoxType kind = boxType == EBoxType::Shop ? EBoxType::Special : boxType;
-    room->SpawnUnit(SpawnUnitContext(level, {}, kind, false));
-}
-
-void WorldController::SpawnUnit() { SpawnUnit(data_->spawnLevel, EBoxType::Common); }
-
-int WorldController::GetLevelForNewUnit(int level, EBoxType boxType) {
-    if (boxType != EBoxType::Special && boxType != EBoxType::Gift) return level;
-    const BoxDropChance chance = FieldSettings::Boxes(FieldSettings::Or(mergeSettings_));
-    const int raise = random_->Range(chance.minAdditionalLevel, chance.maxAdditionalLevel);
-    return std::min(GetMaxUnitUnlockedLevel(), level + raise);
-}
-
-EBoxType WorldController::GetBoxType(EBoxType boxType) {
-    if (boxType != EBoxType::None || !CanSpawnSpecial) return boxType;
-    const BoxDropChance chance = FieldSettings::Boxes(FieldSettings::Or(mergeSettings_));
-    return random_->Range(0.0f, chance.maxChance) <= chance.specialBox ? EBoxType::Special : EBoxType::None;
-}
-
-bool WorldController::IsAlreadyMax(int level) const {
-    const GridRoomController* room = FindRoomForLevel(level);
-    return room == nullptr || !room->CanAddUnit();
-}
-
-bool WorldController::IsAlreadyMax() const { return IsAlreadyMax(data_->spawnLevel); }
-
-int WorldController::GetMaxUnitUnlockedLevel() const {
-    const GridRoomController* room = CurrentRoom();
-    if (room == nullptr || room->Chain() == nullptr) return 0;
-    const int startLevel = data_->currentRoom ? data_->currentRoom->startLevel : room->StartLevel();
-    return progress_->GetMaxUnlockedLevel(*room->Chain(), startLevel);
-}
-
-int WorldController::GetMaxAvailableUnitLevel() const {
-    const GridRoomController* room = CurrentRoom();
-    if (room == nullptr || room->Chain() == nullptr) return 0;
-    return static_cast<int>(room->Chain()->nodes.size()) - 1;
-}
-
-std::string WorldController::GetUnitIdByLevel(int level) const {
-    const GridRoomController* room = FindRoomForLevel(level);
-    return room != nullptr ? room->GetUnitIdByLevel(level) : std::string();
-}
-
-bool WorldController::IsUnitExist(int level) const {
-    const GridRoomController* room = FindRoomForLevel(level);
-    return room != nullptr && room->IsUnitExist(level);
-}
-
-std::vector<UnitController*> WorldController::GetTopUnits(int minLevel, int maxCount) const {
-    const GridRoomController* room = FindRoomForLevel(minLevel);
-    if (room == nullptr || maxCount <= 0) return {};
-    std::vector<UnitController*> units = room->GetUnitsByMinLevel(minLevel);
-    std::stable_sort(units.begin(), units.end(),
-                     [](const UnitController* a, const UnitController* b) { return a->GetLevel() > b->GetLevel(); });
-    if (static_cast<int>(units.size()) > maxCount) units.resize(static_cast<std::size_t>(maxCount));
-    return units;
-}
-
-int WorldController::GetLevelOfUnitByMergedData(const MergedData& merged) const {
-    if (merged.chain == nullptr || merged.sourceNode == nullptr) return -1;
-    const auto& nodes = merged.chain->nodes;
-    const auto found = std::find(nodes.begin(), nodes.end(), merged.sourceNode->id);
-    if (found == nodes.end()) return -1;
-    int startLevel = 0;
-    for (const RoomEntry& entry : rooms_) {
-        if (entry.data->chainId == merged.chain->id) {
-            startLevel = entry.data->startLevel;
-            break;
-        }
-    }
-    return static_cast<int>(found - nodes.begin()) + startLevel + 1;
 }
 
 // --- Signals ----------------------------------------------------------------

@@ -6,32 +6,38 @@
 #include <string>
 #include <vector>
 
-#include "data/resources/ResourceDatabase.h"
-#include "data/tables/merge/MergeChainDatabase.h"
-#include "data/tables/merge/RoomNodeDatabase.h"
-#include "data/tables/merge/UnitDatabase.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
-#include "engine/random/Random.h"
-#include "engine/routine/Routine.h"
 #include "engine/signal/ConnectionGroup.h"
-#include "engine/signal/SignalBus.h"
 #include "field/core/FieldRect.h"
-#include "field/rooms/GridRoomController.h"
-#include "field/services/ISpawnTimers.h"
+#include "field/units/EBoxType.h"
 #include "field/world/WorldData.h"
-#include "foundation/camera/OrthographicCamera.h"
-#include "foundation/gestures/GestureInputs.h"
-#include "foundation/signals/RoomSignals.h"
-#include "field/input/MoveManager.h"
-#include "field/progress/ProgressManager.h"
 #include "foundation/signals/SignalBase.h"
-#include "foundation/sound/GameSounds.h"
-#include "shell/settings/MergeSettings.h"
+
+namespace engine {
+class IRandom;
+class Routine;
+class SignalBus;
+}  // namespace engine
 
 namespace game {
 
+class GameSounds;
+class GridRoomController;
+class ISpawnTimers;
+class MergeChainDatabase;
+class MoveManager;
+class OrthographicCamera;
+class ProgressManager;
+class ResourceDatabase;
+class RoomNodeDatabase;
+class UnitController;
+class UnitDatabase;
+struct ChainEndedData;
+struct MergeSettings;
+struct MergedData;
+struct SwipeInput;
+struct UnitCreatedData;
 
 // The world of up to three rooms. Each room holds one merge chain on its own
 // grid; the rooms follow one another along the world's levels. The world
@@ -50,7 +56,8 @@ public:
     explicit WorldController(std::string name = "World");
     ~WorldController() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     void Construct(engine::SignalBus& signalBus, const RoomNodeDatabase& roomNodes, const UnitDatabase& units,
                    const MergeChainDatabase& mergeChains, ProgressManager& progressManager, ISpawnTimers& spawnTimers,
                    engine::IRandom& random, const MergeSettings* mergeSettings, const ResourceDatabase* resources,
@@ -62,7 +69,7 @@ public:
     // that matches no room falls back to the first, with a logged error.
     void Init(std::shared_ptr<WorldData> data);
 
-    GridRoomController* CurrentRoom() const { return currentRoom_.Get(); }
+    GridRoomController* CurrentRoom() const;
     // The rooms' records in world order.
     std::vector<std::shared_ptr<RoomData>> Rooms() const;
     // The rooms in world order.

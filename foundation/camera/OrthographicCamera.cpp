@@ -11,7 +11,7 @@ engine::Vec3 OrthographicCamera::ScreenToWorldPoint(engine::Vec3 screenPoint) co
     const engine::Vec3 centre = Position();
     const float scale = UnitsPerPixel();
     return {centre.x + (screenPoint.x - pixelSize.x * 0.5f) * scale,
-            centre.y + (screenPoint.y - pixelSize.y * 0.5f) * scale, centre.z + screenPoint.z};
+            centre.y + (pixelSize.y * 0.5f - screenPoint.y) * scale, centre.z + screenPoint.z};
 }
 
 engine::Vec3 OrthographicCamera::WorldToScreenPoint(engine::Vec3 worldPoint) const {
@@ -19,7 +19,7 @@ engine::Vec3 OrthographicCamera::WorldToScreenPoint(engine::Vec3 worldPoint) con
     const float scale = UnitsPerPixel();
     if (scale <= 0.0f) return {pixelSize.x * 0.5f, pixelSize.y * 0.5f, worldPoint.z - centre.z};
     return {(worldPoint.x - centre.x) / scale + pixelSize.x * 0.5f,
-            (worldPoint.y - centre.y) / scale + pixelSize.y * 0.5f, worldPoint.z - centre.z};
+            pixelSize.y * 0.5f - (worldPoint.y - centre.y) / scale, worldPoint.z - centre.z};
 }
 
 }  // namespace game

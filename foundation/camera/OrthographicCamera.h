@@ -10,7 +10,8 @@ namespace game {
 // A camera that looks straight down the depth axis at the 2D world: its
 // position is the world point at the centre of the screen, and it shows
 // twice its orthographic size of world height. Screen points are pixels with
-// the origin at the bottom-left corner.
+// the origin at the top-left corner and y downwards, as pointer input and the
+// UI canvases count them; the world's y points up.
 class OrthographicCamera : public engine::Object {
 public:
     explicit OrthographicCamera(std::string name = "Camera") : Object(std::move(name)) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/signals/SignalSubjects.h"
+#include "foundation/signals/EDownBarButtonType.h"
 
 // Signals raised by windows.
 namespace game {

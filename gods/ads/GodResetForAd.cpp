@@ -2,7 +2,7 @@
 
 #include "data/remote/RemoteConfigConst.h"
 #include "economy/links/IAdsShow.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "engine/log/Log.h"
 #include "gods/MetaGameService.h"

@@ -23,6 +23,35 @@ std::string FormatStripTimer(int t) {
     return engine::text::Format("{0:00}:{1:00}", r / 60, r % 60);
 }
 
+std::string Replace(std::string text, std::string_view placeholder, std::string_view value) {
+    if (placeholder.empty()) return text;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
+std::string TutorialOrderText(const std::vector<Good>& asked, const std::vector<bool>& has,
+                              const std::function<std::string(std::string_view)>& text) {
+    std::string out;
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        const Good& good = asked[i];
+        std::string line;
+        if (good.goodName == EGoodName::Unit) {
+            line = Replace(text("RitualAltarTutorialUnitResource"), "{level}", std::to_string(good.unitLevel));
+        } else if (good.goodName == EGoodName::Skulls) {
+            // The count the order asks, not a fixed 1: the line tells what to bring.
+            line = Replace(text("RitualAltarTutorialSkullsResource"), "{number}", std::to_string(good.skullsNumber));
+        }
+        if (!line.empty()) {
+            const bool held = i < has.size() && has[i];
+            out += std::string("<sprite index=") + (held ? "0" : "1") + "> " + line;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
 MissingGoodsOffer PriceMissingGoods(const RitualAltarOrder& order, const SkullsService& skulls,
                                     const WalletService& wallet, const GameResourceService& goods,
                                     const IAltarField& field, int unitShopUnlockShift, int priceCrystalLastUnit) {

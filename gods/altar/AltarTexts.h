@@ -3,7 +3,9 @@
 #include "data/remote/packs/Good.h"
 #include "engine/bignum/LargeNumber.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -18,6 +20,14 @@ class GameResourceService;
 std::string FormatCardTimer(int seconds);
 // The strip's countdown: minutes and seconds within the hour, hours dropped.
 std::string FormatStripTimer(int seconds);
+// The text with every "{name}" placeholder given replaced.
+std::string Replace(std::string text, std::string_view placeholder, std::string_view value);
+// The order told in words for the altar tutorial: a line per asked good; a
+// doll and skulls say what is asked, led by "<sprite index=0>" when the
+// player has it (has[i]) and "<sprite index=1>" when not; other goods leave
+// their line empty. `text` gives a key's text in the current language.
+std::string TutorialOrderText(const std::vector<Good>& asked, const std::vector<bool>& has,
+                              const std::function<std::string(std::string_view)>& text);
 
 // What an order still lacks, and its price in crystals.
 struct MissingGoodsOffer {

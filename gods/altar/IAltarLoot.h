@@ -26,15 +26,4 @@ public:
     virtual std::vector<std::pair<std::string, int>> ArtifactNeeds() const = 0;
 };
 
-// No loot service yet: one ordinary and one rare item, none owned, nothing
-// asked by artifacts.
-class PlaceholderAltarLoot final : public IAltarLoot {
-public:
-    std::string RandomLootId(EAltarLootKind kind) override {
-        return kind == EAltarLootKind::Rare ? "RareLoot" : "OrdinaryLoot";
-    }
-    int OwnedLoot(const std::string&) const override { return 0; }
-    std::vector<std::pair<std::string, int>> ArtifactNeeds() const override { return {}; }
-};
-
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "data/tables/enums/EResourceType.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/goods/GoldResource.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/log/Log.h"

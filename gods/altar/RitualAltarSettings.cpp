@@ -1,7 +1,7 @@
 #include "gods/altar/RitualAltarSettings.h"
 
 #include "data/remote/RemoteJsonDefaults.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/json/Text.h"
 #include "engine/log/Log.h"
 

@@ -6,7 +6,7 @@
 #include "data/tables/gods/LevelsUnitLevelUpDatabase.h"
 #include "data/tables/gods/MetaCharacterLevelDatabase.h"
 #include "economy/links/IRitualAltarService.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
 #include "gods/ui/MetaGameWindow.h"

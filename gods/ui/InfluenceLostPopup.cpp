@@ -2,6 +2,7 @@
 
 #include "gods/MetaGameService.h"
 #include "gods/ui/MetaGameWindow.h"
+#include "engine/log/Log.h"
 
 namespace game {
 
@@ -23,6 +24,16 @@ void InfluenceLostPopup::Show() {
         return;
     }
     windowManager_->ShowCreatedWindow(std::string(ClassName), false, false);
+}
+
+void InfluenceLostPopup::Show(const std::string& characterId) {
+    if (characterId.empty()) {
+        // A broken cell that no god owns has nobody to lead to.
+        engine::log::Warning("The influence-lost cell has no god; no popup is shown");
+        return;
+    }
+    Init(InfluenceLostPopupData{characterId});
+    Show();
 }
 
 void InfluenceLostPopup::OnRestoreButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field/services/IInfluenceLostPopup.h"
 #include "gods/MetaGameService.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "shell/windows/Window.h"
@@ -18,8 +19,9 @@ struct InfluenceLostPopupData {
 };
 
 // Shown for a grid cell whose god lost her influence: that god's broken
-// cell, and a button to her window.
-class InfluenceLostPopup : public Window<InfluenceLostPopup> {
+// cell, and a button to her window. The field's press on a broken cell
+// reaches it as the field's influence-lost popup.
+class InfluenceLostPopup : public Window<InfluenceLostPopup>, public IInfluenceLostPopup {
 public:
     static constexpr std::string_view ClassName = "InfluenceLostPopup";
 
@@ -29,6 +31,8 @@ public:
     void Init(std::optional<InfluenceLostPopupData> data);
     // Shows the popup unless it is open or waiting.
     void Show();
+    // Shows the popup for the god that owned a pressed broken cell.
+    void Show(const std::string& characterId) override;
     // Goes to the god's window; without data or for an unknown god nothing happens.
     void OnRestoreButton();
     void OnCloseButton() { Close(false); }

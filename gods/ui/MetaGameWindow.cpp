@@ -155,6 +155,9 @@ void MetaGameWindow::Update(const engine::FrameTime& time) {
     metaCharacter_.Update(dt);
     altarHub_.Update(dt);
     altarHub_.SkillPointsByRewardAds().UpdateUI();
+    // The reset row follows its offer between rebuilds of the list, as the
+    // rewarded ad loads.
+    if (altarHub_.ConnectionController().ResetRow().FollowAdState()) Changed.Invoke();
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "data/localization/LocalizationDatabase.h"
 #include "field/hud/IGodBookWindow.h"
 #include "data/tables/gods/MetaCharacterDatabase.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/shop/ResourcePurchasePopup.h"

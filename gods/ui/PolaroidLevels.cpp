@@ -1,7 +1,7 @@
 #include "gods/ui/PolaroidLevels.h"
 
 #include "data/remote/RemoteConfigConst.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/json/Text.h"
 #include "engine/log/Log.h"
 

@@ -26,6 +26,13 @@ void ResetTheProgressOfGod::UpdateUI() {
     EnterTo(ads_ != nullptr ? ads_->ResetState() : EButtonAdsState::ButtonDisabled);
 }
 
+bool ResetTheProgressOfGod::FollowAdState() {
+    const EButtonAdsState offer = ads_ != nullptr ? ads_->ResetState() : EButtonAdsState::ButtonDisabled;
+    if (offer == state_ || offer == EButtonAdsState::None) return false;
+    UpdateUI();
+    return true;
+}
+
 void ResetTheProgressOfGod::EnterTo(EButtonAdsState state) {
     switch (state) {
         case EButtonAdsState::CanShowAds:

@@ -25,6 +25,9 @@ public:
 
     // Takes the texts and re-evaluates the state.
     void UpdateUI();
+    // Re-evaluates when the offer's state moved on since (the rewarded ad
+    // loaded or went away, the remote switch changed); true when it did.
+    bool FollowAdState();
     // The row's button.
     void OnButtonClick();
     // True when the reset asks for the warning first.

@@ -1,7 +1,7 @@
 #include "gods/ui/SkillController.h"
 
 #include "data/remote/RemoteConfigConst.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/shop/ResourcePurchasePopup.h"
 #include "economy/wallet/WalletService.h"

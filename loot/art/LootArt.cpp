@@ -1,5 +1,7 @@
 #include "loot/art/LootArt.h"
 
+#include "shell/art/PaintKit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -7,16 +9,8 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using engine::art::Painter;
-using engine::art::Shade;
-using engine::art::VerticalGradient;
-using engine::art::WithAlpha;
-using namespace engine::art::shapes;
+using namespace paint_kit;
 
-const Color kInk{0.16f, 0.1f, 0.18f, 1};
-const Color kWhite{1, 1, 1, 1};
 const Color kGold{0.98f, 0.78f, 0.22f, 1};
 
 void Disc(Painter& p, Color face, bool rare) {
@@ -189,19 +183,9 @@ void Ball(Painter& p, int level, bool empty) {
     p.Fill(Ellipse({52, 42}, 10, 6), Color{1, 1, 1, 0.55f});
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
+// Every loot picture is a 128-pixel square.
 engine::art::ArtPiece Piece(std::string id, std::function<void(Painter&)> paint) {
-    engine::art::ArtPiece piece;
-    piece.id = std::move(id);
-    piece.width = 128;
-    piece.height = 128;
-    piece.paint = std::move(paint);
-    return piece;
+    return paint_kit::Piece(std::move(id), 128, 128, std::move(paint));
 }
 
 }  // namespace
@@ -228,7 +212,7 @@ std::vector<engine::art::ArtPiece> LootArt(const LootList& list, int maxArtifact
     for (int kind = 0; kind < 4; ++kind) {
         for (int level = 0; level <= maxArtifactLevel; ++level) {
             const Color tint = tints[kind];
-            pieces.push_back(Piece("artifact." + Lower(kinds[kind]) + "." + std::to_string(level),
+            pieces.push_back(Piece("artifact." + LowerId(kinds[kind]) + "." + std::to_string(level),
                                    [kind, level, maxArtifactLevel, tint](Painter& p) {
                                        LevelGlow(p, level, maxArtifactLevel, tint);
                                        switch (kind) {

@@ -2,7 +2,7 @@
 
 #include "data/tables/loot/ArtefactLevelingDatabase.h"
 #include "data/tables/loot/ArtefactLootIdDatabase.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "loot/LootInventory.h"
 #include "loot/artifacts/TableUpgradeService.h"
 #include "loot/windows/ArtifactLevelingThroughLootWindow.h"

@@ -7,24 +7,17 @@
 
 #include "engine/art/Painter.h"
 #include "engine/render/PixelBuffer.h"
+#include "shell/art/PaintKit.h"
 
 namespace game::EvilSpiritArt {
 
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using engine::art::Hsv;
-using engine::art::Painter;
-using engine::art::RadialGradient;
-using engine::art::Shade;
-using engine::art::Shape;
-using engine::art::VerticalGradient;
-using engine::art::WithAlpha;
-using namespace engine::art::shapes;
+using namespace paint_kit;
 
 constexpr int kSize = 256;
-const Color kInk{0.12f, 0.04f, 0.14f, 1};
+// The spirits' outlines are darker than the game's ink.
+const Color kSpiritInk{0.12f, 0.04f, 0.14f, 1};
 
 // What tells one type from another.
 struct Style {
@@ -69,8 +62,8 @@ void PaintSpirit(Painter& p, const Style& style) {
     p.Fill(Ellipse({128, 242}, 70, 10), Color{0.05f, 0.0f, 0.08f, 0.35f});
     if (style.wings) {
         const Color wing = Shade(body, -0.35f);
-        p.FillOutlined(Polygon({{92, 120}, {10, 70}, {30, 118}, {6, 150}, {46, 150}, {92, 168}}), wing, kInk, 5);
-        p.FillOutlined(Polygon({{164, 120}, {246, 70}, {226, 118}, {250, 150}, {210, 150}, {164, 168}}), wing, kInk,
+        p.FillOutlined(Polygon({{92, 120}, {10, 70}, {30, 118}, {6, 150}, {46, 150}, {92, 168}}), wing, kSpiritInk, 5);
+        p.FillOutlined(Polygon({{164, 120}, {246, 70}, {226, 118}, {250, 150}, {210, 150}, {164, 168}}), wing, kSpiritInk,
                        5);
     }
     if (style.hair) {
@@ -79,27 +72,27 @@ void PaintSpirit(Painter& p, const Style& style) {
     }
     if (style.flame) {
         p.FillOutlined(Polygon({{128, 4}, {150, 52}, {176, 36}, {172, 90}, {84, 90}, {80, 40}, {106, 54}}),
-                       Hsv(style.hue - 20.0f, 0.5f, 1.0f), kInk, 5);
+                       Hsv(style.hue - 20.0f, 0.5f, 1.0f), kSpiritInk, 5);
     }
-    p.FillOutlined(Body(128, 44, 66, 232), VerticalGradient(44, Shade(body, 0.3f), 232, deep), kInk, 6);
+    p.FillOutlined(Body(128, 44, 66, 232), VerticalGradient(44, Shade(body, 0.3f), 232, deep), kSpiritInk, 6);
     if (style.hood) {
-        p.FillOutlined(Subtract(Circle({128, 104}, 74), Ellipse({128, 122}, 50, 46)), Shade(deep, -0.3f), kInk, 5);
+        p.FillOutlined(Subtract(Circle({128, 104}, 74), Ellipse({128, 122}, 50, 46)), Shade(deep, -0.3f), kSpiritInk, 5);
         p.Fill(Ellipse({128, 122}, 50, 46), Color{0.05f, 0.0f, 0.08f, 1});
     }
     if (style.horns) {
         const Color horn{0.96f, 0.88f, 0.72f, 1};
-        p.FillOutlined(Polygon({{82, 74}, {58, 14}, {104, 58}}), horn, kInk, 5);
-        p.FillOutlined(Polygon({{174, 74}, {198, 14}, {152, 58}}), horn, kInk, 5);
+        p.FillOutlined(Polygon({{82, 74}, {58, 14}, {104, 58}}), horn, kSpiritInk, 5);
+        p.FillOutlined(Polygon({{174, 74}, {198, 14}, {152, 58}}), horn, kSpiritInk, 5);
     }
     // Angry glowing eyes and a jagged grin.
     const Color eye = style.hood ? Color{1.0f, 0.85f, 0.2f, 1} : Color{1, 1, 1, 1};
-    p.FillOutlined(Polygon({{88, 100}, {122, 114}, {116, 132}, {92, 128}}), eye, kInk, 4);
-    p.FillOutlined(Polygon({{168, 100}, {134, 114}, {140, 132}, {164, 128}}), eye, kInk, 4);
-    p.Fill(Circle({108, 122}, 6), style.hood ? Color{0.9f, 0.2f, 0.05f, 1} : kInk);
-    p.Fill(Circle({148, 122}, 6), style.hood ? Color{0.9f, 0.2f, 0.05f, 1} : kInk);
+    p.FillOutlined(Polygon({{88, 100}, {122, 114}, {116, 132}, {92, 128}}), eye, kSpiritInk, 4);
+    p.FillOutlined(Polygon({{168, 100}, {134, 114}, {140, 132}, {164, 128}}), eye, kSpiritInk, 4);
+    p.Fill(Circle({108, 122}, 6), style.hood ? Color{0.9f, 0.2f, 0.05f, 1} : kSpiritInk);
+    p.Fill(Circle({148, 122}, 6), style.hood ? Color{0.9f, 0.2f, 0.05f, 1} : kSpiritInk);
     p.FillOutlined(Polygon({{94, 156}, {108, 150}, {118, 162}, {128, 150}, {138, 162}, {148, 150}, {162, 156},
                             {150, 182}, {106, 182}}),
-                   Color{0.2f, 0.02f, 0.1f, 1}, kInk, 4);
+                   Color{0.2f, 0.02f, 0.1f, 1}, kSpiritInk, 4);
     p.Fill(Polygon({{108, 156}, {116, 166}, {122, 156}}), Color{1, 1, 1, 1});
     p.Fill(Polygon({{134, 156}, {140, 166}, {148, 156}}), Color{1, 1, 1, 1});
     // A shine on the head.

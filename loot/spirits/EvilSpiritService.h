@@ -9,7 +9,7 @@
 #include "economy/boosters/BoosterService.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/goods/IGameResource.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "field/floating/IncomeViewService.h"
 #include "field/spawning/SpawnButton.h"
 #include "field/spawning/SpawnService.h"

@@ -1,10 +1,10 @@
 #include "loot/strip/UpgradeTable.h"
 
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/signal/SignalBus.h"
 #include "field/world/RootController.h"
 #include "field/world/WorldController.h"
-#include "foundation/signals/ProgressSignals.h"
+#include "field/signals/UnitOpenedSignal.h"
 #include "loot/artifacts/ArtifactLevelingThroughLoot.h"
 #include "loot/artifacts/TableUpgradeService.h"
 #include "loot/windows/ArtifactLevelingThroughLootWindow.h"

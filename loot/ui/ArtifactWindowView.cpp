@@ -1,28 +1,21 @@
 #include "loot/ui/ArtifactWindowView.h"
 
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
 #include "loot/windows/ArtifactLevelingThroughLootWindow.h"
 #include "loot/windows/UpgradeTableListPopup.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
+using namespace window_view;
 namespace ui = engine::ui;
 
 namespace {
 
 constexpr float kRowHeight = 300.0f;
-constexpr engine::Color kMuted{0.45f, 0.36f, 0.55f, 1};
-
-void Icon(ui::Image& image, engine::render::SpriteRef sprite, const art::SpriteLibrary* library) {
-    // The art's own picture of the sprite's name.
-    const engine::render::SpriteRef own = sprite ? Sprite(library, sprite->name) : nullptr;
-    image.SetSprite(own ? own : sprite ? sprite : Sprite(library, art::kMissing));
-    image.SetPreserveAspect(true);
-}
 
 }  // namespace
 
@@ -36,27 +29,14 @@ ArtifactWindowView& ArtifactWindowView::Build(ArtifactLevelingThroughLootWindow&
     auto& c = view.connections_;
     ArtifactLevelingThroughLootWindow* w = &window;
 
-    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.6f}, "Dim");
-    dim.Stretch();
-    dim.SetRaycastTarget(true);
-    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
-    panel.Place({0.5f, 0.5f}, {0, 20}, {1020, 1660});
-    panel.SetRaycastTarget(true);
-    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, -40}, {620, 130}, {0.5f, 0});
-    auto& title = AddLocalizedText(header, "ArtifactWindowTitle", 64, kLight, ui::HorizontalAlignment::Center, "Title");
-    title.Stretch();
-    title.SetBold(true);
-    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
-    auto& close = AddButton(panel, lib, "Red", "", 0, "Close");
-    close.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
-    AddImage(close, lib, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
-    c.push_back(close.OnClick().Subscribe([w] { w->CloseButtonClick(); }));
+    auto& panel = *AddPopupFrame(view, lib, {{0, 20}, {1020, 1660}, 620, "ArtifactWindowTitle", 64}).panel;
+    auto& close = AddCloseButton(panel, lib);
+    view.OnClick(close, [w] { w->CloseButtonClick(); });
     if (list != nullptr) {
         auto& open = AddButton(panel, lib, "Blue", "", 0, "List");
         open.Place({0, 0}, {20, 20}, {110, 110}, {0, 0});
         AddImage(open, lib, "artifact.demonicbook.0", {1, 1, 1, 1}, "Icon").Stretch(12, 12, 12, 12);
-        c.push_back(open.OnClick().Subscribe([list] { list->Show(); }));
+        view.OnClick(open, [list] { list->Show(); });
     }
 
     for (int i = 0; i < 4; ++i) {
@@ -104,16 +84,16 @@ ArtifactWindowView& ArtifactWindowView::Build(ArtifactLevelingThroughLootWindow&
         row.accept = accept.GetHandle<ui::Button>();
         row.acceptText = acceptText.GetHandle<ui::Text>();
         row.lock = lock.GetHandle<ui::Image>();
-        c.push_back(accept.OnClick().Subscribe([w, i] {
+        view.OnClick(accept, [w, i] {
             const auto& rows = w->Rows();
             if (static_cast<std::size_t>(i) < rows.size()) rows[static_cast<std::size_t>(i)]->AcceptButtonClick();
-        }));
+        });
         view.rows_.push_back(row);
     }
     auto& inventory = AddLocalizedButton(panel, lib, "Orange", "ArtifactWindowToInventory", 46, "ToInventory");
     inventory.Place({0.5f, 1}, {0, -30}, {460, 120}, {0.5f, 1});
     AddImage(inventory, lib, art::kLootIcon, {1, 1, 1, 1}, "Icon").Place({0, 0.5f}, {10, 0}, {90, 90}, {0, 0.5f});
-    c.push_back(inventory.OnClick().Subscribe([w] { w->GoToInventoryButtonClick(); }));
+    view.OnClick(inventory, [w] { w->GoToInventoryButtonClick(); });
 
     // The upgrade panel over the rows.
     auto& sub = view.AddChild<ui::RectTransform>("UpgradePanel");
@@ -161,7 +141,7 @@ ArtifactWindowView& ArtifactWindowView::Build(ArtifactLevelingThroughLootWindow&
         pr.cell = {cellIcon.GetHandle<ui::Image>(), count.GetHandle<ui::Text>()};
         pr.check = check.GetHandle<ui::Image>();
         pr.buy = buy.GetHandle<ui::Button>();
-        c.push_back(buy.OnClick().Subscribe([w, k] { w->UpgradePanel().BuyButtonClick(k); }));
+        view.OnClick(buy, [w, k] { w->UpgradePanel().BuyButtonClick(k); });
     }
     auto& upgrade = AddButton(box, lib, "Green", "", 0, "Upgrade");
     upgrade.Place({0.5f, 1}, {0, -40}, {520, 130}, {0.5f, 1});
@@ -174,8 +154,8 @@ ArtifactWindowView& ArtifactWindowView::Build(ArtifactLevelingThroughLootWindow&
     view.panelDescription_ = subDescription.GetHandle<ui::Text>();
     view.panelUpgrade_ = upgrade.GetHandle<ui::Button>();
     view.panelUpgradeText_ = upgradeText.GetHandle<ui::Text>();
-    c.push_back(exit.OnClick().Subscribe([w] { w->UpgradePanel().ExitButtonClick(); }));
-    c.push_back(upgrade.OnClick().Subscribe([w] { w->UpgradePanel().UpgradeButtonClick(); }));
+    view.OnClick(exit, [w] { w->UpgradePanel().ExitButtonClick(); });
+    view.OnClick(upgrade, [w] { w->UpgradePanel().UpgradeButtonClick(); });
     view.Redraw();
     return view;
 }
@@ -194,7 +174,7 @@ void ArtifactWindowView::Redraw() {
         const bool special = offer.IsSpecialOffer();
         frame->SetColor(special ? engine::Color{0.82f, 0.78f, 0.88f, 1} : engine::Color{1, 1, 1, 1});
         if (auto* icon = row.icon.Get()) {
-            Icon(*icon, offer.artifactIcon, art_);
+            ShowIcon(*icon, offer.artifactIcon, art_);
             icon->SetColor({1, 1, 1, special ? 0.5f : 1.0f});
         }
         if (auto* lock = row.lock.Get()) lock->SetActive(special);
@@ -228,7 +208,7 @@ void ArtifactWindowView::Redraw() {
     if (auto* p = panel_.Get()) p->SetActive(panel.IsShown());
     if (!panel.IsShown()) return;
     if (auto* t = panelTitle_.Get()) t->SetText(panel.TitleText());
-    if (auto* i = panelIcon_.Get()) Icon(*i, panel.ArtifactIcon(), art_);
+    if (auto* i = panelIcon_.Get()) ShowIcon(*i, panel.ArtifactIcon(), art_);
     if (auto* t = panelDescription_.Get()) t->SetText(panel.DescriptionText());
     if (auto* t = panelUpgradeText_.Get()) t->SetText(panel.UpgradeButtonText());
     if (auto* b = panelUpgrade_.Get()) {
@@ -239,7 +219,7 @@ void ArtifactWindowView::Redraw() {
         const auto& model = panel.LootRows()[k];
         PanelRow& pr = panelRows_[k];
         if (auto* f = pr.frame.Get()) f->SetActive(model.shown);
-        if (auto* i = pr.cell.icon.Get()) Icon(*i, model.quantity.image, art_);
+        if (auto* i = pr.cell.icon.Get()) ShowIcon(*i, model.quantity.image, art_);
         if (auto* t = pr.cell.count.Get()) t->SetText(model.quantity.text);
         if (auto* ch = pr.check.Get()) ch->SetActive(model.checkMark);
         if (auto* b = pr.buy.Get()) b->SetActive(model.buyButton);

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "shell/windows/view/WindowView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -27,9 +27,9 @@ class UpgradeTableListPopup;
 // marks, buy buttons and the upgrade button. A book button in the corner
 // opens the artifact list (when given). It redraws every frame from the
 // window's model.
-class ArtifactWindowView : public engine::ui::Canvas {
+class ArtifactWindowView : public WindowView {
 public:
-    explicit ArtifactWindowView(std::string name = "ArtifactWindowView") : engine::ui::Canvas(std::move(name)) {}
+    explicit ArtifactWindowView(std::string name = "ArtifactWindowView") : WindowView(std::move(name)) {}
 
     static ArtifactWindowView& Build(ArtifactLevelingThroughLootWindow& window, const engine::art::SpriteLibrary& art,
                                      UpgradeTableListPopup* list);
@@ -73,7 +73,6 @@ private:
     engine::Handle<engine::ui::Button> panelUpgrade_;
     engine::Handle<engine::ui::Text> panelUpgradeText_;
     std::array<PanelRow, 3> panelRows_;
-    std::vector<engine::Connection> connections_;
 };
 
 }  // namespace game

@@ -1,43 +1,64 @@
 #include "loot/ui/LootWindowsView.h"
 
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
 #include "loot/windows/AdditionalPurchaseLootPopup.h"
 #include "loot/windows/LootInventoryWindow.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
+using namespace window_view;
 namespace ui = engine::ui;
 
 namespace {
 
 constexpr int kInventorySlots = 16;
-constexpr engine::Color kMuted{0.45f, 0.36f, 0.55f, 1};
 
-ui::Image& AddPanel(ui::Canvas& view, const art::SpriteLibrary* lib, engine::Vec2 size, const char* titleKey) {
-    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.6f}, "Dim");
-    dim.Stretch();
-    dim.SetRaycastTarget(true);
-    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
-    panel.Place({0.5f, 0.5f}, {0, 0}, size);
-    panel.SetRaycastTarget(true);
-    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, -40}, {600, 130}, {0.5f, 0});
-    auto& title = AddLocalizedText(header, titleKey, 58, kLight, ui::HorizontalAlignment::Center, "Title");
-    title.Stretch();
-    title.SetBold(true);
-    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
-    return panel;
+// A loot window's panel with its title, and the cells of loot pieces in it.
+ui::Image& AddLootPanel(ui::Canvas& view, const art::SpriteLibrary* lib, engine::Vec2 size, const char* titleKey) {
+    return *AddPopupFrame(view, lib, {{0, 0}, size, 600, titleKey, 58}).panel;
 }
 
-ui::Button& AddClose(ui::Image& panel, const art::SpriteLibrary* lib) {
-    auto& close = AddButton(panel, lib, "Red", "", 0, "Close");
-    close.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
-    AddImage(close, lib, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
-    return close;
+// The sizes of a loot cell: the frame, the picture's top and side, the
+// count's font, box and distance from the bottom.
+struct LootCellLook {
+    engine::Vec2 size;
+    float iconTop = 0;
+    float iconSize = 0;
+    float countSize = 0;
+    engine::Vec2 countBox;
+    float countBottom = 0;
+};
+
+// A cell of a loot piece at a position of the panel, counted from its top centre.
+LootCell AddLootCell(ui::Image& panel, const art::SpriteLibrary* lib, int index, engine::Vec2 position,
+                     const LootCellLook& look) {
+    auto& frame = AddImage(panel, lib, art::kSlotFrame, {1, 1, 1, 1}, "Cell" + std::to_string(index));
+    frame.Place({0.5f, 0}, position, look.size, {0.5f, 0});
+    auto& icon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
+    icon.Place({0.5f, 0}, {0, look.iconTop}, {look.iconSize, look.iconSize}, {0.5f, 0});
+    icon.SetPreserveAspect(true);
+    auto& count = AddText(frame, "", look.countSize, kInk, ui::HorizontalAlignment::Center, "Count");
+    count.Place({0.5f, 1}, {0, look.countBottom}, look.countBox, {0.5f, 1});
+    count.SetBold(true);
+    return {frame.GetHandle<ui::Image>(), icon.GetHandle<ui::Image>(), count.GetHandle<ui::Text>()};
+}
+
+// Shows each panel's loot piece and count in a cell of its own; the cells
+// past the panels hide.
+template <class Cells, class Panels>
+void ShowLootCells(Cells& cells, const Panels& panels) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        ui::Image* frame = cells[i].frame.Get();
+        if (frame == nullptr) continue;
+        frame->SetActive(i < panels.size());
+        if (i >= panels.size()) continue;
+        if (auto* icon = cells[i].icon.Get()) icon->SetSprite(panels[i].image);
+        if (auto* t = cells[i].count.Get()) t->SetText("x" + panels[i].text);
+    }
 }
 
 }  // namespace
@@ -47,24 +68,16 @@ LootInventoryView& LootInventoryView::Build(LootInventoryWindow& window, const a
     view.SetSortingOrder(520);
     view.window_ = &window;
     const art::SpriteLibrary* lib = &library;
-    auto& panel = AddPanel(view, lib, {960, 1300}, "LootInventoryTitle");
+    auto& panel = AddLootPanel(view, lib, {960, 1300}, "LootInventoryTitle");
     LootInventoryWindow* w = &window;
-    view.connections_.push_back(AddClose(panel, lib).OnClick().Subscribe([w] { w->CloseButtonClick(); }));
+    view.OnClick(AddCloseButton(panel, lib), [w] { w->CloseButtonClick(); });
     auto& ok = AddButton(panel, lib, "Green", "OK", 52, "Exit");
     ok.Place({0.5f, 1}, {0, -30}, {360, 120}, {0.5f, 1});
-    view.connections_.push_back(ok.OnClick().Subscribe([w] { w->CloseButtonClick(); }));
+    view.OnClick(ok, [w] { w->CloseButtonClick(); });
     for (int i = 0; i < kInventorySlots; ++i) {
         const float x = (i % 4 - 1.5f) * 215.0f;
         const float y = 150.0f + (i / 4) * 245.0f;
-        auto& frame = AddImage(panel, lib, art::kSlotFrame, {1, 1, 1, 1}, "Cell" + std::to_string(i));
-        frame.Place({0.5f, 0}, {x, y}, {200, 230}, {0.5f, 0});
-        auto& icon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
-        icon.Place({0.5f, 0}, {0, 14}, {150, 150}, {0.5f, 0});
-        icon.SetPreserveAspect(true);
-        auto& count = AddText(frame, "", 46, kInk, ui::HorizontalAlignment::Center, "Count");
-        count.Place({0.5f, 1}, {0, -10}, {190, 60}, {0.5f, 1});
-        count.SetBold(true);
-        view.cells_.push_back({frame.GetHandle<ui::Image>(), icon.GetHandle<ui::Image>(), count.GetHandle<ui::Text>()});
+        view.cells_.push_back(AddLootCell(panel, lib, i, {x, y}, {{200, 230}, 14, 150, 46, {190, 60}, -10}));
     }
     auto& empty = panel.AddChild<ui::RectTransform>("Empty");
     empty.Place({0.5f, 0}, {0, 260}, {820, 700}, {0.5f, 0});
@@ -78,14 +91,7 @@ LootInventoryView& LootInventoryView::Build(LootInventoryWindow& window, const a
 
 void LootInventoryView::Update(const engine::FrameTime&) {
     const auto& panels = window_->LootPanels();
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        ui::Image* frame = cells_[i].frame.Get();
-        if (frame == nullptr) continue;
-        frame->SetActive(i < panels.size());
-        if (i >= panels.size()) continue;
-        if (auto* icon = cells_[i].icon.Get()) icon->SetSprite(panels[i].image);
-        if (auto* t = cells_[i].count.Get()) t->SetText("x" + panels[i].text);
-    }
+    ShowLootCells(cells_, panels);
     if (auto* e = empty_.Get()) e->SetActive(panels.empty());
 }
 
@@ -95,22 +101,15 @@ AdditionalPurchaseLootView& AdditionalPurchaseLootView::Build(AdditionalPurchase
     view.SetSortingOrder(540);
     view.popup_ = &popup;
     const art::SpriteLibrary* lib = &library;
-    auto& panel = AddPanel(view, lib, {900, 900}, "AdditionalPurchaseLootTitle");
+    auto& panel = AddLootPanel(view, lib, {900, 900}, "AdditionalPurchaseLootTitle");
     AdditionalPurchaseLootPopup* p = &popup;
-    view.connections_.push_back(AddClose(panel, lib).OnClick().Subscribe([p] { p->ExitButtonClick(); }));
+    view.OnClick(AddCloseButton(panel, lib), [p] { p->ExitButtonClick(); });
     auto& info = AddLocalizedText(panel, "AdditionalPurchaseLootInfo", 40, kMuted, ui::HorizontalAlignment::Center, "Info");
     info.Place({0.5f, 0}, {0, 130}, {780, 80}, {0.5f, 0});
     info.SetWordWrap(true);
     for (int i = 0; i < 3; ++i) {
-        auto& frame = AddImage(panel, lib, art::kSlotFrame, {1, 1, 1, 1}, "Cell" + std::to_string(i));
-        frame.Place({0.5f, 0}, {(i - 1) * 250.0f, 240}, {230, 280}, {0.5f, 0});
-        auto& icon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
-        icon.Place({0.5f, 0}, {0, 16}, {170, 170}, {0.5f, 0});
-        icon.SetPreserveAspect(true);
-        auto& count = AddText(frame, "", 50, kInk, ui::HorizontalAlignment::Center, "Count");
-        count.Place({0.5f, 1}, {0, -14}, {200, 70}, {0.5f, 1});
-        count.SetBold(true);
-        view.cells_.push_back({frame.GetHandle<ui::Image>(), icon.GetHandle<ui::Image>(), count.GetHandle<ui::Text>()});
+        view.cells_.push_back(
+            AddLootCell(panel, lib, i, {(i - 1) * 250.0f, 240}, {{230, 280}, 16, 170, 50, {200, 70}, -14}));
     }
     auto& buy = AddButton(panel, lib, "Blue", "", 0, "Buy");
     buy.Place({0.5f, 1}, {0, -50}, {440, 140}, {0.5f, 1});
@@ -119,20 +118,12 @@ AdditionalPurchaseLootView& AdditionalPurchaseLootView::Build(AdditionalPurchase
     price.SetBold(true);
     price.SetOutline({0.1f, 0.15f, 0.4f, 1}, 3);
     view.price_ = price.GetHandle<ui::Text>();
-    view.connections_.push_back(buy.OnClick().Subscribe([p] { p->BuyButtonClick(); }));
+    view.OnClick(buy, [p] { p->BuyButtonClick(); });
     return view;
 }
 
 void AdditionalPurchaseLootView::Update(const engine::FrameTime&) {
-    const auto& panels = popup_->LootQuantity();
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        ui::Image* frame = cells_[i].frame.Get();
-        if (frame == nullptr) continue;
-        frame->SetActive(i < panels.size());
-        if (i >= panels.size()) continue;
-        if (auto* icon = cells_[i].icon.Get()) icon->SetSprite(panels[i].image);
-        if (auto* t = cells_[i].count.Get()) t->SetText("x" + panels[i].text);
-    }
+    ShowLootCells(cells_, popup_->LootQuantity());
     if (auto* t = price_.Get()) t->SetText(popup_->BuyButtonText());
 }
 

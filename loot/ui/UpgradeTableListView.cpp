@@ -1,14 +1,15 @@
 #include "loot/ui/UpgradeTableListView.h"
 
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
 #include "loot/windows/UpgradeTableListPopup.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
+using namespace window_view;
 namespace ui = engine::ui;
 
 UpgradeTableListView& UpgradeTableListView::Build(UpgradeTableListPopup& popup, const art::SpriteLibrary& library) {
@@ -18,21 +19,14 @@ UpgradeTableListView& UpgradeTableListView::Build(UpgradeTableListPopup& popup, 
     view.art_ = &library;
     const art::SpriteLibrary* lib = &library;
     UpgradeTableListPopup* p = &popup;
-    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.6f}, "Dim");
-    dim.Stretch();
-    dim.SetRaycastTarget(true);
-    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
-    panel.Place({0.5f, 0.5f}, {0, 0}, {980, 1300});
-    panel.SetRaycastTarget(true);
-    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, -40}, {600, 130}, {0.5f, 0});
+    AddDim(view, lib);
+    auto& panel = AddPanel(view, lib, {0, 0}, {980, 1300});
+    auto& header = AddPanelHeader(panel, lib, 600);
     auto& title = AddLocalizedText(header, "ArtifactWindowTitle", 58, kLight, ui::HorizontalAlignment::Center, "Title");
     title.Stretch();
     title.SetBold(true);
-    auto& close = AddButton(panel, lib, "Red", "", 0, "Close");
-    close.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
-    AddImage(close, lib, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
-    view.connections_.push_back(close.OnClick().Subscribe([p] { p->CloseButton(); }));
+    auto& close = AddCloseButton(panel, lib);
+    view.OnClick(close, [p] { p->CloseButton(); });
     for (int i = 0; i < 4; ++i) {
         Row row;
         auto& frame = AddImage(panel, lib, art::kSlotFrame, {1, 1, 1, 1}, "Row" + std::to_string(i));
@@ -59,7 +53,7 @@ UpgradeTableListView& UpgradeTableListView::Build(UpgradeTableListPopup& popup, 
         row.upgrade = upgrade.GetHandle<ui::Button>();
         row.upgradeText = text.GetHandle<ui::Text>();
         const std::size_t index = static_cast<std::size_t>(i);
-        view.connections_.push_back(upgrade.OnClick().Subscribe([p, index] { p->ItemUpgradeButton(index); }));
+        view.OnClick(upgrade, [p, index] { p->ItemUpgradeButton(index); });
         view.rows_.push_back(row);
     }
     return view;

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "shell/windows/view/WindowView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -20,9 +20,9 @@ class UpgradeTableListPopup;
 
 // The artifact list's look: one row per artifact (picture, name, level,
 // effects and a crystal upgrade button, grey at the maximum).
-class UpgradeTableListView : public engine::ui::Canvas {
+class UpgradeTableListView : public WindowView {
 public:
-    explicit UpgradeTableListView(std::string name = "UpgradeTableListView") : engine::ui::Canvas(std::move(name)) {}
+    explicit UpgradeTableListView(std::string name = "UpgradeTableListView") : WindowView(std::move(name)) {}
     static UpgradeTableListView& Build(UpgradeTableListPopup& popup, const engine::art::SpriteLibrary& art);
 
 protected:
@@ -40,7 +40,6 @@ private:
     UpgradeTableListPopup* popup_ = nullptr;
     const engine::art::SpriteLibrary* art_ = nullptr;
     std::vector<Row> rows_;
-    std::vector<engine::Connection> connections_;
 };
 
 }  // namespace game

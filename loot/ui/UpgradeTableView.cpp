@@ -1,18 +1,19 @@
 #include "loot/ui/UpgradeTableView.h"
 
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/time/FrameTime.h"
 #include "loot/strip/MagicBallUIController.h"
 #include "loot/strip/UpgradeTable.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 #include <algorithm>
 
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
+using namespace window_view;
 namespace ui = engine::ui;
 
 UpgradeTableView& UpgradeTableView::Build(engine::Object& parent, UpgradeTable& strip, MagicBallUIController* ball,
@@ -50,7 +51,7 @@ UpgradeTableView& UpgradeTableView::Build(engine::Object& parent, UpgradeTable& 
         item.badge = badge.GetHandle<ui::Image>();
         item.level = level.GetHandle<ui::Text>();
         const ETableItemType type = entry.itemType;
-        view.connections_.push_back(button.OnClick().Subscribe([model, type] { model->ItemButton(type); }));
+        view.OnClick(button, [model, type] { model->ItemButton(type); });
         view.items_.push_back(item);
         ++i;
     }

@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "shell/windows/view/WindowView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -24,9 +24,9 @@ class UpgradeTable;
 // badge when levelable, half transparent while closed), and the magic ball
 // on its stand at the column's foot, glowing by its effect. The label
 // bounces when the last window closes.
-class UpgradeTableView : public engine::ui::Canvas {
+class UpgradeTableView : public WindowView {
 public:
-    explicit UpgradeTableView(std::string name = "UpgradeTableView") : engine::ui::Canvas(std::move(name)) {}
+    explicit UpgradeTableView(std::string name = "UpgradeTableView") : WindowView(std::move(name)) {}
     static UpgradeTableView& Build(engine::Object& parent, UpgradeTable& strip, MagicBallUIController* ball,
                                    const engine::art::SpriteLibrary& art);
 
@@ -50,7 +50,6 @@ private:
     engine::Handle<engine::ui::Image> ballGlow_;
     engine::Handle<engine::ui::Image> ballImage_;
     std::vector<Item> items_;
-    std::vector<engine::Connection> connections_;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/shop/TableItemsDatabase.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/wallet/WalletService.h"
 #include "foundation/sound/GameSounds.h"

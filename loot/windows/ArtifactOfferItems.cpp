@@ -3,7 +3,7 @@
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/enums/EResourceType.h"
 #include "data/tables/shop/TableItemsDatabase.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "economy/wallet/WalletService.h"

@@ -4,7 +4,6 @@
 #include "engine/di/Container.h"
 #include "engine/signal/TypeName.h"
 #include "engine/ui/CanvasSystem.h"
-#include "foundation/signals/GameSignals.h"
 
 #include <optional>
 
@@ -26,16 +25,16 @@ void RefreshCanvases(engine::Engine* engine) {
 
 }  // namespace
 
-GameSettingsInstaller::GameSettingsInstaller(GameSettings& settings, engine::Engine* engine)
-    : settings_(settings), engine_(engine) {}
+GameSettingsInstaller::GameSettingsInstaller(GameSettings& settings, engine::di::Installer& signals,
+                                             engine::Engine* engine)
+    : settings_(settings), engine_(engine), signals_(signals) {}
 
 void GameSettingsInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInstance(settings_);
     container.BindInstance(MemberOf(settings_.metaSettings));
     container.BindInstance(MemberOf(settings_.evilSpiritSettings));
     container.BindInstance(MemberOf(settings_.dailyDealsSettings));
-    GameSignalsInstaller signals;
-    container.Install(signals);
+    container.Install(signals_);
     RefreshCanvases(engine_);
 }
 

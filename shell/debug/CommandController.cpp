@@ -29,8 +29,10 @@ const std::vector<std::string>& OwnCommands() {
 CommandController::CommandController(std::string name) : engine::Object(std::move(name)) {}
 
 void CommandController::Construct(DebugLogManager& debugLogManager, SaveDataService& saveDataService,
-                                  const engine::IClock& clock, IApplicationQuit* application) {
+                                  const engine::IClock& clock, IApplicationQuit* application,
+                                  RemoteConfigValues* remoteConfig) {
     console_ = &debugLogManager;
+    remoteConfig_ = remoteConfig;
     saveDataService_ = &saveDataService;
     clock_ = &clock;
     application_ = application;
@@ -45,8 +47,7 @@ void CommandController::OnDestroy() {
 }
 
 std::string CommandController::RemoteConfigText() const {
-    const RemoteConfigService* service = nullptr;
-    if (engine::Scene* scene = GetScene()) service = scene->GetEngine().FindObjectOfType<RemoteConfigService>();
+    const RemoteConfigService* service = remoteConfig_ != nullptr ? remoteConfig_->Service() : nullptr;
     const std::string line(10, '-');
     std::string text = "Remote configuration values:\n" + line + " \n";
     text += engine::text::Format("{0}: {1} \n", "Initialized", service != nullptr && service->Initialized());
@@ -54,7 +55,7 @@ std::string CommandController::RemoteConfigText() const {
     text += "\n";
     if (service != nullptr) {
         for (const std::string& key : service->ActiveKeys()) {
-            text += key + ": " + RemoteConfigService::GetStringValue(key) + "\n";
+            text += key + ": " + remoteConfig_->GetStringValue(key) + "\n";
         }
     }
     text += line;
@@ -85,11 +86,21 @@ void CommandController::RegisterCommands() {
                          std::function<void()>([this] { engine::log::Info(RemoteConfigText()); }));
     console.AddCommand<std::string, std::int64_t>(
         "rc.set", "Set the integer remote value with the key x to y.",
-        std::function<void(std::string, std::int64_t)>([](std::string key, std::int64_t value) {
-            RemoteConfigService::SetDefaultIntValueBypass(key, std::any(value));
+        std::function<void(std::string, std::int64_t)>([this](std::string key, std::int64_t value) {
+            if (remoteConfig_ == nullptr) {
+                engine::log::Error("No remote configuration to set \"" + key + "\" in");
+                return;
+            }
+            remoteConfig_->SetDefaultIntValueBypass(key, std::any(value));
         }));
     console.AddCommand<bool>("rc.ignore", "Use local data instead of remote",
-                             std::function<void(bool)>([](bool use) { RemoteConfigService::SetUseData(use); }));
+                             std::function<void(bool)>([this](bool use) {
+                                 if (remoteConfig_ == nullptr) {
+                                     engine::log::Error("No remote configuration to switch");
+                                     return;
+                                 }
+                                 remoteConfig_->SetUseData(use);
+                             }));
     console.AddCommand<>("lifetime.show", "Show realtime since startup.",
                          std::function<void()>([this] { engine::log::Info(LifetimeText()); }));
 }

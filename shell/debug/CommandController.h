@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/remote/RemoteConfigValues.h"
 #include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
 #include "engine/time/Clock.h"
@@ -22,9 +23,10 @@ public:
 
     POPPET_INJECTABLE()
     // Takes the console, the save service, the clock whose realtime counts
-    // from start-up, and (optionally) the application to quit.
+    // from start-up, and (optionally) the application to quit and the remote
+    // configuration that the "rc." commands show and change.
     void Construct(DebugLogManager& debugLogManager, SaveDataService& saveDataService, const engine::IClock& clock,
-                   IApplicationQuit* application);
+                   IApplicationQuit* application, RemoteConfigValues* remoteConfig);
 
     // The text "rc.show" logs: the service's flags and every active key.
     std::string RemoteConfigText() const;
@@ -42,6 +44,7 @@ private:
     SaveDataService* saveDataService_ = nullptr;
     const engine::IClock* clock_ = nullptr;
     IApplicationQuit* application_ = nullptr;
+    RemoteConfigValues* remoteConfig_ = nullptr;
     bool registered_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/debug/DebugConsoleView.h"
 
+#include "shell/art/ArtIds.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/startup/ShellUi.h"
 
@@ -14,7 +15,7 @@ DebugConsoleView& DebugConsoleView::Build(DebugLogManager& console, const engine
     view.SetSortingOrder(32000);
     view.console_ = console.GetHandle<DebugLogManager>();
 
-    auto& panel = AddImage(view, art, engine::art::kWhite, {0.05f, 0.03f, 0.09f, 0.88f}, "Panel");
+    auto& panel = AddImage(view, art, game::art::kWhite, {0.05f, 0.03f, 0.09f, 0.88f}, "Panel");
     panel.Place({0.5f, 0}, {0, 0}, {1080, 1060}, {0.5f, 0});
     panel.SetRaycastTarget(true);
     auto& title = AddText(panel, "Debug console", 40, {0.7f, 0.95f, 0.7f, 1}, engine::ui::HorizontalAlignment::Left,

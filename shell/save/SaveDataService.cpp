@@ -1,6 +1,6 @@
 #include "shell/save/SaveDataService.h"
 
-#include "data/remote/RemoteConfigService.h"
+#include "data/remote/RemoteConfigValues.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
@@ -67,7 +67,8 @@ SaveDataService::~SaveDataService() {
     FlushWrittenFiles();
 }
 
-void SaveDataService::Construct(engine::SignalBus& signalBus, const engine::IClock& clock) {
+void SaveDataService::Construct(engine::SignalBus& signalBus, const engine::IClock& clock,
+                                RemoteConfigValues* remoteConfig) {
     bus_ = &signalBus;
     clock_ = &clock;
     AddSaveTrigger<UnitDataChangedSignal>();
@@ -75,7 +76,7 @@ void SaveDataService::Construct(engine::SignalBus& signalBus, const engine::IClo
     AddSaveTrigger<WorldDataChangedSignal>();
     AddSaveTrigger<PlayerProgressChangedSignal>();
     AddSaveTrigger<SwipeIncomeChangedSingnal>();
-    AddSaveTrigger(RemoteConfigService::OnDataChanged());
+    if (remoteConfig != nullptr) AddSaveTrigger(remoteConfig->OnDataChanged());
     for (auto& subscribe : waitingSignalTriggers_) connections_ += subscribe(signalBus);
     waitingSignalTriggers_.clear();
 }
@@ -245,19 +246,22 @@ bool SaveDataService::SectionHasOwner(ESaveSection section) const {
 
 bool SaveDataService::HandOwnersTheirState() {
     static const Json kNoSection;
+    // Asked to quit: stop between two owners, or after an owner that stopped
+    // its own long load. Nothing is saved from a game loaded in part, so the
+    // files stay as they were.
+    const auto quitting = [] {
+        if (!engine::QuitRequested()) return false;
+        engine::log::Warning("Quitting while the saved game was loading; nothing is saved");
+        return true;
+    };
     for (const LoadStepInfo& info : LoadSteps()) {
-        // Asked to quit: stop between two owners. Nothing is saved from a
-        // game loaded in part, so the files stay as they were.
-        if (engine::QuitRequested()) {
-            engine::log::Warning("Quitting while the saved game was loading; nothing is saved");
-            return false;
-        }
+        if (quitting()) return false;
         const Owner& owner = owners_[LoadStepIndex(info.step)];
         if (!owner.registered || !owner.alive()) continue;
         const bool takesSection = info.kind == ELoadStepKind::TakesSection;
         owner.load(takesSection ? loadedSave_.Section(*info.section) : kNoSection);
     }
-    return true;
+    return !quitting();
 }
 
 const Json& SaveDataService::MainSection(ESaveSection section, Json& scratch) const {
@@ -355,6 +359,12 @@ SaveDataService::WriteOutcome SaveDataService::WriteComponentFile(std::string_vi
     if (!loadStarted_) {
         engine::log::Warning("The file " + Quoted(fileName) +
                              " was not written: the saved game is not loaded yet, and writing now would replace it");
+        return WriteOutcome::Blocked;
+    }
+    // An owner that stopped its load for a quit holds only part of its file.
+    if (!loaded_ && engine::QuitRequested()) {
+        engine::log::Warning("The file " + Quoted(fileName) +
+                             " was not written: the game is quitting before its saved game was loaded");
         return WriteOutcome::Blocked;
     }
     std::string text = ComponentFileText(data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/remote/RemoteConfigValues.h"
 #include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
 #include "engine/io/WriteRetry.h"
@@ -76,10 +77,10 @@ public:
 
     POPPET_INJECTABLE()
     // Takes the signal bus, whose doll, room, world, player-progress and
-    // swipe-income signals ask for a main save (so does every change of the
-    // remote configuration's debug values), and the UTC clock that stamps
-    // the main save.
-    void Construct(engine::SignalBus& signalBus, const engine::IClock& clock);
+    // swipe-income signals ask for a main save, the UTC clock that stamps
+    // the main save, and the remote configuration, every change of whose
+    // debug values asks for one too (none in some tests).
+    void Construct(engine::SignalBus& signalBus, const engine::IClock& clock, RemoteConfigValues* remoteConfig);
 
     // Registers a component that keeps its own file (ISavedData<T>) and reads
     // it in Load() (ILoadedData) at the given step. Its OnSaveData writes the

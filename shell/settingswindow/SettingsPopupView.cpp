@@ -1,12 +1,12 @@
 #include "shell/settingswindow/SettingsPopupView.h"
 
+#include "shell/art/ArtIds.h"
 #include "shell/settingswindow/SettingsPopup.h"
 #include "shell/startup/ShellUi.h"
 
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
 namespace ui = engine::ui;
 
 namespace {

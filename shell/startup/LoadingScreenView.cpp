@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/BackgroundController.h"
 #include "shell/startup/LoadingScreenBarSystem.h"
 #include "shell/startup/RotateBar.h"
@@ -10,7 +11,6 @@
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
 
 void BuildLoadingScreen(engine::Scene& scene, const art::SpriteLibrary* library, LoadingScreenBarSystem& screen) {
     auto& canvas = scene.Create<engine::ui::Canvas>("LoadingCanvas");
@@ -33,7 +33,7 @@ void BuildLoadingScreen(engine::Scene& scene, const art::SpriteLibrary* library,
 
     auto& glow = AddImage(canvas, library, art::kGlow, {1, 0.95f, 0.8f, 0.55f}, "TitleGlow");
     glow.Place({0.5f, 0.33f}, {0, 0}, {900, 700});
-    auto& doll = AddImage(canvas, library, art::DollSpriteId(7), {1, 1, 1, 1}, "Mascot");
+    auto& doll = AddImage(canvas, library, art::kLoadingMascot, {1, 1, 1, 1}, "Mascot");
     doll.Place({0.5f, 0.33f}, {0, 40}, {420, 420});
     auto& title = AddLocalizedText(canvas, "LoadingScreenTitle", 150, kLight, engine::ui::HorizontalAlignment::Center,
                                    "Title");

@@ -1,6 +1,7 @@
 #include "shell/startup/ShellUi.h"
 
 #include "data/localization/LocalizeUi.h"
+#include "shell/art/ArtIds.h"
 
 namespace game::shell_ui {
 namespace {
@@ -28,9 +29,9 @@ engine::ui::Image& AddImage(engine::Object& parent, const engine::art::SpriteLib
                             engine::Color color, std::string name) {
     auto& image = parent.AddChild<engine::ui::Image>(std::move(name));
     image.SetSprite(Sprite(art, sprite));
-    image.SetType(sprite == engine::art::kPanel || sprite == engine::art::kPanelDark ||
-                          sprite == engine::art::kPanelHeader || sprite == engine::art::kBarBack ||
-                          sprite == engine::art::kSlotFrame
+    image.SetType(sprite == game::art::kPanel || sprite == game::art::kPanelDark ||
+                          sprite == game::art::kPanelHeader || sprite == game::art::kBarBack ||
+                          sprite == game::art::kSlotFrame
                       ? engine::ui::ImageType::Sliced
                       : engine::ui::ImageType::Simple);
     image.SetColor(color);
@@ -52,7 +53,7 @@ engine::ui::Text& AddText(engine::Object& parent, std::string text, float fontSi
 engine::ui::Button& AddButton(engine::Object& parent, const engine::art::SpriteLibrary* art, std::string_view colour,
                               std::string caption, float fontSize, std::string name) {
     auto& button = parent.AddChild<engine::ui::Button>(std::move(name));
-    button.SetSprite(Sprite(art, engine::art::ButtonSpriteId(colour)));
+    button.SetSprite(Sprite(art, game::art::ButtonSpriteId(colour)));
     button.SetType(engine::ui::ImageType::Sliced);
     if (!caption.empty()) AddCaption(button, std::move(caption), fontSize);
     return button;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/art/ArtIds.h"
 
 #include <string>
 #include <string_view>
@@ -32,7 +32,7 @@ engine::ui::Text& AddText(engine::Object& parent, std::string text, float fontSi
                           engine::ui::HorizontalAlignment alignment = engine::ui::HorizontalAlignment::Center,
                           std::string name = "Text");
 
-// A button child with a caption; colour is one of engine::art::kButtonColours.
+// A button child with a caption; colour is one of game::art::kButtonColours.
 engine::ui::Button& AddButton(engine::Object& parent, const engine::art::SpriteLibrary* art, std::string_view colour,
                               std::string caption, float fontSize = 44.0f, std::string name = "Button");
 

@@ -1,16 +1,24 @@
-#include "engine/art/ArtIds.h"
+#include "data/localization/LocalizationDatabase.h"
 #include "engine/time/Calendar.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "field/art/DollArt.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/RitualAltarService.h"
+#include "gods/altar/ui/AltarGuidePopup.h"
 #include "gods/altar/ui/RitualAltarBar.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
+#include "gods/ui/MetaGameWindow.h"
 #include "shell/windows/WindowManager.h"
+#include "tests/support/GameTestData.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -67,7 +75,7 @@ TEST(AltarInGameTest, AWeekOfRitualsAsksMoreAsTheGoddessesGrow) {
         record.specialDoll = altar->SpecialOrder()->AskedUnitLevel();
         EXPECT_EQ(record.regularOrdersToday, 0) << "a new day starts the count again";
         EXPECT_GE(record.regularDoll, 1);
-        EXPECT_LE(record.regularDoll, engine::art::kDollCount);
+        EXPECT_LE(record.regularDoll, game::art::kDollCount);
         EXPECT_GT(record.specialDoll, record.regularDoll) << "the special order asks more";
 
         for (int ritual = 0; ritual < kRitualsPerDay; ++ritual) {
@@ -126,6 +134,128 @@ TEST(AltarInGameTest, AWeekOfRitualsAsksMoreAsTheGoddessesGrow) {
     for (std::size_t i = 1; i < days.size(); ++i) {
         EXPECT_GE(days[i].regularDoll - days[i].spawnLevel, days[i - 1].regularDoll - days[i - 1].spawnLevel);
     }
+}
+
+// The first object of the type and name under the root, depth first.
+template <class T>
+T* FindUnder(engine::Object& root, std::string_view name) {
+    for (const auto& child : root.Children()) {
+        if (auto* found = dynamic_cast<T*>(child.get()); found != nullptr && child->Name() == name) return found;
+        if (T* deeper = FindUnder<T>(*child, name)) return deeper;
+    }
+    return nullptr;
+}
+
+// The altar window's own buttons in the shipped game: the upgrade-skills
+// button leads to the goddess's window, a card's info button opens the guide
+// over the altar; the skip button reads the bonus text, the offered doll
+// pulses on the altar, and the finish popup fills the counter cell and sends
+// each revealed good to its row.
+TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
+    engine::io::testing::TempFolder folder("poppet-altar-buttons");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    // The generated art, as the front end gives it, so the windows build their views.
+    game.engine.ProjectContainer().BindInstance<engine::art::SpriteLibrary>(
+        const_cast<engine::art::SpriteLibrary&>(TestArt()));
+    ASSERT_TRUE(game.ReachField());
+    engine::Scene& scene = *game.engine.Scenes().ActiveScene();
+    auto* altar = scene.FindObjectOfType<RitualAltarService>();
+    auto* bar = scene.FindObjectOfType<RitualAltarBar>();
+    auto* popup = scene.FindObjectOfType<RitualAltarPopup>();
+    auto* finish = scene.FindObjectOfType<RitualFinishPopup>();
+    auto* guide = scene.FindObjectOfType<AltarGuidePopup>();
+    auto* godWindow = scene.FindObjectOfType<MetaGameWindow>();
+    auto* gods = scene.FindObjectOfType<MetaGameService>();
+    auto* windows = scene.FindObjectOfType<WindowManager>();
+    auto& texts = scene.Container().Resolve<LocalizationDatabase>();
+    for (const void* found : {static_cast<const void*>(altar), static_cast<const void*>(bar),
+                              static_cast<const void*>(popup), static_cast<const void*>(finish),
+                              static_cast<const void*>(guide), static_cast<const void*>(godWindow),
+                              static_cast<const void*>(gods), static_cast<const void*>(windows)}) {
+        ASSERT_NE(found, nullptr);
+    }
+
+    // Upgrade skills: the altar closes and the altar's goddess is shown.
+    bar->OpenAltar();
+    ASSERT_TRUE(popup->ActiveSelf());
+    auto* upgrade = FindUnder<engine::ui::Button>(*popup, "UpgradeSkills");
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->Click();
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_TRUE(godWindow->ActiveSelf());
+    EXPECT_EQ(gods->CurrentIndex(), altar->IndexCurrentGodness());
+    windows->CloseAll();
+    game.Frames(2);
+
+    // Info: three guide pages over the altar, turned by the next button.
+    bar->OpenAltar();
+    auto* card = FindUnder<engine::Object>(*popup, "RegularCard");
+    ASSERT_NE(card, nullptr);
+    auto* info = FindUnder<engine::ui::Button>(*card, "Info");
+    ASSERT_NE(info, nullptr);
+    info->Click();
+    ASSERT_TRUE(guide->ActiveSelf());
+    EXPECT_TRUE(popup->ActiveSelf()) << "the altar stays beneath the guide";
+    ASSERT_EQ(guide->Pages().size(), 3u);
+    auto* next = FindUnder<engine::ui::Button>(*guide, "Next");
+    ASSERT_NE(next, nullptr);
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_EQ(guide->PageTextKey(), "Altar" + std::to_string(page) + "Guide");
+        next->Click();
+        game.Frames(1);
+    }
+    EXPECT_FALSE(guide->ActiveSelf());
+    EXPECT_TRUE(popup->ActiveSelf());
+
+    // The regular ritual: the skip button offers the bonus for an ad and
+    // the offered doll pulses on the altar.
+    game.wallet->TryAddCrystal(popup->MissingGoods(false).crystals);
+    if (!popup->HasEverything(false)) ASSERT_TRUE(popup->BuyMissingClick(false));
+    ASSERT_TRUE(popup->StartClick(false));
+    game.Frames(2);
+    auto* skip = FindUnder<engine::ui::Button>(*card, "Skip");
+    ASSERT_NE(skip, nullptr);
+    auto* label = FindUnder<engine::ui::Text>(*skip, "Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), texts.GetTextInCurrentLocale("RitualAltarButtonBonus"));
+    auto* doll = FindUnder<engine::ui::Image>(*popup, "RitualDoll");
+    ASSERT_NE(doll, nullptr);
+    ASSERT_TRUE(doll->ActiveInHierarchy());
+    float largest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Frame();
+        largest = std::max(largest, doll->LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.05f) << "the doll grows towards its pulse's scale";
+    EXPECT_LE(largest, 1.1f + 1e-3f);
+
+    // Collected from the strip: the earned cell fills and the first good pops up.
+    popup->BackClick();
+    const RitualAltarService::OrderPtr order = altar->RegularOrder();
+    for (int s = 0; s <= order->GetTimeDurationSec(); s += 10) game.Frame(10.0);
+    ASSERT_TRUE(bar->CollectClick());
+    ASSERT_TRUE(finish->ActiveSelf());
+    const int count = static_cast<int>(finish->Rewards().size());
+    ASSERT_GE(count, 2);
+    game.Frames(60);
+    auto* first = FindUnder<engine::ui::RectTransform>(*finish, "Reward0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->LocalScale().x, 1.5f, 1e-3f) << "the good on show grows at the spawn point";
+    const int filled = finish->FilledCells();
+    ASSERT_GE(filled, 1);
+    auto* counter = FindUnder<engine::Object>(*finish, "CellBack" + std::to_string(filled - 1));
+    ASSERT_NE(counter, nullptr);
+    auto* cell = FindUnder<engine::ui::Image>(*counter, "Fill");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FLOAT_EQ(cell->GetFillAmount(), 1.0f);
+    auto* proceed = FindUnder<engine::ui::Button>(*finish, "Continue");
+    ASSERT_NE(proceed, nullptr);
+    proceed->Click();
+    game.Frames(60);
+    const float x = count > 2 ? -200.0f * static_cast<float>(count - 2) / 2.0f : 0.0f;
+    EXPECT_NEAR(first->GetAnchoredPosition().x, x, 1e-2f) << "the first good joins the row";
+    EXPECT_NEAR(first->GetAnchoredPosition().y, 400.0f, 1e-2f);
+    EXPECT_NEAR(first->LocalScale().x, 1.0f, 1e-3f);
 }
 
 }  // namespace

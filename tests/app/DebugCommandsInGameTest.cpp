@@ -1,3 +1,4 @@
+#include "data/remote/RemoteValueErrors.h"
 #include "app/CommandLine.h"
 #include "app/GameSceneCommands.h"
 #include "app/GameScenes.h"
@@ -39,7 +40,7 @@ using engine::log::Level;
 class RealGame {
 public:
     explicit RealGame(const fs::path& dataFolder, std::optional<fs::path> script = std::nullopt) {
-        game::RemoteConfigService::ResetClassState();
+        game::ForgetRemoteValueErrors();
         game::SetAssetsPath(fs::path(POPPET_SOURCE_DIR) / "assets");
         options.headless = true;
         options.dataDir = dataFolder.string();
@@ -51,7 +52,7 @@ public:
         engine.Scenes().LoadScene(app::kInitialSceneIndex);
     }
     ~RealGame() {
-        game::RemoteConfigService::ResetClassState();
+        game::ForgetRemoteValueErrors();
         game::SetAssetsPath({});
         engine::io::SetPersistentDataPath({});
     }

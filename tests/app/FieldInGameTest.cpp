@@ -1,3 +1,4 @@
+#include "data/remote/RemoteValueErrors.h"
 #include "app/GameScenes.h"
 #include "app/PlatformBindings.h"
 #include "app/StartupWiring.h"
@@ -42,7 +43,7 @@ public:
     explicit GameRun(const std::filesystem::path& folder,
                      std::shared_ptr<engine::ManualClock> clock = game::testing::ShippedGameClock())
         : clock_(std::move(clock)) {
-        game::RemoteConfigService::ResetClassState();
+        game::ForgetRemoteValueErrors();
         options.headless = true;
         options.dataDir = folder.string();
         options.seed = 11;
@@ -51,7 +52,7 @@ public:
         app::RegisterGameScenes(engine);
         engine.Scenes().LoadScene(app::kInitialSceneIndex);
     }
-    ~GameRun() { game::RemoteConfigService::ResetClassState(); }
+    ~GameRun() { game::ForgetRemoteValueErrors(); }
 
     // Runs frames until the game scene is active and its field is built.
     bool ReachField(int limit = 600) {

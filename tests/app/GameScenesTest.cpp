@@ -1,3 +1,4 @@
+#include "data/remote/RemoteValueErrors.h"
 #include "app/GameScenes.h"
 #include "app/PlatformBindings.h"
 #include "app/StartupWiring.h"
@@ -26,7 +27,7 @@ class GameScenesTest : public testing::Test {
 protected:
     void SetUp() override {
         game::SetAssetsPath(std::filesystem::path(POPPET_SOURCE_DIR) / "assets");
-        game::RemoteConfigService::ResetClassState();
+        game::ForgetRemoteValueErrors();
         options.headless = true;
         options.dataDir = folder.Path().string();
         options.seed = 5;
@@ -35,7 +36,7 @@ protected:
         app::RegisterGameScenes(engine);
     }
     void TearDown() override {
-        game::RemoteConfigService::ResetClassState();
+        game::ForgetRemoteValueErrors();
         game::SetAssetsPath({});
         engine::io::SetPersistentDataPath({});
     }

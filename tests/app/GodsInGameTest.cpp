@@ -175,11 +175,12 @@ TEST(GodsInGameTest, ASkillPointAndAGodResetForRewardedAds) {
     // The switches as a tester sets them ("rc.ignore true", "rc.set"), kept
     // on through the start-up, which builds the remote model first.
     auto switchOn = [](ShippedGame& game) {
+        auto& remote = game.engine.ProjectContainer().Resolve<RemoteConfigValues>();
         for (int frame = 0; frame < 600; ++frame) {
-            if (RemoteConfigService::GetLongValue("skill_points_rv") != 1) {
-                RemoteConfigService::SetUseData(true);
-                RemoteConfigService::SetDefaultIntValueBypass("skill_points_rv", std::any(std::int64_t{1}));
-                RemoteConfigService::SetDefaultIntValueBypass("reset_god_skills", std::any(std::int64_t{1}));
+            if (remote.GetLongValue("skill_points_rv") != 1) {
+                remote.SetUseData(true);
+                remote.SetDefaultIntValueBypass("skill_points_rv", std::any(std::int64_t{1}));
+                remote.SetDefaultIntValueBypass("reset_god_skills", std::any(std::int64_t{1}));
             }
             if (game.engine.Scenes().ActiveSceneIndex() == app::kGameSceneIndex) return;
             game.Frame();
@@ -203,7 +204,8 @@ TEST(GodsInGameTest, ASkillPointAndAGodResetForRewardedAds) {
         const MetaCharacterData& data = *gods->GetCharacterByIndex(0);
 
         ASSERT_TRUE(RunUntil(game, [&] { return pointAd->State() == EButtonAdsState::CanShowAds; }))
-            << static_cast<int>(pointAd->State()) << " switch " << RemoteConfigService::GetLongValue("skill_points_rv")
+            << static_cast<int>(pointAd->State()) << " switch "
+            << game.engine.ProjectContainer().Resolve<RemoteConfigValues>().GetLongValue("skill_points_rv")
             << " shown " << pointAd->View().blockVisible;
         EXPECT_TRUE(pointAd->View().blockVisible);
         pointAd->OnAdsRewardButtonClick();

@@ -3,6 +3,7 @@
 // the real binary started from outside the repository.
 #include "app/RequiredBindings.h"
 #include "app/StartupWiring.h"
+#include "data/remote/RemoteRead.h"
 #include "data/assets/AssetsPath.h"
 #include "data/remote/RemoteConfigConst.h"
 #include "data/remote/RemoteConfigService.h"
@@ -91,7 +92,7 @@ TEST_F(ShippedGameTest, TheShippedAssetsLoadWithEverySettingsFileAndNoProblem) {
 TEST_F(ShippedGameTest, AnAbsenceAboveTheThresholdOffersTheOfflineIncomeOfTheShippedCap) {
     const double cap = Seconds(ShippedSettings("merge_settings.json")["offlineTimeIncome"]["max"]);
     ASSERT_GT(cap, 0.0) << "the shipped settings pay offline income";
-    const double threshold = static_cast<double>(game::RemoteConfigService::GetLongValue(Key::OfflineIncomeMinInterval));
+    const double threshold = static_cast<double>(game::BuiltInRemoteValues().GetLongValue(Key::OfflineIncomeMinInterval));
     ASSERT_GT(threshold, cap);
 
     double incomePerSecond = 0.0;
@@ -132,9 +133,9 @@ TEST_F(ShippedGameTest, AnAbsenceAboveTheThresholdOffersTheOfflineIncomeOfTheShi
 }
 
 TEST_F(ShippedGameTest, LevelUpsGrantTheShippedGoldCrystalsEnergyAndGridGrowth) {
-    const std::int64_t crystals = game::RemoteConfigService::GetLongValue(Key::LvlRewardFreeCrystalsAmount);
-    const std::int64_t energy = game::RemoteConfigService::GetLongValue(Key::LVL_REWARD_FREE_ENERGY);
-    const double coinSeconds = game::RemoteConfigService::GetDoubleValue(Key::LvlRewardFreeCoinsIncTime);
+    const std::int64_t crystals = game::BuiltInRemoteValues().GetLongValue(Key::LvlRewardFreeCrystalsAmount);
+    const std::int64_t energy = game::BuiltInRemoteValues().GetLongValue(Key::LVL_REWARD_FREE_ENERGY);
+    const double coinSeconds = game::BuiltInRemoteValues().GetDoubleValue(Key::LvlRewardFreeCoinsIncTime);
     ASSERT_GT(crystals, 0);
     ASSERT_GT(energy, 0);
     ASSERT_GT(coinSeconds, 0.0);

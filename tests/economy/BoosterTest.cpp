@@ -2,7 +2,7 @@
 
 #include "economy/boosters/BoosterService.h"
 #include "foundation/signals/PauseSignals.h"
-#include "foundation/signals/ProgressSignals.h"
+#include "economy/boosters/BoostChangedSignal.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/io/DataFolder.h"
@@ -13,7 +13,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/analytics/AnalyticsSignal.h"
 #include "foundation/ranges/ParseUtil.h"
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 #include "shell/save/SaveDataService.h"
 
 #include <gtest/gtest.h>

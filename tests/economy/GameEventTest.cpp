@@ -3,28 +3,33 @@
 #include "economy/gameevents/CounterGameEvent.h"
 #include "economy/gameevents/GameEventService.h"
 #include "economy/gameevents/TimerGameEvent.h"
+#include "field/gameevents/FieldGameEventSignals.h"
 #include "field/merge/MergedData.h"
 #include "field/units/UnitData.h"
+#include "engine/core/QuitRequest.h"
 #include "engine/io/Files.h"
 #include "foundation/signals/PauseSignals.h"
-#include "foundation/signals/ProgressSignals.h"
-#include "foundation/signals/RoomSignals.h"
-#include "foundation/signals/UnitSignals.h"
+#include "field/signals/UnitOpenedSignal.h"
+#include "field/signals/RoomSignals.h"
+#include "field/signals/UnitSignals.h"
 
 namespace game::testing {
 namespace {
 
 class GameEventTest : public EconomyTest {
 protected:
+    GameEventTest() { container.BindInstance<engine::SignalBus>(bus); }
     std::shared_ptr<GameEventService> Events() {
         auto events = std::make_shared<GameEventService>();
         events->Construct(bus, nullptr, clock, random);
+        events->UseGameSignals(&gameSignals);
         connections += events->OnSaveData.Subscribe([this](ISavedData<gameevent::SavedData>&) { ++saves; });
         return events;
     }
     std::shared_ptr<GameEventService> LoadedEvents(GameRun& run) {
         auto events = std::make_shared<GameEventService>();
         events->Construct(bus, run.save, clock, random);
+        events->UseGameSignals(&gameSignals);
         run.Step();
         return events;
     }
@@ -42,6 +47,8 @@ protected:
         return events.CreateGameEvent(SignalGameEventData{type, param}, data, id);
     }
 
+    engine::di::Container container;
+    FieldGameEventSignals gameSignals{container};
     int saves = 0;
 };
 
@@ -255,6 +262,35 @@ TEST_F(GameEventTest, ThousandsOfEventsFinishedWhileLoadingAreWrittenOnce) {
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(events->Count(), 1500u) << "the finished events that remove themselves are gone";
     EXPECT_EQ(ReadJson("Game event saved data")["eventDataset"].size(), 1500u);
+}
+
+// A file of thousands of events is read one event at a time, and a quit asked
+// for meanwhile is heard at the next event: the load stops there and nothing
+// of the part loaded is written back.
+TEST_F(GameEventTest, AQuitRequestedWhileManyEventsLoadStopsAtTheNextEventAndWritesNothing) {
+    gameevent::SavedData file;
+    for (int i = 0; i < 3000; ++i) {
+        GameEventData event;
+        event.type = i % 2 == 0 ? EGameEventType::Timer : EGameEventType::Counter;
+        event.id = "event-" + std::to_string(i);
+        event.targetValue = 10;
+        event.isAutoRemove = false;
+        file.eventDataset.push_back(event);
+    }
+    WriteJson("Game event saved data", engine::json::ToJson(file));
+    const Json stored = ReadJson("Game event saved data");
+    auto events = Events();
+    saves = 0;
+
+    engine::RequestQuit();
+    events->Load();
+    engine::ClearQuitRequest();
+    EXPECT_EQ(events->Count(), 0u) << "stopped before the next event";
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(ReadJson("Game event saved data"), stored);
+
+    events->Load();
+    EXPECT_EQ(events->Count(), 3000u) << "without a quit the whole file loads";
 }
 
 TEST_F(GameEventTest, ARestartedTimerCountsItsNewTargetAndAFinishedOneStaysFinishedAfterAReload) {

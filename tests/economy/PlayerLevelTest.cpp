@@ -1,3 +1,11 @@
+#include "data/remote/RemoteValueErrors.h"
+#include "economy/level/ILevelStatusView.h"
+#include "economy/level/ILevelUpWindow.h"
+#include "economy/level/IMergeExperienceSkill.h"
+#include "economy/level/IMessagePrinter.h"
+#include "economy/level/IPlayerLevelBonusDatabase.h"
+#include "economy/level/ITutorialLaunchState.h"
+#include "economy/links/IRootController.h"
 #include "tests/economy/EconomyTestSupport.h"
 
 #include "data/remote/RemoteConfigService.h"
@@ -8,7 +16,7 @@
 #include "economy/level/Experience.h"
 #include "economy/level/PlayerLevelBonuses.h"
 #include "economy/level/PlayerLevelService.h"
-#include "economy/remote/RemoteConfigValues.h"
+#include "data/remote/RemoteConfigValues.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/signal/Event.h"
 #include "engine/text/Culture.h"
@@ -175,9 +183,10 @@ TEST_F(PlayerLevelTest, TheCurveReadsItsDefaultsTheSameUnderEveryCulture) {
                                                  engine::text::Culture::Invariant()}) {
         ParseUtil::SetCurrentCulture(culture);
         engine::text::Culture::SetCurrent(culture);
-        RemoteConfigService::ResetClassState();
+        ForgetRemoteValueErrors();
+        const RemoteConfigValues configuration;
         for (const IRemoteValues* values : {static_cast<const IRemoteValues*>(&remote),
-                                            static_cast<const IRemoteValues*>(&RemoteConfigValues::Instance())}) {
+                                            static_cast<const IRemoteValues*>(&configuration)}) {
             EXPECT_DOUBLE_EQ(Experience::GetExperienceForLevel(*values, 1).ToDouble(), 23.0) << culture.name;
             EXPECT_NEAR(Experience::GetExperienceForLevel(*values, 2).ToDouble(), 27.95, 0.005) << culture.name;
             EXPECT_NEAR(Experience::GetExperienceForLevel(*values, 10).ToDouble(), 51.02, 0.005) << culture.name;
@@ -186,7 +195,7 @@ TEST_F(PlayerLevelTest, TheCurveReadsItsDefaultsTheSameUnderEveryCulture) {
     }
     ParseUtil::SetCurrentCulture(before);
     engine::text::Culture::SetCurrent(engine::text::Culture::Invariant());
-    RemoteConfigService::ResetClassState();
+    ForgetRemoteValueErrors();
 
     remote.texts["exp_a"] = "0.58";
     EXPECT_DOUBLE_EQ(Experience::GetExperienceForLevel(remote, 1).ToDouble(), 23.0);
@@ -390,7 +399,7 @@ namespace game::testing {
 namespace {
 
 TEST(PlayerLevelBonusesTest, TheRewardsExistOnceBuiltFromTheFieldSources) {
-    RemoteConfigService::ResetClassState();
+    ForgetRemoteValueErrors();
     PlayerLevelBonusDatabase::Sources sources;
     sources.incomePerSecond = [] { return engine::LargeNumber(10); };
     PlayerLevelBonuses bonuses(sources);

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "foundation/signals/DataChangedSignals.h"
-#include "foundation/signals/RoomSignals.h"
+#include "field/signals/RoomSignals.h"
 #include "tests/field/FieldTestSession.h"
 
 namespace game::testing {

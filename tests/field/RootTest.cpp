@@ -1,9 +1,10 @@
 #include <any>
 #include <deque>
 
+#include "data/remote/RemoteValueErrors.h"
 #include "data/remote/RemoteConfigService.h"
-#include "foundation/signals/RoomSignals.h"
-#include "foundation/signals/WorldSignals.h"
+#include "field/signals/RoomSignals.h"
+#include "field/signals/WorldSignals.h"
 #include "tests/field/FieldTestSession.h"
 
 namespace game::testing {
@@ -66,11 +67,11 @@ class OfflineOfferTest : public FieldTest {
 protected:
     void SetUp() override {
         FieldTest::SetUp();
-        RemoteConfigService::SetUseData(true);
-        RemoteConfigService::SetDefaultIntValueBypass("offline_bonus_min_interval", std::any(std::int64_t{60}));
+        remote.SetUseData(true);
+        remote.SetDefaultIntValueBypass("offline_bonus_min_interval", std::any(std::int64_t{60}));
     }
     void TearDown() override {
-        RemoteConfigService::ResetClassState();
+        ForgetRemoteValueErrors();
         FieldTest::TearDown();
     }
 
@@ -85,11 +86,13 @@ protected:
         options.bind = [this, income](engine::di::Container& container) {
             container.BindInstance<IOfflineIncomeWindow>(std::shared_ptr<IOfflineIncomeWindow>(window));
             container.BindInstance<IIncomeReader>(std::shared_ptr<IIncomeReader>(income));
+            container.BindInstance<IRemoteValues>(remote);
         };
         return NewSession(options);
     }
 
     std::shared_ptr<LoggedOfflineIncomeWindow> window;
+    RemoteConfigValues remote;
 };
 
 TEST_F(OfflineOfferTest, AnAbsenceLongEnoughOffersItsIncome) {

@@ -1,5 +1,5 @@
 #include "engine/input/PointerEvent.h"
-#include "foundation/signals/UnitSignals.h"
+#include "field/signals/UnitSignals.h"
 #include "tests/field/FieldTestSession.h"
 
 namespace game::testing {

@@ -5,7 +5,7 @@
 #include "foundation/signals/DataChangedSignals.h"
 #include "foundation/signals/PauseSignals.h"
 #include "foundation/signals/ProgressSignals.h"
-#include "foundation/signals/UnitSignals.h"
+#include "field/signals/UnitSignals.h"
 #include "tests/field/FieldTestSession.h"
 
 namespace game::testing {

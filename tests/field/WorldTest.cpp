@@ -1,7 +1,7 @@
 #include "engine/log/Log.h"
 #include "field/analytics/NewMaxMergedSignal.h"
 #include "foundation/analytics/AnalyticsSignal.h"
-#include "foundation/signals/RoomSignals.h"
+#include "field/signals/RoomSignals.h"
 #include "tests/field/FieldTestSession.h"
 
 namespace game::testing {

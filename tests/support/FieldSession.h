@@ -14,11 +14,16 @@
 #include "field/FieldInstaller.h"
 #include "field/core/FieldPhysics.h"
 #include "field/gifts/GiftService.h"
+#include "field/grid/CellController.h"
+#include "field/grid/GridController.h"
 #include "field/input/MoveManager.h"
 #include "field/progress/ProgressManager.h"
+#include "field/rooms/GridRoomController.h"
 #include "field/services/NeutralFieldServices.h"
+#include "field/units/UnitController.h"
 #include "field/view/FieldViews.h"
 #include "field/world/RootController.h"
+#include "field/world/WorldController.h"
 #include "foundation/camera/OrthographicCamera.h"
 #include "foundation/gestures/GestureController.h"
 #include "foundation/gestures/PointerInputManager.h"
@@ -81,6 +86,13 @@ public:
     FieldPhysics* physics = nullptr;
 
 private:
+    // The field's neutral stand-in for a contract the test leaves unbound.
+    template <class TContract, class TNeutral>
+    static void BindNeutral(engine::di::Container& container) {
+        if (container.HasBinding<TContract>()) return;
+        container.BindInstance<TContract>(std::shared_ptr<TContract>(std::make_shared<TNeutral>()));
+    }
+
     void Build(engine::Scene& scene, const Options& options) {
         engine::di::Container& container = scene.Container();
         auto blessedCells = std::make_shared<LocalBlessedCells>();
@@ -97,6 +109,15 @@ private:
             container.BindInstance<IFieldViews>(
                 std::shared_ptr<IFieldViews>(std::make_shared<FieldViews>(TestArt(), &TestGameData().resources)));
         }
+        BindNeutral<IBlessedCells, LocalBlessedCells>(container);
+        BindNeutral<ITutorialHooks, NoTutorialHooks>(container);
+        BindNeutral<IOfflineIncomeWindow, LoggedOfflineIncomeWindow>(container);
+        BindNeutral<IIncomeReader, NoIncome>(container);
+        BindNeutral<IStartupHooks, NoStartupHooks>(container);
+        BindNeutral<IUnitUnlockPanel, LoggedUnitUnlockPanel>(container);
+        BindNeutral<IDollShop, ClosedDollShop>(container);
+        BindNeutral<IPointerOverUi, NoUiOverField>(container);
+        BindNeutral<IInfluenceLostPopup, LoggedInfluenceLostPopup>(container);
         InstallFieldServices(container);
         physics = container.TryResolve<FieldPhysics>();
 

@@ -23,7 +23,10 @@ public:
     // lists have their size.
     static constexpr double kSettleSeconds = 30.0;
 
-    explicit FullScene(const char* folderPrefix = "poppet-full-scene") : folder(folderPrefix) {
+    explicit FullScene(const char* folderPrefix = "poppet-full-scene") : folder(folderPrefix) { Fill(session); }
+
+    // Fills a session's world as the full scene's.
+    static void Fill(GameSession& session) {
         session.energy->AddEnergyNoRestrictions(1000000);
         for (int r = 0; r < 3; ++r) {
             GridRoomController& room = session.Room(r);

@@ -7,6 +7,8 @@
 
 #include "app/GamePlayWiring.h"
 #include "data/remote/RemoteConfigService.h"
+#include "engine/sdk/analytics/LocalAttributionTracker.h"
+#include "field/services/NeutralFieldServices.h"
 #include "economy/boosters/BoosterInitParams.h"
 #include "economy/boosters/BoosterService.h"
 #include "economy/energy/EnergyService.h"
@@ -16,7 +18,7 @@
 #include "economy/goods/GameResourceService.h"
 #include "economy/level/PlayerLevelService.h"
 #include "economy/pause/PauseGameHandler.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/skulls/SkullsService.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/core/Engine.h"
@@ -28,12 +30,17 @@
 #include "engine/ui/CanvasSystem.h"
 #include "field/automation/AutoGameService.h"
 #include "field/floating/IncomeViewService.h"
+#include "field/grid/CellController.h"
+#include "field/grid/GridController.h"
 #include "field/hud/MainScreen.h"
 #include "economy/offline/OfflineIncome.h"
 #include "field/income/IncomeController.h"
 #include "field/input/MoveManager.h"
+#include "field/progress/ProgressManager.h"
+#include "field/rooms/GridRoomController.h"
 #include "field/spawning/SpawnButton.h"
 #include "field/spawning/SpawnService.h"
+#include "field/units/UnitController.h"
 #include "field/world/RootController.h"
 #include "field/world/WorldController.h"
 #include "foundation/camera/OrthographicCamera.h"
@@ -53,18 +60,20 @@ class SessionRemote final : public IRemoteValues {
 public:
     std::int64_t GetLongValue(std::string_view key) const override {
         if (const auto found = longs.find(key); found != longs.end()) return found->second;
-        return RemoteConfigService::GetLongValue(key);
+        return defaults.GetLongValue(key);
     }
-    double GetDoubleValue(std::string_view key) const override { return RemoteConfigService::GetDoubleValue(key); }
+    double GetDoubleValue(std::string_view key) const override { return defaults.GetDoubleValue(key); }
     std::string GetStringValue(std::string_view key) const override {
         if (const auto found = texts.find(key); found != texts.end()) return found->second;
         if (const auto found = longs.find(key); found != longs.end()) return std::to_string(found->second);
-        return RemoteConfigService::GetStringValue(key);
+        return defaults.GetStringValue(key);
     }
 
     // Found by the key as given, without a copy of it (a frame asks often).
     std::map<std::string, std::int64_t, std::less<>> longs;
     std::map<std::string, std::string, std::less<>> texts;
+    // Every other key, as the game's remote configuration reads it before a fetch.
+    RemoteConfigValues defaults;
 };
 
 // The game scene as the game wires it (WireGamePlay) over the save service
@@ -84,6 +93,9 @@ public:
         : SteppedEngine(clock), preBuild_(std::move(preBuild)) {
         signals = &BindTestProject(engine, clock, random, settings, &input);
         engine.ProjectContainer().BindInstance<IRemoteValues>(const_cast<SessionRemote&>(remote));
+        // The attribution SDK's local stand-in, writing to the data folder as in the game.
+        engine.ProjectContainer().BindInstance<engine::sdk::IAttributionMilestones>(
+            std::make_shared<engine::sdk::LocalAttributionMilestones>(&clock));
         if (withArt) {
             // As in the window: the generated art and the canvases the pointer is tested against.
             engine.ProjectContainer().BindInstance<engine::art::SpriteLibrary>(
@@ -163,6 +175,11 @@ private:
         c.BindInstance(scene.Create<PriorityQueueService>());
         windows = &scene.Create<WindowManager>();
         c.BindInstance(*windows);
+        // The game scene binds its own start-up hooks (the social SDK); a
+        // session starts nothing, unless the test binds hooks of its own.
+        if (!c.HasBinding<IStartupHooks>()) {
+            c.BindInstance<IStartupHooks>(std::shared_ptr<IStartupHooks>(std::make_shared<NoStartupHooks>()));
+        }
 
         const app::GamePlayObjects play = app::WireGamePlay(engine, scene, TestGameData().resources);
         camera = c.TryResolve<OrthographicCamera>();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/GameArt.h"
 #include "data/assets/GameData.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/core/TableImport.h"
@@ -20,7 +21,7 @@
 #include "engine/signal/SignalBus.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 #include "shell/bindings/ScriptableInstaller.h"
 #include "shell/settings/MergeSettings.h"
 #include "tests/support/TempDataFolder.h"
@@ -69,7 +70,7 @@ inline const engine::art::SpriteLibrary& TestArt() {
     static engine::render::NullRenderer renderer;
     static const engine::art::SpriteLibrary* art = [] {
         auto* library = new engine::art::SpriteLibrary();
-        library->Build(renderer);
+        library->Build(renderer, app::GameArt());
         return library;
     }();
     return *art;

@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/time/Clock.h"
+#include "data/remote/RemoteConfigValues.h"
 #include "shell/save/SaveDataService.h"
 
 namespace game::testing {
@@ -18,7 +19,8 @@ struct SaveServiceRun {
         engine = std::make_unique<engine::Engine>();
         engine->Scenes().Register(
             0, engine::SceneDefinition{"Game",
-                                       [&clock, &bus](engine::di::Container& container, engine::Scene&) {
+                                       [this, &clock, &bus](engine::di::Container& container, engine::Scene&) {
+                                           container.BindInstance(remoteConfig);
                                            container.BindInstance<engine::IClock>(clock);
                                            container.BindInstance<engine::SignalBus>(bus);
                                        },
@@ -36,6 +38,8 @@ struct SaveServiceRun {
         for (double run = 0; run < seconds; run += 0.25) engine->Step(0.25);
     }
 
+    // The remote configuration whose debug changes ask for a main save.
+    RemoteConfigValues remoteConfig;
     std::unique_ptr<engine::Engine> engine;
     SaveDataService* save = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "data/remote/RemoteValueErrors.h"
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 #include "app/PlatformBindings.h"
@@ -41,7 +42,7 @@ public:
     ShippedGame(const std::filesystem::path& dataFolder, std::shared_ptr<engine::ManualClock> clock,
                 std::uint64_t seed = 11)
         : clock_(std::move(clock)) {
-        RemoteConfigService::ResetClassState();
+        ForgetRemoteValueErrors();
         SetAssetsPath(std::filesystem::path(POPPET_SOURCE_DIR) / "assets");
         options.headless = true;
         options.dataDir = dataFolder.string();
@@ -52,7 +53,7 @@ public:
         engine.Scenes().LoadScene(app::kInitialSceneIndex);
     }
     ~ShippedGame() {
-        RemoteConfigService::ResetClassState();
+        ForgetRemoteValueErrors();
         SetAssetsPath({});
         engine::io::SetPersistentDataPath({});
     }

@@ -297,8 +297,12 @@ private:
         ForRows("TableItems", [&](const Row& row) {
             if (const WorksheetCell* prices = CellOf(row, "UpgradePrice")) {
                 const auto parts = TableParser::ParseStringList(prices->text, '/');
-                if (TableItemsDatabase::ParsePrices(prices->text).size() != parts.size()) {
-                    At("TableItems", *prices, "a price is not a whole number");
+                try {
+                    if (TableItemsDatabase::ParsePrices(prices->text).size() != parts.size()) {
+                        At("TableItems", *prices, "a price is not a whole number");
+                    }
+                } catch (const CellFormatError& error) {
+                    At("TableItems", *prices, error.what());
                 }
             }
             if (const WorksheetCell* boosters = CellOf(row, "Boosters")) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 #include "engine/text/DecimalDigits.h"
 #include "engine/text/NumberParse.h"
@@ -43,7 +44,81 @@ std::pair<T, T> ReadPair(std::string_view text, F&& read, const char* format) {
     return {read(parts[0]), read(parts[1])};
 }
 
+// Refuses a number the game cannot use, quoting the cell's text.
+template <class T>
+T RequireWithin(std::string_view text, T value, T min, T max) {
+    if (value >= min && value <= max) return value;
+    std::string reason = Quoted(text);
+    reason.append(" is out of range: it must be from ");
+    if constexpr (std::is_floating_point_v<T>) {
+        const auto shortest = [](double bound) {
+            char written[32];
+            const auto end = std::to_chars(written, written + sizeof written, bound, std::chars_format::fixed).ptr;
+            return std::string(written, end);
+        };
+        reason.append(shortest(min)).append(" to ").append(shortest(max));
+    } else {
+        reason.append(std::to_string(min)).append(" to ").append(std::to_string(max));
+    }
+    throw CellFormatError(reason);
+}
+
+template <class T>
+void RequireOrdered(std::string_view text, T low, T high) {
+    if (low <= high) return;
+    throw CellFormatError(Quoted(text) + " is out of range: its minimum is above its maximum");
+}
+
 }  // namespace
+
+int TableParser::ParseWholeIn(std::string_view text, int min, int max) {
+    return RequireWithin(text, ParseWhole(text), min, max);
+}
+
+std::int64_t TableParser::ParseLongWholeIn(std::string_view text, std::int64_t min, std::int64_t max) {
+    return RequireWithin(text, ParseLongWhole(text), min, max);
+}
+
+double TableParser::ParseRealIn(std::string_view text, double min, double max) {
+    return RequireWithin(text, ParseReal(text), min, max);
+}
+
+double TableParser::ParsePercentIn(std::string_view text, double min, double max) {
+    return RequireWithin(text, ParsePercent(text), min, max);
+}
+
+IntRange TableParser::ParseIntRangeIn(std::string_view text, int min, int max) {
+    const auto [low, high] = ReadPair<int>(
+        text, [&](std::string_view part) { return RequireWithin(text, ParseWhole(part), min, max); },
+        "a whole range");
+    RequireOrdered(text, low, high);
+    return IntRange(low, high);
+}
+
+FloatRange TableParser::ParseRangeIn(std::string_view text, double min, double max) {
+    const auto [low, high] = ReadPair<double>(
+        text, [&](std::string_view part) { return RequireWithin(text, ParseReal(part), min, max); }, "a range");
+    RequireOrdered(text, low, high);
+    return FloatRange(static_cast<float>(low), static_cast<float>(high));
+}
+
+Vector2Int TableParser::ParsePositionIn(std::string_view text, int min, int max) {
+    const auto [x, y] = ReadPair<int>(
+        text, [&](std::string_view part) { return RequireWithin(text, ParseWhole(part), min, max); }, "a position");
+    return Vector2Int{x, y};
+}
+
+engine::LargeNumber TableParser::ExponentialParseToLargeAmount(std::string_view text) {
+    const engine::LargeNumber value = ExponentialParseToLargeNumber(text);
+    if (value.Coefficient() < 0.0) throw CellFormatError(Quoted(text) + " is out of range: it must not be negative");
+    return value;
+}
+
+engine::LargeNumber TableParser::ParseLargeAmount(std::string_view text) {
+    const engine::LargeNumber value = ParseLargeNumber(text);
+    if (value.Coefficient() < 0.0) throw CellFormatError(Quoted(text) + " is out of range: it must not be negative");
+    return value;
+}
 
 const std::regex& TableParser::Whitespace() {
     static const std::regex pattern("\\s+");

@@ -83,6 +83,23 @@ public:
     // "x/y": two whole numbers.
     static Vector2Int ParsePosition(std::string_view text);
 
+    // The readers above, for a cell whose number the game can only use
+    // within [min, max]: a number outside (quoted in the reason) is a
+    // CellFormatError, so that the table refuses the worksheet before any
+    // arithmetic is done on it.
+    static int ParseWholeIn(std::string_view text, int min, int max);
+    static std::int64_t ParseLongWholeIn(std::string_view text, std::int64_t min, std::int64_t max);
+    static double ParseRealIn(std::string_view text, double min, double max);
+    static double ParsePercentIn(std::string_view text, double min, double max);
+    // Both ends within [min, max], and the minimum not above the maximum.
+    static IntRange ParseIntRangeIn(std::string_view text, int min, int max);
+    static FloatRange ParseRangeIn(std::string_view text, double min, double max);
+    // Both coordinates within [min, max].
+    static Vector2Int ParsePositionIn(std::string_view text, int min, int max);
+    // A large number of either format that is not negative (an amount or a price).
+    static engine::LargeNumber ExponentialParseToLargeAmount(std::string_view text);
+    static engine::LargeNumber ParseLargeAmount(std::string_view text);
+
     // A parameter list "Name{value};Name{value}": each entry split at ';' is
     // split again at '{' and '}'; entries giving fewer than two parts are
     // dropped; the first part (untrimmed) is the name, the second the value.

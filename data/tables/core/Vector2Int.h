@@ -1,28 +1,12 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
-
-#include "engine/json/Record.h"
+#include "foundation/geometry/Int2.h"
 
 namespace game {
 
 // A pair of whole numbers: a cell's coordinates on a room's grid, or a size
-// in cells.
-struct Vector2Int {
-    int x = 0;
-    int y = 0;
-
-    constexpr bool operator==(const Vector2Int&) const = default;
-};
-
-POPPET_RECORD(Vector2Int, x, y)
+// in cells. The tables and the saved blessed cells call it by this name; it is
+// the field's own grid coordinate.
+using Vector2Int = Int2;
 
 }  // namespace game
-
-template <>
-struct std::hash<game::Vector2Int> {
-    std::size_t operator()(const game::Vector2Int& v) const noexcept {
-        return std::hash<long long>()((static_cast<long long>(v.x) << 32) ^ static_cast<unsigned int>(v.y));
-    }
-};

@@ -1,5 +1,6 @@
 #include "data/tables/gods/AltarUpgradeDependencyDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -7,14 +8,16 @@ namespace game {
 std::vector<AltarUpgradeDependencyVo> AltarUpgradeDependencyDatabase::Parse(const Worksheet& worksheet) {
     return ParseListTable<AltarUpgradeDependencyVo>(
         worksheet, KeyColumn(), [](const auto& c, AltarUpgradeDependencyVo& row) {
-            row.id = ReadKeyCell(c, [](std::string_view text) { return TableParser::ParseWhole(text); });
+            row.id = ReadKeyCell(c, [](std::string_view text) {
+                return TableParser::ParseWholeIn(text, 0, table_limits::kMaxAmount);
+            });
             ReadRowCells(c, [&row](const WorksheetCell& cell) {
                 if (cell.column == "AltarUpgradeId") {
-                    row.upgradeId = TableParser::ParseWhole(cell.text);
+                    row.upgradeId = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
                 } else if (cell.column == "ParentUpgradeId") {
-                    row.parentUpgradeId = TableParser::ParseWhole(cell.text);
+                    row.parentUpgradeId = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
                 } else if (cell.column == "RequiredParentLevel") {
-                    row.requiredParentLevel = TableParser::ParseLongWhole(cell.text);
+                    row.requiredParentLevel = TableParser::ParseLongWholeIn(cell.text, 0, table_limits::kMaxLevel);
                 }
             });
         });

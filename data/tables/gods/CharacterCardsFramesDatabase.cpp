@@ -1,5 +1,6 @@
 #include "data/tables/gods/CharacterCardsFramesDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 #include "engine/log/Log.h"
 
@@ -14,7 +15,7 @@ HashMap<ECardFrameType, int> CharacterCardsFramesDatabase::Parse(const Worksheet
             ReadKeyCell(c, [](std::string_view text) { return TableParser::RequireMemberExact<ECardFrameType>(text); });
         int level = -1;
         ReadRowCells(c, [&level](const WorksheetCell& cell) {
-            if (cell.column == "Starting from the level") level = TableParser::ParseWhole(cell.text);
+            if (cell.column == "Starting from the level") level = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxLevel);
         });
         if (level < 0 || frame == ECardFrameType::None) engine::log::Error("Couldn't collect the data!");
         try {

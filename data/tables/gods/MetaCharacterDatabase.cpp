@@ -1,6 +1,7 @@
 #include "data/tables/gods/MetaCharacterDatabase.h"
 
 #include "data/tables/core/HtmlColor.h"
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -23,18 +24,18 @@ std::vector<MetaCharacterVo> MetaCharacterDatabase::Parse(const Worksheet& works
                 for (const std::string& step : TableParser::ParseStringList(cell.text, '/')) {
                     const auto pieces = TableParser::ParseStringList(step, '-');
                     if (pieces.size() < 3) continue;
-                    row.levels.push_back(TableParser::ParseWhole(pieces[0]));
-                    row.prayPrices.push_back(TableParser::ParseWhole(pieces[1]));
-                    row.skillPoints.push_back(TableParser::ParseWhole(pieces[2]));
+                    row.levels.push_back(TableParser::ParseWholeIn(pieces[0], 1, table_limits::kMaxLevel));
+                    row.prayPrices.push_back(TableParser::ParseWholeIn(pieces[1], 0, table_limits::kMaxAmount));
+                    row.skillPoints.push_back(TableParser::ParseWholeIn(pieces[2], 0, table_limits::kMaxAmount));
                 }
             } else if (cell.column == "Skills") {
                 row.skills = TableParser::ParseStringList(cell.text, '/');
             } else if (cell.column == "Tiles") {
                 row.tiles = TableParser::ParseStringList(cell.text, '/');
             } else if (cell.column == "Price") {
-                row.price = TableParser::ExponentialParseToLargeNumber(cell.text);
+                row.price = TableParser::ExponentialParseToLargeAmount(cell.text);
             } else if (cell.column == "Show") {
-                row.show = TableParser::ParseWhole(cell.text);
+                row.show = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
             } else if (cell.column == "PerfectionColors") {
                 row.perfectionColors.clear();
                 for (const std::string& part : TableParser::ParseStringList(cell.text, '/')) {

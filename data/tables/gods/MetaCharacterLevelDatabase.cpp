@@ -1,5 +1,6 @@
 #include "data/tables/gods/MetaCharacterLevelDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -14,10 +15,11 @@ const MetaCharacterLevelVo* MetaCharacterLevelDatabase::GetByLevel(int level) co
 std::vector<MetaCharacterLevelVo> MetaCharacterLevelDatabase::Parse(const Worksheet& worksheet) {
     const std::string key = KeyColumn();
     return ParseListTable<MetaCharacterLevelVo>(worksheet, key, [&key](const auto& c, MetaCharacterLevelVo& row) {
-        row.level = ReadKeyCell(c, [](std::string_view text) { return TableParser::ParseWhole(text); });
+        row.level = ReadKeyCell(
+            c, [](std::string_view text) { return TableParser::ParseWholeIn(text, 1, table_limits::kMaxLevel); });
         ReadRowCells(c, [&](const WorksheetCell& cell) {
             if (cell.column == key) return;
-            row.characters.Add(cell.column, TableParser::ExponentialParseToLargeNumber(cell.text));
+            row.characters.Add(cell.column, TableParser::ExponentialParseToLargeAmount(cell.text));
         });
     });
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
@@ -48,9 +51,9 @@ int MetaSkillDatabase::GetLevelCoastsSumUpToAndIncludingLevel(EMetaSkillType typ
         return -1;
     }
     const int count = std::min(level, static_cast<int>(skill->levelCosts.size()));
-    int sum = 0;
+    std::int64_t sum = 0;
     for (int i = 0; i < count; ++i) sum += skill->levelCosts[static_cast<std::size_t>(i)];
-    return sum;
+    return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
 void MetaSkillDatabase::ParseBonuses(std::string_view text, MetaSkillVo& skill) {
@@ -67,7 +70,7 @@ void MetaSkillDatabase::ParseBonuses(std::string_view text, MetaSkillVo& skill) 
         }
         if (rest.empty()) break;
         for (const std::string& part : TableParser::ParsePlainList(rest, '/')) {
-            skill.bonuses.push_back(static_cast<float>(TableParser::ParseReal(part)));
+            skill.bonuses.push_back(static_cast<float>(TableParser::ParseRealIn(part, 0.0, table_limits::kMaxFactor)));
         }
         const std::size_t expected = skill.levelCosts.size() + 1;
         if (skill.bonuses.size() != expected) {
@@ -94,7 +97,7 @@ std::vector<MetaSkillVo> MetaSkillDatabase::Parse(const Worksheet& worksheet) {
                 } else if (cell.column == "LevelCosts") {
                     row.levelCosts.clear();
                     for (const std::string& part : TableParser::ParseStringList(cell.text, '/')) {
-                        row.levelCosts.push_back(TableParser::ParseWhole(part));
+                        row.levelCosts.push_back(TableParser::ParseWholeIn(part, 0, table_limits::kMaxAmount));
                     }
                 } else if (cell.column == "CharacterFilter") {
                     row.characterFilter = TableParser::ParseStringList(cell.text, '/');
@@ -107,9 +110,10 @@ std::vector<MetaSkillVo> MetaSkillDatabase::Parse(const Worksheet& worksheet) {
                 } else if (cell.column == "IsExtraLevel") {
                     row.isHasExtraLevel = TableParser::ParseFlag(cell.text);
                 } else if (cell.column == "BaseCrystalPrice") {
-                    row.baseCrystalPrice = TableParser::ParseWhole(cell.text);
+                    row.baseCrystalPrice = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
                 } else if (cell.column == "CrystalPriceGrowth") {
-                    row.crystalPriceGrowth = static_cast<float>(TableParser::ParseReal(cell.text));
+                    row.crystalPriceGrowth =
+                        static_cast<float>(TableParser::ParseRealIn(cell.text, 0.0, table_limits::kMaxFactor));
                 }
             },
             true);
@@ -117,10 +121,12 @@ std::vector<MetaSkillVo> MetaSkillDatabase::Parse(const Worksheet& worksheet) {
 }
 
 void MetaSkillDatabase::OnDataReplaced() {
-    levelCoastsSum_ = 0;
+    // Each cost is bounded, their number is not: the sum stops at the largest int.
+    std::int64_t sum = 0;
     for (const MetaSkillVo& skill : data) {
-        for (int cost : skill.levelCosts) levelCoastsSum_ += cost;
+        for (int cost : skill.levelCosts) sum = std::min<std::int64_t>(sum + cost, std::numeric_limits<int>::max());
     }
+    levelCoastsSum_ = static_cast<int>(sum);
 }
 
 }  // namespace game

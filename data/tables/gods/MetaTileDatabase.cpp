@@ -1,5 +1,6 @@
 #include "data/tables/gods/MetaTileDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace {
 std::vector<int> WholeList(std::string_view text) {
     std::vector<int> values;
     for (const std::string& part : TableParser::ParseStringList(text, '/'))
-        values.push_back(TableParser::ParseWhole(part));
+        values.push_back(TableParser::ParseWholeIn(part, 0, table_limits::kMaxAmount));
     return values;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/tables/loot/ArtefactLevelingDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 #include "engine/log/Log.h"
 
@@ -7,9 +8,7 @@ namespace game {
 namespace {
 
 std::uint32_t ParseQuantity(std::string_view text) {
-    const int value = TableParser::ParseWhole(text);
-    if (value < 0) throw CellFormatError("the loot quantity " + std::string(text) + " is below 0");
-    return static_cast<std::uint32_t>(value);
+    return static_cast<std::uint32_t>(TableParser::ParseWholeIn(text, 0, table_limits::kMaxAmount));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 #include "engine/log/Log.h"
 
@@ -26,9 +27,10 @@ Vector2Int CellStoreDatabase::GetGridSizeForLevel(int level) const {
 
 std::vector<CellStoreData> CellStoreDatabase::Parse(const Worksheet& worksheet) {
     return ParseListTable<CellStoreData>(worksheet, KeyColumn(), [](const auto& c, CellStoreData& row) {
-        row.id = ReadKeyCell(c, [](std::string_view text) { return TableParser::ParseWhole(text); });
+        row.id = ReadKeyCell(
+            c, [](std::string_view text) { return TableParser::ParseWholeIn(text, 0, table_limits::kMaxAmount); });
         ReadRowCells(c, [&row](const WorksheetCell& cell) {
-            if (cell.column == "Position") row.position = TableParser::ParsePosition(cell.text);
+            if (cell.column == "Position") row.position = TableParser::ParsePositionIn(cell.text, 0, table_limits::kMaxGridCoordinate);
         });
     });
 }

@@ -1,5 +1,6 @@
 #include "data/tables/merge/IncomeMultiplierDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 #include "engine/log/Log.h"
 #include "foundation/collections/ListExtensions.h"
@@ -28,12 +29,12 @@ const IncomeMultiplierVo* IncomeMultiplierDatabase::GetRandomItem(bool isBoosted
 std::vector<IncomeMultiplierVo> IncomeMultiplierDatabase::Parse(const Worksheet& worksheet) {
     return ParseListTable<IncomeMultiplierVo>(worksheet, KeyColumn(), [](const auto& c, IncomeMultiplierVo& row) {
         row.multiplier =
-            static_cast<float>(ReadKeyCell(c, [](std::string_view text) { return TableParser::ParseReal(text); }));
+            static_cast<float>(ReadKeyCell(c, [](std::string_view text) { return TableParser::ParseRealIn(text, 0.0, table_limits::kMaxFactor); }));
         ReadRowCells(c, [&row](const WorksheetCell& cell) {
             if (cell.column == "Chance") {
-                row.chance = static_cast<float>(TableParser::ParseReal(cell.text));
+                row.chance = static_cast<float>(TableParser::ParseRealIn(cell.text, 0.0, table_limits::kMaxFactor));
             } else if (cell.column == "BoostedChance") {
-                row.boostedChance = static_cast<float>(TableParser::ParseReal(cell.text));
+                row.boostedChance = static_cast<float>(TableParser::ParseRealIn(cell.text, 0.0, table_limits::kMaxFactor));
             }
         });
     });

@@ -2,34 +2,39 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
+#include "data/tables/core/TableLimits.h"
+#include "data/remote/RemoteConfigConst.h"
+#include "data/remote/RemoteRead.h"
+#include "data/remote/RemoteReal.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
 
-namespace {
-IRemoteRealValues*& RemoteValues() {
-    static IRemoteRealValues* values = nullptr;
-    return values;
-}
-constexpr double kDefaultPriceFactor = 2.0;
-}  // namespace
-
-void LevelVo::SetRemoteValues(IRemoteRealValues* values) { RemoteValues() = values; }
-
-double LevelVo::GetPriceFactor() {
-    const double remote =
-        RemoteValues() != nullptr ? RemoteValues()->GetDoubleValue("shop_next_doll_mult_z") : kDefaultPriceFactor;
-    return PriceFactorFor(remote);
+double LevelVo::GetPriceFactor(const IRemoteValues* remote) {
+    return PriceFactorFor(ReadRemoteReal(RemoteValuesOrBuiltIn(remote), RemoteConfigConst::Key::ShopNextDollMultZ));
 }
 
-engine::LargeNumber LevelVo::GetGoldPrice(int step, double priceMultiplier) const {
-    return GetGoldPrice(step, priceMultiplier, GetPriceFactor());
+engine::LargeNumber LevelVo::GetGoldPrice(int step, double priceMultiplier, const IRemoteValues* remote) const {
+    return GetGoldPrice(step, priceMultiplier, GetPriceFactor(remote));
 }
 
 engine::LargeNumber LevelVo::GetGoldPrice(int step, double priceMultiplier, double priceFactor) const {
+    // A count of purchases beyond any a game reaches (a hand-made save) is
+    // multiplied in by squaring, so that it neither loops for long nor
+    // counts past the end of int.
+    constexpr int kStepsOneByOne = 100'000;
     engine::LargeNumber price = startPrice;
-    for (int i = 0; i <= step; ++i) price *= priceFactor;
+    if (step < kStepsOneByOne) {
+        for (int i = 0; i <= step; ++i) price *= priceFactor;
+    } else {
+        engine::LargeNumber factor(priceFactor);
+        for (std::int64_t left = static_cast<std::int64_t>(step) + 1; left > 0; left >>= 1) {
+            if ((left & 1) != 0) price *= factor;
+            factor *= factor;
+        }
+    }
     price *= priceMultiplier;
     if (price.Magnitude() == 0) {
         // Nearest whole number, halves to the even neighbour.
@@ -51,16 +56,17 @@ const LevelVo* LevelDatabase::GetLevel(int level) const {
 
 std::vector<LevelVo> LevelDatabase::Parse(const Worksheet& worksheet) {
     return ParseListTable<LevelVo>(worksheet, KeyColumn(), [](const auto& c, LevelVo& row) {
-        row.level = ReadKeyCell(c, [](std::string_view text) { return TableParser::ParseWhole(text); });
+        row.level = ReadKeyCell(
+            c, [](std::string_view text) { return TableParser::ParseWholeIn(text, 1, table_limits::kMaxLevel); });
         ReadRowCells(c, [&row](const WorksheetCell& cell) {
             if (cell.column == "Income") {
-                row.income = TableParser::ExponentialParseToLargeNumber(cell.text);
+                row.income = TableParser::ExponentialParseToLargeAmount(cell.text);
             } else if (cell.column == "StartPrice") {
-                row.startPrice = TableParser::ExponentialParseToLargeNumber(cell.text);
+                row.startPrice = TableParser::ExponentialParseToLargeAmount(cell.text);
             } else if (cell.column == "CrystalPrice") {
-                row.crystalPrice = TableParser::ParseWhole(cell.text);
+                row.crystalPrice = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
             } else if (cell.column == "CrystalIncomeRange") {
-                row.crystalIncomeRange = TableParser::ParseIntRange(cell.text);
+                row.crystalIncomeRange = TableParser::ParseIntRangeIn(cell.text, 0, table_limits::kMaxAmount);
             }
         });
     });

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/tables/core/AbstractDatabase.h"
-#include "data/tables/merge/IRemoteRealValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "engine/bignum/LargeNumber.h"
 #include "foundation/ranges/IntRange.h"
 
@@ -25,19 +25,18 @@ struct LevelVo {
     // price times the price factor step + 1 times (never for a negative
     // step), times priceMultiplier; below 1000 rounded to a whole number,
     // halves to even.
-    engine::LargeNumber GetGoldPrice(int step, double priceMultiplier) const;
+    // The factor is the remote one (GetPriceFactor).
+    engine::LargeNumber GetGoldPrice(int step, double priceMultiplier, const IRemoteValues* remote) const;
     // The same with a given price factor.
     engine::LargeNumber GetGoldPrice(int step, double priceMultiplier, double priceFactor) const;
     int GetCrystalPrice() const { return crystalPrice; }
 
     // The factor each doll-shop purchase multiplies the next price by: the
-    // remote "shop_next_doll_mult_z", or 1.5 when that is below 1.
-    static double GetPriceFactor();
+    // remote "shop_next_doll_mult_z", or 1.5 when that is below 1. Without
+    // remote values, the key's built-in default, 2.
+    static double GetPriceFactor(const IRemoteValues* remote);
     // The factor for a remote value.
     static double PriceFactorFor(double remoteValue) { return remoteValue < 1.0 ? 1.5 : remoteValue; }
-    // Where GetPriceFactor reads the remote value; without a source it uses
-    // the key's built-in default, 2. The source must outlive its use here.
-    static void SetRemoteValues(IRemoteRealValues* values);
 };
 
 // The doll levels (worksheet "Levels", key "Level").

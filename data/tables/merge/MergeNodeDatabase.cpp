@@ -1,5 +1,6 @@
 #include "data/tables/merge/MergeNodeDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -25,7 +26,7 @@ std::vector<MergeNodeVo> MergeNodeDatabase::Parse(const Worksheet& worksheet) {
             if (cell.column == "Category") {
                 row.category = TableParser::ParseMemberExact<EMergeCategory>(cell.text).value_or(EMergeCategory::Ghost);
             } else if (cell.column == "Type") {
-                row.type = TableParser::ParseWhole(cell.text);
+                row.type = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
             }
         });
     });

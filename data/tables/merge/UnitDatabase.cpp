@@ -1,5 +1,6 @@
 #include "data/tables/merge/UnitDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -23,7 +24,7 @@ std::vector<UnitVo> UnitDatabase::Parse(const Worksheet& worksheet) {
         row.id = c.cell->text;
         row.mergeNodeId = c.cell->text;
         ReadRowCells(c, [&row](const WorksheetCell& cell) {
-            if (cell.column == "BehaviourPauseRange") row.behaviourPauseRange = TableParser::ParseRange(cell.text);
+            if (cell.column == "BehaviourPauseRange") row.behaviourPauseRange = TableParser::ParseRangeIn(cell.text, 0.0, static_cast<double>(table_limits::kMaxSeconds));
         });
     });
 }

@@ -1,5 +1,6 @@
 #include "data/tables/shop/BoosterOffersDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -13,20 +14,22 @@ const BoosterOfferVo* BoosterOffersDatabase::GetBoosterOffer(int id) const {
 
 std::vector<BoosterOfferVo> BoosterOffersDatabase::Parse(const Worksheet& worksheet) {
     return ParseListTable<BoosterOfferVo>(worksheet, KeyColumn(), [](const auto& c, BoosterOfferVo& row) {
-        row.id = ReadKeyCell(c, [](std::string_view text) { return TableParser::ParseWhole(text); });
+        row.id = ReadKeyCell(
+            c, [](std::string_view text) { return TableParser::ParseWholeIn(text, 0, table_limits::kMaxAmount); });
         ReadRowCells(c, [&row](const WorksheetCell& cell) {
             if (cell.column == "Type") {
                 const auto type = TableParser::ParseMemberAnyCase<EBoosterType>(cell.text);
                 if (!type) throw CellFormatError("\"" + cell.text + "\" is not a member of EBoosterType");
                 row.type = *type;
             } else if (cell.column == "Value") {
-                row.value = static_cast<float>(TableParser::ParseReal(cell.text));
+                row.value = static_cast<float>(TableParser::ParseRealIn(cell.text, 0.0, table_limits::kMaxFactor));
             } else if (cell.column == "Time") {
-                row.time = static_cast<float>(TableParser::ParseReal(cell.text));
+                row.time = static_cast<float>(
+                    TableParser::ParseRealIn(cell.text, 0.0, static_cast<double>(table_limits::kMaxSeconds)));
             } else if (cell.column == "SpriteName") {
                 row.spriteName = cell.text;
             } else if (cell.column == "CrystalPrice") {
-                row.crystalPrice = TableParser::ParseWhole(cell.text);
+                row.crystalPrice = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
             }
         });
     });

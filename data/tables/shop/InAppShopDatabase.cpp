@@ -1,5 +1,6 @@
 #include "data/tables/shop/InAppShopDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -22,19 +23,19 @@ std::vector<InAppVo> InAppShopDatabase::Parse(const Worksheet& worksheet) {
             } else if (cell.column == "PurchaseType") {
                 row.purchaseType = cell.text;
             } else if (cell.column == "Price") {
-                row.price = TableParser::ParseWhole(cell.text);
+                row.price = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
             } else if (cell.column == "PriceType") {
                 row.priceType = TableParser::RequireMemberExact<EResourceType>(cell.text);
             } else if (cell.column == "Award") {
-                row.award = TableParser::ParseLargeNumber(cell.text);
+                row.award = TableParser::ParseLargeAmount(cell.text);
             } else if (cell.column == "AwardType") {
                 row.awardType = TableParser::RequireMemberExact<EResourceType>(cell.text);
             } else if (cell.column == "Params") {
                 for (const auto& [name, value] : TableParser::ParseParameters(cell.text)) {
                     if (name == "LevelOfUnit") {
-                        row.levelOfUnit = TableParser::ParseWhole(value);
+                        row.levelOfUnit = TableParser::ParseWholeIn(value, 1, table_limits::kMaxLevel);
                     } else if (name == "ForPeriodOfTime") {
-                        row.periodOfTime = TableParser::ParseWhole(value);
+                        row.periodOfTime = static_cast<int>(TableParser::ParseLongWholeIn(value, 0, table_limits::kMaxSeconds));
                     }
                 }
             }

@@ -1,5 +1,7 @@
 #include "data/tables/shop/TableItemsDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 #include "engine/text/NumberParse.h"
 
@@ -30,7 +32,7 @@ bool TableItemsVo::TryGetLevelPrice(int level, int& price) const {
 }
 
 int TableItemsVo::GetLevelPrice(int level, std::optional<int> defaultPrice) const {
-    if (level - 1 > MaxPriceLevel()) {
+    if (level > MaxPriceLevel() + 1) {
         if (defaultPrice) return *defaultPrice;
         level = MaxPriceLevel() + 1;
     }
@@ -67,7 +69,8 @@ HashMap<EBoosterType, BoosterLevels> TableItemsDatabase::ParseBoosters(std::stri
         for (const std::string& part : TableParser::ParsePlainList(values, '/')) {
             if (part.empty()) continue;
             const auto value = engine::text::ParseDouble(part, TableParser::Culture());
-            if (value) levels.levelValues.push_back(static_cast<float>(*value));
+            if (!value) continue;
+            levels.levelValues.push_back(static_cast<float>(TableParser::ParseRealIn(part, 0.0, table_limits::kMaxFactor)));
         }
         boosters.Add(*type, std::move(levels));
     }
@@ -78,7 +81,7 @@ std::vector<int> TableItemsDatabase::ParsePrices(std::string_view text) {
     std::vector<int> prices;
     for (const std::string& part : TableParser::ParseStringList(text, '/')) {
         const auto price = engine::text::ParseInt32(part, TableParser::Culture(), engine::text::NumberStyles::Integer);
-        if (price) prices.push_back(*price);
+        if (price) prices.push_back(TableParser::ParseWholeIn(part, 0, table_limits::kMaxAmount));
     }
     return prices;
 }
@@ -98,7 +101,7 @@ std::vector<TableItemsVo> TableItemsDatabase::Parse(const Worksheet& worksheet) 
             } else if (cell.column == "UpgradePrice") {
                 row.priceLevels = ParsePrices(cell.text);
             } else if (cell.column == "MaxLevel") {
-                row.maxLevel = TableParser::ParseWhole(cell.text);
+                row.maxLevel = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxLevel);
             } else if (cell.column == "Is open from start") {
                 row.isOpenedFromStart = TableParser::ParseFlag(cell.text);
             }

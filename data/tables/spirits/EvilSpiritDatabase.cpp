@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -37,19 +38,19 @@ std::vector<EvilSpiritVo> EvilSpiritDatabase::Parse(const Worksheet& worksheet) 
         ParseListTable<std::optional<EvilSpiritVo>>(worksheet, KeyColumn(), [](const auto& c, auto& slot) {
             EvilSpiritVo row;
             try {
-                row.id = TableParser::ParseWhole(c.cell->text);
+                row.id = TableParser::ParseWholeIn(c.cell->text, 0, table_limits::kMaxAmount);
             } catch (const CellFormatError&) {
                 return;  // not a row of spirits
             }
             ReadRowCells(c, [&row](const WorksheetCell& cell) {
                 if (cell.column == "MinUnitLevel") {
-                    row.minUnitLevel = TableParser::ParseWhole(cell.text);
+                    row.minUnitLevel = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxLevel);
                 } else if (cell.column == "TypeId") {
                     row.typeId = cell.text;
                 } else if (cell.column == "IsBossVersionEnabled") {
                     row.isBossVersionEnabled = TableParser::ParseFlag(cell.text);
                 } else if (cell.column == "BossChance") {
-                    row.bossChance = static_cast<float>(TableParser::ParsePercent(cell.text));
+                    row.bossChance = static_cast<float>(TableParser::ParsePercentIn(cell.text, 0.0, 100.0));
                 }
             });
             slot = row;

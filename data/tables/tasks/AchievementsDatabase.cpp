@@ -1,5 +1,6 @@
 #include "data/tables/tasks/AchievementsDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 #include "engine/text/Format.h"
 
@@ -38,15 +39,15 @@ std::vector<AchievementVo> AchievementsDatabase::Parse(const Worksheet& workshee
                 row.type =
                     TableParser::ParseMemberExact<EGameEventSignalType>(cell.text).value_or(EGameEventSignalType::None);
             } else if (cell.column == "Tier") {
-                row.tier = TableParser::ParseWhole(cell.text);
+                row.tier = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxLevel);
             } else if (cell.column == "NumOccurence") {
-                row.numOccurrences = TableParser::ParseWhole(cell.text);
+                row.numOccurrences = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
             } else if (cell.column == "SpriteId") {
                 row.sprite = defaultSprite_;
             } else if (cell.column == "DescriptionId") {
                 row.descriptionId = cell.text;
             } else if (cell.column == "CrystalAmount") {
-                row.crystalAmount = TableParser::ParseLongWhole(cell.text);
+                row.crystalAmount = TableParser::ParseLongWholeIn(cell.text, 0, table_limits::kMaxAmount);
             }
         });
     });

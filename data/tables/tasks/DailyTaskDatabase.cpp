@@ -1,5 +1,6 @@
 #include "data/tables/tasks/DailyTaskDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 #include "engine/log/Log.h"
 
@@ -24,26 +25,26 @@ void ReadTaskParams(std::string_view text, DailyTaskVo& task) {
         if (name == "IsStaticLevel") {
             task.isStaticLevel = TableParser::ParseFlag(value);
         } else if (name == "TargetCount") {
-            task.targetCount = TableParser::ParseWhole(value);
+            task.targetCount = TableParser::ParseWholeIn(value, 0, table_limits::kMaxAmount);
         } else if (name == "UnitLevelRange") {
             const auto bounds = TableParser::ParsePlainList(value, ',');
             if (bounds.size() < 2) throw CellFormatError("UnitLevelRange \"" + value + "\" is not min,max");
-            task.unitLevelRangeMin = TableParser::ParseWhole(bounds[0]);
-            task.unitLevelRangeMax = TableParser::ParseWhole(bounds[1]);
+            task.unitLevelRangeMin = TableParser::ParseWholeIn(bounds[0], 0, table_limits::kMaxLevel);
+            task.unitLevelRangeMax = TableParser::ParseWholeIn(bounds[1], 0, table_limits::kMaxLevel);
         } else if (name == "GoldReward") {
-            task.goldReward = TableParser::ExponentialParseToLargeNumber(value);
+            task.goldReward = TableParser::ExponentialParseToLargeAmount(value);
         } else if (name == "IsLevelRangeMode") {
             task.isLevelRangeMode = TableParser::ParseFlag(value);
         } else if (name == "IncomeTimeGoldReward") {
-            task.incomeTimeGoldReward = TableParser::ParseWhole(value);
+            task.incomeTimeGoldReward = static_cast<int>(TableParser::ParseLongWholeIn(value, 0, table_limits::kMaxSeconds));
         } else if (name == "UnitLevel") {
-            task.unitLevel = TableParser::ParseWhole(value);
+            task.unitLevel = TableParser::ParseWholeIn(value, 0, table_limits::kMaxLevel);
         } else if (name == "TargetBigValue") {
-            task.targetBigValue = TableParser::ExponentialParseToLargeNumber(value);
+            task.targetBigValue = TableParser::ExponentialParseToLargeAmount(value);
         } else if (name == "IsUnitIcon") {
             task.isUnitIcon = TableParser::ParseFlag(value);
         } else if (name == "CrystalReward") {
-            task.crystalReward = TableParser::ParseWhole(value);
+            task.crystalReward = TableParser::ParseWholeIn(value, 0, table_limits::kMaxAmount);
         }
     }
 }
@@ -72,7 +73,8 @@ const DailyTaskVo* DailyTaskDatabase::GetRandomTask(engine::IRandom& random) con
 
 std::vector<DailyTaskVo> DailyTaskDatabase::Parse(const Worksheet& worksheet) {
     return ParseListTable<DailyTaskVo>(worksheet, KeyColumn(), [](const auto& c, DailyTaskVo& row) {
-        row.id = ReadKeyCell(c, [](std::string_view text) { return TableParser::ParseWhole(text); });
+        row.id = ReadKeyCell(
+            c, [](std::string_view text) { return TableParser::ParseWholeIn(text, 0, table_limits::kMaxAmount); });
         ReadRowCells(c, [&row](const WorksheetCell& cell) {
             if (cell.column == "SpriteId") {
                 row.spriteId = cell.text;
@@ -81,7 +83,7 @@ std::vector<DailyTaskVo> DailyTaskDatabase::Parse(const Worksheet& worksheet) {
             } else if (cell.column == "TaskParams") {
                 ReadTaskParams(cell.text, row);
             } else if (cell.column == "Chance") {
-                row.chance = static_cast<float>(TableParser::ParseReal(cell.text));
+                row.chance = static_cast<float>(TableParser::ParseRealIn(cell.text, 0.0, table_limits::kMaxFactor));
             }
         });
     });

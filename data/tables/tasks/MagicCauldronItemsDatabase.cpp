@@ -1,5 +1,6 @@
 #include "data/tables/tasks/MagicCauldronItemsDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 #include "engine/log/Log.h"
 
@@ -20,11 +21,16 @@ std::vector<MagicCauldronItemVo> MagicCauldronItemsDatabase::Parse(const Workshe
             if (cell.column == "RewardType") {
                 row.type = TableParser::ParseMemberExact<ERewardType>(cell.text).value_or(ERewardType::None);
             } else if (cell.column == "MaxAmount") {
-                row.maxAmount = TableParser::ParseWhole(cell.text);
+                row.maxAmount = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
             } else if (cell.column == "MinAmount") {
-                row.minAmount = TableParser::ParseWhole(cell.text);
+                row.minAmount = TableParser::ParseWholeIn(cell.text, 0, table_limits::kMaxAmount);
             }
         });
+        if (row.minAmount > row.maxAmount) {
+            throw TableError(c.ss->Source(), c.cell->Position(), c.cell->column,
+                             "the reward \"" + row.id + "\" has a MinAmount of " + std::to_string(row.minAmount) +
+                                 " above its MaxAmount of " + std::to_string(row.maxAmount));
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "data/tables/tasks/NotificationsDatabase.h"
 
+#include "data/tables/core/TableLimits.h"
 #include "data/tables/core/TableParser.h"
 
 namespace game {
@@ -13,7 +14,8 @@ const NotificationVo* NotificationsDatabase::GetNotification(int id) const {
 
 std::vector<NotificationVo> NotificationsDatabase::Parse(const Worksheet& worksheet) {
     return ParseListTable<NotificationVo>(worksheet, KeyColumn(), [](const auto& c, NotificationVo& row) {
-        row.id = ReadKeyCell(c, [](std::string_view text) { return TableParser::ParseWhole(text); });
+        row.id = ReadKeyCell(
+            c, [](std::string_view text) { return TableParser::ParseWholeIn(text, 0, table_limits::kMaxAmount); });
         ReadRowCells(c, [&row](const WorksheetCell& cell) {
             if (cell.column == "Name") {
                 row.name = cell.text;

@@ -1,10 +1,14 @@
 #include "economy/energy/ui/EnergyStatusBall.h"
 
+#include "engine/di/Container.h"
+
 namespace game {
 
 EnergyStatusBall::EnergyStatusBall(std::string name) : Object(std::move(name)) {}
 
 EnergyStatusBall::~EnergyStatusBall() = default;
+
+void EnergyStatusBall::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void EnergyStatusBall::Construct(PlayerEnergy& playerEnergy) { energy_ = playerEnergy.GetHandle<PlayerEnergy>(); }
 

@@ -9,7 +9,6 @@
 #include "engine/animator/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/ConnectionGroup.h"
 
 namespace game {
@@ -24,7 +23,8 @@ public:
     explicit EnergyStatusBall(std::string name = "EnergyStatusBall");
     ~EnergyStatusBall() override;
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     void Construct(PlayerEnergy& playerEnergy);
 
     // The mark's animator; one with a "Show" bool is made when none is set.

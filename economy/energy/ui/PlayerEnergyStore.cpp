@@ -7,7 +7,7 @@
 #include "economy/goods/CrystalResource.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/goods/ReceiveEnergyAmount.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/log/Log.h"

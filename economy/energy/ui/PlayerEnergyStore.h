@@ -6,7 +6,7 @@
 #include "economy/energy/IPlayerEnergyStoreWindow.h"
 #include "economy/energy/PlayerEnergy.h"
 #include "economy/goods/GameResourceService.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/wallet/WalletService.h"
 #include "foundation/sound/GameSounds.h"
 #include "economy/links/IAdsShow.h"

@@ -3,13 +3,12 @@
 #include "data/localization/LocalizationDatabase.h"
 #include "economy/energy/ui/PlayerEnergyStore.h"
 #include "economy/offline/ui/EconomyWindowLook.h"
-#include "engine/art/ArtIds.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
 namespace ui = engine::ui;
 
 PlayerEnergyStoreView& PlayerEnergyStoreView::Build(PlayerEnergyStore& store, const art::SpriteLibrary* library,

@@ -1,6 +1,7 @@
 #include "economy/goods/art/GoodsArt.h"
 
 #include "engine/art/StrokeFont.h"
+#include "shell/art/PaintKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,19 +12,10 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::art::Hsv;
-using engine::art::Painter;
-using engine::art::Shade;
-using engine::art::Shape;
-using engine::art::VerticalGradient;
-using engine::art::WithAlpha;
-using namespace engine::art::shapes;
+using namespace paint_kit;
 
 // Every icon is drawn on a 128-pixel square and scaled to its size.
 constexpr float kUnit = 128.0f;
-const Color kWhite{1, 1, 1, 1};
-const Color kInk{0.16f, 0.1f, 0.18f, 1};
 
 void Shadow(Painter& p, float width = 46) { p.Fill(Ellipse({64, 118}, width, 7), Color{0.1f, 0.05f, 0.15f, 0.3f}); }
 

@@ -2,7 +2,7 @@
 
 #include "data/remote/RemoteConfigConst.h"
 #include "economy/level/PlayerLevelService.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "engine/log/Log.h"
 #include "foundation/signals/ProgressSignals.h"

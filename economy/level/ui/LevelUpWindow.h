@@ -4,7 +4,7 @@
 #include "economy/level/ILevelUpWindow.h"
 #include "economy/level/PlayerLevelService.h"
 #include "economy/links/IAdsShow.h"
-#include "economy/remote/IRemoteValues.h"
+#include "data/remote/IRemoteValues.h"
 #include "foundation/sound/GameSounds.h"
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"

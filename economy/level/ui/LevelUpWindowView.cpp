@@ -4,13 +4,12 @@
 #include "economy/level/LevelBonusDto.h"
 #include "economy/level/ui/LevelUpWindow.h"
 #include "economy/offline/ui/EconomyWindowLook.h"
-#include "engine/art/ArtIds.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
 namespace ui = engine::ui;
 
 namespace {

@@ -1,14 +1,13 @@
 #include "economy/offline/ui/EconomyWindowLook.h"
 
-#include "engine/art/ArtIds.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 
 namespace game::economy_look {
 
 using namespace shell_ui;
-namespace art = engine::art;
 namespace ui = engine::ui;
 
 PopupFrame AddPopupFrame(ui::Canvas& view, const art::SpriteLibrary* library, float width, float height,

@@ -2,7 +2,7 @@
 
 #include "economy/offline/OfflineIncome.h"
 #include "economy/offline/ui/EconomyWindowLook.h"
-#include "engine/art/ArtIds.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
 namespace ui = engine::ui;
 
 OfflineIncomeView& OfflineIncomeView::Build(OfflineIncome& window, const art::SpriteLibrary* library) {

@@ -1,5 +1,6 @@
 #include "economy/shop/ui/NoticePopupViews.h"
 
+#include "economy/art/CellArt.h"
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "economy/shop/NoPlaceOnFieldPopup.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
@@ -7,27 +8,22 @@
 #include "economy/shop/ReceiveUnitPopup.h"
 #include "economy/shop/ResourcePurchasePopup.h"
 #include "economy/shop/UnitUnlockPanel.h"
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
+#include "engine/di/Container.h"
 #include "foundation/sound/GameSounds.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
+using namespace window_view;
 namespace ui = engine::ui;
 
-void NoticePopupView::Construct(GameSounds* sounds) { sounds_ = sounds; }
+void NoticePopupView::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
-void NoticePopupView::OnClick(ui::Button& button, std::function<void()> action) {
-    connections_.push_back(button.OnClick().Subscribe([this, action = std::move(action)] {
-        if (sounds_ != nullptr) {
-            if (SoundSource* click = sounds_->Find(GameSounds::Click)) click->Play(this);
-        }
-        if (action) action();
-    }));
-}
+void NoticePopupView::Construct(GameSounds* sounds) { SetClickSounds(sounds); }
 
 void NoticePopupView::Update(const engine::FrameTime&) {
     if (refresh_) refresh_();
@@ -54,29 +50,22 @@ Frame AddFrame(engine::Object& window, const art::SpriteLibrary& library, float 
     const art::SpriteLibrary* lib = &library;
     auto& view = window.AddChild<NoticePopupView>();
     view.SetSortingOrder(sortingOrder);
-    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.62f}, "Dim");
-    dim.Stretch();
-    dim.SetRaycastTarget(true);
-    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
-    panel.Place({0.5f, 0.5f}, {0, 0}, {880, height});
-    panel.SetRaycastTarget(true);
-    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, -44}, {620, 130}, {0.5f, 0});
+    AddDim(view, lib, {0.08f, 0.02f, 0.12f, 0.62f});
+    auto& panel = AddPanel(view, lib, {0, 0}, {880, height});
+    auto& header = AddPanelHeader(panel, lib, 620, -44);
     ui::Text& title = titleKey.empty()
                           ? AddText(header, "", 56, kLight, ui::HorizontalAlignment::Center, "Title")
                           : AddLocalizedText(header, titleKey, 56, kLight, ui::HorizontalAlignment::Center, "Title");
     title.Stretch(20, 0, 20, 0);
     title.SetAutoSize(34);
     title.SetBold(true);
-    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
+    title.SetOutline(kTitleOutline, 5);
     return {&view, &panel, &title};
 }
 
 // The red close button in the panel's top-right corner.
 ui::Button& AddClose(Frame& frame, const art::SpriteLibrary& library, std::function<void()> action) {
-    auto& close = AddButton(*frame.panel, &library, "Red", "", 0, "Close");
-    close.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
-    AddImage(close, &library, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
+    auto& close = AddCloseButton(*frame.panel, &library);
     frame.view->OnClick(close, std::move(action));
     return close;
 }

@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/di/Injectable.h"
-#include "engine/signal/Connection.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "shell/windows/view/WindowView.h"
 
 namespace engine::art {
 class SpriteLibrary;
@@ -28,16 +25,15 @@ class UnitUnlockPanel;
 // picture, a message and its buttons. It is a child of its window, so it
 // shows while the window is open; it follows the window's state each frame
 // and clicks its buttons with the game's click sound.
-class NoticePopupView : public engine::ui::Canvas {
+class NoticePopupView : public WindowView {
 public:
-    explicit NoticePopupView(std::string name = "NoticePopupView") : engine::ui::Canvas(std::move(name)) {}
+    explicit NoticePopupView(std::string name = "NoticePopupView") : WindowView(std::move(name)) {}
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the game's sounds; without them the buttons click silently.
     void Construct(GameSounds* sounds);
 
-    // Runs the action on every click of the button, after the click sound.
-    void OnClick(engine::ui::Button& button, std::function<void()> action);
     // Runs every frame while the popup shows, to follow its window.
     void SetRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
 
@@ -45,9 +41,7 @@ protected:
     void Update(const engine::FrameTime& time) override;
 
 private:
-    GameSounds* sounds_ = nullptr;
     std::function<void()> refresh_;
-    std::vector<engine::Connection> connections_;
 };
 
 // Builders of the views of the shop's notice popups and doll popups.

@@ -1,23 +1,25 @@
 #include "economy/shop/ui/ShopPopupView.h"
 
+#include "economy/art/BoxArt.h"
 #include "economy/shop/ShopPopup.h"
 #include "economy/shop/UnitShop.h"
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
+#include "engine/di/Container.h"
 #include "foundation/sound/GameSounds.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
+using namespace window_view;
 namespace ui = engine::ui;
 
 namespace {
 
 constexpr int kRowSlots = 12;
 constexpr float kRowHeight = 100.0f;
-constexpr engine::Color kMuted{0.45f, 0.36f, 0.55f, 1};
 
 // The empty state of a tab whose offers are not in the game yet.
 engine::Object& AddEmptyTab(ui::Image& panel, const art::SpriteLibrary& library, const char* key, std::string_view icon,
@@ -41,21 +43,8 @@ ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art:
     view.art_ = &library;
     const art::SpriteLibrary* lib = &library;
 
-    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.6f}, "Dim");
-    dim.Stretch();
-    dim.SetRaycastTarget(true);
-    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
-    panel.Place({0.5f, 0.5f}, {0, 20}, {1000, 1640});
-    panel.SetRaycastTarget(true);
-    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, -40}, {620, 130}, {0.5f, 0});
-    auto& title = AddLocalizedText(header, "ShopWindowCaption", 64, kLight, ui::HorizontalAlignment::Center, "Title");
-    title.Stretch();
-    title.SetBold(true);
-    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
-    auto& close = AddButton(panel, lib, "Red", "", 0, "Close");
-    close.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
-    AddImage(close, lib, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
+    auto& panel = *AddPopupFrame(view, lib, {{0, 20}, {1000, 1640}, 620, "ShopWindowCaption", 64}).panel;
+    auto& close = AddCloseButton(panel, lib);
 
     const std::string tabIcons[] = {art::BoxSpriteId("Shop"), std::string(art::kCrystalIcon), std::string(art::kGoldIcon)};
     for (int i = 0; i < 3; ++i) {
@@ -128,15 +117,6 @@ ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art:
     return view;
 }
 
-void ShopPopupView::OnClick(ui::Button& button, std::function<void()> action) {
-    connections_.push_back(button.OnClick().Subscribe([this, action = std::move(action)] {
-        if (sounds_ != nullptr) {
-            if (SoundSource* click = sounds_->Find(GameSounds::Click)) click->Play(this);
-        }
-        if (action) action();
-    }));
-}
-
 void ShopPopupView::Update(const engine::FrameTime&) {
     // The wallet changes under an open shop (income): the price buttons follow.
     Redraw();
@@ -185,5 +165,7 @@ void ShopPopupView::Redraw() {
         if (auto* t = row.price.Get()) t->SetText(item.PriceText());
     }
 }
+
+void ShopPopupView::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 }  // namespace game

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/di/Injectable.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/windows/view/WindowView.h"
 
 namespace engine::art {
 class SpriteLibrary;
@@ -27,16 +26,17 @@ class UnitShop;
 // that turns grey when the wallet does not reach), the empty states of the
 // in-app and goods tabs, the gift button and the close button. It is a
 // child of the window and redraws when the window or the doll shop changes.
-class ShopPopupView : public engine::ui::Canvas {
+class ShopPopupView : public WindowView {
 public:
-    explicit ShopPopupView(std::string name = "ShopPopupView") : engine::ui::Canvas(std::move(name)) {}
+    explicit ShopPopupView(std::string name = "ShopPopupView") : WindowView(std::move(name)) {}
 
     // Builds the view under the window and wires its buttons to it.
     static ShopPopupView& Build(ShopPopup& shop, UnitShop& units, const engine::art::SpriteLibrary& art);
 
-    POPPET_INJECTABLE()
+    // Hands the object its collaborators from the container (see Construct).
+    void InjectDependencies(engine::di::Container& container) override;
     // Takes the game's sounds; without them the tabs and buttons click silently.
-    void Construct(GameSounds* sounds) { sounds_ = sounds; }
+    void Construct(GameSounds* sounds) { SetClickSounds(sounds); }
 
 protected:
     void Update(const engine::FrameTime& time) override;
@@ -57,10 +57,7 @@ private:
     };
 
     void Redraw();
-    // Runs the action on every click of the button, after the click sound.
-    void OnClick(engine::ui::Button& button, std::function<void()> action);
 
-    GameSounds* sounds_ = nullptr;
     ShopPopup* shop_ = nullptr;
     UnitShop* units_ = nullptr;
     const engine::art::SpriteLibrary* art_ = nullptr;
@@ -70,7 +67,6 @@ private:
     engine::Handle<engine::Object> inAppContent_;
     engine::Handle<engine::Object> goodsContent_;
     engine::Handle<engine::ui::Button> gift_;
-    std::vector<engine::Connection> connections_;
     bool dirty_ = true;
 };
 

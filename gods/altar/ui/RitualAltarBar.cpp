@@ -1,7 +1,11 @@
 #include "gods/altar/ui/RitualAltarBar.h"
 
-#include "field/hud/IBottomBarTutorials.h"
+#include "data/localization/LocalizationDatabase.h"
+#include "economy/goods/GameResourceService.h"
+#include "engine/signal/SignalBus.h"
+#include "foundation/signals/LanguageChangedSignal.h"
 #include "gods/altar/AltarTexts.h"
+#include "gods/altar/IAltarTutorial.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/windows/WindowManager.h"
@@ -13,11 +17,21 @@ RitualAltarBar::RitualAltarBar() : engine::Object("RitualAltarBar") {}
 void RitualAltarBar::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void RitualAltarBar::Construct(RitualAltarService& altar, RitualAltarPopup& popup, WindowManager& windowManager,
-                               IBottomBarTutorials* tutorials, SaveDataService* saveDataService) {
+                               IAltarTutorial* tutorials, SaveDataService* saveDataService,
+                               GameResourceService* goods, LocalizationDatabase* localization,
+                               engine::SignalBus* signalBus) {
     altar_ = &altar;
     popup_ = &popup;
     windows_ = &windowManager;
     tutorials_ = tutorials;
+    goods_ = goods;
+    localization_ = localization;
+    if (signalBus != nullptr) {
+        connections_ += signalBus->Subscribe<LanguageChangedSignal>([this](const LanguageChangedSignal&) {
+            ++textsVersion_;
+            Changed.Invoke();
+        });
+    }
     if (saveDataService != nullptr) saveDataService->AddInitializer(ELoadStep::RitualAltarBar, *this);
     connections_ += windowManager.OnUnderlayWindowOpened.Subscribe([this](window_module::IWindow&, int count) {
         if (count > 0) Close();
@@ -77,6 +91,32 @@ std::string RitualAltarBar::TimerText() const {
     const RitualAltarService::OrderPtr order = CurrentOrder();
     if (order == nullptr || order->State() != EAltarOrderState::Running) return {};
     return FormatStripTimer(std::max(0, order->GetTimeLeftSec()));
+}
+
+bool RitualAltarBar::TutorialPreviewShown() const {
+    const bool tutorialDone = tutorials_ == nullptr || tutorials_->IsAltarCompleted();
+    return !tutorialDone && RegularPreviewShown();
+}
+
+std::string RitualAltarBar::TutorialPreviewText() const {
+    const RitualAltarService::OrderPtr& order = altar_->RegularOrder();
+    if (order == nullptr || order->IsStarted()) return {};
+    std::vector<bool> has;
+    for (const Good& good : order->GetOrder()) {
+        const GameResource resource = goods_ != nullptr ? goods_->ConvertGoodToResource(good) : nullptr;
+        has.push_back(resource != nullptr && goods_->HasResource(*resource));
+    }
+    return TutorialOrderText(order->GetOrder(), has, [this](std::string_view key) {
+        return localization_ != nullptr ? localization_->GetTextInCurrentLocale(key) : std::string(key);
+    });
+}
+
+std::string_view RitualAltarBar::SkipLabelKey() const { return popup_->SkipLabelKey(); }
+
+int RitualAltarBar::SkipCrystals() const {
+    const RitualAltarService::OrderPtr order = CurrentOrder();
+    if (order == nullptr) return 0;
+    return popup_->SkipCrystals(order == altar_->SpecialOrder());
 }
 
 void RitualAltarBar::OpenAltar() {

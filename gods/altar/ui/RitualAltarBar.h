@@ -7,10 +7,13 @@
 #include "gods/altar/RitualAltarService.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
-class IBottomBarTutorials;
+class GameResourceService;
+class IAltarTutorial;
+class LocalizationDatabase;
 class RitualAltarPopup;
 class SaveDataService;
 class WindowManager;
@@ -28,7 +31,8 @@ public:
 
     void InjectDependencies(engine::di::Container& container) override;
     void Construct(RitualAltarService& altar, RitualAltarPopup& popup, WindowManager& windowManager,
-                   IBottomBarTutorials* tutorials, SaveDataService* saveDataService);
+                   IAltarTutorial* tutorials, SaveDataService* saveDataService, GameResourceService* goods,
+                   LocalizationDatabase* localization, engine::SignalBus* signalBus);
 
     // The end of loading: hides the strip unless it should show.
     void Initialize();
@@ -44,6 +48,17 @@ public:
     bool RegularPreviewShown() const;
     bool SpecialPreviewShown() const;
     std::string TimerText() const;
+    // Until the altar tutorial is done, the regular order is also told in
+    // words: one line per doll and skulls it asks, each led by a tick when
+    // the player has it and a cross when not.
+    bool TutorialPreviewShown() const;
+    std::string TutorialPreviewText() const;
+    // Bumped whenever a language change asks the texts to be shown again.
+    int TextsVersion() const { return textsVersion_; }
+    // The skip button: the bonus text (the free bonus once ads are bought
+    // off), or crystals at this price.
+    std::string_view SkipLabelKey() const;
+    int SkipCrystals() const;
 
     // Taps: the altar button and the previews open the altar window.
     void OpenAltar();
@@ -59,7 +74,10 @@ private:
     RitualAltarService* altar_ = nullptr;
     RitualAltarPopup* popup_ = nullptr;
     WindowManager* windows_ = nullptr;
-    IBottomBarTutorials* tutorials_ = nullptr;
+    IAltarTutorial* tutorials_ = nullptr;
+    GameResourceService* goods_ = nullptr;
+    LocalizationDatabase* localization_ = nullptr;
+    int textsVersion_ = 0;
     bool visible_ = true;
     bool blocked_ = false;
     engine::ConnectionGroup connections_;

@@ -1,6 +1,7 @@
 #include "gods/altar/ui/RitualAltarBarView.h"
 
-#include "engine/art/ArtIds.h"
+#include "economy/goods/GameResourceService.h"
+#include "data/localization/LocalizeUi.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Scene.h"
 #include "gods/MetaGameService.h"
@@ -8,7 +9,7 @@
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualGoodPresenter.h"
 #include "gods/ui/art/GodArt.h"
-#include "economy/goods/GameResourceService.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 
 #include <cmath>
@@ -16,7 +17,6 @@
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
 namespace ui = engine::ui;
 
 namespace {
@@ -75,6 +75,15 @@ RitualAltarBarView& RitualAltarBarView::Build(engine::Scene& scene, RitualAltarB
         view.previews_[static_cast<std::size_t>(i)] = preview;
     }
 
+    // Until the altar tutorial is done the special order waits unseen, and
+    // its place tells the regular order in words.
+    auto& tutorialPreview = AddText(orders, "", 34, kLight, ui::HorizontalAlignment::Left, "TutorialPreview");
+    tutorialPreview.Place({0, 0.5f}, {440, 0}, {410, 140}, {0, 0.5f});
+    tutorialPreview.SetWordWrap(true);
+    tutorialPreview.SetAutoSize(22);
+    tutorialPreview.SetSpriteAsset(library.Asset(art::kChecksSpriteAsset));
+    view.tutorialPreview_ = tutorialPreview.GetHandle<ui::Text>();
+
     auto& timerView = root.AddChild<ui::RectTransform>("Timer");
     timerView.Place({0, 0}, {170, 0}, {860, 160}, {0, 0});
     view.timerView_ = timerView.GetHandle();
@@ -87,11 +96,19 @@ RitualAltarBarView& RitualAltarBarView::Build(engine::Scene& scene, RitualAltarB
     view.timer_ = timer.GetHandle<ui::Text>();
     auto& skip = AddButton(timerView, lib, "Orange", "", 0, "Skip");
     skip.Place({1, 0.5f}, {-14, 0}, {300, 120}, {1, 0.5f});
-    AddImage(skip, lib, art::kAdIcon, {1, 1, 1, 1}, "Icon").Place({0, 0.5f}, {18, 0}, {70, 70}, {0, 0.5f});
-    auto& skipText = AddLocalizedText(skip, "RitualAltarButtonBonus", 40, kLight, ui::HorizontalAlignment::Left, "Text");
-    skipText.Place({0, 0}, {100, 0}, {190, 120}, {0, 0});
+    auto& skipIcon = AddImage(skip, lib, art::kAdIcon, {1, 1, 1, 1}, "Icon");
+    skipIcon.Place({0, 0.5f}, {18, 0}, {70, 70}, {0, 0.5f});
+    auto& skipPrice = AddText(skip, "", 44, kLight, ui::HorizontalAlignment::Left, "Price");
+    skipPrice.Place({0, 0}, {100, 0}, {190, 120}, {0, 0});
+    skipPrice.SetBold(true);
+    auto& skipText = AddText(skip, "", 40, kLight, ui::HorizontalAlignment::Left, "Text");
+    skipText.Place({0, 0}, {96, 0}, {196, 120}, {0, 0});
     skipText.SetBold(true);
+    skipText.SetAutoSize(22);
     view.skip_ = skip.GetHandle<ui::Button>();
+    view.skipIcon_ = skipIcon.GetHandle<ui::Image>();
+    view.skipPrice_ = skipPrice.GetHandle<ui::Text>();
+    view.skipLabel_ = Localize(skipText, "RitualAltarButtonBonus").GetHandle<LocalizeUi>();
 
     auto& rewardView = root.AddChild<ui::RectTransform>("Reward");
     rewardView.Place({0, 0}, {170, 0}, {860, 160}, {0, 0});
@@ -102,7 +119,7 @@ RitualAltarBarView& RitualAltarBarView::Build(engine::Scene& scene, RitualAltarB
         tile.Build(lib, kTile);
         view.rewards_[static_cast<std::size_t>(t)] = tile.GetHandle<RitualGoodPresenter>();
     }
-    auto& collect = AddButton(rewardView, lib, "Yellow", "OK", 48, "Collect");
+    auto& collect = AddLocalizedButton(rewardView, lib, "Yellow", "RitualAltarButtonCollect", 46, "Collect");
     collect.Place({1, 0.5f}, {-14, 0}, {300, 120}, {1, 0.5f});
 
     RitualAltarBar* model = &bar;
@@ -139,6 +156,9 @@ void RitualAltarBarView::Redraw() {
     SetShown(timerView_, view == RitualAltarBar::EViewType::TIMER);
     SetShown(rewardView_, view == RitualAltarBar::EViewType::REWARD);
     if (view == RitualAltarBar::EViewType::ORDER) {
+        const bool tutorialShown = bar.TutorialPreviewShown();
+        SetShown(tutorialPreview_, tutorialShown);
+        if (!tutorialShown) tutorialOrder_ = nullptr;
         for (int i = 0; i < 2; ++i) {
             Preview& preview = previews_[static_cast<std::size_t>(i)];
             const bool shown = i == 0 ? bar.RegularPreviewShown() : bar.SpecialPreviewShown();
@@ -179,9 +199,42 @@ void RitualAltarBarView::Redraw() {
             }
             if (auto* text = preview.levels.Get()) text->SetText("+" + std::to_string(levels));
         }
+        if (tutorialShown) {
+            // Written again only when the order, what is held or the language changed.
+            const Preview& regular = previews_[0];
+            unsigned has = 0;
+            for (std::size_t t = 0; t < regular.resources.size(); ++t) {
+                if (regular.resources[t] && goods_->HasResource(*regular.resources[t])) has |= 1u << t;
+            }
+            const void* order = altar.RegularOrder().get();
+            if (order != tutorialOrder_ || has != tutorialHas_ || bar.TextsVersion() != tutorialTextsVersion_) {
+                tutorialOrder_ = order;
+                tutorialHas_ = has;
+                tutorialTextsVersion_ = bar.TextsVersion();
+                if (auto* text = tutorialPreview_.Get()) text->SetText(bar.TutorialPreviewText());
+            }
+        }
     } else if (view == RitualAltarBar::EViewType::TIMER) {
         if (auto* text = timer_.Get()) text->SetText(bar.TimerText());
         SetShown(skip_, !altar.IsPremium());
+        const int crystals = bar.SkipCrystals() > 0 ? bar.SkipCrystals() : -1;
+        const std::string_view key = crystals >= 0 ? std::string_view() : bar.SkipLabelKey();
+        if (crystals != shownSkipCrystals_ || key != shownSkipKey_) {
+            shownSkipCrystals_ = crystals;
+            shownSkipKey_ = key;
+            if (auto* icon = skipIcon_.Get()) icon->SetSprite(Sprite(art_, crystals >= 0 ? art::kCrystalIcon : art::kAdIcon));
+            if (auto* t = skipPrice_.Get()) {
+                t->SetActive(crystals >= 0);
+                t->SetText(crystals >= 0 ? std::to_string(crystals) : std::string());
+            }
+            if (auto* label = skipLabel_.Get()) {
+                if (auto* text = label->text.Get()) text->SetActive(crystals < 0);
+                if (crystals < 0) {
+                    label->fieldName = std::string(key);
+                    label->UpdateTranslate();
+                }
+            }
+        }
     } else {
         const RitualAltarService::OrderPtr order = bar.CurrentOrder();
         std::vector<Good> goods = order->GetReward();

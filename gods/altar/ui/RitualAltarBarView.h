@@ -18,6 +18,7 @@ class SpriteLibrary;
 namespace game {
 
 class GameResourceService;
+class LocalizeUi;
 class MetaGameService;
 class RitualAltarBar;
 class RitualGoodPresenter;
@@ -65,6 +66,17 @@ private:
     engine::Handle<engine::Object> timerView_;
     engine::Handle<engine::ui::Text> timer_;
     engine::Handle<engine::ui::Button> skip_;
+    engine::Handle<engine::ui::Image> skipIcon_;
+    engine::Handle<engine::ui::Text> skipPrice_;
+    engine::Handle<LocalizeUi> skipLabel_;
+    std::string_view shownSkipKey_;
+    int shownSkipCrystals_ = -2;
+    // The regular order told in words until the altar tutorial is done, and
+    // what its text was made from.
+    engine::Handle<engine::ui::Text> tutorialPreview_;
+    const void* tutorialOrder_ = nullptr;
+    unsigned tutorialHas_ = 0;
+    int tutorialTextsVersion_ = -1;
     engine::Handle<engine::Object> rewardView_;
     std::array<engine::Handle<RitualGoodPresenter>, 4> rewards_;
     std::vector<engine::Connection> connections_;

@@ -1,19 +1,28 @@
 #include "gods/altar/ui/RitualAltarPopup.h"
 
+#include "data/localization/LocalizationDatabase.h"
 #include "data/tables/enums/EResourceType.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/goods/GoldResource.h"
+#include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "economy/skulls/SkullsService.h"
 #include "economy/wallet/WalletService.h"
 #include "field/hud/IGodBookWindow.h"
+#include "foundation/signals/LanguageChangedSignal.h"
 #include "foundation/signals/WindowSignals.h"
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/AltarPurchaseSignals.h"
+#include "gods/altar/AltarSkipButton.h"
+#include "gods/altar/AltarTexts.h"
 #include "gods/altar/IAltarField.h"
+#include "gods/altar/IAltarGuide.h"
+#include "gods/altar/IAltarPlatform.h"
+#include "gods/altar/IAltarTutorial.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
+#include "gods/ui/MetaGameWindow.h"
 #include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "shell/settings/MergeSettings.h"
 #include "engine/signal/SignalBus.h"
@@ -44,7 +53,10 @@ void RitualAltarPopup::Construct(WindowManager& windowManager, RitualAltarServic
                                  WalletService& wallet, SkullsService& skulls, GameResourceService& goods,
                                  IAltarField& field, RitualFinishPopup& finishPopup, const MergeSettings* mergeSettings,
                                  NotEnoughResourcesPopup* notEnough, GameSounds* sounds,
-                                 IGodBookWindow* godBook) {
+                                 IGodBookWindow* godBook, MetaGameWindow* godWindow, IAltarGuide* guide,
+                                 IAltarPlatform* platform, IAltarTutorial* tutorial,
+                                 MessageAboutTheLoadOfAdsPopup* adLoading,
+                                 const LocalizationDatabase* localization) {
     windows_ = &windowManager;
     altar_ = &altar;
     gods_ = &gods;
@@ -57,8 +69,20 @@ void RitualAltarPopup::Construct(WindowManager& windowManager, RitualAltarServic
     notEnough_ = notEnough;
     sounds_ = sounds;
     godBook_ = godBook;
+    godWindow_ = godWindow;
+    guide_ = guide;
+    platform_ = platform;
+    tutorial_ = tutorial;
+    adLoading_ = adLoading;
+    localization_ = localization;
     windowManager.RegisterCreatedWindow(*this);
     auto changed = [this] { Changed.Invoke(); };
+    if (_signalBus != nullptr) {
+        connections_ += _signalBus->Subscribe<LanguageChangedSignal>([this](const LanguageChangedSignal&) {
+            ++textsVersion_;
+            Changed.Invoke();
+        });
+    }
     connections_ += altar.OnDataChanged.Subscribe(changed);
     connections_ += altar.OnPremiumEnabled.Subscribe(changed);
     connections_ += altar.OnCurrentGodnessChanged.Subscribe([changed](int) { changed(); });
@@ -81,14 +105,68 @@ void RitualAltarPopup::Show() {
 }
 
 void RitualAltarPopup::BackClick() {
+    if (!nonOrderInteractable_) return;
     Play(GameSounds::Click);
     Close(true);
 }
 
 void RitualAltarPopup::AlmanacClick() {
+    if (!nonOrderInteractable_) return;
     Play(GameSounds::Click);
     Close(true);
     if (godBook_ != nullptr) godBook_->Show(0);
+}
+
+std::string RitualAltarPopup::CounterText() const {
+    const auto [done, needed] = RitualCounter();
+    if (needed <= 0) return {};
+    const std::string header = localization_ != nullptr
+                                   ? localization_->GetTextInCurrentLocale("RitualAltarNumberOfRitualsHeader")
+                                   : std::string("{numberOfRituals}");
+    return Replace(header, "{numberOfRituals}", std::to_string(needed)) + "   " + std::to_string(done) + "/" +
+           std::to_string(needed);
+}
+
+std::string RitualAltarPopup::GoddessLabelText() const {
+    const MetaCharacterData* god = gods_->GetCharacterByIndex(GoddessIndex());
+    if (god == nullptr) return {};
+    const std::string name =
+        localization_ != nullptr ? localization_->GetTextInCurrentLocale(god->id + "Name") : god->id;
+    return name + "   <sprite name=XP> " + std::to_string(god->skillPoints);
+}
+
+void RitualAltarPopup::GodWindowClick() {
+    if (!nonOrderInteractable_) return;
+    Play(GameSounds::Click);
+    Close(true);
+    gods_->SetCurrentCharacter(GoddessIndex());
+    if (godWindow_ != nullptr) godWindow_->ShowWindow();
+}
+
+void RitualAltarPopup::InfoClick() {
+    if (!nonOrderInteractable_) return;
+    Play(GameSounds::Click);
+    if (guide_ != nullptr) guide_->ShowGuide(GuideGroups());
+}
+
+const std::vector<std::string>& RitualAltarPopup::GuideGroups() {
+    static const std::vector<std::string> groups = {"Altar0", "Altar1", "Altar2"};
+    return groups;
+}
+
+void RitualAltarPopup::SetInteractableNonOrderButtons(bool interactable) {
+    nonOrderInteractable_ = interactable;
+    Changed.Invoke();
+}
+
+void RitualAltarPopup::SetActiveOffer(bool active) {
+    offerActive_ = active;
+    Changed.Invoke();
+}
+
+void RitualAltarPopup::EnableAdInSkipButton(bool special, bool enabled) {
+    adInSkip_[special ? 1 : 0] = enabled;
+    Changed.Invoke();
 }
 
 void RitualAltarPopup::Play(std::string_view sound) { ShopWindowSupport::Play(sounds_, sound, this); }
@@ -142,10 +220,29 @@ std::string RitualAltarPopup::TimerText(bool special) const {
     }
 }
 
-int RitualAltarPopup::SkipCrystals(bool special) const {
+AltarSkipButton RitualAltarPopup::SkipButton(bool special) const {
     const RitualAltarService::OrderPtr& order = Order(special);
-    if (order == nullptr || order->SkipMode() != EAltarRitualSkipMode::CRYSTAL) return 0;
-    return altar_->GetRitualSkipCrystalPrice(*order);
+    const EAltarRitualSkipMode mode = order != nullptr ? order->SkipMode() : EAltarRitualSkipMode::REWARDED_VIDEO;
+    const bool byCrystals = mode == EAltarRitualSkipMode::CRYSTAL && IsAdInSkipButton(special);
+    const int price = order != nullptr && byCrystals ? altar_->GetRitualSkipCrystalPrice(*order) : 0;
+    return AltarSkipButton::Make(mode, price, IsAdInSkipButton(special),
+                                 platform_ != nullptr && platform_->IsRewardedReady(),
+                                 platform_ == nullptr || platform_->RewardedAdsEnabled());
+}
+
+int RitualAltarPopup::SkipCrystals(bool special) const { return SkipButton(special).crystals; }
+
+bool RitualAltarPopup::SkipByCrystals(bool special) const { return SkipButton(special).byCrystals; }
+
+bool RitualAltarPopup::SkipCanWatch(bool special) const { return SkipButton(special).canWatch; }
+
+std::string_view RitualAltarPopup::SkipLabelKey() const { return SkipButton(false).labelKey; }
+
+bool RitualAltarPopup::BuyShown(bool special) const {
+    const MissingGoodsOffer offer = MissingGoods(special);
+    if (offer.Empty()) return false;
+    const bool tutorialDone = tutorial_ == nullptr || tutorial_->IsAltarCompleted();
+    return tutorialDone || offer.gold > engine::LargeNumber(0);
 }
 
 std::vector<Good> RitualAltarPopup::RewardView(bool special) const {
@@ -175,12 +272,18 @@ bool RitualAltarPopup::StartClick(bool special) {
 bool RitualAltarPopup::SkipClick(bool special) {
     const RitualAltarService::OrderPtr& order = Order(special);
     if (order == nullptr || order->State() != EAltarOrderState::Running) return false;
-    if (order->SkipMode() == EAltarRitualSkipMode::CRYSTAL && !wallet_->HasCrystalAmount(SkipCrystals(special))) {
+    const bool byCrystals = SkipByCrystals(special);
+    if (byCrystals && !wallet_->HasCrystalAmount(SkipCrystals(special))) {
         Play(GameSounds::Denied);
         if (notEnough_ != nullptr) notEnough_->Show(EResourceType::Crystal);
         return false;
     }
-    const bool byCrystals = order->SkipMode() == EAltarRitualSkipMode::CRYSTAL;
+    if (!byCrystals && !SkipCanWatch(special)) {
+        // No ad loaded yet: the notice says so and nothing else changes.
+        Play(GameSounds::Denied);
+        if (adLoading_ != nullptr) adLoading_->Show();
+        return false;
+    }
     if (byCrystals && _signalBus != nullptr) {
         // Reported before the skip, with the balance the player still holds.
         const int price = SkipCrystals(special);
@@ -200,8 +303,8 @@ bool RitualAltarPopup::CollectClick(bool special) {
 }
 
 bool RitualAltarPopup::BuyMissingClick(bool special) {
+    if (!BuyShown(special)) return false;
     const MissingGoodsOffer offer = MissingGoods(special);
-    if (offer.Empty()) return false;
     if (!wallet_->TrySubtractCrystal(offer.crystals)) {
         Play(GameSounds::Denied);
         if (notEnough_ != nullptr) notEnough_->Show(EResourceType::Crystal);

@@ -3,10 +3,12 @@
 #include "data/remote/packs/Good.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/Event.h"
+#include "gods/altar/AltarSkipButton.h"
 #include "gods/altar/AltarTexts.h"
 #include "gods/altar/RitualAltarService.h"
 #include "shell/windows/UnderlayWindow.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +19,14 @@ namespace game {
 class GameResourceService;
 class GameSounds;
 class IAltarField;
+class IAltarGuide;
+class IAltarPlatform;
+class IAltarTutorial;
 class IGodBookWindow;
+class LocalizationDatabase;
+class MessageAboutTheLoadOfAdsPopup;
 class MetaGameService;
+class MetaGameWindow;
 class NotEnoughResourcesPopup;
 class RitualFinishPopup;
 class SkullsService;
@@ -44,13 +52,33 @@ public:
     void Construct(WindowManager& windowManager, RitualAltarService& altar, MetaGameService& gods,
                    WalletService& wallet, SkullsService& skulls, GameResourceService& goods, IAltarField& field,
                    RitualFinishPopup& finishPopup, const MergeSettings* mergeSettings,
-                   NotEnoughResourcesPopup* notEnough, GameSounds* sounds, IGodBookWindow* godBook);
+                   NotEnoughResourcesPopup* notEnough, GameSounds* sounds, IGodBookWindow* godBook,
+                   MetaGameWindow* godWindow, IAltarGuide* guide, IAltarPlatform* platform,
+                   IAltarTutorial* tutorial, MessageAboutTheLoadOfAdsPopup* adLoading,
+                   const LocalizationDatabase* localization);
 
     // Closes every other window and opens the altar.
     void Show();
     void BackClick();
     // Closes the altar and opens the god card book, without level steps.
     void AlmanacClick();
+    // The goddess's head and the upgrade-skills button: closes the altar,
+    // makes the altar's goddess the current god and opens her window.
+    void GodWindowClick();
+    // The cards' info button: the altar's three guide pages.
+    void InfoClick();
+    // The guide groups the info button shows, in order.
+    static const std::vector<std::string>& GuideGroups();
+
+    // The altar tutorial's hooks: the buttons other than the cards' own
+    // (back, almanac, goddess, upgrade skills, info) take taps or not; the
+    // premium card shows or not; a card's skip button is free or not.
+    void SetInteractableNonOrderButtons(bool interactable);
+    bool NonOrderButtonsInteractable() const { return nonOrderInteractable_; }
+    void SetActiveOffer(bool active);
+    bool OfferActive() const { return offerActive_; }
+    void EnableAdInSkipButton(bool special, bool enabled);
+    bool IsAdInSkipButton(bool special) const { return adInSkip_[special ? 1 : 0]; }
 
     // A card: the order of its kind, the view it shows and whether it shows.
     const RitualAltarService::OrderPtr& Order(bool special) const;
@@ -62,8 +90,21 @@ public:
     // The card's timer text: the life time left while waiting, the ritual
     // time while running, empty otherwise.
     std::string TimerText(bool special) const;
+    // The card's skip button as it stands.
+    AltarSkipButton SkipButton(bool special) const;
     // The skip price in crystals while the skip is by crystals, else 0.
     int SkipCrystals(bool special) const;
+    // Whether the skip button offers crystals (else an ad, or a free skip
+    // while the tutorial switched the ad off).
+    bool SkipByCrystals(bool special) const;
+    // Whether an ad skip can be watched now: an ad is ready, or the skip is free.
+    bool SkipCanWatch(bool special) const;
+    // The skip button's text key: the bonus, or the free bonus once
+    // rewarded ads are bought off.
+    std::string_view SkipLabelKey() const;
+    // Whether the card offers to buy what is missing: any missing good once
+    // the altar tutorial is done, before it only missing gold.
+    bool BuyShown(bool special) const;
     // The goods the reward view lists: the rewards, then the bonus when the
     // ritual was skipped or the altar is premium.
     std::vector<Good> RewardView(bool special) const;
@@ -81,6 +122,13 @@ public:
     // The goddess the altar raises, and the counter towards the count reward.
     int GoddessIndex() const { return altar_->IndexCurrentGodness(); }
     std::pair<int, int> RitualCounter() const { return altar_->GetRitualsNumber(); }
+    // The counter's caption: the rituals needed for the count reward, then
+    // done/needed; empty when no count reward is asked.
+    std::string CounterText() const;
+    // The goddess on the altar: her name and her skill points.
+    std::string GoddessLabelText() const;
+    // Bumped whenever a language change asks the texts to be shown again.
+    int TextsVersion() const { return textsVersion_; }
     bool IsPremium() const { return altar_->IsPremium(); }
     RitualAltarService& Altar() const { return *altar_; }
     MetaGameService& Gods() const { return *gods_; }
@@ -104,6 +152,16 @@ private:
     NotEnoughResourcesPopup* notEnough_ = nullptr;
     GameSounds* sounds_ = nullptr;
     IGodBookWindow* godBook_ = nullptr;
+    MetaGameWindow* godWindow_ = nullptr;
+    IAltarGuide* guide_ = nullptr;
+    IAltarPlatform* platform_ = nullptr;
+    IAltarTutorial* tutorial_ = nullptr;
+    MessageAboutTheLoadOfAdsPopup* adLoading_ = nullptr;
+    const LocalizationDatabase* localization_ = nullptr;
+    int textsVersion_ = 0;
+    bool nonOrderInteractable_ = true;
+    bool offerActive_ = true;
+    std::array<bool, 2> adInSkip_{true, true};
     engine::ConnectionGroup connections_;
 };
 

@@ -1,11 +1,14 @@
 #include "gods/altar/ui/RitualAltarPopupView.h"
 
-#include "engine/art/ArtIds.h"
+#include "data/localization/LocalizeUi.h"
 #include "engine/art/SpriteLibrary.h"
+#include "engine/tween/Tweens.h"
+#include "field/art/DollArt.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualGoodPresenter.h"
 #include "gods/ui/art/GodArt.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 
 #include <algorithm>
@@ -13,7 +16,6 @@
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
 namespace ui = engine::ui;
 
 namespace {
@@ -21,6 +23,10 @@ namespace {
 constexpr engine::Color kMuted{0.45f, 0.36f, 0.55f, 1};
 constexpr float kTile = 120.0f;
 constexpr int kCells = 10;
+// The doll of the running ritual: its pulse's scale and the seconds of one
+// pulse (grow for half, shrink for half).
+constexpr float kUnitAnimationScale = 1.1f;
+constexpr float kUnitAnimationTime = 3.0f;
 
 template <class T>
 void SetShown(engine::Handle<T>& handle, bool shown) {
@@ -65,6 +71,8 @@ RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const
     auto& almanac = AddButton(panel, lib, "Blue", "", 0, "Almanac");
     almanac.Place({0, 0}, {20, 20}, {110, 110}, {0, 0});
     AddImage(almanac, lib, art::kStarIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
+    view.back_ = back.GetHandle<ui::Button>();
+    view.almanac_ = almanac.GetHandle<ui::Button>();
 
     // The altar: its stone, the goddess standing on it or the offered doll pulsing.
     auto& altar = AddImage(panel, lib, god_art::kAltarBackdrop, {1, 1, 1, 1}, "Altar");
@@ -78,8 +86,24 @@ RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const
     doll.Place({0.5f, 1}, {0, -30}, {220, 220}, {0.5f, 1});
     doll.SetPreserveAspect(true);
     view.ritualDoll_ = doll.GetHandle<ui::Image>();
+    view.dollPulse_ = engine::Tweens::Scale(doll, kUnitAnimationScale, kUnitAnimationTime / 2.0f)
+                          .SetEase(engine::Ease::InOutSine)
+                          .SetLoops(-1, engine::LoopType::Yoyo);
+    // Beside the offered doll, the goddess's head leads to her window.
+    auto& goddessIcon = AddButton(altar, lib, "Purple", "", 0, "GoddessIcon");
+    goddessIcon.Place({0, 1}, {30, -30}, {150, 150}, {0, 1});
+    auto& head = AddImage(goddessIcon, lib, art::kMissing, {1, 1, 1, 1}, "Head");
+    head.Stretch(12, 12, 12, 12);
+    head.SetPreserveAspect(true);
+    view.goddessIcon_ = goddessIcon.GetHandle<ui::Button>();
+    view.goddessHead_ = head.GetHandle<ui::Image>();
+    auto& upgrade = AddLocalizedButton(altar, lib, "Blue", "RitualAltarUpgradeSkills", 38, "UpgradeSkills");
+    upgrade.Place({1, 1}, {-24, -24}, {250, 96}, {1, 1});
+    view.upgradeSkills_ = upgrade.GetHandle<ui::Button>();
     auto& goddessLabel = AddText(altar, "", 40, kLight, ui::HorizontalAlignment::Left, "GoddessLabel");
-    goddessLabel.Place({0, 0}, {24, 16}, {520, 60}, {0, 0});
+    goddessLabel.Place({0, 0}, {24, 16}, {600, 60}, {0, 0});
+    goddessLabel.SetAutoSize(26);
+    goddessLabel.SetSpriteAsset(library.Asset(art::kDefaultSpriteAsset));
     goddessLabel.SetBold(true);
     goddessLabel.SetOutline({0.2f, 0.05f, 0.3f, 1}, 4);
     view.goddessLabel_ = goddessLabel.GetHandle<ui::Text>();
@@ -121,6 +145,8 @@ RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const
     auto& c = view.connections_;
     c.push_back(back.OnClick().Subscribe([window] { window->BackClick(); }));
     c.push_back(almanac.OnClick().Subscribe([window] { window->AlmanacClick(); }));
+    c.push_back(goddessIcon.OnClick().Subscribe([window] { window->GodWindowClick(); }));
+    c.push_back(upgrade.OnClick().Subscribe([window] { window->GodWindowClick(); }));
     c.push_back(premium.OnClick().Subscribe([window] { window->BuyPremiumClick(); }));
     for (int i = 0; i < 2; ++i) {
         const bool special = i == 1;
@@ -129,6 +155,7 @@ RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const
         c.push_back(card.buy->OnClick().Subscribe([window, special] { window->BuyMissingClick(special); }));
         c.push_back(card.skip->OnClick().Subscribe([window, special] { window->SkipClick(special); }));
         c.push_back(card.collect->OnClick().Subscribe([window, special] { window->CollectClick(special); }));
+        c.push_back(card.info->OnClick().Subscribe([window] { window->InfoClick(); }));
     }
     return view;
 }
@@ -137,8 +164,12 @@ RitualAltarPopupView::Card RitualAltarPopupView::BuildCard(ui::Image& panel, boo
     const art::SpriteLibrary* lib = art_;
     Card card;
     card.panel = panel.GetHandle<ui::Image>();
-    auto& title = AddText(panel, special ? "Special" : "Regular", 40, kInk, ui::HorizontalAlignment::Left, "Title");
-    title.Place({0, 0}, {30, 14}, {500, 56}, {0, 0});
+    auto& info = AddButton(panel, lib, "Blue", "?", 44, "Info");
+    info.Place({0, 0}, {24, 12}, {64, 64}, {0, 0});
+    card.info = info.GetHandle<ui::Button>();
+    auto& title = AddLocalizedText(panel, special ? "RitualAltarSpecialOrderTitle" : "RitualAltarRegularOrderTitle", 40,
+                                   kInk, ui::HorizontalAlignment::Left, "Title");
+    title.Place({0, 0}, {104, 14}, {520, 56}, {0, 0});
     title.SetBold(true);
     card.title = title.GetHandle<ui::Text>();
     auto& timer = AddText(panel, "", 40, {0.75f, 0.2f, 0.35f, 1}, ui::HorizontalAlignment::Right, "Timer");
@@ -172,15 +203,19 @@ RitualAltarPopupView::Card RitualAltarPopupView::BuildCard(ui::Image& panel, boo
     skip.Place({1, 1}, {-30, -30}, {300, 120}, {1, 1});
     auto& skipIcon = AddImage(skip, lib, art::kAdIcon, {1, 1, 1, 1}, "Icon");
     skipIcon.Place({0, 0.5f}, {20, 0}, {70, 70}, {0, 0.5f});
-    auto& skipPrice = AddLocalizedText(skip, "RitualAltarButtonBonus", 40, kLight, ui::HorizontalAlignment::Left, "Price");
+    auto& skipPrice = AddText(skip, "", 44, kLight, ui::HorizontalAlignment::Left, "Price");
     skipPrice.Place({0, 0}, {100, 0}, {190, 120}, {0, 0});
     skipPrice.SetBold(true);
+    auto& skipLabel = AddText(skip, "", 40, kLight, ui::HorizontalAlignment::Left, "Label");
+    skipLabel.Place({0, 0}, {96, 0}, {196, 120}, {0, 0});
+    skipLabel.SetBold(true);
+    skipLabel.SetAutoSize(22);
+    card.skipLabel = Localize(skipLabel, "RitualAltarButtonBonus").GetHandle<LocalizeUi>();
     card.skip = skip.GetHandle<ui::Button>();
     card.skipIcon = skipIcon.GetHandle<ui::Image>();
     card.skipPrice = skipPrice.GetHandle<ui::Text>();
-    auto& collect = AddButton(panel, lib, "Yellow", "OK", 48, "Collect");
+    auto& collect = AddLocalizedButton(panel, lib, "Yellow", "RitualAltarButtonCollect", 46, "Collect");
     collect.Place({1, 1}, {-30, -30}, {300, 120}, {1, 1});
-    AddImage(collect, lib, art::kCheckIcon, {1, 1, 1, 1}, "Icon").Place({0, 0.5f}, {20, 0}, {70, 70}, {0, 0.5f});
     card.collect = collect.GetHandle<ui::Button>();
     return card;
 }
@@ -188,6 +223,8 @@ RitualAltarPopupView::Card RitualAltarPopupView::BuildCard(ui::Image& panel, boo
 void RitualAltarPopupView::Update(const engine::FrameTime&) {
     if (popup_->ActiveInHierarchy()) Redraw();
 }
+
+void RitualAltarPopupView::OnDisable() { dollPulse_.Pause(); }
 
 void RitualAltarPopupView::Redraw() {
     RitualAltarPopup& popup = *popup_;
@@ -205,6 +242,21 @@ void RitualAltarPopupView::Redraw() {
             image->SetSprite(sprite ? sprite : Sprite(art_, art::kSkullIcon));
         }
     }
+    if (ritual) {
+        dollPulse_.Play();
+    } else {
+        dollPulse_.Pause();
+    }
+    SetShown(goddessIcon_, ritual);
+    if (auto* head = goddessHead_.Get(); head != nullptr && god != nullptr && shownHeadGoddess_ != goddess) {
+        shownHeadGoddess_ = goddess;
+        engine::render::SpriteRef sprite = Sprite(art_, god_art::HeadId(god->id));
+        head->SetSprite(sprite ? sprite : Sprite(art_, art::kSkullIcon));
+    }
+    const bool free = popup.NonOrderButtonsInteractable();
+    for (auto* handle : {&goddessIcon_, &upgradeSkills_, &back_, &almanac_}) {
+        if (auto* button = handle->Get()) button->SetInteractable(free);
+    }
     if (auto* image = ritualDoll_.Get()) {
         image->SetActive(ritual);
         const bool special = popup.CardView(true) == RitualAltarPopup::EViewType::TIMER ||
@@ -213,17 +265,25 @@ void RitualAltarPopupView::Redraw() {
             image->SetSprite(Sprite(art_, art::DollSpriteId(std::clamp(order->AskedUnitLevel(), 1, art::kDollCount))));
         }
     }
-    if (auto* label = goddessLabel_.Get()) {
-        label->SetText(god != nullptr ? god->id + "  Lv " + std::to_string(god->level) + "   * " +
-                                            std::to_string(god->skillPoints)
-                                      : std::string());
+    if (auto* label = goddessLabel_.Get(); label != nullptr && god != nullptr) {
+        const int points = god->skillPoints;
+        if (goddess != shownLabelGoddess_ || points != shownSkillPoints_ || popup.TextsVersion() != shownLabelTexts_) {
+            shownLabelGoddess_ = goddess;
+            shownSkillPoints_ = points;
+            shownLabelTexts_ = popup.TextsVersion();
+            label->SetText(popup.GoddessLabelText());
+        }
     }
     if (auto* image = background_.Get()) {
         image->SetColor(popup.IsPremium() ? engine::Color{1, 0.9f, 0.6f, 1} : engine::Color{1, 1, 1, 1});
     }
     const auto [done, needed] = popup.RitualCounter();
-    if (auto* label = counterLabel_.Get()) {
-        label->SetText(needed > 0 ? "Rituals " + std::to_string(done) + "/" + std::to_string(needed) : "");
+    if (auto* label = counterLabel_.Get();
+        label != nullptr && (done != shownDone_ || needed != shownNeeded_ || popup.TextsVersion() != shownTextsVersion_)) {
+        shownDone_ = done;
+        shownNeeded_ = needed;
+        shownTextsVersion_ = popup.TextsVersion();
+        label->SetText(popup.CounterText());
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         if (auto* cell = cells_[i].Get()) {
@@ -235,7 +295,7 @@ void RitualAltarPopupView::Redraw() {
         tile->SetActive(needed > 0 && popup.Altar().RewardForNumberOfRituals() != nullptr);
         if (const Good* good = popup.Altar().RewardForNumberOfRituals()) tile->Initialize(*good, *goods_);
     }
-    SetShown(premium_, !popup.IsPremium());
+    SetShown(premium_, !popup.IsPremium() && popup.OfferActive());
     if (auto* t = premiumPrice_.Get()) t->SetText(std::to_string(popup.Altar().GetPremiumAltarCostCrystals()));
     for (int i = 0; i < 2; ++i) RedrawCard(cards_[static_cast<std::size_t>(i)], i == 1);
 }
@@ -278,14 +338,34 @@ void RitualAltarPopupView::RedrawCard(Card& card, bool special) {
     SetShown(card.start, view == V::ORDER);
     if (auto* b = card.start.Get()) b->SetSprite(Sprite(art_, art::ButtonSpriteId(everything ? "Green" : "Grey")));
     const MissingGoodsOffer offer = view == V::ORDER ? popup.MissingGoods(special) : MissingGoodsOffer{};
-    SetShown(card.buy, view == V::ORDER && !offer.Empty());
+    SetShown(card.buy, view == V::ORDER && popup.BuyShown(special));
+    if (auto* b = card.info.Get()) b->SetInteractable(popup.NonOrderButtonsInteractable());
     if (auto* t = card.buyPrice.Get()) t->SetText(std::to_string(offer.crystals));
     SetShown(card.skip, view == V::TIMER && !popup.IsPremium());
-    const int crystals = popup.SkipCrystals(special);
-    if (auto* icon = card.skipIcon.Get()) icon->SetSprite(Sprite(art_, crystals > 0 ? art::kCrystalIcon : art::kAdIcon));
-    if (crystals > 0) {
-        if (auto* t = card.skipPrice.Get()) t->SetText(std::to_string(crystals));
+    const int crystals = popup.SkipByCrystals(special) ? popup.SkipCrystals(special) : -1;
+    const std::string_view key = crystals >= 0 ? std::string_view() : popup.SkipLabelKey();
+    if (crystals != card.shownSkipCrystals || key != card.shownSkipKey) {
+        card.shownSkipCrystals = crystals;
+        card.shownSkipKey = key;
+        if (auto* icon = card.skipIcon.Get()) {
+            icon->SetSprite(Sprite(art_, crystals >= 0 ? art::kCrystalIcon : art::kAdIcon));
+        }
+        // Crystals show their price; an ad shows the bonus text, which the
+        // label keeps in the current language.
+        if (auto* t = card.skipPrice.Get()) {
+            t->SetActive(crystals >= 0);
+            t->SetText(crystals >= 0 ? std::to_string(crystals) : std::string());
+        }
+        if (auto* label = card.skipLabel.Get()) {
+            if (auto* text = label->text.Get()) text->SetActive(crystals < 0);
+            if (crystals < 0) {
+                label->fieldName = std::string(key);
+                label->UpdateTranslate();
+            }
+        }
     }
+    // A free skip (the tutorial's) shows no ad icon.
+    SetShown(card.skipIcon, crystals >= 0 || popup.IsAdInSkipButton(special));
     SetShown(card.collect, view == V::REWARD);
 }
 

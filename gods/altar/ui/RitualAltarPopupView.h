@@ -2,12 +2,14 @@
 
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace engine::art {
@@ -17,6 +19,7 @@ class SpriteLibrary;
 namespace game {
 
 class GameResourceService;
+class LocalizeUi;
 class RitualAltarPopup;
 class RitualGoodPresenter;
 
@@ -33,6 +36,7 @@ public:
 
 protected:
     void Update(const engine::FrameTime& time) override;
+    void OnDisable() override;
 
 private:
     static constexpr int kTiles = 4;
@@ -50,7 +54,12 @@ private:
         engine::Handle<engine::ui::Button> skip;
         engine::Handle<engine::ui::Image> skipIcon;
         engine::Handle<engine::ui::Text> skipPrice;
+        engine::Handle<LocalizeUi> skipLabel;
         engine::Handle<engine::ui::Button> collect;
+        engine::Handle<engine::ui::Button> info;
+        // What the skip button shows: its text key, or crystals at a price.
+        std::string_view shownSkipKey;
+        int shownSkipCrystals = -1;
     };
 
     Card BuildCard(engine::ui::Image& panel, bool special);
@@ -64,6 +73,21 @@ private:
     engine::Handle<engine::ui::Image> goddess_;
     engine::Handle<engine::ui::Text> goddessLabel_;
     engine::Handle<engine::ui::Image> ritualDoll_;
+    engine::Handle<engine::ui::Button> goddessIcon_;
+    engine::Handle<engine::ui::Image> goddessHead_;
+    engine::Handle<engine::ui::Button> upgradeSkills_;
+    engine::Handle<engine::ui::Button> back_;
+    engine::Handle<engine::ui::Button> almanac_;
+    // The doll of the running ritual pulses on the altar.
+    engine::Tween dollPulse_;
+    int shownHeadGoddess_ = -1;
+    int shownLabelGoddess_ = -1;
+    int shownSkillPoints_ = -1;
+    int shownLabelTexts_ = -1;
+    // The counter caption shown, for the counts and texts it was made from.
+    int shownDone_ = -1;
+    int shownNeeded_ = -1;
+    int shownTextsVersion_ = -1;
     engine::Handle<engine::ui::Text> counterLabel_;
     std::vector<engine::Handle<engine::ui::Image>> cells_;
     engine::Handle<RitualGoodPresenter> countReward_;

@@ -1,8 +1,10 @@
 #include "gods/altar/ui/RitualFinishPopup.h"
 
+#include "data/localization/LocalizationDatabase.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "field/hud/IGodBookWindow.h"
 #include "foundation/sound/GameSounds.h"
+#include "gods/altar/AltarTexts.h"
 #include "gods/altar/RitualAltarService.h"
 #include "engine/signal/SignalBus.h"
 #include "shell/windows/WindowManager.h"
@@ -19,11 +21,12 @@ void RitualFinishPopup::InjectDependencies(engine::di::Container& container) {
 }
 
 void RitualFinishPopup::Construct(WindowManager& windowManager, RitualAltarService& altar, GameSounds* sounds,
-                                  IGodBookWindow* godBook) {
+                                  IGodBookWindow* godBook, const LocalizationDatabase* localization) {
     windows_ = &windowManager;
     altar_ = &altar;
     sounds_ = sounds;
     godBook_ = godBook;
+    localization_ = localization;
     windowManager.RegisterCreatedWindow(*this);
 }
 
@@ -51,6 +54,15 @@ void RitualFinishPopup::Show(std::vector<Good> rewards, std::optional<Good> coun
     }
     stageNumber_ = 0;
     NextStage();
+}
+
+std::string RitualFinishPopup::CounterText(int done) const {
+    if (cells_ <= 0) return {};
+    const std::string header = localization_ != nullptr
+                                   ? localization_->GetTextInCurrentLocale("RitualAltarNumberOfRitualsHeader")
+                                   : std::string("{numberOfRituals}");
+    return Replace(header, "{numberOfRituals}", std::to_string(cells_)) + "   " + std::to_string(done) + "/" +
+           std::to_string(cells_);
 }
 
 void RitualFinishPopup::NextStage() {

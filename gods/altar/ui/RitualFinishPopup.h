@@ -5,6 +5,7 @@
 #include "shell/windows/UnderlayWindow.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace game {
 
 class GameSounds;
 class IGodBookWindow;
+class LocalizationDatabase;
 class RitualAltarService;
 class WindowManager;
 
@@ -27,7 +29,7 @@ public:
 
     void InjectDependencies(engine::di::Container& container) override;
     void Construct(WindowManager& windowManager, RitualAltarService& altar, GameSounds* sounds,
-                   IGodBookWindow* godBook);
+                   IGodBookWindow* godBook, const LocalizationDatabase* localization);
 
     // Opens the popup over the goods just received.
     void Show(std::vector<Good> rewards, std::optional<Good> countReward);
@@ -44,6 +46,8 @@ public:
     int CellCount() const { return cells_; }
     bool CheckmarkShown() const { return checkmark_; }
     int ReceivedGoddessLevels() const { return goddessLevels_; }
+    // The counter's caption with this many rituals done; empty without cells.
+    std::string CounterText(int done) const;
     // The count reward on show: the one granted, else the next one.
     const std::optional<Good>& CountReward() const { return countReward_; }
 
@@ -54,6 +58,7 @@ private:
     RitualAltarService* altar_ = nullptr;
     GameSounds* sounds_ = nullptr;
     IGodBookWindow* godBook_ = nullptr;
+    const LocalizationDatabase* localization_ = nullptr;
     std::vector<Good> rewards_;
     std::optional<Good> countReward_;
     int stageNumber_ = 0;

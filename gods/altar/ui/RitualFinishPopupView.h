@@ -31,11 +31,15 @@ public:
                                         const engine::art::SpriteLibrary& art);
 
 protected:
-    void Update(const engine::FrameTime& time) override;
+    // A closed popup starts its reveal again when it next opens.
+    void OnDisable() override { shownStage_ = -1; }
 
 private:
     static constexpr int kTiles = 6;
-    void Redraw();
+    // A new list (the popup just opened) or the next stage.
+    void OnChanged();
+    void Reveal();
+    void Step(int shown);
 
     RitualFinishPopup* popup_ = nullptr;
     const GameResourceService* goods_ = nullptr;
@@ -44,8 +48,9 @@ private:
     std::vector<engine::Handle<engine::ui::Image>> cells_;
     engine::Handle<RitualGoodPresenter> countReward_;
     engine::Handle<engine::ui::Image> checkmark_;
-    engine::Handle<RitualGoodPresenter> onShow_;
-    std::array<engine::Handle<RitualGoodPresenter>, kTiles> row_;
+    // One tile per good: each pops up at the spawn point, then joins the row.
+    std::array<engine::Handle<RitualGoodPresenter>, kTiles> tiles_;
+    int shownStage_ = -1;
     std::vector<engine::Connection> connections_;
 };
 

@@ -1,8 +1,9 @@
 #include "gods/altar/ui/RitualGoodPresenter.h"
 
 #include "economy/goods/GameResourceService.h"
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
+#include "field/art/DollArt.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
 namespace ui = engine::ui;
 
 void RitualGoodPresenter::Build(const art::SpriteLibrary* library, float size) {

@@ -4,6 +4,7 @@
 #include "data/tables/gods/MetaCharacterDatabase.h"
 #include "data/tables/gods/MetaSkillDatabase.h"
 #include "foundation/collections/EnumUtils.h"
+#include "shell/art/PaintKit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,24 +13,10 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using engine::art::Hsv;
-using engine::art::Painter;
-using engine::art::RadialGradient;
-using engine::art::Shade;
-using engine::art::VerticalGradient;
-using engine::art::WithAlpha;
-using namespace engine::art::shapes;
+using namespace paint_kit;
 
-const Color kInk{0.16f, 0.1f, 0.18f, 1};
 const Color kSkin{1.0f, 0.88f, 0.8f, 1};
 const Color kGold{1.0f, 0.84f, 0.3f, 1};
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 struct Colours {
     Color main;
@@ -139,16 +126,12 @@ void PaintSkill(Painter& p, int index, Colours colours) {
     }
 }
 
-engine::art::ArtPiece Piece(std::string id, int width, int height, std::function<void(Painter&)> paint) {
-    return engine::art::ArtPiece{std::move(id), width, height, {}, std::move(paint)};
-}
-
 }  // namespace
 
 namespace god_art {
-std::string BodyId(const std::string& godId) { return "god." + Lower(godId) + ".body"; }
-std::string HeadId(const std::string& godId) { return "god." + Lower(godId) + ".head"; }
-std::string SkillIconId(const std::string& skillType) { return "skill." + Lower(skillType); }
+std::string BodyId(const std::string& godId) { return "god." + LowerId(godId) + ".body"; }
+std::string HeadId(const std::string& godId) { return "god." + LowerId(godId) + ".head"; }
+std::string SkillIconId(const std::string& skillType) { return "skill." + LowerId(skillType); }
 }  // namespace god_art
 
 std::vector<engine::art::ArtPiece> GodArt(const MetaCharacterDatabase& gods, const MetaSkillDatabase& skills,
@@ -162,7 +145,7 @@ std::vector<engine::art::ArtPiece> GodArt(const MetaCharacterDatabase& gods, con
         pieces.push_back(Piece(god_art::BodyId(god.id), 512, 768, [emblem, body](Painter& p) { PaintFigure(p, emblem, body); }));
         pieces.push_back(Piece(god_art::HeadId(god.id), 256, 256, [emblem, head](Painter& p) { PaintHead(p, emblem, head); }));
         for (int n = 1; n <= 3; ++n) {
-            const std::string id = "god." + Lower(god.id) + ".polaroid.0" + std::to_string(n);
+            const std::string id = "god." + LowerId(god.id) + ".polaroid.0" + std::to_string(n);
             const Colours photo = ColoursOf(catalogue, id, emblem);
             pieces.push_back(Piece(id, 400, 480, [n, photo](Painter& p) { PaintPolaroid(p, n, photo); }));
         }

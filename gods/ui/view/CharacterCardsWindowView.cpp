@@ -1,20 +1,20 @@
 #include "gods/ui/view/CharacterCardsWindowView.h"
 
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/time/FrameTime.h"
 #include "foundation/collections/EnumUtils.h"
 #include "gods/ui/CharacterCardsWindow.h"
 #include "gods/ui/art/GodArt.h"
-#include "gods/ui/view/GodUiKit.h"
+#include "shell/art/ArtIds.h"
+#include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 #include <algorithm>
 
 namespace game {
 
 using namespace shell_ui;
-using namespace god_ui;
-namespace art = engine::art;
+using namespace window_view;
 namespace ui = engine::ui;
 
 namespace {
@@ -22,10 +22,6 @@ namespace {
 constexpr int kDotsPerPath = 56;
 constexpr int kNoticeSlots = 6;
 constexpr float kTopBar = 200.0f;
-
-void SetShown(engine::Object* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 const engine::Color kPathEmpty{1, 1, 1, 0.35f};
 const engine::Color kPathFilled{1, 0.82f, 0.3f, 1};
@@ -56,14 +52,13 @@ CharacterCardsWindowView& CharacterCardsWindowView::Build(CharacterCardsWindow& 
 
     auto& bar = AddImage(view, library, art::kPanelDark, {1, 1, 1, 0.95f}, "TopBar");
     bar.Place({0.5f, 0}, {0, 0}, {1080, kTopBar}, {0.5f, 0});
-    auto& header = AddImage(bar, library, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, 40}, {600, 130}, {0.5f, 0});
+    auto& header = AddPanelHeader(bar, library, 600, 40);
     auto& title = AddLocalizedText(header, "GodBookCaption", 58, kLight, ui::HorizontalAlignment::Center, "Title");
     title.Stretch(24, 8, 24, 8);
     title.SetBold(true);
     title.SetWordWrap(false);
     title.SetAutoSize(30);
-    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
+    title.SetOutline(kTitleOutline, 5);
     auto& back = AddButton(bar, library, "Purple", "", 0, "Back");
     back.Place({0, 0}, {30, 45}, {120, 120}, {0, 0});
     AddImage(back, library, art::kBackIcon, {1, 1, 1, 1}, "Icon").Stretch(20, 20, 20, 20);
@@ -79,8 +74,8 @@ CharacterCardsWindowView& CharacterCardsWindowView::Build(CharacterCardsWindow& 
 
     CharacterCardsWindow* w = &window;
     CharacterCardsWindowView* self = &view;
-    view.connections_.push_back(back.OnClick().Subscribe([w] { w->ButtonBack(); }));
-    view.connections_.push_back(album.OnClick().Subscribe([w] { w->ButtonPhotoAlbum(); }));
+    view.OnClick(back, [w] { w->ButtonBack(); });
+    view.OnClick(album, [w] { w->ButtonPhotoAlbum(); });
     view.connections_.push_back(window.Built.Subscribe([self] { self->built_ = false; }));
     return view;
 }

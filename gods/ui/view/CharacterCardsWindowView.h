@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "shell/windows/view/WindowView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -21,10 +21,10 @@ class CharacterCardsWindow;
 // The card book's look: a long scrolling page with every god's card and
 // her dotted level path with its markers, the cursor with the level, the
 // rising notices of reached markers, the back and photo album buttons.
-class CharacterCardsWindowView : public engine::ui::Canvas {
+class CharacterCardsWindowView : public WindowView {
 public:
     explicit CharacterCardsWindowView(std::string name = "CharacterCardsWindowView")
-        : engine::ui::Canvas(std::move(name)) {}
+        : WindowView(std::move(name)) {}
 
     static CharacterCardsWindowView& Build(CharacterCardsWindow& window, const engine::art::SpriteLibrary* art);
 
@@ -59,7 +59,6 @@ private:
     engine::Handle<engine::ui::Text> notice_;
     std::vector<engine::Handle<engine::ui::Text>> notices_;
     std::vector<Card> cards_;
-    std::vector<engine::Connection> connections_;
     std::vector<engine::Connection> cardConnections_;
     bool built_ = false;
     float lastScroll_ = -1.0f;

@@ -1,7 +1,7 @@
 #include "gods/ui/view/GodPopupViews.h"
 
 #include "data/resources/ResourceDatabase.h"
-#include "engine/art/ArtIds.h"
+#include "economy/art/CellArt.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/time/FrameTime.h"
 #include "gods/ui/BuyMetaSkillPopup.h"
@@ -10,15 +10,16 @@
 #include "gods/ui/NewGodnessPopup.h"
 #include "gods/ui/YouWillLoseSomeOfYourDollsMessagePopup.h"
 #include "gods/ui/art/GodArt.h"
-#include "gods/ui/view/GodUiKit.h"
+#include "shell/art/ArtIds.h"
+#include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 #include <cmath>
 
 namespace game {
 
 using namespace shell_ui;
-using namespace god_ui;
-namespace art = engine::art;
+using namespace window_view;
 namespace ui = engine::ui;
 
 namespace {
@@ -29,13 +30,24 @@ GodPopupView& NewView(engine::Object& window) {
     return view;
 }
 
-ui::Text& AddMessage(ui::Image& panel, const art::SpriteLibrary* library, const char* key, float y, float height) {
+ui::Text& AddMessage(ui::Image& panel, const char* key, float y, float height) {
     auto& text = AddLocalizedText(panel, key, 44, kInk, ui::HorizontalAlignment::Center, "Message");
     text.Place({0.5f, 0}, {0, y}, {760, height}, {0.5f, 0});
     text.SetWordWrap(true);
     text.SetAutoSize(24);
-    (void)library;
     return text;
+}
+
+// A god popup's frame, with a title that keeps to one line inside the
+// header's ends; an empty key leaves the title to the view.
+ui::Image& AddGodPanel(GodPopupView& view, const art::SpriteLibrary* library, std::string titleKey, engine::Vec2 size,
+                       ui::Text** titleOut = nullptr) {
+    const PopupFrame frame = AddPopupFrame(view, library, {{0, 0}, size, 680, std::move(titleKey), 56});
+    frame.title->Stretch(30, 10, 30, 10);
+    frame.title->SetAutoSize(30);
+    frame.title->SetWordWrap(false);
+    if (titleOut != nullptr) *titleOut = frame.title;
+    return *frame.panel;
 }
 
 }  // namespace
@@ -44,7 +56,7 @@ GodPopupView& GodPopupView::Build(BuyMetaSkillPopup& popup, const art::SpriteLib
                                   const ResourceDatabase* resources) {
     GodPopupView& view = NewView(popup);
     ui::Text* title = nullptr;
-    auto& panel = AddPopupPanel(view, library, "", {900, 1000}, &title);
+    auto& panel = AddGodPanel(view, library, "", {900, 1000}, &title);
     auto& close = AddCloseButton(panel, library);
     auto& icon = AddImage(panel, library, art::kMissing, {1, 1, 1, 1}, "Icon");
     icon.Place({0.5f, 0}, {0, 130}, {220, 220}, {0.5f, 0});
@@ -67,8 +79,8 @@ GodPopupView& GodPopupView::Build(BuyMetaSkillPopup& popup, const art::SpriteLib
     price.SetWordWrap(false);
     price.SetOutline({0.1f, 0.2f, 0.4f, 1}, 4);
     BuyMetaSkillPopup* p = &popup;
-    view.connections_.push_back(buy.OnClick().Subscribe([p] { p->BuyButtonTapped(); }));
-    view.connections_.push_back(close.OnClick().Subscribe([p] { p->CloseButtonTapped(); }));
+    view.OnClick(buy, [p] { p->BuyButtonTapped(); });
+    view.OnClick(close, [p] { p->CloseButtonTapped(); });
     auto titleHandle = title->GetHandle<ui::Text>();
     auto iconHandle = icon.GetHandle<ui::Image>();
     auto nameHandle = name.GetHandle<ui::Text>();
@@ -94,15 +106,15 @@ GodPopupView& GodPopupView::Build(BuyMetaSkillPopup& popup, const art::SpriteLib
 
 GodPopupView& GodPopupView::Build(YouWillLoseSomeOfYourDollsMessagePopup& popup, const art::SpriteLibrary* library) {
     GodPopupView& view = NewView(popup);
-    auto& panel = AddPopupPanel(view, library, "LoseDollsTitle", {880, 760});
+    auto& panel = AddGodPanel(view, library, "LoseDollsTitle", {880, 760});
     auto& close = AddCloseButton(panel, library);
     AddImage(panel, library, art::kHeartIcon, {1, 1, 1, 1}, "Icon").Place({0.5f, 0}, {0, 120}, {150, 150}, {0.5f, 0});
-    AddMessage(panel, library, "LoseDollsMessage", 290, 220);
+    AddMessage(panel, "LoseDollsMessage", 290, 220);
     auto& proceed = AddLocalizedButton(panel, library, "Orange", "LoseDollsContinue", 48, "Continue");
     proceed.Place({0.5f, 1}, {0, -50}, {440, 130}, {0.5f, 1});
     YouWillLoseSomeOfYourDollsMessagePopup* p = &popup;
-    view.connections_.push_back(proceed.OnClick().Subscribe([p] { p->OnContinueButton(); }));
-    view.connections_.push_back(close.OnClick().Subscribe([p] { p->OnClose(); }));
+    view.OnClick(proceed, [p] { p->OnContinueButton(); });
+    view.OnClick(close, [p] { p->OnClose(); });
     return view;
 }
 
@@ -113,8 +125,7 @@ GodPopupView& GodPopupView::Build(NewGodnessPopup& popup, const art::SpriteLibra
     dim.SetRaycastTarget(true);
     auto& rays = AddImage(view, library, art::kRays, {1, 0.9f, 0.6f, 0.5f}, "Rays");
     rays.Place({0.5f, 0}, {0, 260}, {1100, 1100}, {0.5f, 0});
-    auto& header = AddImage(view, library, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, 120}, {760, 130}, {0.5f, 0});
+    auto& header = AddPanelHeader(view, library, 760, 120);
     auto& title = AddLocalizedText(header, "NewGodnessTitle", 54, kLight, ui::HorizontalAlignment::Center, "Title");
     title.Stretch(24, 8, 24, 8);
     title.SetBold(true);
@@ -131,7 +142,7 @@ GodPopupView& GodPopupView::Build(NewGodnessPopup& popup, const art::SpriteLibra
     auto& ok = AddLocalizedButton(view, library, "Green", "NewGodnessClose", 52, "Close");
     ok.Place({0.5f, 1}, {0, -220}, {460, 140}, {0.5f, 1});
     NewGodnessPopup* p = &popup;
-    view.connections_.push_back(ok.OnClick().Subscribe([p] { p->OnCloseButton(); }));
+    view.OnClick(ok, [p] { p->OnCloseButton(); });
     auto figureHandle = figure.GetHandle<ui::Image>();
     auto nameHandle = name.GetHandle<ui::Text>();
     auto raysHandle = rays.GetHandle<ui::Image>();
@@ -148,35 +159,42 @@ GodPopupView& GodPopupView::Build(NewGodnessPopup& popup, const art::SpriteLibra
 GodPopupView& GodPopupView::Build(InfluenceLostPopup& popup, const art::SpriteLibrary* library,
                                   const ResourceDatabase* resources) {
     GodPopupView& view = NewView(popup);
-    auto& panel = AddPopupPanel(view, library, "InfluenceLostTitle", {880, 900});
+    auto& panel = AddGodPanel(view, library, "InfluenceLostTitle", {880, 900});
     auto& close = AddCloseButton(panel, library);
     auto& icon = AddImage(panel, library, art::kMissing, {1, 1, 1, 1}, "Cell");
     icon.Place({0.5f, 0}, {0, 120}, {220, 220}, {0.5f, 0});
-    AddMessage(panel, library, "InfluenceLostMessage", 370, 220);
+    AddMessage(panel, "InfluenceLostMessage", 370, 220);
     auto& restore = AddLocalizedButton(panel, library, "Green", "InfluenceLostRestore", 48, "Restore");
     restore.Place({0.5f, 1}, {0, -50}, {480, 130}, {0.5f, 1});
     InfluenceLostPopup* p = &popup;
-    view.connections_.push_back(restore.OnClick().Subscribe([p] { p->OnRestoreButton(); }));
-    view.connections_.push_back(close.OnClick().Subscribe([p] { p->OnCloseButton(); }));
+    view.OnClick(restore, [p] { p->OnRestoreButton(); });
+    view.OnClick(close, [p] { p->OnCloseButton(); });
     auto iconHandle = icon.GetHandle<ui::Image>();
     view.redraw_ = [=](float) {
         ui::Image* i = iconHandle.Get();
-        if (i == nullptr || resources == nullptr || p->IconCharacterId().empty()) return;
-        if (const CellTextures* cells = resources->GetCellTexturesById(std::string_view(p->IconCharacterId()))) {
-            if (engine::render::SpriteRef sprite = cells->GetCellStateSprite(ECellState::Broken)) i->SetSprite(sprite);
+        if (i == nullptr || p->IconCharacterId().empty()) return;
+        const CellTextures* cells =
+            resources != nullptr ? resources->GetCellTexturesById(std::string_view(p->IconCharacterId())) : nullptr;
+        engine::render::SpriteRef sprite = cells != nullptr ? cells->GetCellStateSprite(ECellState::Broken) : nullptr;
+        // A god's cell picture the art does not paint shows as the field
+        // shows it: the broken tile of the plain cells.
+        if (library != nullptr && (!sprite || sprite->name == art::kMissing || !library->Has(sprite->name))) {
+            std::string id = art::CellSpriteId(p->IconCharacterId(), "Broken");
+            sprite = library->Get(library->Has(id) ? id : art::CellSpriteId("Base", "Broken"));
         }
+        if (sprite) i->SetSprite(sprite);
     };
     return view;
 }
 
 GodPopupView& GodPopupView::Build(CharacterCardLockedPopup& popup, const art::SpriteLibrary* library) {
     GodPopupView& view = NewView(popup);
-    auto& panel = AddPopupPanel(view, library, "CardLockedTitle", {860, 640});
+    auto& panel = AddGodPanel(view, library, "CardLockedTitle", {860, 640});
     auto& close = AddCloseButton(panel, library);
     AddImage(panel, library, art::kLockIcon, {1, 1, 1, 1}, "Icon").Place({0.5f, 0}, {0, 120}, {140, 140}, {0.5f, 0});
-    AddMessage(panel, library, "CardLockedMessage", 290, 200);
+    AddMessage(panel, "CardLockedMessage", 290, 200);
     CharacterCardLockedPopup* p = &popup;
-    view.connections_.push_back(close.OnClick().Subscribe([p] { p->OnCloseClick(); }));
+    view.OnClick(close, [p] { p->OnCloseClick(); });
     return view;
 }
 

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "engine/core/Handle.h"
-#include "engine/signal/Connection.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "shell/windows/view/WindowView.h"
 
 #include <functional>
-#include <vector>
 
 namespace engine::art {
 class SpriteLibrary;
@@ -25,9 +20,9 @@ class YouWillLoseSomeOfYourDollsMessagePopup;
 // The looks of the small god windows: the buy-skill popup, the warning
 // before a god reset, the new goddess, the lost influence and the locked
 // card. Each is a canvas under its window that redraws from the window.
-class GodPopupView : public engine::ui::Canvas {
+class GodPopupView : public WindowView {
 public:
-    explicit GodPopupView(std::string name = "GodPopupView") : engine::ui::Canvas(std::move(name)) {}
+    explicit GodPopupView(std::string name = "GodPopupView") : WindowView(std::move(name)) {}
 
     static GodPopupView& Build(BuyMetaSkillPopup& popup, const engine::art::SpriteLibrary* art,
                                const ResourceDatabase* resources);
@@ -43,7 +38,6 @@ protected:
 private:
     // Redraws the popup's changing parts, every frame while it is shown.
     std::function<void(float)> redraw_;
-    std::vector<engine::Connection> connections_;
 };
 
 }  // namespace game

@@ -1,21 +1,21 @@
 #include "gods/ui/view/MetaGameWindowView.h"
 
 #include "data/resources/ResourceDatabase.h"
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/time/FrameTime.h"
+#include "foundation/collections/EnumUtils.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "gods/ui/art/GodArt.h"
-#include "gods/ui/view/GodUiKit.h"
-#include "foundation/collections/EnumUtils.h"
+#include "shell/art/ArtIds.h"
+#include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 #include <algorithm>
 
 namespace game {
 
 using namespace shell_ui;
-using namespace god_ui;
-namespace art = engine::art;
+using namespace window_view;
 namespace ui = engine::ui;
 
 namespace {
@@ -25,10 +25,6 @@ constexpr float kRowWidth = 980.0f;
 constexpr float kResetRowHeight = 220.0f;
 constexpr float kHubHeight = 920.0f;
 constexpr float kFlashSeconds = 0.35f;
-
-void SetShown(engine::Object* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -49,13 +45,12 @@ MetaGameWindowView& MetaGameWindowView::Build(MetaGameWindow& window, const art:
     figure.SetPreserveAspect(true);
     view.figure_ = figure.GetHandle<ui::Image>();
 
-    auto& header = AddImage(view, library, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, 40}, {620, 130}, {0.5f, 0});
+    auto& header = AddPanelHeader(view, library, 620, 40);
     auto& name = AddFittedText(header, library, 60, kLight, ui::HorizontalAlignment::Center, "Name", 30);
     name.Stretch(30, 8, 30, 8);
     name.SetBold(true);
     name.SetWordWrap(false);
-    name.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
+    name.SetOutline(kTitleOutline, 5);
     view.name_ = name.GetHandle<ui::Text>();
 
     auto& back = AddButton(view, library, "Purple", "", 0, "Back");
@@ -162,11 +157,11 @@ MetaGameWindowView& MetaGameWindowView::Build(MetaGameWindow& window, const art:
     MetaGameWindow* w = &window;
     MetaGameWindowView* self = &view;
     auto& c = view.connections_;
-    c.push_back(back.OnClick().Subscribe([w] { w->OnHubCloseButton(); }));
-    c.push_back(album.OnClick().Subscribe([w] { w->AltarHub().OnPhotoAlbumButton(); }));
-    c.push_back(tasks.OnClick().Subscribe([w] { w->AltarHub().OnDailyTasksButton(); }));
-    c.push_back(ad.OnClick().Subscribe([w] { w->AltarHub().SkillPointsByRewardAds().OnAdsRewardButtonClick(); }));
-    c.push_back(resetButton.OnClick().Subscribe([w] { w->GetConnectionContentController().ResetRow().OnButtonClick(); }));
+    view.OnClick(back, [w] { w->OnHubCloseButton(); });
+    view.OnClick(album, [w] { w->AltarHub().OnPhotoAlbumButton(); });
+    view.OnClick(tasks, [w] { w->AltarHub().OnDailyTasksButton(); });
+    view.OnClick(ad, [w] { w->AltarHub().SkillPointsByRewardAds().OnAdsRewardButtonClick(); });
+    view.OnClick(resetButton, [w] { w->GetConnectionContentController().ResetRow().OnButtonClick(); });
     c.push_back(window.Changed.Subscribe([self] { self->dirty_ = true; }));
     c.push_back(window.GetConnectionContentController().Changed.Subscribe([self] { self->dirty_ = true; }));
     c.push_back(window.GetConnectionContentController().RowPurchased.Subscribe([self](EMetaSkillType type, bool ok) {

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "shell/windows/view/WindowView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -23,9 +23,9 @@ class ResourceDatabase;
 // lock and price of a god not opened, and the hub with the name, level and
 // points, the skill rows in a scroll view with the reset row below, the
 // skill-point ad button and the photo album and daily tasks buttons.
-class MetaGameWindowView : public engine::ui::Canvas {
+class MetaGameWindowView : public WindowView {
 public:
-    explicit MetaGameWindowView(std::string name = "MetaGameWindowView") : engine::ui::Canvas(std::move(name)) {}
+    explicit MetaGameWindowView(std::string name = "MetaGameWindowView") : WindowView(std::move(name)) {}
 
     // Builds the view under the window; the art may be missing (headless).
     static MetaGameWindowView& Build(MetaGameWindow& window, const engine::art::SpriteLibrary* art,
@@ -76,7 +76,6 @@ private:
     engine::Handle<engine::ui::Image> adSpinner_;
     engine::Handle<engine::ui::Text> notice_;
     std::vector<Row> rows_;
-    std::vector<engine::Connection> connections_;
     std::vector<engine::Connection> rowConnections_;
     bool dirty_ = true;
     float lastScroll_ = -1.0f;

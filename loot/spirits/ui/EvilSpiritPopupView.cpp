@@ -5,15 +5,16 @@
 #include "economy/goods/GoldByTimeResource.h"
 #include "economy/goods/LootResource.h"
 #include "economy/goods/SkullsResource.h"
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
 #include "loot/spirits/EvilSpiritPopup.h"
+#include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 namespace game {
 
 using namespace shell_ui;
-namespace art = engine::art;
+using namespace window_view;
 namespace ui = engine::ui;
 
 namespace {
@@ -22,7 +23,6 @@ constexpr int kCellsAtStart = 3;
 constexpr float kColumnWidth = 400.0f;
 constexpr float kCellHeight = 132.0f;
 constexpr float kColumnTop = 96.0f;
-constexpr engine::Color kMuted{0.45f, 0.36f, 0.55f, 1};
 
 ui::RectTransform& AddColumn(ui::Image& panel, const art::SpriteLibrary* lib, float x, const char* captionKey,
                              engine::Color tint, const char* name) {
@@ -47,21 +47,12 @@ EvilSpiritPopupView& EvilSpiritPopupView::Build(EvilSpiritPopup& popup, const ar
     view.art_ = lib;
     view.texts_ = texts;
 
-    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.7f}, "Dim");
-    dim.Stretch();
-    dim.SetRaycastTarget(true);
+    AddDim(view, lib, {0.08f, 0.02f, 0.12f, 0.7f});
     auto& rays = AddImage(view, lib, art::kRays, {0.9f, 0.4f, 1.0f, 0.35f}, "Rays");
     rays.Place({0.5f, 0.5f}, {0, -560}, {1100, 1100});
-    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
-    panel.Place({0.5f, 0.5f}, {0, 60}, {980, 1180});
-    panel.SetRaycastTarget(true);
-    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, -44}, {760, 130}, {0.5f, 0});
-    auto& title = AddLocalizedText(header, "EvilSpiritPopupCaption", 56, kLight, ui::HorizontalAlignment::Center,
-                                   "Title");
-    title.Stretch();
-    title.SetBold(true);
-    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
+    auto& panel = AddPanel(view, lib, {0, 60}, {980, 1180});
+    auto& header = AddPanelHeader(panel, lib, 760, -44);
+    AddTitle(header, "EvilSpiritPopupCaption", 56);
     auto& skull = AddImage(panel, lib, art::kSkullIcon, {1, 1, 1, 1}, "Skull");
     skull.Place({0.5f, 0}, {0, 96}, {110, 110}, {0.5f, 0});
     skull.SetPreserveAspect(true);
@@ -92,8 +83,8 @@ EvilSpiritPopupView& EvilSpiritPopupView::Build(EvilSpiritPopup& popup, const ar
 
     EvilSpiritPopup* window = &popup;
     EvilSpiritPopupView* self = &view;
-    view.connections_.push_back(free.OnClick().Subscribe([window] { window->ButtonFree(); }));
-    view.connections_.push_back(ad.OnClick().Subscribe([window] { window->ButtonAd(); }));
+    view.OnClick(free, [window] { window->ButtonFree(); });
+    view.OnClick(ad, [window] { window->ButtonAd(); });
     view.connections_.push_back(popup.Changed.Subscribe([self] { self->dirty_ = true; }));
     // Drawn when first shown.
     return view;

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "shell/windows/view/WindowView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -24,9 +24,9 @@ class LocalizationDatabase;
 // ad reward side by side as columns of cells (a good's picture and its
 // amount), the free button and the ad button with its text. Cells are made
 // once and reused for every defeat; more are made when a reward is longer.
-class EvilSpiritPopupView : public engine::ui::Canvas {
+class EvilSpiritPopupView : public WindowView {
 public:
-    explicit EvilSpiritPopupView(std::string name = "EvilSpiritPopupView") : engine::ui::Canvas(std::move(name)) {}
+    explicit EvilSpiritPopupView(std::string name = "EvilSpiritPopupView") : WindowView(std::move(name)) {}
 
     // Builds the view under the popup and wires its buttons to it.
     static EvilSpiritPopupView& Build(EvilSpiritPopup& popup, const engine::art::SpriteLibrary* art,
@@ -62,7 +62,6 @@ private:
     engine::Handle<engine::ui::Text> adText_;
     engine::Handle<engine::ui::Image> adIcon_;
     std::vector<Cell> cells_;
-    std::vector<engine::Connection> connections_;
     bool dirty_ = true;
 };
 

@@ -1,4 +1,6 @@
+#include "data/remote/RemoteValueErrors.h"
 #include "data/levelbonus/PlayerLevelBonusDatabase.h"
+#include "data/remote/RemoteConfigValues.h"
 
 #include <gtest/gtest.h>
 
@@ -42,16 +44,16 @@ void PrintTo(const Shown& shown, std::ostream* os) {
 
 class PlayerLevelBonusDatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override { RemoteConfigService::ResetClassState(); }
-    void TearDown() override { RemoteConfigService::ResetClassState(); }
+    void SetUp() override { ForgetRemoteValueErrors(); }
+    void TearDown() override { ForgetRemoteValueErrors(); }
 
     PlayerLevelBonusDatabase Build() {
         return PlayerLevelBonusDatabase({[this] { return income; }, [this] { return unitLevels; },
-                                         [this] { return boxBoostLevel; }});
+                                         [this] { return boxBoostLevel; }, &values});
     }
-    static void SetRemote(std::string_view key, std::int64_t value) {
-        RemoteConfigService::SetUseData(true);
-        RemoteConfigService::SetDefaultIntValueBypass(key, std::any(value));
+    void SetRemote(std::string_view key, std::int64_t value) {
+        values.SetUseData(true);
+        values.SetDefaultIntValueBypass(key, std::any(value));
     }
     static int Count(const PlayerLevelBonusDatabase& database, Type type, bool isAdditional) {
         return static_cast<int>(std::count_if(database.GetData().begin(), database.GetData().end(),
@@ -63,6 +65,7 @@ protected:
     engine::LargeNumber income = 10;
     std::vector<int> unitLevels;
     int boxBoostLevel = 0;
+    RemoteConfigValues values;
 };
 
 TEST_F(PlayerLevelBonusDatabaseTest, DefaultsGiveFourHundredBonusesAsListedPerLevel) {
@@ -104,7 +107,7 @@ TEST_F(PlayerLevelBonusDatabaseTest, ZeroAmountsDropCrystalsButKeepEnergy) {
         {Key::LVL_REWARD_FREE_ENERGY, Type::Energy, false, 80},
     };
     for (const auto& c : cases) {
-        RemoteConfigService::ResetClassState();
+        ForgetRemoteValueErrors();
         SetRemote(c.key, 0);
         const PlayerLevelBonusDatabase database = Build();
         EXPECT_EQ(Count(database, c.type, c.isAdditional), c.expectedCount) << c.key;
@@ -140,15 +143,15 @@ TEST_F(PlayerLevelBonusDatabaseTest, HighDollInTheRoomAddsOneSpawnLevelToEachAns
 }
 
 TEST_F(PlayerLevelBonusDatabaseTest, ListTextThatDoesNotParseFallsBackToTheDefaultList) {
-    RemoteConfigService::SetUseData(true);
+    values.SetUseData(true);
     for (const char* text : {"2,,5", "2;3", ""}) {
-        RemoteConfigService::Data().SetValue(Key::LvlRewardFreeCellList, std::string(text));
+        values.Data().SetValue(Key::LvlRewardFreeCellList, std::string(text));
         engine::log::Capture capture;
         const PlayerLevelBonusDatabase database = Build();
         EXPECT_EQ(Count(database, Type::GridCell, false), 7) << '"' << text << '"';
         EXPECT_EQ(capture.Errors().size(), 1u) << '"' << text << '"';
     }
-    RemoteConfigService::Data().SetValue(Key::LvlRewardFreeCellList, std::string(" 4 , 90"));
+    values.Data().SetValue(Key::LvlRewardFreeCellList, std::string(" 4 , 90"));
     const PlayerLevelBonusDatabase database = Build();
     EXPECT_EQ(Count(database, Type::GridCell, false), 2);
     EXPECT_EQ(database.GetByLevel(90).size(), 1u) << "a level beyond 80 keeps its row";

@@ -1,3 +1,5 @@
+#include "data/remote/RemoteRead.h"
+#include "data/remote/RemoteValueErrors.h"
 #include "data/remote/RemoteConfigDefaults.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +39,14 @@ Json ParseOrFail(std::string_view text) {
 template <class T>
 T ReadRecord(std::string_view key) {
     T record;
-    engine::json::FromJson(ParseOrFail(RemoteConfigService::GetStringValue(key)), record);
+    engine::json::FromJson(ParseOrFail(BuiltInRemoteValues().GetStringValue(key)), record);
     return record;
 }
 
 class RemoteConfigDefaultsTest : public ::testing::Test {
 protected:
-    void SetUp() override { RemoteConfigService::ResetClassState(); }
-    void TearDown() override { RemoteConfigService::ResetClassState(); }
+    void SetUp() override { ForgetRemoteValueErrors(); }
+    void TearDown() override { ForgetRemoteValueErrors(); }
 };
 
 // Every key with the text the platform holds after the push, in push order,
@@ -140,7 +142,7 @@ TEST_F(RemoteConfigDefaultsTest, MoneyPacksGrantCrystalsAndTheirPercentage) {
 
 // The authored documents hold the shapes their readers parse.
 TEST_F(RemoteConfigDefaultsTest, AuthoredDocumentsHoldTheShapesTheirReadersParse) {
-    const Json offers = ParseOrFail(RemoteConfigService::GetStringValue(Key::OfferDataset));
+    const Json offers = ParseOrFail(BuiltInRemoteValues().GetStringValue(Key::OfferDataset));
     EXPECT_TRUE(offers["global_offer_min_interval"].is_number_integer());
     EXPECT_TRUE(offers["offers_inactivity_interval"].is_number());
     const std::set<std::string> screenNames = {"None", "Main", "GodsScreen", "MapScreen"};
@@ -169,14 +171,14 @@ TEST_F(RemoteConfigDefaultsTest, AuthoredDocumentsHoldTheShapesTheirReadersParse
         EXPECT_TRUE(offerNames.contains(named)) << named;
     }
 
-    const Json polaroid = ParseOrFail(RemoteConfigService::GetStringValue(Key::PolaroidOpenGodsLevel));
+    const Json polaroid = ParseOrFail(BuiltInRemoteValues().GetStringValue(Key::PolaroidOpenGodsLevel));
     const Json& levels = polaroid.at("polaroid_open_gods_level");
     ASSERT_EQ(levels.size(), 5u);
     EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end()));
     EXPECT_TRUE(std::all_of(levels.begin(), levels.end(), [](const Json& v) { return v.is_number_integer(); }));
 
     for (std::string_view key : {Key::REGULAR_ORDER_UNIT_LEVEL_OFFSET, Key::SPECIAL_ORDER_UNIT_LEVEL_OFFSET}) {
-        const Json pairs = ParseOrFail(RemoteConfigService::GetStringValue(key)).at("levels");
+        const Json pairs = ParseOrFail(BuiltInRemoteValues().GetStringValue(key)).at("levels");
         ASSERT_FALSE(pairs.empty()) << key;
         EXPECT_EQ(pairs.front().at("goddessLevel"), 0) << key << ": the first pair applies from the start";
         for (const Json& pair : pairs) {

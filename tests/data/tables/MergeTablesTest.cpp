@@ -60,17 +60,19 @@ TEST(CellStoreDatabase, GridSizeCoversTheCellsUpToALevel) {
     EXPECT_EQ(capture.Errors().size(), 1u);
 }
 
-class FixedRemote final : public IRemoteRealValues {
+class FixedRemote final : public IRemoteValues {
 public:
-    explicit FixedRemote(double value) : value_(value) {}
-    double GetDoubleValue(std::string_view key) override {
+    explicit FixedRemote(std::string value) : value_(std::move(value)) {}
+    std::int64_t GetLongValue(std::string_view) const override { return 0; }
+    double GetDoubleValue(std::string_view) const override { return 0.0; }
+    std::string GetStringValue(std::string_view key) const override {
         lastKey = std::string(key);
         return value_;
     }
-    std::string lastKey;
+    mutable std::string lastKey;
 
 private:
-    double value_;
+    std::string value_;
 };
 
 TEST(LevelDatabase, GoldPricesGrowByTheFactorAndRoundSmallPricesToEven) {
@@ -100,15 +102,20 @@ TEST(LevelDatabase, GoldPricesGrowByTheFactorAndRoundSmallPricesToEven) {
 }
 
 TEST(LevelDatabase, ThePriceFactorComesFromTheRemoteKeyWithAFloorOfOne) {
-    EXPECT_EQ(LevelVo::GetPriceFactor(), 2.0);  // the key's built-in default
-    FixedRemote below(0.9);
-    LevelVo::SetRemoteValues(&below);
-    EXPECT_EQ(LevelVo::GetPriceFactor(), 1.5);
-    EXPECT_EQ(below.lastKey, "shop_next_doll_mult_z");
-    FixedRemote one(1.0);
-    LevelVo::SetRemoteValues(&one);
-    EXPECT_EQ(LevelVo::GetPriceFactor(), 1.0);
-    LevelVo::SetRemoteValues(nullptr);
+    EXPECT_EQ(LevelVo::GetPriceFactor(nullptr), 2.0);  // the key's built-in default
+    const struct {
+        const char* text;
+        double factor;
+    } cases[] = {{"0.9", 1.5}, {"1", 1.0}, {"2,5", 2.5}, {"5000", 1000.0} /* past its range */};
+    for (const auto& c : cases) {
+        const FixedRemote remote(c.text);
+        EXPECT_EQ(LevelVo::GetPriceFactor(&remote), c.factor) << c.text;
+        EXPECT_EQ(remote.lastKey, "shop_next_doll_mult_z");
+    }
+    LevelDatabase levels;
+    LoadFixture(levels, "Levels.csv");
+    const FixedRemote three("3");
+    EXPECT_EQ(levels.GetLevel(1)->GetGoldPrice(0, 1.0, &three), engine::LargeNumber(300));
 }
 
 TEST(IncomeMultiplierDatabase, PicksByWeightAndFallsBackToTheSmallestMultiplier) {

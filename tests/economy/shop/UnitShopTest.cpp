@@ -68,7 +68,7 @@ TEST_F(UnitShopTest, RowsAndPricesFollowEachRoomAndEachDollsPurchaseCount) {
             const UnitShopItemParams& row = Units().Items()[i].Params();
             const LevelVo* levelRow = levels.GetLevel(row.level + 1);
             ASSERT_NE(levelRow, nullptr);
-            EXPECT_EQ(row.goldPrice, levelRow->GetGoldPrice(progress.GetProgress(row.name).goldBuyCount, sale));
+            EXPECT_EQ(row.goldPrice, levelRow->GetGoldPrice(progress.GetProgress(row.name).goldBuyCount, sale, nullptr));
             if (i < 3) EXPECT_EQ(progress.GetProgress(row.name).goldBuyCount, counts[i]);
         }
         Shop().CloseClick();

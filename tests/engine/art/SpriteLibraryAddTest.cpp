@@ -1,4 +1,3 @@
-#include "engine/art/ArtIds.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/log/Log.h"
 #include "engine/render/SdlRenderer.h"
@@ -24,17 +23,20 @@ TEST(SpriteLibraryAddTest, PicturesAddedAfterTheBuildArePaintedOnPagesOfTheirOwn
         library.Add({Square("Early", Color{1, 0, 0, 1})});
         EXPECT_FALSE(log.Warnings().empty());
     }
-    library.Build(*renderer);
+    ArtList listed;
+    listed.pieces.push_back(Square("Listed", Color{1, 0, 0, 1}));
+    library.Build(*renderer, std::move(listed));
     EXPECT_FALSE(library.Has("Early"));
     const std::size_t pages = library.PageCount();
-    const render::SpriteRef gold = library.Find(kGoldIcon);
+    const render::SpriteRef first = library.Find("Listed");
+    ASSERT_NE(first, nullptr);
 
-    library.Add({Square("Added", Color{0, 0, 1, 1}), Square(std::string(kGoldIcon), Color{0, 1, 0, 1}),
+    library.Add({Square("Added", Color{0, 0, 1, 1}), Square("Listed", Color{0, 1, 0, 1}),
                  Square("Added", Color{1, 1, 0, 1})});
     EXPECT_EQ(library.PageCount(), pages + 1);
     ASSERT_TRUE(library.Has("Added"));
-    EXPECT_NE(library.Find("Added")->texture, gold->texture);
-    EXPECT_EQ(library.Find(kGoldIcon), gold);
+    EXPECT_NE(library.Find("Added")->texture, first->texture);
+    EXPECT_EQ(library.Find("Listed"), first);
     const render::PixelBuffer added = library.Pixels("Added");
     ASSERT_EQ(added.width, 32);
     EXPECT_EQ(added.Pixel(16, 16)[2], 255);

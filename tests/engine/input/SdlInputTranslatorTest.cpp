@@ -60,7 +60,7 @@ struct TranslatorFixture : ::testing::Test {
     void SetUp() override { translator.SetScreenMapping(ScreenMapping::Identity({1080, 1920})); }
 };
 
-TEST_F(TranslatorFixture, LeftMouseButtonIsAPointerWithTheOriginAtTheBottomLeft) {
+TEST_F(TranslatorFixture, LeftMouseButtonIsAPointerAtTheWindowsOwnPoint) {
     EXPECT_FALSE(translator.Translate(MouseMotion(10, 10), 0.5));  // hover: a phone has none
     EXPECT_TRUE(translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 20), 1.0));
     EXPECT_TRUE(translator.Translate(MouseMotion(110, 40), 1.1));
@@ -69,12 +69,12 @@ TEST_F(TranslatorFixture, LeftMouseButtonIsAPointerWithTheOriginAtTheBottomLeft)
     ASSERT_EQ(pointers.size(), 3u);
     EXPECT_EQ(pointers[0].device, PointerDevice::Mouse);
     EXPECT_TRUE(pointers[0].contact);
-    EXPECT_EQ(pointers[0].position, Vec2(100, 1900));
+    EXPECT_EQ(pointers[0].position, Vec2(100, 20));
     EXPECT_DOUBLE_EQ(pointers[0].time, 1.0);
     EXPECT_TRUE(pointers[1].contact);
-    EXPECT_EQ(pointers[1].position, Vec2(110, 1880));
+    EXPECT_EQ(pointers[1].position, Vec2(110, 40));
     EXPECT_FALSE(pointers[2].contact);
-    EXPECT_EQ(pointers[2].position, Vec2(120, 0));
+    EXPECT_EQ(pointers[2].position, Vec2(120, 1920));
     EXPECT_DOUBLE_EQ(pointers[2].time, 1.2);
 }
 
@@ -86,7 +86,7 @@ TEST_F(TranslatorFixture, AMoveWithoutTheButtonEndsAPressWhoseReleaseWasMissed) 
     EXPECT_FALSE(translator.Translate(MouseMotion(40, 10), 0.2));
     ASSERT_EQ(pointers.size(), 2u);
     EXPECT_FALSE(pointers[1].contact);
-    EXPECT_EQ(pointers[1].position, Vec2(30, 1910));
+    EXPECT_EQ(pointers[1].position, Vec2(30, 10));
     EXPECT_FALSE(translator.MouseDown());
 }
 
@@ -107,8 +107,8 @@ TEST_F(TranslatorFixture, FingersGetFreshTouchIdsAndTheLowestFreeSlot) {
 
     ASSERT_EQ(pointers.size(), 5u);
     EXPECT_EQ(pointers[0].device, PointerDevice::Touch);
-    EXPECT_EQ(pointers[0].position, Vec2(540, 1440));
-    EXPECT_EQ(pointers[1].position, Vec2(0, 0));
+    EXPECT_EQ(pointers[0].position, Vec2(540, 480));
+    EXPECT_EQ(pointers[1].position, Vec2(0, 1920));
     const int ids[] = {1, 2, 1, 3, 2};
     const int slots[] = {0, 1, 0, 0, 1};
     const bool contact[] = {true, true, false, true, true};
@@ -165,7 +165,7 @@ TEST(ScreenMappingTest, FitLetterboxesTheCanvasInTheWindow) {
     EXPECT_FLOAT_EQ(mapping.viewOrigin.x, 218.75f);
     const Vec2 topLeft = mapping.FromWindow({218.75f, 0});
     EXPECT_NEAR(topLeft.x, 0.0f, 1e-3);
-    EXPECT_NEAR(topLeft.y, 1920.0f, 1e-3);
+    EXPECT_NEAR(topLeft.y, 0.0f, 1e-3) << "the window's origin is the canvas's";
     const Vec2 centre = mapping.FromNormalized({0.5f, 0.5f});
     EXPECT_NEAR(centre.x, 540.0f, 1e-3);
     EXPECT_NEAR(centre.y, 960.0f, 1e-3);

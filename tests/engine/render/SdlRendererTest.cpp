@@ -96,24 +96,40 @@ TEST_F(Offscreen, RadialFillsAndTextDraw) {
     EXPECT_EQ(back.bytes, frame.bytes);
 }
 
-TEST_F(Offscreen, ASharedImageIsDrawnWithItsEffectsWithoutACopy) {
+TEST_F(Offscreen, AnImageLivesInTheDriverOnlyAndIsReadBackForItsEffects) {
     PixelBuffer image(4, 2);
     for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 4; ++x) image.Set(x, y, {1, 0, 0, 1});
+        for (int x = 0; x < 4; ++x) image.Set(x, y, {x / 3.0f, y * 1.0f, 0.5f, 1});
     }
-    auto shared = std::make_shared<const PixelBuffer>(std::move(image));
+    auto shared = std::make_shared<const PixelBuffer>(image);
     const TextureId page = renderer->CreateSharedTexture(shared);
     ASSERT_NE(page, kNoTexture);
-    EXPECT_EQ(shared.use_count(), 2) << "the renderer holds the maker's image, not a copy";
+    EXPECT_EQ(shared.use_count(), 1) << "the renderer keeps no image of its own";
+    EXPECT_EQ(renderer->KeptImageBytes(), 0u);
+
+    // Regions read back as the image's own crops, parts outside it transparent.
+    const struct {
+        RectI region;
+    } regions[] = {{{0, 0, 4, 2}}, {{1, 0, 2, 2}}, {{3, 1, 3, 3}}, {{-1, -1, 2, 2}}, {{5, 5, 2, 2}}};
+    for (const auto& c : regions) {
+        PixelBuffer read;
+        ASSERT_TRUE(renderer->ReadTexture(page, c.region, read)) << c.region.x << "," << c.region.y;
+        EXPECT_EQ(read.bytes, image.Crop(c.region).bytes) << c.region.x << "," << c.region.y;
+    }
+    PixelBuffer none;
+    EXPECT_FALSE(renderer->ReadTexture(page + 100, {0, 0, 1, 1}, none));
+
+    // The grey effect is made from the read-back image, also mid-frame.
     const Material grey{std::string(kGrayscaleShader)};
     const PixelBuffer frame = Frame([&] {
+        renderer->FillRect({0, 0, 50, 50}, {0, 0, 1, 1});
         renderer->DrawSprite({page, {0, 0, 2, 2}, {100, 100, 40, 40}, {1, 1, 1, 1}, 0, false, false, &grey});
     });
     const Color g = frame.At(120, 120);
     EXPECT_NEAR(g.r, g.b, 0.02f);
     EXPECT_GT(g.r, 0.1f);
+    EXPECT_GT(frame.At(10, 10).b, 0.9f) << "the frame drawn before the read-back stays";
     renderer->DestroyTexture(page);
-    EXPECT_EQ(shared.use_count(), 1);
 }
 
 TEST_F(Offscreen, TheTextsKeptForDrawingStayWithinTheirBytes) {

@@ -1,8 +1,10 @@
 #include "SampleScreen.h"
 
-#include "engine/art/ArtIds.h"
+#include "economy/art/CellArt.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "field/art/DollArt.h"
+#include "shell/art/ArtIds.h"
 
 namespace engine::ui::testing {
 
@@ -11,11 +13,11 @@ SampleScreen BuildSampleScreen(Scene& scene, const art::SpriteLibrary& art) {
     Canvas& main = scene.Create<Canvas>("Main");
     Image& background = main.AddChild<Image>("Background");
     background.Stretch();
-    background.SetSprite(art.Get(art::kBackground));
+    background.SetSprite(art.Get(game::art::kBackground));
 
     Image& hud = main.AddChild<Image>("Hud");
     hud.Place({0.5f, 0}, {0, 40}, {1000, 120}, {0.5f, 0});
-    hud.SetSprite(art.Get(art::kPanelDark));
+    hud.SetSprite(art.Get(game::art::kPanelDark));
     hud.SetType(ImageType::Sliced);
     Text& gold = hud.AddChild<Text>("Gold");
     gold.Stretch(40, 0, 500, 0);
@@ -39,10 +41,10 @@ SampleScreen BuildSampleScreen(Scene& scene, const art::SpriteLibrary& art) {
     grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 5);
     for (int level = 1; level <= 15; ++level) {
         Image& cell = grid.AddChild<Image>("Cell " + std::to_string(level));
-        cell.SetSprite(art.Get(art::CellSpriteId("Base", level == 7 ? "MainSelect" : "Main")));
+        cell.SetSprite(art.Get(game::art::CellSpriteId("Base", level == 7 ? "MainSelect" : "Main")));
         Image& doll = cell.AddChild<Image>("Doll");
         doll.Stretch();
-        doll.SetSprite(art.Get(art::DollSpriteId(level)));
+        doll.SetSprite(art.Get(game::art::DollSpriteId(level)));
         out.dolls.push_back(doll.GetHandle<Image>());
     }
 
@@ -51,12 +53,12 @@ SampleScreen BuildSampleScreen(Scene& scene, const art::SpriteLibrary& art) {
     popup.SetSortingOrder(10);
     Image& panel = popup.AddChild<Image>("Panel");
     panel.Place({0.5f, 0}, {0, 900}, {840, 900}, {0.5f, 0});
-    panel.SetSprite(art.Get(art::kPanel));
+    panel.SetSprite(art.Get(game::art::kPanel));
     panel.SetType(ImageType::Sliced);
     out.windowPanel = panel.GetHandle<Image>();
     Image& header = panel.AddChild<Image>("Header");
     header.Place({0.5f, 0}, {0, -40}, {640, 130}, {0.5f, 0});
-    header.SetSprite(art.Get(art::kPanelHeader));
+    header.SetSprite(art.Get(game::art::kPanelHeader));
     header.SetType(ImageType::Sliced);
     Text& title = header.AddChild<Text>("Title");
     title.Stretch(20, 10, 20, 20);
@@ -70,10 +72,10 @@ SampleScreen BuildSampleScreen(Scene& scene, const art::SpriteLibrary& art) {
 
     Image& rays = panel.AddChild<Image>("Rays");
     rays.Place({0.5f, 0}, {0, 130}, {420, 420}, {0.5f, 0});
-    rays.SetSprite(art.Get(art::kRays));
+    rays.SetSprite(art.Get(game::art::kRays));
     Image& star = panel.AddChild<Image>("Doll");
     star.Place({0.5f, 0}, {0, 180}, {320, 320}, {0.5f, 0});
-    star.SetSprite(art.Get(art::DollSpriteId(12)));
+    star.SetSprite(art.Get(game::art::DollSpriteId(12)));
 
     Text& price = panel.AddChild<Text>("Price");
     price.Place({0.5f, 0}, {0, 520}, {700, 140}, {0.5f, 0});
@@ -85,7 +87,7 @@ SampleScreen BuildSampleScreen(Scene& scene, const art::SpriteLibrary& art) {
 
     Button& button = panel.AddChild<Button>("Collect");
     button.Place({0.5f, 1}, {0, -50}, {480, 150}, {0.5f, 1});
-    button.SetSprite(art.Get(art::ButtonSpriteId("Green")));
+    button.SetSprite(art.Get(game::art::ButtonSpriteId("Green")));
     button.SetType(ImageType::Sliced);
     Text& label = button.AddChild<Text>("Label");
     label.Stretch(20, 10, 20, 24);

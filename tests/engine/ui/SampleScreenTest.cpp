@@ -1,12 +1,14 @@
 #include "SampleScreen.h"
 
 #include "app/FrontEnd.h"
-#include "engine/art/ArtIds.h"
+#include "app/GameArt.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ImageFiles.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/CanvasSystem.h"
+#include "field/art/DollArt.h"
+#include "shell/art/ArtIds.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -82,10 +84,10 @@ TEST(SampleScreen, ShowsInARealWindowUnderXvfb) {
     auto renderer = render::SdlRenderer::CreateOffscreen(&fonts);
     ASSERT_NE(renderer, nullptr);
     art::SpriteLibrary art;
-    art.Build(*renderer);
+    art.Build(*renderer, app::GameArt());
     auto& canvases = engine.AddSystem<CanvasSystem>(engine);
     canvases.SetFontMetrics(std::make_shared<render::TtfFontMetrics>(fonts));
-    canvases.SetDefaultSpriteAsset(art.Asset(art::kDefaultSpriteAsset));
+    canvases.SetDefaultSpriteAsset(art.Asset(game::art::kDefaultSpriteAsset));
     const testing::SampleScreen screen = testing::BuildSampleScreen(engine.PersistentScene(), art);
     canvases.Refresh();
 
@@ -93,7 +95,7 @@ TEST(SampleScreen, ShowsInARealWindowUnderXvfb) {
     // screen as painted.
     const render::RectF dollRect = screen.dolls.front()->Rect();
     ASSERT_EQ(dollRect.w, 192.0f);
-    const render::PixelBuffer doll = art.Pixels(art::DollSpriteId(1));
+    const render::PixelBuffer doll = art.Pixels(game::art::DollSpriteId(1));
     int compared = 0;
     int matching = 0;
     for (int y = 0; y < doll.height; y += 4) {

@@ -3,7 +3,7 @@
 #include "economy/boosters/BoosterInitParams.h"
 #include "field/merge/MergedData.h"
 #include "field/rooms/SpawnUnitContext.h"
-#include "foundation/signals/UnitSignals.h"
+#include "field/signals/UnitSignals.h"
 #include "shell/windows/Window.h"
 #include "tests/support/GameSessionTest.h"
 

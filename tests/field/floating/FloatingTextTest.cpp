@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "field/rooms/SpawnUnitContext.h"
+#include "field/units/UnitController.h"
 #include "tests/support/GameSessionTest.h"
 
 namespace game::testing {
@@ -76,7 +77,7 @@ TEST_F(FloatingTextTest, PositionsOfTheFieldAndOfTheScreenLandOnTheirCanvasPoint
     const engine::Vec2 canvas = texts.CanvasPointOfWorld(world);
     const engine::Vec3 screen = game.camera->WorldToScreenPoint({world.x, world.y, 0.0f});
     EXPECT_NEAR(canvas.x, screen.x, 0.01f);
-    EXPECT_NEAR(canvas.y, 1920.0f - screen.y, 0.01f) << "the canvas counts y downwards";
+    EXPECT_NEAR(canvas.y, screen.y, 0.01f) << "the canvas and the screen both count y downwards";
 
     auto& bottom = game.screen.canvas->AddChild<engine::ui::RectTransform>("Bottom");
     texts.spawnMods.push_back({EIncomeViewSpawnModeType::OverBottom, bottom.GetHandle<engine::ui::RectTransform>(), true});

@@ -6,7 +6,7 @@
 #include "field/rooms/SpawnUnitContext.h"
 #include "field/services/IBlessedCells.h"
 #include "foundation/signals/ProgressSignals.h"
-#include "foundation/signals/UnitSignals.h"
+#include "field/signals/UnitSignals.h"
 #include "tests/support/GameSessionTest.h"
 
 namespace game::testing {

@@ -95,7 +95,7 @@ TEST_F(CameraFixture, ScreenPointsBecomeWorldPointsAroundTheCamera) {
     EXPECT_NEAR(centre.z, 0.0f, 1e-4);
     const Vec3 corner = view->ScreenToWorld({0, 0, 0});
     EXPECT_NEAR(corner.x, 12.0f - 5.4f, 1e-4);
-    EXPECT_NEAR(corner.y, -9.6f, 1e-4);
+    EXPECT_NEAR(corner.y, 9.6f, 1e-4) << "screen y counts downwards from the top-left corner";
     const Vec3 back = camera->WorldToScreenPoint(corner);
     EXPECT_NEAR(back.x, 0.0f, 1e-2);
     EXPECT_NEAR(back.y, 0.0f, 1e-2);

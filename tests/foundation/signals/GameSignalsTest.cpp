@@ -1,4 +1,4 @@
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,10 @@
 #include "foundation/signals/LanguageChangedSignal.h"
 #include "foundation/signals/PauseSignals.h"
 #include "foundation/signals/ProgressSignals.h"
-#include "foundation/signals/RemoteConfigSignal.h"
-#include "foundation/signals/UnitSignals.h"
+#include "field/signals/UnitOpenedSignal.h"
+#include "economy/boosters/BoostChangedSignal.h"
+#include "data/remote/RemoteConfigSignal.h"
+#include "field/signals/UnitSignals.h"
 #include "foundation/signals/WindowSignals.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/SignalBus.h"
 #include "foundation/signals/DataChangedSignals.h"
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 #include "foundation/signals/ProgressSignals.h"
 #include "foundation/signals/SignalBase.h"
 #include "foundation/signals/WindowSignals.h"

@@ -1,7 +1,11 @@
+#include "gods/altar/AltarSkipButton.h"
 #include "gods/altar/AltarTexts.h"
+#include "gods/altar/ui/AltarGuidePopup.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
 #include "gods/ui/CharacterCardsWindow.h"
+#include "gods/ui/MetaGameWindow.h"
+#include "engine/log/Log.h"
 #include "engine/signal/SignalBus.h"
 #include "foundation/analytics/AnalyticsSignal.h"
 #include "tests/gods/altar/AltarTestSupport.h"
@@ -29,6 +33,127 @@ TEST(AltarTimerTextTest, CardsShowHoursAndTheStripDropsThem) {
         EXPECT_EQ(FormatCardTimer(c.seconds), c.card) << c.seconds;
         EXPECT_EQ(FormatStripTimer(c.seconds), c.strip) << c.seconds;
     }
+}
+
+// The skip button: crystals only in crystal mode with the ad on; an ad skip
+// can be taken when one is ready or the tutorial made it free; the label
+// says the bonus is free once rewarded ads are bought off.
+TEST(AltarSkipButtonTest, OffersCrystalsAnAdOrAFreeSkip) {
+    constexpr auto kAd = EAltarRitualSkipMode::REWARDED_VIDEO;
+    constexpr auto kCrystal = EAltarRitualSkipMode::CRYSTAL;
+    struct Case {
+        const char* name;
+        EAltarRitualSkipMode mode;
+        bool adInSkip;
+        bool ready;
+        bool adsEnabled;
+        bool byCrystals;
+        int crystals;
+        bool canWatch;
+        std::string_view label;
+    };
+    const Case cases[] = {
+        {"an ad, ready", kAd, true, true, true, false, 0, true, "RitualAltarButtonBonus"},
+        {"an ad, still loading", kAd, true, false, true, false, 0, false, "RitualAltarButtonBonus"},
+        {"an ad after the no-ads purchase", kAd, true, false, false, false, 0, false,
+         "RitualAltarButtonBonusAdDisabled"},
+        {"crystals", kCrystal, true, false, true, true, 12, false, "RitualAltarButtonBonus"},
+        {"the tutorial's free skip", kAd, false, false, true, false, 0, true, "RitualAltarButtonBonus"},
+        {"the free skip in crystal mode", kCrystal, false, false, true, false, 0, true, "RitualAltarButtonBonus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AltarSkipButton button = AltarSkipButton::Make(c.mode, 12, c.adInSkip, c.ready, c.adsEnabled);
+        EXPECT_EQ(button.byCrystals, c.byCrystals);
+        EXPECT_EQ(button.crystals, c.crystals);
+        EXPECT_EQ(button.canWatch, c.canWatch);
+        EXPECT_EQ(button.labelKey, c.label);
+    }
+}
+
+// The tutorial's words for an order: the doll's level and the skulls asked,
+// each with a tick or a cross; other goods leave an empty line.
+TEST(AltarTutorialTextTest, TellsWhatTheOrderAsksAndWhatIsHeld) {
+    Good doll(EGoodName::Unit);
+    doll.unitLevel = 7;
+    Good skulls(EGoodName::Skulls);
+    skulls.skullsNumber = 30;
+    Good gold(EGoodName::ReceiveCrystals);
+    const auto text = [](std::string_view key) {
+        if (key == "RitualAltarTutorialUnitResource") return std::string("a doll of level {level}");
+        if (key == "RitualAltarTutorialSkullsResource") return std::string("skulls: {number}");
+        return std::string(key);
+    };
+    struct Case {
+        const char* name;
+        std::vector<Good> asked;
+        std::vector<bool> has;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a held doll and missing skulls", {doll, skulls}, {true, false},
+         "<sprite index=0> a doll of level 7\n<sprite index=1> skulls: 30\n"},
+        {"missing doll, held skulls", {doll, skulls}, {false, true},
+         "<sprite index=1> a doll of level 7\n<sprite index=0> skulls: 30\n"},
+        {"another good", {gold}, {true}, "\n"},
+        {"fewer flags than goods", {skulls}, {}, "<sprite index=1> skulls: 30\n"},
+        {"nothing asked", {}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TutorialOrderText(c.asked, c.has, text), c.expected) << c.name;
+    }
+}
+
+// The goddess's buttons leave the altar for her window; the info button
+// opens the guide over the altar, and the tutorial can hold both back.
+TEST_F(AltarWindowsTest, TheGoddessAndInfoButtonsLeadOn) {
+    engine::Scene& scene = *session->engine.Scenes().ActiveScene();
+    auto* popup = scene.FindObjectOfType<RitualAltarPopup>();
+    auto* guide = scene.FindObjectOfType<AltarGuidePopup>();
+    auto* godWindow = scene.FindObjectOfType<MetaGameWindow>();
+    auto* sceneAltar = scene.FindObjectOfType<RitualAltarService>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(godWindow, nullptr);
+
+    popup->Show();
+    popup->SetInteractableNonOrderButtons(false);
+    popup->GodWindowClick();
+    popup->InfoClick();
+    EXPECT_TRUE(popup->ActiveSelf()) << "held back by the tutorial";
+    EXPECT_FALSE(guide->ActiveSelf());
+    popup->SetInteractableNonOrderButtons(true);
+
+    popup->InfoClick();
+    ASSERT_TRUE(guide->ActiveSelf());
+    EXPECT_TRUE(popup->ActiveSelf());
+    EXPECT_EQ(guide->Pages(), RitualAltarPopup::GuideGroups());
+    guide->CloseClick();
+    EXPECT_FALSE(guide->ActiveSelf());
+    EXPECT_TRUE(popup->ActiveSelf());
+
+    popup->GodWindowClick();
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_TRUE(godWindow->ActiveSelf());
+    EXPECT_EQ(gods->CurrentIndex(), sceneAltar->IndexCurrentGodness());
+}
+
+// A guide group the registry does not hold is logged and left out; with
+// none left the guide stays closed.
+TEST_F(AltarWindowsTest, TheGuideLeavesOutUnknownGroups) {
+    auto* guide = session->engine.Scenes().ActiveScene()->FindObjectOfType<AltarGuidePopup>();
+    ASSERT_NE(guide, nullptr);
+    engine::log::Capture log;
+    guide->ShowGuide({"Altar0", "NoSuchGroup", "Altar2"});
+    EXPECT_TRUE(log.Contains(engine::log::Level::Error, "\"NoSuchGroup\""));
+    EXPECT_EQ(guide->Pages(), (std::vector<std::string>{"Altar0", "Altar2"}));
+    guide->NextClick();
+    EXPECT_EQ(guide->PageTextKey(), "Altar2Guide");
+    guide->NextClick();
+    EXPECT_FALSE(guide->ActiveSelf());
+    guide->ShowGuide({"NoSuchGroup"});
+    EXPECT_FALSE(guide->ActiveSelf());
+    EXPECT_TRUE(guide->Pages().empty());
 }
 
 // The missing goods and their crystals: skulls at 0.2 each, a doll by its

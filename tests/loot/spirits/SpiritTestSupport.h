@@ -17,9 +17,9 @@
 #include "economy/energy/PlayerEnergyMechanicSwitcher.h"
 #include "field/spawning/SpawnService.h"
 #include <typeinfo>
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 #include "field/merge/MergedData.h"
-#include "foundation/signals/UnitSignals.h"
+#include "field/signals/UnitSignals.h"
 #include "loot/spirits/EvilSpiritPopup.h"
 #include "loot/spirits/EvilSpiritService.h"
 #include "loot/spirits/ISpiritConditions.h"

@@ -1,3 +1,4 @@
+#include "app/GameSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
@@ -108,7 +109,8 @@ TEST(SettingsInstallers, MemberRecordsAreTheRootsOwnAndTheSignalsAreDeclared) {
     gameSettings.metaSettings->startTasksCount = 9;
     game::MergeSettings mergeSettings;
     engine::di::Container container;
-    game::GameSettingsInstaller gameInstaller(gameSettings);
+    game::GameSignalsInstaller signals;
+    game::GameSettingsInstaller gameInstaller(gameSettings, signals);
     game::MergeSettingsInstaller mergeInstaller(mergeSettings);
     container.Install(gameInstaller);
     container.Install(mergeInstaller);

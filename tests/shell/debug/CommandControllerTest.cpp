@@ -1,3 +1,4 @@
+#include "data/remote/RemoteValueErrors.h"
 #include "data/remote/RemoteConfigService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -7,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/time/Clock.h"
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 #include "shell/debug/CommandController.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
@@ -30,12 +31,13 @@ class CommandControllerTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::io::SetPersistentDataPath(folder.Path());
-        game::RemoteConfigService::ResetClassState();
+        game::ForgetRemoteValueErrors();
         game::DeclareGameSignals(bus);
         auto& c = engine.ProjectContainer();
         c.BindInstance(bus);
         c.BindInstance<engine::IClock>(clock);
         c.BindInstance<game::IApplicationQuit>(quit);
+        c.BindInstance(remote);
         console = &engine.PersistentScene().Create<game::DebugLogManager>();
         c.BindInstance(*console);
         engine.Scenes().Register(1, engine::SceneDefinition{"Game", nullptr, {[](engine::Scene& scene) {
@@ -48,7 +50,7 @@ protected:
         controller = engine.Scenes().ActiveScene()->FindObjectOfType<game::CommandController>();
     }
     void TearDown() override {
-        game::RemoteConfigService::ResetClassState();
+        game::ForgetRemoteValueErrors();
         engine::io::SetPersistentDataPath({});
     }
 
@@ -56,6 +58,7 @@ protected:
     engine::SignalBus bus;
     engine::ManualClock clock{engine::ManualClock::DefaultUtcTicks, 0, 3725.9};
     CountingQuit quit;
+    game::RemoteConfigValues remote;
     engine::Engine engine;
     game::DebugLogManager* console = nullptr;
     game::CommandController* controller = nullptr;
@@ -77,7 +80,7 @@ TEST_F(CommandControllerTest, RegistersItsCommandsAndTakesThemBackWhenItGoes) {
 TEST_F(CommandControllerTest, RemoteConfigurationCommandsChangeTheReads) {
     EXPECT_EQ(console->Execute("rc.ignore true"), game::DebugCommandOutcome::Ran);
     EXPECT_EQ(console->Execute("rc.set interstitial_min_interval 7"), game::DebugCommandOutcome::Ran);
-    EXPECT_EQ(game::RemoteConfigService::GetLongValue("interstitial_min_interval"), 7);
+    EXPECT_EQ(remote.GetLongValue("interstitial_min_interval"), 7);
     EXPECT_EQ(console->Execute("rc.set interstitial_min_interval 1.5"), game::DebugCommandOutcome::BadArguments);
     const std::string text = controller->RemoteConfigText();
     EXPECT_EQ(text.rfind("Remote configuration values:\n---------- \nInitialized: False \nFetchFailed: False \n\n", 0), 0u)

@@ -9,7 +9,7 @@
 #include "engine/signal/SignalBus.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Ticks.h"
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 #include "shell/notifications/NotificationService.h"
 #include "shell/save/SaveDataService.h"
 #include "tests/support/TempFolder.h"
@@ -68,7 +68,7 @@ protected:
     // over the device's notifications, then the end of loading.
     void StartGame(engine::sdk::ILocalNotifications& device, engine::IRandom& random) {
         game::SaveDataService save;
-        save.Construct(bus, clock);
+        save.Construct(bus, clock, nullptr);
         game::NotificationService service;
         service.Construct(save, notifications, times, localization, device, clock, random);
         bool laterListenerRan = false;
@@ -119,7 +119,8 @@ TEST_F(NotificationServiceTest, TheCandidateIsPickedAtRandom) {
 }
 
 TEST_F(NotificationServiceTest, BadRowsAreSkippedWithAWarningAndTheRestGoesOn) {
-    Fill(times, "Id,NotificationIds,DelaySeconds\n1,99,60\n2,,60\n3,1,-5\n4,2,60\n5,3,120\n", "Id");
+    // A negative delay never reaches the service: the table refuses it.
+    Fill(times, "Id,NotificationIds,DelaySeconds\n1,99,60\n2,,60\n4,2,60\n5,3,120\n", "Id");
     engine::SystemRandom random(1);
     LocalNotifications device(&clock, folder / "n.json");
     FlakyNotifications flaky(device);
@@ -129,11 +130,10 @@ TEST_F(NotificationServiceTest, BadRowsAreSkippedWithAWarningAndTheRestGoesOn) {
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].content.title, "Third title");
     const auto warnings = capture.Warnings();
-    ASSERT_EQ(warnings.size(), 4u);
+    ASSERT_EQ(warnings.size(), 3u);
     EXPECT_NE(warnings[0].find("unknown notification 99"), std::string::npos);
     EXPECT_NE(warnings[1].find("no notification to pick"), std::string::npos);
-    EXPECT_NE(warnings[2].find("unusable delay -5"), std::string::npos);
-    EXPECT_NE(warnings[3].find("the device refused it"), std::string::npos);
+    EXPECT_NE(warnings[2].find("the device refused it"), std::string::npos);
 }
 
 }  // namespace

@@ -178,5 +178,44 @@ TEST_F(SaveHostileTest, AQuitRequestedWhileLoadingStopsBetweenOwnersAndSavesNoth
     EXPECT_EQ(ReadBytes(PathOf("saves")), stored);
 }
 
+// A quit asked for inside one owner's long load (a file of thousands of
+// records) stops the load there: the file that owner holds only in part is
+// not written, even when it asks to, and the game counts as not loaded, so
+// that quitting saves nothing, also when that owner is the last to load.
+TEST_F(SaveHostileTest, AQuitRequestedInsideAnOwnersLoadWritesNothingOfThePartLoaded) {
+    const std::string stored = R"({"IsNewSaveDataFormat": true, "saveTimestamp": 5, "rootData": {"rooms": 3}})";
+    const std::string energy = R"({"value": 7, "text": "many records"})";
+    WriteBytes(PathOf("saves"), stored);
+    WriteBytes(PathOf(kEnergyFileName), energy);
+    for (const bool alone : {false, true}) {
+        SCOPED_TRACE(alone ? "the owner loads last" : "owners load after it");
+        auto session = NewSession();
+        FakeFileOwner& owner = session->cast.File(ELoadStep::EnergyService);
+        owner.onLoad = [&owner] {
+            engine::RequestQuit();
+            owner.Change(1, "the part loaded");
+        };
+        if (alone) {
+            session->cast.Register(*session->save, ELoadStep::EnergyService);
+        } else {
+            session->cast.RegisterAll(*session->save);
+        }
+        engine::log::Capture capture;
+        session->Step();
+        session->save->CallSaveData();
+        session->Step();
+        session->save->OnApplicationQuit();
+        engine::ClearQuitRequest();
+
+        EXPECT_FALSE(session->save->IsLoaded());
+        if (!alone) {
+            EXPECT_FALSE(session->cast.Section(ELoadStep::RitualAltarService).loaded) << "owners after it";
+        }
+        EXPECT_EQ(ReadBytes(PathOf(kEnergyFileName)), energy);
+        EXPECT_EQ(ReadBytes(PathOf("saves")), stored);
+        EXPECT_TRUE(capture.Contains(Level::Warning, "Quitting while the saved game was loading"));
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -1,3 +1,4 @@
+#include "data/remote/RemoteValueErrors.h"
 #include "tests/shell/save/SaveTestSupport.h"
 
 #include "data/remote/RemoteConfigService.h"
@@ -144,15 +145,11 @@ TEST_F(SaveTest, TheRemoteConfigurationsDebugChangesAskForAMainSave) {
     auto session = NewSession();
     session->Step();
     WriteCounter writes;
-    RemoteConfigService::SetDefaultIntValueBypass("spawn_time", std::any(20L));
-    RemoteConfigService::SetUseData(true);
+    session->remoteConfig.SetDefaultIntValueBypass("spawn_time", std::any(20L));
+    session->remoteConfig.SetUseData(true);
     session->Step();
     EXPECT_EQ(writes.Count(), 1);
-    RemoteConfigService::ResetClassState();
-    session.reset();
-    RemoteConfigService::SetUseData(false);
-    EXPECT_EQ(writes.Count(), 1) << "a service that is gone no longer listens";
-    RemoteConfigService::ResetClassState();
+    ForgetRemoteValueErrors();
 }
 
 TEST_F(SaveTest, AComponentFileIsWrittenAtOnceEachTimeItsOwnerAsks) {

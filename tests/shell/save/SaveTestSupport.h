@@ -8,7 +8,7 @@
 #include "engine/json/Text.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/time/Clock.h"
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 #include "shell/save/SaveDataService.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/time/Clock.h"
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 #include "foundation/signals/LanguageChangedSignal.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/SettingsService.h"

@@ -8,7 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/time/Clock.h"
-#include "foundation/signals/GameSignals.h"
+#include "app/GameSignals.h"
 #include "foundation/signals/LanguageChangedSignal.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"

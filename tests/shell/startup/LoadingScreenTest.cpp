@@ -1,3 +1,4 @@
+#include "data/remote/RemoteValueErrors.h"
 #include "data/remote/RemoteConfigService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -39,7 +40,7 @@ class LoadingScreenTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::io::SetPersistentDataPath(folder.Path());
-        game::RemoteConfigService::ResetClassState();
+        game::ForgetRemoteValueErrors();
 
         engine.GetOrAddSystem<engine::RoutineRunner>();
         engine.GetOrAddSystem<engine::TweenManager>();
@@ -72,7 +73,7 @@ protected:
     }
 
     void TearDown() override {
-        game::RemoteConfigService::ResetClassState();
+        game::ForgetRemoteValueErrors();
         engine::io::SetPersistentDataPath({});
     }
 
