@@ -34,7 +34,21 @@ fs::path SaveFilePath(std::string_view baseName) {
     return engine::io::PersistentDataPath() / name;
 }
 
-std::string ComponentFileText(const engine::json::Json& data) { return engine::json::ToFileText(data); }
+std::string ComponentFileText(const engine::json::Json& data) {
+    std::string text = engine::json::ToFileText(data);
+    // A file must stay readable by the game's own reader: an indented text
+    // past the read limit is written without indentation instead (a record
+    // loaded near the limit would otherwise be refused at the next start).
+    const std::size_t limit = engine::json::ParseLimits{}.maxBytes + engine::json::kByteOrderMark.size();
+    if (text.size() > limit) {
+        std::string compact = engine::json::ToFileText(data, false);
+        engine::log::Warning("A save file's text of " + std::to_string(text.size()) +
+                             " bytes is past the read limit; it is written without indentation (" +
+                             std::to_string(compact.size()) + " bytes)");
+        return compact;
+    }
+    return text;
+}
 
 std::string MainFileText(const SaveData& data) {
     return MainFileText(data.IsNewSaveDataFormat, data.saveTimestamp,

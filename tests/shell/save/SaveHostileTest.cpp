@@ -3,6 +3,7 @@
 #include "engine/core/QuitRequest.h"
 #include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
+#include "shell/save/SaveFiles.h"
 
 namespace game::testing {
 namespace {
@@ -215,6 +216,32 @@ TEST_F(SaveHostileTest, AQuitRequestedInsideAnOwnersLoadWritesNothingOfThePartLo
         EXPECT_EQ(ReadBytes(PathOf("saves")), stored);
         EXPECT_TRUE(capture.Contains(Level::Warning, "Quitting while the saved game was loading"));
     }
+}
+
+// What the game writes it can read again: a record loaded just under the
+// read limit in compact form would pass the limit once indented, so it is
+// written without indentation and the next read takes it whole.
+TEST_F(SaveHostileTest, ARecordNearTheReadLimitIsWrittenSoThatItReadsBack) {
+    Json events = Json::array();
+    const std::size_t limit = engine::json::ParseLimits{}.maxBytes;
+    const Json event{{"id", "event"}, {"step", {1, 2, 3}}, {"done", true}};
+    const std::size_t eventBytes = engine::json::ToText(event, false).size() + 1;
+    for (std::size_t i = 0; i < limit * 3 / 4 / eventBytes; ++i) events.push_back(event);
+    ASSERT_LT(engine::json::ToText(events, false).size(), limit);
+    ASSERT_GT(engine::json::ToFileText(events).size(), limit) << "indented, it would be past the limit";
+
+    engine::log::Capture capture;
+    const std::string text = ComponentFileText(Json{{"events", events}});
+    EXPECT_LE(text.size(), limit);
+    EXPECT_TRUE(capture.Contains(Level::Warning, "written without indentation"));
+    WriteBytes(PathOf("Game event saved data"), text);
+    const auto read = ReadSaveFile(PathOf("Game event saved data"));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ((*read)["events"].size(), events.size());
+    EXPECT_TRUE(CopiesOf("Game event saved data.json").empty());
+
+    // Small records keep the indented form the game always writes.
+    EXPECT_EQ(ComponentFileText(Json{{"value", 1}}), engine::json::ToFileText(Json{{"value", 1}}));
 }
 
 }  // namespace
