@@ -13,8 +13,8 @@ class RootController;
 namespace app {
 
 // Puts the goods into the game scene: GameResourceService, the field's root
-// as the goods see it, and stand-ins for the services of later parts that
-// goods reach, each named with what replaces it. When the front end
+// as the goods see it, and stand-ins for the services the game does not have
+// yet that goods reach, each named with what replaces it. When the front end
 // binds the generated art, the goods' and the gods' icons are painted into
 // it and the registries' pictures are filled in from it. The gods, the altar,
 // the loot and the spirits must be wired first; the pack records are read

@@ -8,26 +8,6 @@
 
 namespace game {
 
-bool NoGods::TryAddSkillPoints(int number, int characterIndex) {
-    engine::log::Warning(engine::text::Format("There are no gods yet: {0} skill points of god {1} are not kept",
-                                              number, characterIndex));
-    return false;
-}
-
-void NoGods::AddLevelForCharacter(int characterIndex, int count) {
-    engine::log::Warning(
-        engine::text::Format("There are no gods yet: {0} levels of god {1} are not kept", count, characterIndex));
-}
-
-void NoGods::OpenCharacter(int characterIndex) {
-    engine::log::Warning(engine::text::Format("There are no gods yet: god {0} is not opened", characterIndex));
-}
-
-void NoGods::SetLevelForCharacter(int characterIndex, int level) {
-    engine::log::Warning(
-        engine::text::Format("There are no gods yet: god {0} does not get level {1}", characterIndex, level));
-}
-
 std::optional<PaidOfferRemoteData> RemotePackRecords::GetOfferRemoteData(std::string_view packKey) const {
     const std::string text = remote_->GetStringValue(packKey);
     std::optional<PaidOfferRemoteData> record =

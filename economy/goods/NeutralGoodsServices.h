@@ -1,11 +1,8 @@
 #pragma once
 
 #include "economy/links/IAdsRewarded.h"
-#include "economy/links/IEvilSpiritService.h"
 #include "economy/links/IIAPOfferService.h"
 #include "economy/links/IInterstitialAdsLaunchCondition.h"
-#include "economy/links/IMetaGameService.h"
-#include "economy/links/IRitualAltarService.h"
 #include "data/remote/IRemoteValues.h"
 
 #include <cstdint>
@@ -13,36 +10,11 @@
 #include <string>
 #include <vector>
 
-// Stand-ins for the services of later parts of the game that goods reach,
+// Stand-ins for the services that goods reach and that the game does not
+// have yet (the pack service, the interstitial and rewarded ad services),
 // each doing the least that keeps the goods whole, until the real service
 // is bound in its place.
 namespace game {
-
-// No gods yet: nothing can pay with skill points, and what goods would give
-// the gods is logged and kept nowhere.
-class NoGods final : public IMetaGameService {
-public:
-    bool CanSubtractSkillPoints(int, int) const override { return false; }
-    bool TryAddSkillPoints(int number, int characterIndex) override;
-    bool TrySubtractSkillPoints(int, int) override { return false; }
-    void AddLevelForCharacter(int characterIndex, int count) override;
-    void OpenCharacter(int characterIndex) override;
-    void SetLevelForCharacter(int characterIndex, int level) override;
-    float AdditionalCharacterLevelsPercents() const override { return 0.0f; }
-};
-
-// No altar yet: its current goddess is the first god.
-class FirstGoddessAltar final : public IRitualAltarService {
-public:
-    int IndexCurrentGodness() const override { return 0; }
-};
-
-// No evil spirits yet: the spirits' default base damage.
-class DefaultSpiritDamage final : public IEvilSpiritService {
-public:
-    static constexpr float kDamageBase = 10.0f;
-    float BaseDamageToSpirit() const override { return kDamageBase; }
-};
 
 // No pack service yet: the pack records are read from the remote
 // configuration as the pack service will read them; what is bought is kept

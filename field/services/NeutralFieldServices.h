@@ -17,9 +17,10 @@
 #include "field/services/ITutorialHooks.h"
 #include "field/services/IUnitUnlockPanel.h"
 
-// Stand-ins for the services of later parts of the game that the field
-// calls, each doing the least that keeps the field whole, until the real
-// service is bound in its place.
+// Stand-ins for services the field calls, each doing the least that keeps
+// the field whole: the game binds the two it has no real service for yet
+// (tutorial hooks, and the pointer test while no canvas covers the field);
+// tests bind the others where a session leaves out the real one.
 namespace game {
 
 // Blessings kept in memory: none until Bless is called.
