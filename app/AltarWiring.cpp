@@ -1,5 +1,6 @@
 #include "app/AltarWiring.h"
 
+#include "app/CreateBound.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/resources/ResourceDatabase.h"
 #include "data/tables/merge/UnitDatabase.h"
@@ -103,8 +104,7 @@ game::RitualAltarService& WireAltar(engine::Engine& engine, engine::Scene& scene
     // services; the altar resolves it when the scene starts.
     Bind<game::IAltarPlatform>(container, std::make_shared<MediationAltarPlatform>(
                                               engine.ProjectContainer().TryResolve<engine::sdk::IAdMediation>()));
-    auto& altar = scene.Create<game::RitualAltarService>();
-    container.BindInstance<game::RitualAltarService>(altar);
+    auto& altar = CreateBound<game::RitualAltarService>(scene);
     // The goods reach the altar's goddess through this contract (the goods'
     // own tests put a goddess index of theirs in its place with Override).
     container.BindInstance<game::IRitualAltarService>(altar);
@@ -120,15 +120,11 @@ void WireAltarWindows(engine::Engine& engine, engine::Scene& scene, game::GameRe
     Bind<game::IAltarTutorial>(container, std::make_shared<game::CompletedAltarTutorial>());
     // The altar's own guide pages until the tutorials' guide popup
     // (GuidePopup) lands and is bound here in its place.
-    auto& guide = scene.Create<game::AltarGuidePopup>();
-    container.BindInstance<game::AltarGuidePopup>(guide);
+    auto& guide = CreateBound<game::AltarGuidePopup>(scene);
     container.BindInstance<game::IAltarGuide>(guide);
-    auto& finish = scene.Create<game::RitualFinishPopup>();
-    container.BindInstance<game::RitualFinishPopup>(finish);
-    auto& popup = scene.Create<game::RitualAltarPopup>();
-    container.BindInstance<game::RitualAltarPopup>(popup);
-    auto& bar = scene.Create<game::RitualAltarBar>();
-    container.BindInstance<game::RitualAltarBar>(bar);
+    auto& finish = CreateBound<game::RitualFinishPopup>(scene);
+    auto& popup = CreateBound<game::RitualAltarPopup>(scene);
+    auto& bar = CreateBound<game::RitualAltarBar>(scene);
     if (const auto* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>()) {
         game::RitualAltarPopupView::Build(popup, goods, *art);
         game::RitualFinishPopupView::Build(finish, goods, *art);

@@ -1,5 +1,6 @@
 #include "app/EconomyWindowsWiring.h"
 
+#include "app/CreateBound.h"
 #include "app/LocalAdsShow.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/enums/EResourceType.h"
@@ -32,13 +33,6 @@
 
 namespace app {
 namespace {
-
-template <class T>
-T& CreateBound(engine::Scene& scene) {
-    T& object = scene.Create<T>();
-    scene.Container().BindInstance<T>(object);
-    return object;
-}
 
 // The energy store as the spawn button and the HUD's energy widget open it.
 class EnergyStoreLink final : public game::IEnergyStoreWindow {

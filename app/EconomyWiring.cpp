@@ -1,5 +1,6 @@
 #include "app/EconomyWiring.h"
 
+#include "app/CreateBound.h"
 #include "economy/boosters/BoosterService.h"
 #include "economy/energy/EnergyService.h"
 #include "economy/energy/PlayerEnergy.h"
@@ -30,13 +31,6 @@
 
 namespace app {
 namespace {
-
-template <class T>
-T& CreateBound(engine::Scene& scene) {
-    T& object = scene.Create<T>();
-    scene.Container().BindInstance<T>(object);
-    return object;
-}
 
 // The level-up rewards of the game: built from the remote reward keys each
 // time the player level loads, with the gold of a reward following the

@@ -1,5 +1,6 @@
 #include "app/GodsUiWiring.h"
 
+#include "app/CreateBound.h"
 #include "app/RegistrySprites.h"
 #include "engine/di/Injectable.h"
 
@@ -44,13 +45,6 @@ public:
 
     engine::art::SpriteLibrary* art = nullptr;
 };
-
-template <class T>
-T& CreateBound(engine::Scene& scene) {
-    T& object = scene.Create<T>();
-    scene.Container().BindInstance<T>(object);
-    return object;
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/GodsWiring.h"
 
+#include "app/CreateBound.h"
 #include "economy/level/IMergeExperienceSkill.h"
 #include "economy/links/IMetaGameService.h"
 #include "economy/shop/IUnitSaleSkill.h"
@@ -61,21 +62,17 @@ private:
 GodsObjects WireGods(engine::Scene& scene) {
     engine::di::Container& container = scene.Container();
     GodsObjects objects;
-    objects.cells = &scene.Create<game::GridCellService>();
-    container.BindInstance<game::GridCellService>(*objects.cells);
+    objects.cells = &CreateBound<game::GridCellService>(scene);
     container.BindInstance<game::IBlessedCells>(*objects.cells);
-    objects.gods = &scene.Create<game::MetaGameService>();
-    container.BindInstance<game::MetaGameService>(*objects.gods);
+    objects.gods = &CreateBound<game::MetaGameService>(scene);
     container.BindInstance<game::IMetaGameService>(*objects.gods);
     container.BindInstance<game::IGodSkills>(*objects.gods);
     container.BindInstance<game::IMergeExperienceSkill>(*objects.gods);
     // The doll shop's prices follow the gods' UnitSale skill.
     container.BindInstance<game::IUnitSaleSkill>(*objects.gods);
     // The skill point and the god reset for a rewarded ad, shown by the god window.
-    objects.skillPointsForAd = &scene.Create<game::SkillPointsForAd>();
-    container.BindInstance<game::SkillPointsForAd>(*objects.skillPointsForAd);
-    objects.godResetForAd = &scene.Create<game::GodResetForAd>();
-    container.BindInstance<game::GodResetForAd>(*objects.godResetForAd);
+    objects.skillPointsForAd = &CreateBound<game::SkillPointsForAd>(scene);
+    objects.godResetForAd = &CreateBound<game::GodResetForAd>(scene);
     container.BindInstance<game::IGodAdButtons>(std::shared_ptr<game::IGodAdButtons>(
         std::make_shared<GodAdButtonsLink>(*objects.skillPointsForAd, *objects.godResetForAd)));
     return objects;

@@ -1,5 +1,6 @@
 #include "app/LootWiring.h"
 
+#include "app/CreateBound.h"
 #include "data/tables/shop/TableItemsDatabase.h"
 #include "economy/links/ILootInventory.h"
 #include "economy/links/ILootList.h"
@@ -41,13 +42,6 @@ namespace {
 
 // The highest artifact level any artifact row allows (the art draws each level).
 constexpr int kArtifactArtLevels = 10;
-
-template <class T>
-T& CreateBound(engine::Scene& scene) {
-    T& object = scene.Create<T>();
-    scene.Container().BindInstance<T>(object);
-    return object;
-}
 
 // Registers the loot and artifact debug commands once the console is there,
 // and takes them back when the scene goes.

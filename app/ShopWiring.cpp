@@ -1,5 +1,6 @@
 #include "app/ShopWiring.h"
 
+#include "app/CreateBound.h"
 #include "economy/shop/IShopField.h"
 #include "economy/shop/IShopGift.h"
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
@@ -36,13 +37,6 @@
 
 namespace app {
 namespace {
-
-template <class T>
-T& CreateBound(engine::Scene& scene) {
-    T& object = scene.Create<T>();
-    scene.Container().BindInstance<T>(object);
-    return object;
-}
 
 // The shop window as the HUD opens it.
 class ShopWindowLink final : public game::IShopWindow {

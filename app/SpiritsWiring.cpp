@@ -1,5 +1,6 @@
 #include "app/SpiritsWiring.h"
 
+#include "app/CreateBound.h"
 #include "app/GameSceneCommands.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/spirits/EvilSpiritDatabase.h"
@@ -169,13 +170,10 @@ SpiritsObjects WireSpirits(engine::Engine& engine, engine::Scene& scene) {
     container.BindInstance<game::ISpiritLoot>(
         std::shared_ptr<game::ISpiritLoot>(std::make_shared<CatalogueLoot>(container)));
 
-    objects.popup = &scene.Create<game::EvilSpiritPopup>();
-    container.BindInstance<game::EvilSpiritPopup>(*objects.popup);
-    const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
-    game::EvilSpiritPopupView::Build(*objects.popup, art, container.TryResolve<game::LocalizationDatabase>());
+    objects.popup = &CreateBound<game::EvilSpiritPopup>(scene);
+    game::EvilSpiritPopupView::Build(*objects.popup, library, container.TryResolve<game::LocalizationDatabase>());
 
-    objects.spirits = &scene.Create<game::EvilSpiritService>();
-    container.BindInstance<game::EvilSpiritService>(*objects.spirits);
+    objects.spirits = &CreateBound<game::EvilSpiritService>(scene);
     container.BindInstance<game::IEvilSpiritEvents>(*objects.spirits);
     container.BindInstance<game::IEvilSpiritService>(*objects.spirits);
     scene.Create<SpiritCommands>();

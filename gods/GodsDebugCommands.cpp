@@ -16,13 +16,17 @@ namespace {
 
 using Parameters = std::vector<std::string>;
 
+// Whether the command got its count of parameters; warned when not.
+bool HasCount(const std::string& name, const Parameters& parameters, std::size_t count) {
+    if (parameters.size() == count) return true;
+    engine::log::Warning("The command \"" + name + "\" takes " + std::to_string(count) + " parameters, not " +
+                         std::to_string(parameters.size()));
+    return false;
+}
+
 // The parameters read as integers; none (warned) when one does not read or the count is wrong.
 std::optional<std::vector<int>> ReadInts(const std::string& name, const Parameters& parameters, std::size_t count) {
-    if (parameters.size() != count) {
-        engine::log::Warning("The command \"" + name + "\" takes " + std::to_string(count) + " parameters, not " +
-                             std::to_string(parameters.size()));
-        return std::nullopt;
-    }
+    if (!HasCount(name, parameters, count)) return std::nullopt;
     std::vector<int> values;
     for (const std::string& text : parameters) {
         const std::optional<std::int32_t> value =
@@ -41,15 +45,24 @@ int GodIndex(const MetaGameService& gods, int number) {
     return std::clamp(number - 1, 0, std::max(0, gods.CharacterCount() - 1));
 }
 
-void Add(IDebugCommandRegistry& registry, const std::function<MetaGameService*()>& find, const std::string& name, const std::string& help,
-         std::size_t count, std::function<void(MetaGameService&, const std::vector<int>&)> run) {
-    registry.Add(name, help, [find, name, count, run](const Parameters& parameters) {
+// Registers a command that runs on the god service while there are gods; warned about otherwise.
+void AddForGods(IDebugCommandRegistry& registry, const std::function<MetaGameService*()>& find, const std::string& name,
+                const std::string& help, std::function<void(MetaGameService&, const Parameters&)> run) {
+    registry.Add(name, help, [find, name, run](const Parameters& parameters) {
         MetaGameService* gods = find ? find() : nullptr;
         if (gods == nullptr || gods->CharacterCount() == 0) {
             engine::log::Warning("There are no gods for \"" + name + "\"");
             return;
         }
-        if (const std::optional<std::vector<int>> values = ReadInts(name, parameters, count)) run(*gods, *values);
+        run(*gods, parameters);
+    });
+}
+
+// Registers a command of `count` integer parameters.
+void Add(IDebugCommandRegistry& registry, const std::function<MetaGameService*()>& find, const std::string& name, const std::string& help,
+         std::size_t count, std::function<void(MetaGameService&, const std::vector<int>&)> run) {
+    AddForGods(registry, find, name, help, [name, count, run](MetaGameService& gods, const Parameters& parameters) {
+        if (const std::optional<std::vector<int>> values = ReadInts(name, parameters, count)) run(gods, *values);
     });
 }
 
@@ -96,23 +109,14 @@ void RegisterGodsDebugCommands(IDebugCommandRegistry& registry, std::function<Me
         [](MetaGameService& g, const std::vector<int>& v) { g.SetLevelForCharacter(GodIndex(g, v[0]), v[1]); });
     Add(registry, gods, "character.setSkillPoints", "Set skill points Y for character with index X", 2,
         [](MetaGameService& g, const std::vector<int>& v) { g.SetSkillPointForCharacter(GodIndex(g, v[0]), v[1]); });
-    registry.Add("character.upgradeSkill", "Upgrade skill Y of character with index X for its skill points",
-                 [gods](const Parameters& parameters) {
-                     MetaGameService* service = gods ? gods() : nullptr;
-                     if (service == nullptr || service->CharacterCount() == 0) {
-                         engine::log::Warning("There are no gods for \"character.upgradeSkill\"");
-                         return;
-                     }
-                     if (parameters.size() != 2) {
-                         engine::log::Warning("The command \"character.upgradeSkill\" takes 2 parameters, not " +
-                                              std::to_string(parameters.size()));
-                         return;
-                     }
-                     const Parameters number{parameters[0]};
-                     if (const std::optional<std::vector<int>> values = ReadInts("character.upgradeSkill", number, 1)) {
-                         UpgradeSkill(*service, values->front(), parameters[1]);
-                     }
-                 });
+    AddForGods(registry, gods, "character.upgradeSkill", "Upgrade skill Y of character with index X for its skill points",
+               [](MetaGameService& g, const Parameters& parameters) {
+                   const std::string name = "character.upgradeSkill";
+                   if (!HasCount(name, parameters, 2)) return;
+                   if (const std::optional<std::vector<int>> values = ReadInts(name, {parameters[0]}, 1)) {
+                       UpgradeSkill(g, values->front(), parameters[1]);
+                   }
+               });
 }
 
 void OpenAllGods(MetaGameService& gods) {

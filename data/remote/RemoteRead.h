@@ -9,10 +9,6 @@
 
 namespace game {
 
-// The reads of a service whose remote values may be missing (a service
-// built in a test without them): the given values, else the key's built-in
-// default. In the game app/ binds the values, and their absence stops the
-// start.
 // The built-in defaults as remote values: what the game reads before any
 // remote configuration answers. Stateless; never the configuration itself.
 class BuiltInRemoteValues final : public IRemoteValues {
@@ -25,14 +21,16 @@ public:
 // The given values, else the built-in defaults.
 const IRemoteValues& RemoteValuesOrBuiltIn(const IRemoteValues* given);
 
+// The reads of a service whose remote values may be missing (a service
+// built in a test without them): the given values, else the key's built-in
+// default. In the game app/ binds the values, and their absence stops the
+// start.
 inline std::int64_t RemoteLongOr(const IRemoteValues* remote, std::string_view key) {
-    if (remote != nullptr) return remote->GetLongValue(key);
-    return RemoteConfigDefaults::DefaultLongValue(key).value_or(0);
+    return RemoteValuesOrBuiltIn(remote).GetLongValue(key);
 }
 
 inline std::string RemoteTextOr(const IRemoteValues* remote, std::string_view key) {
-    if (remote != nullptr) return remote->GetStringValue(key);
-    return RemoteConfigDefaults::DefaultText(key).value_or(std::string());
+    return RemoteValuesOrBuiltIn(remote).GetStringValue(key);
 }
 
 }  // namespace game

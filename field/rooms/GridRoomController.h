@@ -182,6 +182,9 @@ private:
     // The cell a spawn without a named cell takes: a random free one, or a
     // new cell when the kind asks for one and the grid can grow.
     CellController* CellForSpawn(EBoxType kind, bool grow);
+    // Grows the grid by one free cell and records the new size; null when the
+    // grid is at its last size.
+    CellController* AddCell();
     UnitController* MakeUnit(const std::shared_ptr<UnitData>& data, const MergeNodeVo& node, bool isTimer,
                              float timerSeconds, bool revealed);
     void LoadUnits();

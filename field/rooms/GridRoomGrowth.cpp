@@ -10,12 +10,18 @@
 // The room's grid growing by a cell and shrinking by its last cell.
 namespace game {
 
-void GridRoomController::UpgradeGrid() {
-    if (CellController* added = grid_->UpgradeGrid()) {
+CellController* GridRoomController::AddCell() {
+    CellController* added = grid_->UpgradeGrid();
+    if (added != nullptr) {
         model_.FreeCell(*added);
         model_.Data().currentLevel = grid_->GridLevel();
         RaiseRoomDataChanged(true);
     }
+    return added;
+}
+
+void GridRoomController::UpgradeGrid() {
+    AddCell();
     RaiseSpawnMaxReleased();
 }
 

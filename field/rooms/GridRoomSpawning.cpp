@@ -26,12 +26,7 @@ engine::Handle<UnitController> GridRoomController::SpawnUnit(const SpawnUnitCont
 CellController* GridRoomController::CellForSpawn(EBoxType kind, bool grow) {
     CellController* cell = RoomRules::ChooseSpawnCell(model_, kind, *random_);
     if (grow) {
-        if (CellController* added = grid_->UpgradeGrid()) {
-            model_.FreeCell(*added);
-            model_.Data().currentLevel = grid_->GridLevel();
-            RaiseRoomDataChanged(true);
-            cell = added;
-        }
+        if (CellController* added = AddCell()) cell = added;
     }
     return cell;
 }
@@ -61,7 +56,7 @@ engine::Handle<UnitController> GridRoomController::Spawn(const SpawnUnitContext&
         cell == nullptr && (context.isAllocateCell || BoxTypes::IsAllocateCellType(kind)) && grid_->CanUpgradeGrid();
 
     if (cell != nullptr) {
-        if (!model_.HoldsFreeCell(context.cellToSpawnIn)) {
+        if (!model_.IsOnFreeList(*cell)) {
             engine::log::Error("[GridRoomController][SpawnUnit] The cell " + cell->GridCoord.ToString() + " of room \"" +
                                name + "\" is not free; no doll of level " + std::to_string(level) + " is made");
             return {};

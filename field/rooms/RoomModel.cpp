@@ -27,7 +27,7 @@ void RoomModel::Add(UnitController& unit, std::shared_ptr<UnitData> data) {
 }
 
 void RoomModel::Assign(UnitController& unit, CellController& cell) {
-    TakeCell(cell);
+    DropCell(cell.GetHandle<CellController>());
     if (Entry* entry = EntryOf(unit)) entry->cell = cell.GetHandle<CellController>();
     if (unit.Parent() != &cell) unit.SetParent(&cell);
 }
@@ -45,18 +45,9 @@ void RoomModel::FreeCellOf(const UnitController& unit) {
     entry->cell = {};
 }
 
-void RoomModel::TakeCell(CellController& cell) {
-    const engine::Handle<CellController> handle = cell.GetHandle<CellController>();
-    freeCells_.erase(std::remove(freeCells_.begin(), freeCells_.end(), handle), freeCells_.end());
-}
-
 void RoomModel::FreeCell(CellController& cell) {
     const engine::Handle<CellController> handle = cell.GetHandle<CellController>();
     if (std::find(freeCells_.begin(), freeCells_.end(), handle) == freeCells_.end()) freeCells_.push_back(handle);
-}
-
-bool RoomModel::HoldsFreeCell(const engine::Handle<CellController>& cell) const {
-    return std::find(freeCells_.begin(), freeCells_.end(), cell) != freeCells_.end();
 }
 
 void RoomModel::DropCell(const engine::Handle<CellController>& cell) {

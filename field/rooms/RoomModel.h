@@ -50,11 +50,9 @@ public:
     void Assign(UnitController& unit, CellController& cell);
     // The doll's cell becomes free; the doll holds none.
     void FreeCellOf(const UnitController& unit);
-    // Takes a cell off the free list.
-    void TakeCell(CellController& cell);
     // Puts a cell at the end of the free list, once.
     void FreeCell(CellController& cell);
-    // Drops a cell from the free list (it left the grid).
+    // Drops a cell from the free list (a doll took it, or it left the grid).
     void DropCell(const engine::Handle<CellController>& cell);
     // Takes a doll out of the tables and its record out of the saved list.
     void Forget(UnitController& unit);
@@ -73,7 +71,6 @@ public:
     bool FindUnitByCell(const CellController& cell, UnitController*& unit) const;
     // The cell is on the free list.
     bool IsOnFreeList(const CellController& cell) const;
-    bool HoldsFreeCell(const engine::Handle<CellController>& cell) const;
     bool ExistFreeCell() const { return !freeCells_.empty(); }
     // The free cells, in the order they became free.
     std::vector<CellController*> FreeCells() const;

@@ -51,16 +51,11 @@ UnitController* FindLowestReplaceable(const RoomModel& model) {
 }
 
 CellController* ChooseSpawnCell(const RoomModel& model, EBoxType kind, engine::IRandom& random) {
+    std::vector<CellController*> free = model.FreeCells();
+    // Offer boxes keep off the cells under a god's influence.
     if (BoxTypes::IsOfferBoxType(kind)) {
-        std::vector<CellController*> plain;
-        for (CellController* free : model.FreeCells()) {
-            if (!free->IsInfluence()) plain.push_back(free);
-        }
-        if (plain.empty()) return nullptr;
-        return plain[static_cast<std::size_t>(random.Range(0, static_cast<int>(plain.size())))];
+        std::erase_if(free, [](const CellController* cell) { return cell->IsInfluence(); });
     }
-    if (!model.ExistFreeCell()) return nullptr;
-    const std::vector<CellController*> free = model.FreeCells();
     if (free.empty()) return nullptr;
     return free[static_cast<std::size_t>(random.Range(0, static_cast<int>(free.size())))];
 }
@@ -69,7 +64,7 @@ CellController* FindCellForEvicted(const RoomModel& model, const GridController&
                                    const CellController& last) {
     if (!model.ExistFreeCell()) return nullptr;
     for (CellController* cell : grid.SortForPosition(unit.Position().XY())) {
-        if (cell != &last && model.HoldsFreeCell(cell->GetHandle<CellController>())) return cell;
+        if (cell != &last && model.IsOnFreeList(*cell)) return cell;
     }
     return nullptr;
 }

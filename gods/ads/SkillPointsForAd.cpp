@@ -6,12 +6,12 @@
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Ticks.h"
 #include "gods/MetaGameService.h"
 
 namespace game {
 namespace {
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kDefaultIntervalSeconds = 120;
 
 }  // namespace
@@ -42,7 +42,7 @@ std::int64_t SkillPointsForAd::GetSecondsForRewardAdsTimer(const IRemoteValues* 
 }
 
 std::int64_t SkillPointsForAd::GetUnlockRewardAdsMoment(const engine::IClock& clock, std::int64_t seconds) {
-    return clock.UtcNowTicks() + seconds * kTicksPerSecond;
+    return clock.UtcNowTicks() + seconds * engine::TicksPerSecond;
 }
 
 void SkillPointsForAd::Initialize() {
@@ -119,7 +119,7 @@ void SkillPointsForAd::EnterState() {
             view_.spinnerVisible = false;
             const MetaCharacterData* current = gods_->CurrentCharacter();
             const std::int64_t delayTicks = current != nullptr ? current->unlockRewardAdsMoment - clock_->UtcNowTicks() : 0;
-            timer_->Launch(static_cast<float>(static_cast<double>(delayTicks) / kTicksPerSecond), [this] { UpdateUI(); });
+            timer_->Launch(static_cast<float>(engine::TicksToSeconds(delayTicks)), [this] { UpdateUI(); });
             view_.timerVisible = timer_->IsEnabled();
             view_.timerText = timer_->Text();
             SetButtonEnabled(false);
@@ -147,7 +147,7 @@ long long SkillPointsForAd::SecondsLeft() const {
     const MetaCharacterData* current = gods_ != nullptr ? gods_->CurrentCharacter() : nullptr;
     if (current == nullptr || current->quantityViewedAds < 1) return 0;
     const std::int64_t ticks = current->unlockRewardAdsMoment - clock_->UtcNowTicks();
-    return ticks > 0 ? (ticks + kTicksPerSecond - 1) / kTicksPerSecond : 0;
+    return ticks > 0 ? (ticks + engine::TicksPerSecond - 1) / engine::TicksPerSecond : 0;
 }
 
 void SkillPointsForAd::OnAdsRewardButtonClick(std::function<void()> done) {

@@ -1,5 +1,6 @@
 #include "gods/altar/AltarTexts.h"
 
+#include "data/localization/LocalizationDatabase.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/goods/UnitResource.h"
 #include "economy/skulls/SkullsService.h"
@@ -29,6 +30,15 @@ std::string Replace(std::string text, std::string_view placeholder, std::string_
         text.replace(at, placeholder.size(), value);
     }
     return text;
+}
+
+std::string RitualCounterText(const LocalizationDatabase* localization, int done, int needed) {
+    if (needed <= 0) return {};
+    const std::string header = localization != nullptr
+                                   ? localization->GetTextInCurrentLocale("RitualAltarNumberOfRitualsHeader")
+                                   : std::string("{numberOfRituals}");
+    return Replace(header, "{numberOfRituals}", std::to_string(needed)) + "   " + std::to_string(done) + "/" +
+           std::to_string(needed);
 }
 
 std::string TutorialOrderText(const std::vector<Good>& asked, const std::vector<bool>& has,

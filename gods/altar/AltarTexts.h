@@ -15,6 +15,7 @@ class RitualAltarOrder;
 class SkullsService;
 class WalletService;
 class GameResourceService;
+class LocalizationDatabase;
 
 // The altar card's timer: "hh:mm:ss" from an hour on (either sign), else "mm:ss".
 std::string FormatCardTimer(int seconds);
@@ -22,6 +23,9 @@ std::string FormatCardTimer(int seconds);
 std::string FormatStripTimer(int seconds);
 // The text with every "{name}" placeholder given replaced.
 std::string Replace(std::string text, std::string_view placeholder, std::string_view value);
+// The ritual counter: the header naming the rituals needed, then "done/needed";
+// empty when no count reward is asked.
+std::string RitualCounterText(const LocalizationDatabase* localization, int done, int needed);
 // The order told in words for the altar tutorial: a line per asked good; a
 // doll and skulls say what is asked, led by "<sprite index=0>" when the
 // player has it (has[i]) and "<sprite index=1>" when not; other goods leave

@@ -5,6 +5,14 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+// A span of whole seconds as ticks; a negative span is none.
+std::int64_t SpanTicks(int seconds) {
+    return static_cast<std::int64_t>(std::max(0, seconds)) * engine::TicksPerSecond;
+}
+
+}  // namespace
 
 RitualAltarOrder::RitualAltarOrder(const engine::IClock& clock, engine::LargeNumber cost, std::vector<Good> order,
                                    std::vector<Good> reward, Good bonus, int durationSec, int cooldownSec,
@@ -14,8 +22,8 @@ RitualAltarOrder::RitualAltarOrder(const engine::IClock& clock, engine::LargeNum
     data_._order = std::move(order);
     data_._reward = std::move(reward);
     data_._bonus = std::move(bonus);
-    data_._durationTicks = static_cast<std::int64_t>(std::max(0, durationSec)) * kTicksPerSecond;
-    data_._cooldownTicks = static_cast<std::int64_t>(std::max(0, cooldownSec)) * kTicksPerSecond;
+    data_._durationTicks = SpanTicks(durationSec);
+    data_._cooldownTicks = SpanTicks(cooldownSec);
     data_._skipMode = skipMode;
 }
 
@@ -67,18 +75,18 @@ bool RitualAltarOrder::Cooldown() {
 
 void RitualAltarOrder::InitializeLifeTime(int seconds) {
     data_._generatedTime = Now();
-    data_._lifeTicks = static_cast<std::int64_t>(std::max(0, seconds)) * kTicksPerSecond;
+    data_._lifeTicks = SpanTicks(seconds);
 }
 
 void RitualAltarOrder::SetDurationSec(int seconds) {
     if (data_._isStarted) return;
-    data_._durationTicks = static_cast<std::int64_t>(std::max(0, seconds)) * kTicksPerSecond;
+    data_._durationTicks = SpanTicks(seconds);
 }
 
 int RitualAltarOrder::SecondsLeft(std::int64_t stamp, std::int64_t span) const {
     // A clock set back (now before the stamp) counts no time as passed.
     const std::int64_t passed = std::max<std::int64_t>(0, Now() - stamp);
-    const std::int64_t left = (span - passed) / kTicksPerSecond;
+    const std::int64_t left = (span - passed) / engine::TicksPerSecond;
     return static_cast<int>(std::clamp<std::int64_t>(left, -2'000'000'000, 2'000'000'000));
 }
 

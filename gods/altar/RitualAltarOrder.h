@@ -4,6 +4,7 @@
 #include "engine/bignum/LargeNumber.h"
 #include "engine/json/Record.h"
 #include "engine/signal/Event.h"
+#include "engine/time/Ticks.h"
 #include "gods/altar/EAltarRitualSkipMode.h"
 
 #include <cstdint>
@@ -52,8 +53,6 @@ public:
     using CheckHandler = std::function<bool(const engine::LargeNumber&, const std::vector<Good>&)>;
     using SpendHandler = std::function<bool(const engine::LargeNumber&, const std::vector<Good>&)>;
 
-    static constexpr std::int64_t kTicksPerSecond = 10'000'000;
-
     // A new order; spans in seconds.
     RitualAltarOrder(const engine::IClock& clock, engine::LargeNumber cost, std::vector<Good> order,
                      std::vector<Good> reward, Good bonus, int durationSec, int cooldownSec,
@@ -81,7 +80,7 @@ public:
     int GetTimeLeftSec() const;
     int GetCooldownTimeLeftSec() const;
     int GetLifeTimeLeftSec() const;
-    int GetTimeDurationSec() const { return static_cast<int>(data_._durationTicks / kTicksPerSecond); }
+    int GetTimeDurationSec() const { return static_cast<int>(data_._durationTicks / engine::TicksPerSecond); }
 
     EAltarOrderState State() const;
     const engine::LargeNumber& GetCost() const { return data_._cost; }

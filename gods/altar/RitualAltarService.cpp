@@ -151,16 +151,18 @@ void RitualAltarService::Wire(const OrderPtr& order) {
 }
 
 // The order's goods and its gold as one list, so that a start pays all of it or nothing.
-bool RitualAltarService::CheckResources(const engine::LargeNumber& cost, const std::vector<Good>& goods) const {
+GameResources RitualAltarService::PriceList(const engine::LargeNumber& cost, const std::vector<Good>& goods) const {
     GameResources list = goods_->ConvertGoodToResource(goods);
     list.push_back(std::make_shared<GoldResource>(cost));
-    return goods_->HasResource(list);
+    return list;
+}
+
+bool RitualAltarService::CheckResources(const engine::LargeNumber& cost, const std::vector<Good>& goods) const {
+    return goods_->HasResource(PriceList(cost, goods));
 }
 
 bool RitualAltarService::SpendResources(const engine::LargeNumber& cost, const std::vector<Good>& goods) {
-    GameResources list = goods_->ConvertGoodToResource(goods);
-    list.push_back(std::make_shared<GoldResource>(cost));
-    return goods_->SpendResource(list);
+    return goods_->SpendResource(PriceList(cost, goods));
 }
 
 // ---------------------------------------------------------------- frame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/remote/packs/Good.h"
+#include "economy/goods/IGameResource.h"
 #include "economy/links/IRitualAltarService.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
@@ -147,6 +148,7 @@ private:
     void PriceStep(const OrderPtr& order, bool isRegular);
     bool FinishBySkip(const OrderPtr& order);
     void ApplySkipMode();
+    GameResources PriceList(const engine::LargeNumber& cost, const std::vector<Good>& goods) const;
     bool CheckResources(const engine::LargeNumber& cost, const std::vector<Good>& goods) const;
     bool SpendResources(const engine::LargeNumber& cost, const std::vector<Good>& goods);
     int TodayDayOfYear() const;

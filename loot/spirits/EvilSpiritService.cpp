@@ -1,6 +1,5 @@
 #include "loot/spirits/EvilSpiritService.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "field/spawning/SpawnService.h"
 #include "field/world/RootController.h"
 #include "field/world/WorldController.h"
+#include "foundation/math/Rounding.h"
 #include "economy/boosters/BoostChangedSignal.h"
 #include "field/signals/UnitSignals.h"
 #include "foundation/sound/SoundSource.h"
@@ -57,15 +57,6 @@ std::string HexColor(engine::Color color) {
     std::snprintf(buffer, sizeof buffer, "%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b),
                   byte(color.a));
     return buffer;
-}
-
-// A whole number from a real, halves to the even one.
-long long RoundHalfEven(double value) {
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value);
-    std::fesetround(mode);
-    return static_cast<long long>(rounded);
 }
 
 }  // namespace
@@ -339,7 +330,7 @@ void EvilSpiritService::OnBoostChanged(const BoostChangedSignal& signal) {
     if (booster == nullptr || boosters_ == nullptr) return;
     if (booster->Type() == EBoosterType::EvilSpiritDamage) {
         const float sum = boosters_->SumBoosterValues(EBoosterType::EvilSpiritDamage, 0.0f, SumFunctions::Sum());
-        damageAmount_ = std::isfinite(sum) ? static_cast<int>(RoundHalfEven(sum)) : 0;
+        damageAmount_ = std::isfinite(sum) ? RoundHalfEvenToInt(sum) : 0;
     } else if (booster->Type() == EBoosterType::EvilSpiritDamageMultiplier) {
         const float product =
             boosters_->SumBoosterValues(EBoosterType::EvilSpiritDamageMultiplier, 1.0f, SumFunctions::Multiply());

@@ -26,7 +26,6 @@ ArtifactWindowView& ArtifactWindowView::Build(ArtifactLevelingThroughLootWindow&
     view.window_ = &window;
     view.art_ = &library;
     const art::SpriteLibrary* lib = &library;
-    auto& c = view.connections_;
     ArtifactLevelingThroughLootWindow* w = &window;
 
     auto& panel = *AddPopupFrame(view, lib, {{0, 20}, {1020, 1660}, 620, "ArtifactWindowTitle", 64}).panel;

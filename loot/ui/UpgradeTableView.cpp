@@ -96,7 +96,8 @@ void UpgradeTableView::Update(const engine::FrameTime& time) {
         image->SetSprite(sprite);
     }
     if (auto* glow = ballGlow_.Get()) {
-        const std::string vfx = ball_ != nullptr ? ball_->CurrentVFXId() : std::string();
+        static const std::string kNoVfx;
+        const std::string& vfx = ball_ != nullptr ? ball_->CurrentVFXId() : kNoVfx;
         glow->SetActive(!vfx.empty());
         const engine::Color tint = vfx == "MagicBallUpgrade" ? engine::Color{1, 0.8f, 0.3f, 0.9f}
                                    : vfx == "MagicBallGlow"  ? engine::Color{0.5f, 0.8f, 1, 0.85f}

@@ -126,16 +126,8 @@ void ArtifactLevelingThroughLootWindow::TableItemIsWasOpened(ETableItemType type
         engine::log::Error("\"" + name + "\" is not special offer!");
         return;
     }
-    const TableItemData* item = nullptr;
-    for (const TableItemData& candidate : artifacts_->Items()) {
-        if (candidate.itemType == type) {
-            item = &candidate;
-            break;
-        }
-    }
-    if (item == nullptr) return;
     retired_.push_back(std::move(*found));
-    *found = CreateRow(false, artifacts_->CreateUpgradeTableListItemParams(*item, item->level));
+    *found = CreateRow(false, artifacts_->CreateUpgradeTableListItemParams(type));
     Updated.Invoke();
 }
 

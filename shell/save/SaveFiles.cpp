@@ -57,8 +57,6 @@ std::string MainFileText(const SaveData& data) {
                         });
 }
 
-std::string MainFileText(SaveData&& data) { return MainFileText(static_cast<const SaveData&>(data)); }
-
 std::string MainFileText(bool isNewSaveDataFormat, std::int64_t saveTimestamp, const MainSectionSource& section,
                          std::string buffer) {
     // The fields in the record's declared order; ESaveSection follows it.

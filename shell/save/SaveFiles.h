@@ -25,8 +25,6 @@ std::string ComponentFileText(const engine::json::Json& data);
 
 // The text of the main file: as a component file, plus one line break.
 std::string MainFileText(const SaveData& data);
-// The same, taking the record's sections instead of copying them.
-std::string MainFileText(SaveData&& data);
 
 // Gives the value of one section of the main file: a value kept elsewhere, or
 // `scratch` filled for the occasion.

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <sstream>
 
 namespace game::testing {
@@ -89,7 +88,9 @@ TEST(AltarInGameTest, AWeekOfRitualsAsksMoreAsTheGoddessesGrow) {
             ASSERT_TRUE(popup->ActiveSelf());
             ASSERT_TRUE(popup->CardShown(special));
             game.wallet->TryAddCrystal(popup->MissingGoods(special).crystals);
-            if (!popup->HasEverything(special)) ASSERT_TRUE(popup->BuyMissingClick(special));
+            if (!popup->HasEverything(special)) {
+                ASSERT_TRUE(popup->BuyMissingClick(special));
+            }
             ASSERT_TRUE(popup->HasEverything(special));
             ASSERT_TRUE(popup->StartClick(special));
             EXPECT_FALSE(popup->CardShown(!special)) << "one ritual at a time";
@@ -126,7 +127,7 @@ TEST(AltarInGameTest, AWeekOfRitualsAsksMoreAsTheGoddessesGrow) {
         table << d.day << " " << d.goddessSum << " " << d.spawnLevel << " " << d.regularDoll << " " << d.specialDoll
               << " " << d.rituals << "\n";
     }
-    std::cout << table.str();
+    SCOPED_TRACE(table.str());
     ASSERT_EQ(days.size(), static_cast<std::size_t>(kDays));
     EXPECT_GT(days.back().goddessSum, days.front().goddessSum + kDays * kRitualsPerDay);
     EXPECT_GT(days.back().regularDoll - days.back().spawnLevel, days.front().regularDoll - days.front().spawnLevel)
@@ -210,7 +211,9 @@ TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     // The regular ritual: the skip button offers the bonus for an ad and
     // the offered doll pulses on the altar.
     game.wallet->TryAddCrystal(popup->MissingGoods(false).crystals);
-    if (!popup->HasEverything(false)) ASSERT_TRUE(popup->BuyMissingClick(false));
+    if (!popup->HasEverything(false)) {
+        ASSERT_TRUE(popup->BuyMissingClick(false));
+    }
     ASSERT_TRUE(popup->StartClick(false));
     game.Frames(2);
     auto* skip = FindUnder<engine::ui::Button>(*card, "Skip");

@@ -18,11 +18,6 @@
 namespace game::testing {
 namespace {
 
-template <class T>
-T* Find(ShippedGame& game) {
-    return game.engine.Scenes().ActiveScene()->FindObjectOfType<T>();
-}
-
 void Command(ShippedGame& game, const std::string& line) {
     ASSERT_EQ(game.Console().Execute(line), DebugCommandOutcome::Ran) << line;
     game.Frames(12);
@@ -34,7 +29,7 @@ TEST(EconomyWindowsInGameTest, TheEmptyEnergyMarkShowsWhileNoEnergyIsLeft) {
     engine::io::testing::TempFolder folder("poppet-energy-mark");
     ShippedGame game(folder.Path(), ShippedGameClock());
     ASSERT_TRUE(game.ReachField());
-    auto* mark = Find<EnergyStatusBall>(game);
+    auto* mark = game.Find<EnergyStatusBall>();
     ASSERT_NE(mark, nullptr);
     ASSERT_GT(game.energy->Energy(), 0);
     EXPECT_FALSE(mark->IsShown());
@@ -65,9 +60,9 @@ TEST(EconomyWindowsInGameTest, TheWindowsOpenFromPlayAndAnswerTheirButtons) {
     engine::io::testing::TempFolder folder("poppet-economy-windows");
     ShippedGame game(folder.Path(), ShippedGameClock());
     ASSERT_TRUE(game.ReachField());
-    auto* store = Find<PlayerEnergyStore>(game);
-    auto* levelUp = Find<LevelUpWindow>(game);
-    auto* offline = Find<OfflineIncome>(game);
+    auto* store = game.Find<PlayerEnergyStore>();
+    auto* levelUp = game.Find<LevelUpWindow>();
+    auto* offline = game.Find<OfflineIncome>();
     ASSERT_NE(store, nullptr);
     ASSERT_NE(levelUp, nullptr);
     ASSERT_NE(offline, nullptr);

@@ -23,19 +23,14 @@
 namespace game::testing {
 namespace {
 
-template <class T>
-T* Find(ShippedGame& game) {
-    return game.engine.Scenes().ActiveScene()->FindObjectOfType<T>();
-}
-
 // The shipped game on the field of a fresh save, with the gods and the
 // window manager at hand and the console to type into.
 class GodPopupsInGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ReachField());
-        gods = Find<MetaGameService>(game);
-        windows = Find<WindowManager>(game);
+        gods = game.Find<MetaGameService>();
+        windows = game.Find<WindowManager>();
         ASSERT_TRUE(gods != nullptr && windows != nullptr);
     }
     void Command(const std::string& line) {
@@ -53,16 +48,18 @@ protected:
 // with crystals for whatever is missing, waited for and collected; the
 // finish popup is tapped through, which opens the god book.
 void PlayRegularRitual(ShippedGame& game) {
-    auto* altar = Find<RitualAltarService>(game);
-    auto* bar = Find<RitualAltarBar>(game);
-    auto* popup = Find<RitualAltarPopup>(game);
-    auto* finish = Find<RitualFinishPopup>(game);
+    auto* altar = game.Find<RitualAltarService>();
+    auto* bar = game.Find<RitualAltarBar>();
+    auto* popup = game.Find<RitualAltarPopup>();
+    auto* finish = game.Find<RitualFinishPopup>();
     ASSERT_TRUE(altar != nullptr && bar != nullptr && popup != nullptr && finish != nullptr);
     ASSERT_EQ(altar->RegularOrder()->State(), EAltarOrderState::Waiting);
     bar->OpenAltar();
     ASSERT_TRUE(popup->ActiveSelf());
     game.wallet->TryAddCrystal(popup->MissingGoods(false).crystals);
-    if (!popup->HasEverything(false)) ASSERT_TRUE(popup->BuyMissingClick(false));
+    if (!popup->HasEverything(false)) {
+        ASSERT_TRUE(popup->BuyMissingClick(false));
+    }
     ASSERT_TRUE(popup->StartClick(false));
     popup->BackClick();
     game.Frames(5);
@@ -77,7 +74,7 @@ void PlayRegularRitual(ShippedGame& game) {
 // reset on, a goddess whose Favor was raised shows the reset row below her
 // skills, and its button warns that dolls will be lost before any ad.
 TEST_F(GodPopupsInGameTest, TheResetRowWarnsBeforeTakingFavorAway) {
-    auto* window = Find<MetaGameWindow>(game);
+    auto* window = game.Find<MetaGameWindow>();
     ASSERT_NE(window, nullptr);
     // The console's remote values count once the game reads its own data.
     Command("rc.ignore true");
@@ -87,7 +84,7 @@ TEST_F(GodPopupsInGameTest, TheResetRowWarnsBeforeTakingFavorAway) {
     Command("character.upgradeSkill 1 Favor");
     ASSERT_EQ(gods->GetCharacterSkillLevel(gods->CurrentCharacterId(), EMetaSkillType::Favor, false), 1);
 
-    auto* book = Find<CharacterCardsWindow>(game);
+    auto* book = game.Find<CharacterCardsWindow>();
     ASSERT_NE(book, nullptr);
     book->Show(0);
     game.Frames(2);
@@ -112,8 +109,8 @@ TEST_F(GodPopupsInGameTest, TheResetRowWarnsBeforeTakingFavorAway) {
 // raises; the god book's run over the first goddess's path ends with the
 // new-goddess popup for the second.
 TEST_F(GodPopupsInGameTest, ARitualThatCompletesAGoddessPresentsTheNextOne) {
-    auto* popup = Find<NewGodnessPopup>(game);
-    auto* altar = Find<RitualAltarService>(game);
+    auto* popup = game.Find<NewGodnessPopup>();
+    auto* altar = game.Find<RitualAltarService>();
     ASSERT_TRUE(popup != nullptr && altar != nullptr);
     const int top = gods->MaxCharacterLevel();
     ASSERT_GT(top, 1);
@@ -137,7 +134,7 @@ TEST_F(GodPopupsInGameTest, ARitualThatCompletesAGoddessPresentsTheNextOne) {
 // by the debug command open the gods' influence-lost popup when pressed,
 // and its button leads to her window.
 TEST_F(GodPopupsInGameTest, PressingALostCellOpensTheInfluenceLostPopup) {
-    auto* popup = Find<InfluenceLostPopup>(game);
+    auto* popup = game.Find<InfluenceLostPopup>();
     ASSERT_NE(popup, nullptr);
     Command("unit.delete.all");
     Command("character.open 1");

@@ -71,7 +71,7 @@ TEST(GodWindowsInGameTest, TheBookLeadsToAGodsWindowWhereASkillIsBought) {
     }
     ShippedGame game(folder.Path(), clock);
     ASSERT_TRUE(game.ReachField());
-    auto* gods = game.engine.Scenes().ActiveScene()->FindObjectOfType<MetaGameService>();
+    auto* gods = game.Find<MetaGameService>();
     ASSERT_NE(gods, nullptr);
     EXPECT_EQ(gods->GetCharacterSkillLevel(god, EMetaSkillType::Influence, false), 1);
 }

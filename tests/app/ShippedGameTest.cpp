@@ -56,11 +56,6 @@ double Seconds(const engine::json::Json& duration) {
            duration.value("minutes", 0) * 60.0 + duration.value("seconds", 0);
 }
 
-template <class T>
-T* Find(game::testing::ShippedGame& game) {
-    return game.engine.Scenes().ActiveScene()->FindObjectOfType<T>();
-}
-
 void Execute(game::testing::ShippedGame& game, const std::string& line) {
     ASSERT_EQ(game.Console().Execute(line), game::DebugCommandOutcome::Ran) << line;
 }
@@ -100,7 +95,7 @@ TEST_F(ShippedGameTest, AnAbsenceAboveTheThresholdOffersTheOfflineIncomeOfTheShi
         game::testing::ShippedGame run(data.Path(), clock);
         ASSERT_TRUE(run.ReachField());
         AddEarningDolls(run, 4, 3);
-        incomePerSecond = Find<game::IncomeController>(run)->IncomePerSecond().ToDouble();
+        incomePerSecond = run.Find<game::IncomeController>()->IncomePerSecond().ToDouble();
         ASSERT_GT(incomePerSecond, 0.0);
         run.Quit();
     }
@@ -114,7 +109,7 @@ TEST_F(ShippedGameTest, AnAbsenceAboveTheThresholdOffersTheOfflineIncomeOfTheShi
         game::testing::ShippedGame run(data.Path(), clock);
         ASSERT_TRUE(run.ReachField());
         run.Frames(12);
-        auto* window = Find<game::OfflineIncome>(run);
+        auto* window = run.Find<game::OfflineIncome>();
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(window->IsOpen(), absence.paidSeconds > 0.0);
         if (window->IsOpen()) {
@@ -145,11 +140,11 @@ TEST_F(ShippedGameTest, LevelUpsGrantTheShippedGoldCrystalsEnergyAndGridGrowth) 
     AddEarningDolls(run, 3, 2);
     Execute(run, "energy.spendAll");
     // The new doll's popup is taken away, as the player would.
-    Find<game::WindowManager>(run)->CloseAll();
+    run.Find<game::WindowManager>()->CloseAll();
     game::WalletService* wallet = run.wallet;
     game::PlayerEnergy* playerEnergy = run.energy;
     game::PlayerLevelService* level = run.level;
-    const double income = Find<game::IncomeController>(run)->IncomePerSecond().ToDouble();
+    const double income = run.Find<game::IncomeController>()->IncomePerSecond().ToDouble();
     ASSERT_GT(income, 0.0);
     ASSERT_EQ(level->PlayerLevel(), 0);
 

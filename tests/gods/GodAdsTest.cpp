@@ -75,23 +75,7 @@ public:
     }
 
     void FillSkills() {
-        std::string skillRows =
-            "Id,RequiredSkill,NameId,DescriptionId,LevelCosts,CharacterFilter,Bonuses,DisplayText,MaxDisplayText,"
-            "IsExtraLevel,BaseCrystalPrice,CrystalPriceGrowth\n";
-        for (const std::string& row : {
-                 SkillRow(EMetaSkillType::Influence, "1/2/3/4", "0/1/2/3/4"),
-                 SkillRow(EMetaSkillType::Perfection, "1/2/3", "1/1.5/2/2.5"),
-                 SkillRow(EMetaSkillType::Destruction, "5/10/20", "0/1/2/3"),
-                 SkillRow(EMetaSkillType::Favor, "1/1", "0/1/2"),
-                 SkillRow(EMetaSkillType::UnitSale, "1/1", "1/0.9/0.8"),
-                 SkillRow(EMetaSkillType::MergeCrystal, "1/1", "0/0.1/0.2"),
-                 SkillRow(EMetaSkillType::IncomeMultiplier, "1/1/1/1", "1/1.2/1.4/1.6/1.8", true, "", 10, "2.5"),
-                 SkillRow(EMetaSkillType::BetterUnit, "1/1", "0/1/2"),
-                 SkillRow(EMetaSkillType::Occult, "100/100/100", "0/0/0/0"),
-             }) {
-            skillRows += row + "\n";
-        }
-        FillTable(skills, skillRows);
+        FillTable(skills, StandardSkillRows() + SkillRow(EMetaSkillType::Occult, "100/100/100", "0/0/0/0") + "\n");
     }
 
     // Both offers over the gods, then the gods loaded.

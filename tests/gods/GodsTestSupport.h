@@ -52,6 +52,29 @@ inline std::string SkillRow(EMetaSkillType type, const std::string& costs, const
            "},text,max text," + (extraLevel ? "TRUE" : "FALSE") + "," + std::to_string(basePrice) + "," + growth;
 }
 
+// The header row of the worksheet "MetaSkills".
+inline constexpr const char* kSkillHeader =
+    "Id,RequiredSkill,NameId,DescriptionId,LevelCosts,CharacterFilter,Bonuses,DisplayText,MaxDisplayText,"
+    "IsExtraLevel,BaseCrystalPrice,CrystalPriceGrowth\n";
+
+// The skill table of GodsTest as CSV text, header included.
+inline std::string StandardSkillRows() {
+    std::string rows = kSkillHeader;
+    for (const std::string& row : {
+             SkillRow(EMetaSkillType::Influence, "1/2/3/4", "0/1/2/3/4"),
+             SkillRow(EMetaSkillType::Perfection, "1/2/3", "1/1.5/2/2.5"),
+             SkillRow(EMetaSkillType::Destruction, "5/10/20", "0/1/2/3"),
+             SkillRow(EMetaSkillType::Favor, "1/1", "0/1/2"),
+             SkillRow(EMetaSkillType::UnitSale, "1/1", "1/0.9/0.8"),
+             SkillRow(EMetaSkillType::MergeCrystal, "1/1", "0/0.1/0.2"),
+             SkillRow(EMetaSkillType::IncomeMultiplier, "1/1/1/1", "1/1.2/1.4/1.6/1.8", true, "", 10, "2.5"),
+             SkillRow(EMetaSkillType::BetterUnit, "1/1", "0/1/2"),
+         }) {
+        rows += row + "\n";
+    }
+    return rows;
+}
+
 // Fills a table from CSV text, failing the test when it does not read.
 template <class TTable>
 void FillTable(TTable& table, const std::string& csv) {
@@ -81,22 +104,7 @@ public:
         std::string levelRows = "Level\n";
         for (int level = 1; level <= 50; ++level) levelRows += std::to_string(level) + "\n";
         FillTable(levels, levelRows);
-        std::string skillRows =
-            "Id,RequiredSkill,NameId,DescriptionId,LevelCosts,CharacterFilter,Bonuses,DisplayText,MaxDisplayText,"
-            "IsExtraLevel,BaseCrystalPrice,CrystalPriceGrowth\n";
-        for (const std::string& row : {
-                 SkillRow(EMetaSkillType::Influence, "1/2/3/4", "0/1/2/3/4"),
-                 SkillRow(EMetaSkillType::Perfection, "1/2/3", "1/1.5/2/2.5"),
-                 SkillRow(EMetaSkillType::Destruction, "5/10/20", "0/1/2/3"),
-                 SkillRow(EMetaSkillType::Favor, "1/1", "0/1/2"),
-                 SkillRow(EMetaSkillType::UnitSale, "1/1", "1/0.9/0.8"),
-                 SkillRow(EMetaSkillType::MergeCrystal, "1/1", "0/0.1/0.2"),
-                 SkillRow(EMetaSkillType::IncomeMultiplier, "1/1/1/1", "1/1.2/1.4/1.6/1.8", true, "", 10, "2.5"),
-                 SkillRow(EMetaSkillType::BetterUnit, "1/1", "0/1/2"),
-             }) {
-            skillRows += row + "\n";
-        }
-        FillTable(skills, skillRows);
+        FillTable(skills, StandardSkillRows());
         boosters = std::make_shared<BoosterService>();
         boosters->Construct(bus, nullptr, clock, random);
         cells = std::make_shared<GridCellService>();

@@ -241,8 +241,7 @@ TEST_F(GodsTest, LevelOnlySkillsAreBoughtButChangeNothingElse) {
         SCOPED_TRACE(std::string(EnumUtils<EMetaSkillType>::NameOf(type)));
         BuildGods();
         FillTable(skills,
-                  "Id,RequiredSkill,NameId,DescriptionId,LevelCosts,CharacterFilter,Bonuses,DisplayText,"
-                  "MaxDisplayText,IsExtraLevel,BaseCrystalPrice,CrystalPriceGrowth\n" +
+                  kSkillHeader +
                       SkillRow(EMetaSkillType::Destruction, "5/10/20", "0/1/2/3") + "\n" +
                       SkillRow(EMetaSkillType::UnitSale, "1/1", "1/0.9/0.8") + "\n" +
                       SkillRow(EMetaSkillType::MergeCrystal, "1/1", "0/0.1/0.2") + "\n" +

@@ -2,11 +2,12 @@
 // folder includes only the folders below it, and no two files include each
 // other, directly or round a longer loop.
 
+#include "tests/house/ProjectIncludes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -27,30 +28,8 @@ int LayerOf(const std::string& folder) {
     return it == kLayers.end() ? -1 : static_cast<int>(it - kLayers.begin());
 }
 
-struct Include {
-    std::string target;  // as written, from the source root
-    int line = 0;
-};
-
-// The project includes of a file: `#include "folder/..."` lines.
-std::vector<Include> IncludesOf(const fs::path& file) {
-    std::vector<Include> out;
-    std::ifstream in(file);
-    std::string text;
-    int number = 0;
-    while (std::getline(in, text)) {
-        ++number;
-        const auto hash = text.find_first_not_of(" \t");
-        if (hash == std::string::npos || text[hash] != '#') continue;
-        const auto word = text.find("include", hash);
-        if (word == std::string::npos) continue;
-        const auto open = text.find('"', word);
-        const auto close = open == std::string::npos ? open : text.find('"', open + 1);
-        if (close == std::string::npos) continue;
-        out.push_back({text.substr(open + 1, close - open - 1), number});
-    }
-    return out;
-}
+using house::Include;
+using house::IncludesOf;
 
 std::string TopFolder(const std::string& relative) { return relative.substr(0, relative.find('/')); }
 

@@ -109,7 +109,6 @@ private:
             container.BindInstance<IFieldViews>(
                 std::shared_ptr<IFieldViews>(std::make_shared<FieldViews>(TestArt(), &TestGameData().resources)));
         }
-        BindNeutral<IBlessedCells, LocalBlessedCells>(container);
         BindNeutral<ITutorialHooks, NoTutorialHooks>(container);
         BindNeutral<IOfflineIncomeWindow, LoggedOfflineIncomeWindow>(container);
         BindNeutral<IIncomeReader, NoIncome>(container);

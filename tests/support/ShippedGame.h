@@ -97,6 +97,11 @@ public:
         return false;
     }
 
+    // The first object of type T in the active scene, or null.
+    template <class T>
+    T* Find() {
+        return engine.Scenes().ActiveScene()->FindObjectOfType<T>();
+    }
     WorldController& World() const { return *root->GetWorldController(); }
     GridRoomController& CurrentRoom() const { return *World().CurrentRoom(); }
     DebugLogManager& Console() { return engine.ProjectContainer().Resolve<DebugLogManager>(); }

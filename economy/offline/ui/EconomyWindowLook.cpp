@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 namespace game::economy_look {
 
@@ -13,27 +14,19 @@ namespace ui = engine::ui;
 PopupFrame AddPopupFrame(ui::Canvas& view, const art::SpriteLibrary* library, float width, float height,
                          std::string titleKey, std::string titleText) {
     PopupFrame frame;
-    auto& dim = AddImage(view, library, art::kWhite, {0.08f, 0.02f, 0.12f, 0.55f}, "Dim");
-    dim.Stretch();
-    dim.SetRaycastTarget(true);
-    auto& panel = AddImage(view, library, art::kPanel, {1, 1, 1, 1}, "Panel");
-    panel.Place({0.5f, 0.5f}, {0, 0}, {width, height});
-    panel.SetRaycastTarget(true);
-    auto& header = AddImage(panel, library, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, -40}, {680, 130}, {0.5f, 0});
-    auto& title = titleKey.empty()
-                      ? AddText(header, std::move(titleText), 60, kLight, ui::HorizontalAlignment::Center, "Title")
-                      : AddLocalizedText(header, std::move(titleKey), 60, kLight, ui::HorizontalAlignment::Center,
-                                         "Title");
-    title.Stretch();
-    title.SetBold(true);
-    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
-    auto& close = AddButton(panel, library, "Red", "", 0, "Close");
-    close.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
-    AddImage(close, library, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
+    window_view::AddDim(view, library, {0.08f, 0.02f, 0.12f, 0.55f});
+    ui::Image& panel = window_view::AddPanel(view, library, {0, 0}, {width, height});
+    ui::Image& header = window_view::AddPanelHeader(panel, library, 680);
+    if (!titleKey.empty()) {
+        frame.title = &window_view::AddTitle(header, std::move(titleKey), 60);
+    } else {
+        frame.title = &AddText(header, std::move(titleText), 60, kLight, ui::HorizontalAlignment::Center, "Title");
+        frame.title->Stretch();
+        frame.title->SetBold(true);
+        frame.title->SetOutline(window_view::kTitleOutline, 5);
+    }
     frame.panel = &panel;
-    frame.title = &title;
-    frame.close = &close;
+    frame.close = &window_view::AddCloseButton(panel, library);
     return frame;
 }
 

@@ -217,7 +217,8 @@ void RitualAltarBarView::Redraw() {
     } else if (view == RitualAltarBar::EViewType::TIMER) {
         if (auto* text = timer_.Get()) text->SetText(bar.TimerText());
         SetShown(skip_, !altar.IsPremium());
-        const int crystals = bar.SkipCrystals() > 0 ? bar.SkipCrystals() : -1;
+        const int price = bar.SkipCrystals();
+        const int crystals = price > 0 ? price : -1;
         const std::string_view key = crystals >= 0 ? std::string_view() : bar.SkipLabelKey();
         if (crystals != shownSkipCrystals_ || key != shownSkipKey_) {
             shownSkipCrystals_ = crystals;

@@ -119,12 +119,7 @@ void RitualAltarPopup::AlmanacClick() {
 
 std::string RitualAltarPopup::CounterText() const {
     const auto [done, needed] = RitualCounter();
-    if (needed <= 0) return {};
-    const std::string header = localization_ != nullptr
-                                   ? localization_->GetTextInCurrentLocale("RitualAltarNumberOfRitualsHeader")
-                                   : std::string("{numberOfRituals}");
-    return Replace(header, "{numberOfRituals}", std::to_string(needed)) + "   " + std::to_string(done) + "/" +
-           std::to_string(needed);
+    return RitualCounterText(localization_, done, needed);
 }
 
 std::string RitualAltarPopup::GoddessLabelText() const {
@@ -204,8 +199,9 @@ std::vector<bool> RitualAltarPopup::HasAsked(bool special) const {
     return has;
 }
 
-bool RitualAltarPopup::HasEverything(bool special) const {
-    const std::vector<bool> has = HasAsked(special);
+bool RitualAltarPopup::HasEverything(bool special) const { return HoldsAll(HasAsked(special)); }
+
+bool RitualAltarPopup::HoldsAll(const std::vector<bool>& has) {
     return !has.empty() && std::find(has.begin(), has.end(), false) == has.end();
 }
 
@@ -238,8 +234,9 @@ bool RitualAltarPopup::SkipCanWatch(bool special) const { return SkipButton(spec
 
 std::string_view RitualAltarPopup::SkipLabelKey() const { return SkipButton(false).labelKey; }
 
-bool RitualAltarPopup::BuyShown(bool special) const {
-    const MissingGoodsOffer offer = MissingGoods(special);
+bool RitualAltarPopup::BuyShown(bool special) const { return BuyShown(MissingGoods(special)); }
+
+bool RitualAltarPopup::BuyShown(const MissingGoodsOffer& offer) const {
     if (offer.Empty()) return false;
     const bool tutorialDone = tutorial_ == nullptr || tutorial_->IsAltarCompleted();
     return tutorialDone || offer.gold > engine::LargeNumber(0);
@@ -303,8 +300,8 @@ bool RitualAltarPopup::CollectClick(bool special) {
 }
 
 bool RitualAltarPopup::BuyMissingClick(bool special) {
-    if (!BuyShown(special)) return false;
     const MissingGoodsOffer offer = MissingGoods(special);
+    if (!BuyShown(offer)) return false;
     if (!wallet_->TrySubtractCrystal(offer.crystals)) {
         Play(GameSounds::Denied);
         if (notEnough_ != nullptr) notEnough_->Show(EResourceType::Crystal);

@@ -87,6 +87,7 @@ public:
     // Whether the player has each asked good (gold last) and all of them.
     std::vector<bool> HasAsked(bool special) const;
     bool HasEverything(bool special) const;
+    static bool HoldsAll(const std::vector<bool>& has);
     // The card's timer text: the life time left while waiting, the ritual
     // time while running, empty otherwise.
     std::string TimerText(bool special) const;
@@ -105,6 +106,7 @@ public:
     // Whether the card offers to buy what is missing: any missing good once
     // the altar tutorial is done, before it only missing gold.
     bool BuyShown(bool special) const;
+    bool BuyShown(const MissingGoodsOffer& offer) const;
     // The goods the reward view lists: the rewards, then the bonus when the
     // ritual was skipped or the altar is premium.
     std::vector<Good> RewardView(bool special) const;

@@ -334,11 +334,11 @@ void RitualAltarPopupView::RedrawCard(Card& card, bool special) {
         tile->SetActive(i < rewards.size());
         if (i < rewards.size()) tile->Initialize(rewards[i], *goods_);
     }
-    const bool everything = popup.HasEverything(special);
+    const bool everything = RitualAltarPopup::HoldsAll(has);
     SetShown(card.start, view == V::ORDER);
     if (auto* b = card.start.Get()) b->SetSprite(Sprite(art_, art::ButtonSpriteId(everything ? "Green" : "Grey")));
     const MissingGoodsOffer offer = view == V::ORDER ? popup.MissingGoods(special) : MissingGoodsOffer{};
-    SetShown(card.buy, view == V::ORDER && popup.BuyShown(special));
+    SetShown(card.buy, view == V::ORDER && popup.BuyShown(offer));
     if (auto* b = card.info.Get()) b->SetInteractable(popup.NonOrderButtonsInteractable());
     if (auto* t = card.buyPrice.Get()) t->SetText(std::to_string(offer.crystals));
     SetShown(card.skip, view == V::TIMER && !popup.IsPremium());

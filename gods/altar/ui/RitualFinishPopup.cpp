@@ -57,12 +57,7 @@ void RitualFinishPopup::Show(std::vector<Good> rewards, std::optional<Good> coun
 }
 
 std::string RitualFinishPopup::CounterText(int done) const {
-    if (cells_ <= 0) return {};
-    const std::string header = localization_ != nullptr
-                                   ? localization_->GetTextInCurrentLocale("RitualAltarNumberOfRitualsHeader")
-                                   : std::string("{numberOfRituals}");
-    return Replace(header, "{numberOfRituals}", std::to_string(cells_)) + "   " + std::to_string(done) + "/" +
-           std::to_string(cells_);
+    return RitualCounterText(localization_, done, cells_);
 }
 
 void RitualFinishPopup::NextStage() {

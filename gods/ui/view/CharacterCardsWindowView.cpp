@@ -207,11 +207,15 @@ void CharacterCardsWindowView::Refresh() {
                 image->SetColor(reached ? engine::Color{1, 1, 1, 1} : engine::Color{0.75f, 0.7f, 0.8f, 0.8f});
             }
         }
-        if (auto* frame = card.frame.Get()) {
-            if (art_ != nullptr) frame->SetSprite(art_->Find("Frame-" + std::string(EnumUtils<ECardFrameType>::NameOf(c.Frame()))));
+        if (auto* frame = card.frame.Get(); frame != nullptr && art_ != nullptr && card.shownFrame != c.Frame()) {
+            frame->SetSprite(art_->Find("Frame-" + std::string(EnumUtils<ECardFrameType>::NameOf(c.Frame()))));
+            card.shownFrame = c.Frame();
         }
         if (auto* portrait = card.portrait.Get()) {
-            if (art_ != nullptr) portrait->SetSprite(art_->Find(god_art::HeadId(c.CharacterId)));
+            if (art_ != nullptr && card.shownGod != c.CharacterId) {
+                portrait->SetSprite(art_->Find(god_art::HeadId(c.CharacterId)));
+                card.shownGod = c.CharacterId;
+            }
             portrait->SetColor(c.CardIsBlocked() ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1});
         }
         SetShown(card.lock.Get(), c.CardIsBlocked());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/enums/ECardFrameType.h"
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine::art {
@@ -45,6 +48,9 @@ private:
         std::vector<engine::Handle<engine::ui::Image>> dots;
         std::vector<float> dotFractions;
         std::vector<engine::Handle<engine::ui::Image>> markers;
+        // The frame and the god whose sprites the card shows, so that they are looked up only on a change.
+        std::optional<ECardFrameType> shownFrame;
+        std::optional<std::string> shownGod;
     };
 
     void Rebuild();

@@ -35,6 +35,20 @@ TEST(AltarTimerTextTest, CardsShowHoursAndTheStripDropsThem) {
     }
 }
 
+// The ritual counter names the rituals needed and how many are done; with no
+// count reward asked it says nothing.
+TEST(AltarCounterTextTest, NamesTheRitualsNeededAndDone) {
+    struct Case {
+        int done;
+        int needed;
+        const char* text;
+    };
+    const Case cases[] = {{2, 5, "5   2/5"}, {0, 5, "5   0/5"}, {3, 0, ""}, {0, -1, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(RitualCounterText(nullptr, c.done, c.needed), c.text) << c.done << "/" << c.needed;
+    }
+}
+
 // The skip button: crystals only in crystal mode with the ad on; an ad skip
 // can be taken when one is ready or the tutorial made it free; the label
 // says the bonus is free once rewarded ads are bought off.

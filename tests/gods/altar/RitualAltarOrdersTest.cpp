@@ -77,7 +77,9 @@ TEST_F(RitualAltarOrdersTest, EachActionIsTakenOnlyInItsState) {
         EXPECT_EQ(taken, c.taken);
         EXPECT_EQ(order->State(), c.after);
         EXPECT_EQ(altar->GetData().numberOfCompletedRituals, rituals + (c.action == Action::Collect && c.taken));
-        if (c.action == Action::Skip) EXPECT_EQ(session->wallet->Crystal(), c.taken ? 100 - 10 : 100);
+        if (c.action == Action::Skip) {
+            EXPECT_EQ(session->wallet->Crystal(), c.taken ? 100 - 10 : 100);
+        }
     }
 }
 
@@ -244,7 +246,9 @@ TEST_F(RitualAltarOrdersTest, ThePremiumAltarActsOnEachOrderState) {
         EXPECT_TRUE(altar->IsPremium());
         EXPECT_EQ(order->State(), c.after);
         EXPECT_EQ(order->IsBonus(), c.bonusFlag);
-        if (c.state == S::Waiting) EXPECT_EQ(order->GetTimeDurationSec(), settings.PremiumRitualTimeSec());
+        if (c.state == S::Waiting) {
+            EXPECT_EQ(order->GetTimeDurationSec(), settings.PremiumRitualTimeSec());
+        }
         EXPECT_LE(session->wallet->Crystal(), 10);
     }
     // Not enough crystals: nothing changes.

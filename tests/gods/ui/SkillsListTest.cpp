@@ -152,9 +152,8 @@ TEST_F(SkillsListTest, ARefreshWithoutRebuildLeavesTheRowsOfMissingSkillsAsTheyW
     SetPoints(3);
     Show();
     const std::string favorCost = list.RowOf(EMetaSkillType::Favor)->Cost();
-    std::vector<SkillViewData> views = gods->GetCurrentSkills(0);
     SetPoints(0);
-    views = gods->GetCurrentSkills(0);
+    std::vector<SkillViewData> views = gods->GetCurrentSkills(0);
     views.erase(std::remove_if(views.begin(), views.end(),
                                [](const SkillViewData& v) { return v.Type == EMetaSkillType::Favor; }),
                 views.end());

@@ -1,7 +1,7 @@
-#include "data/remote/RemoteValueErrors.h"
 #include "tests/shell/save/SaveTestSupport.h"
 
 #include "data/remote/RemoteConfigService.h"
+#include "data/remote/RemoteValueErrors.h"
 #include "engine/log/Log.h"
 #include "engine/time/Ticks.h"
 #include "foundation/signals/DataChangedSignals.h"
@@ -307,16 +307,6 @@ TEST_F(SaveTest, NothingIsWrittenBeforeTheLoad) {
     session->save->OnApplicationPause(true);
     session->save->OnApplicationQuit();
     EXPECT_EQ(ReadJson(PathOf("saves"))["saveTimestamp"], 5);
-}
-
-TEST(MainFileText, IsTheSameWhetherTheRecordIsCopiedOrHandedOver) {
-    SaveData record = SaveData::Fresh(42);
-    for (std::size_t i = 0; i < kSaveSectionCount; ++i) {
-        record.Section(static_cast<ESaveSection>(i)) = Json{{"section", static_cast<int>(i)}};
-    }
-    const std::string copied = MainFileText(record);
-    EXPECT_EQ(MainFileText(std::move(record)), copied);
-    EXPECT_TRUE(copied.ends_with("}\n"));
 }
 
 }  // namespace
