@@ -26,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -115,9 +116,12 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& s
 }  // namespace
 
 int Run(const CommandLine& options) {
-    // The game's sounds are synthesised on a worker while the data loads and
-    // the front end starts (the art is painted on workers too).
-    std::future<game::GameSounds> sounds = std::async(std::launch::async, [] { return game::GameSounds::Create(); });
+    // The game's sounds are synthesised on a worker while the data loads, the
+    // front end starts and the loading scene runs; the first to ask for them
+    // (the game scene) takes them from the worker, waiting only if it is not
+    // done yet.
+    auto sounds = std::make_shared<std::future<game::GameSounds>>(
+        std::async(std::launch::async, [] { return game::GameSounds::Create(); }));
     // The game's data comes first: damaged data stops the start before
     // anything is logged or any file is touched.
     if (options.assets) game::SetAssetsPath(*options.assets);
@@ -145,9 +149,10 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "poppet: no display can be opened (%s); run it with --headless\n", error.c_str());
         return 1;
     }
-    engine.ProjectContainer().BindInstance(std::make_shared<game::GameSounds>(sounds.get()));
-    PlayerInput input(engine, *frontEnd, engine.ProjectContainer().Resolve<engine::IClock>());
+    engine.ProjectContainer().BindSingle<game::GameSounds>(
+        [sounds] { return std::make_shared<game::GameSounds>(sounds->get()); });
     StartupServices& startup = WireStartup(engine, options);
+    PlayerInput input(startup.input, engine.ProjectContainer().Resolve<engine::IClock>());
     frontEnd->SetEventHook([&](const SDL_Event& event) { HandleWindowEvent(engine, startup, input, event); });
     RegisterGameScenes(engine);
     engine.Scenes().LoadScene(kInitialSceneIndex);

@@ -87,41 +87,32 @@ bool ScriptCommandCanRun(engine::Engine& engine, std::string_view name) {
 }
 
 // A pointer action of the script at a screen point (origin at the top-left,
-// y downwards, as the window's input and the canvases count it).
-// It is the mouse of the input system, which the field's gestures hear; the
-// canvases hear it from the window's input, or here when there is none.
-void AddPointerAction(engine::Engine& engine, game::CommandScriptRunner& runner, const char* verb, bool toCanvases) {
+// y downwards, as the window's input and the canvases count it): the mouse
+// of the game's input system, which the field's gestures and the canvases
+// hear as they hear the window's.
+void AddPointerAction(engine::Engine& engine, engine::input::InputSystem& input, game::CommandScriptRunner& runner,
+                      const char* verb) {
     const std::string name = verb;
-    runner.AddAction(name, [&engine, name, toCanvases](const std::vector<std::string>& args) {
+    runner.AddAction(name, [&engine, &input, name](const std::vector<std::string>& args) {
         const auto x = args.size() == 2 ? game::DebugArgument<float>::Parse(args[0]) : std::nullopt;
         const auto y = args.size() == 2 ? game::DebugArgument<float>::Parse(args[1]) : std::nullopt;
-        engine::di::Container& project = engine.ProjectContainer();
-        auto* canvases = project.TryResolve<engine::ui::CanvasSystem>();
-        auto* input = project.TryResolve<engine::input::InputSystem>();
-        if (!x || !y || (canvases == nullptr && input == nullptr)) {
-            engine::log::Error("The script action \"" + name + "\" needs two coordinates and a canvas");
+        if (!x || !y) {
+            engine::log::Error("The script action \"" + name + "\" needs two coordinates");
             return;
         }
-        const engine::Vec2 at{*x, *y};
         const bool press = name == "down" || name == "tap";
         const bool release = name == "up" || name == "tap";
-        if (input != nullptr) {
-            const auto* clock = project.TryResolve<engine::IClock>();
-            engine::input::PointerEvent event;
-            event.device = engine::input::PointerDevice::Mouse;
-            event.position = at;
-            event.time = clock != nullptr ? clock->RealtimeSinceStartup() : 0.0;
-            event.contact = !release || press;
-            if (press || name == "move") input->Submit(event);
-            if (release) {
-                event.contact = false;
-                input->Submit(event);
-            }
+        const auto* clock = engine.ProjectContainer().TryResolve<engine::IClock>();
+        engine::input::PointerEvent event;
+        event.device = engine::input::PointerDevice::Mouse;
+        event.position = engine::Vec2{*x, *y};
+        event.time = clock != nullptr ? clock->RealtimeSinceStartup() : 0.0;
+        event.contact = !release || press;
+        if (press || name == "move") input.Submit(event);
+        if (release) {
+            event.contact = false;
+            input.Submit(event);
         }
-        if (canvases == nullptr || (input != nullptr && !toCanvases)) return;
-        if (press) canvases->PointerDown(at);
-        if (name == "move") canvases->PointerMove(at);
-        if (release) canvases->PointerUp(at);
     });
 }
 
@@ -169,11 +160,10 @@ StartupServices::StartupServices(engine::Engine& engine, const CommandLine& opti
     c.BindInstance<game::RemoteConfigValues>(remoteValues);
     c.BindInstance<game::IRemoteValues>(remoteValues);
     c.BindInstance<game::IApplicationQuit>(*this);
-    if (!c.HasBinding<engine::input::InputSystem>()) {
-        // No window hands in input: the script and tests submit to this one.
-        c.BindInstance(std::make_shared<engine::input::InputSystem>());
-        ownsInput_ = true;
-    }
+    // The one input system: the window's events (PlayerInput), the script's
+    // pointer actions and tests submit to it.
+    c.BindInstance<engine::input::InputSystem>(input);
+    pointerRouting_ = std::make_unique<CanvasPointerRouting>(input, c);
 
     language_ = std::make_unique<SettingsLanguage>(engine);
     if (auto* sounds = c.TryResolve<engine::audio::SoundManager>()) {
@@ -210,7 +200,7 @@ void StartupServices::AddCommandInputs(engine::Engine& engine, const CommandLine
     if (options.script) {
         if (auto lines = game::CommandScriptRunner::ReadFile(*options.script)) {
             auto& runner = engine.AddSystem<game::CommandScriptRunner>(std::move(*lines), run);
-            for (const char* verb : {"tap", "down", "move", "up"}) AddPointerAction(engine, runner, verb, ownsInput_);
+            for (const char* verb : {"tap", "down", "move", "up"}) AddPointerAction(engine, input, runner, verb);
             runner.SetCommandGate([game](std::string_view name) { return ScriptCommandCanRun(*game, name); });
         }
     }

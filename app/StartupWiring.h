@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/AdMediationStarter.h"
+#include "app/CanvasPointerRouting.h"
 #include "app/CommandLine.h"
 #include "app/ShippedAssets.h"
 #include "data/assets/GameData.h"
 #include "data/localization/ILanguageSource.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/remote/RemoteConfigValues.h"
+#include "engine/input/InputSystem.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
 #include "engine/sdk/analytics/LocalAttributionTracker.h"
 #include "engine/sdk/analytics/LocalEventAnalytics.h"
@@ -35,10 +37,10 @@ namespace app {
 // What start-up adds to the engine before the first scene loads: the local
 // stand-ins of every phone SDK (ticking as systems and bound in the project
 // container by their ports), the service keys, the game data and texts, the
-// settings assets, the application's quit request, an input system when no
-// window binds one, the command script (pointer actions and console lines;
-// in the window too) and, in a headless run, standard input. The
-// project container owns it.
+// settings assets, the application's quit request, the game's one input
+// system (its pointer also reaching the canvases), the command script
+// (pointer actions and console lines; in the window too) and, in a
+// headless run, standard input. The project container owns it.
 class StartupServices final : public game::IApplicationQuit {
     // The assets: those the project container holds (Run loads and checks
     // them before anything else), else loaded here and bound there.
@@ -83,6 +85,8 @@ public:
     game::RemoteConfigValues remoteValues;
     std::unique_ptr<engine::sdk::IUrlOpener> urlOpener;
     std::unique_ptr<AdMediationStarter> adStarter;
+    // The game's input system, bound in the project container.
+    engine::input::InputSystem input;
 
 private:
     // The localization reads the language of the game scene's settings.
@@ -95,8 +99,7 @@ private:
 
     std::atomic<bool> quitRequested_{false};
     bool headless_ = false;
-    // True when no window's input was bound and start-up bound its own.
-    bool ownsInput_ = false;
+    std::unique_ptr<CanvasPointerRouting> pointerRouting_;
     std::unique_ptr<SettingsLanguage> language_;
     std::unique_ptr<SoundVolumes> volumes_;
 };

@@ -59,8 +59,8 @@ public:
         front.headless = true;
         std::string error;
         frontEnd = app::FrontEnd::Create(engine, front, error);
-        if (frontEnd) input = std::make_unique<app::PlayerInput>(engine, *frontEnd, *clock_);
-        app::WireStartup(engine, options);
+        app::StartupServices& startup = app::WireStartup(engine, options);
+        if (frontEnd) input = std::make_unique<app::PlayerInput>(startup.input, *clock_);
         app::RegisterGameScenes(engine);
         engine.Scenes().LoadScene(app::kInitialSceneIndex);
     }
