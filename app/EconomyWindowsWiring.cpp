@@ -1,5 +1,6 @@
 #include "app/EconomyWindowsWiring.h"
 
+#include "app/ConsoleCommandRegistry.h"
 #include "app/CreateBound.h"
 #include "app/LocalAdsShow.h"
 #include "data/localization/LocalizationDatabase.h"
@@ -160,26 +161,27 @@ public:
 protected:
     void Start() override {
         game::DebugLogManager* console = console_.Get();
-        if (console == nullptr) return;
-        Add<>(*console, "energyStore.open", "Open the energy store.", [this] {
+        if (console == nullptr || registry_) return;
+        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
+        Add<>("energyStore.open", "Open the energy store.", [this] {
             if (auto* w = Open(store_, "The energy store", false)) w->EnqueueShow();
         });
-        Add<>(*console, "energyStore.buy", "Buy energy for crystals in the open energy store.", [this] {
+        Add<>("energyStore.buy", "Buy energy for crystals in the open energy store.", [this] {
             if (auto* w = Open(store_, "The energy store")) w->BuyEnergy();
         });
-        Add<>(*console, "energyStore.ad", "Watch an ad for energy in the open energy store.", [this] {
+        Add<>("energyStore.ad", "Watch an ad for energy in the open energy store.", [this] {
             if (auto* w = Open(store_, "The energy store")) w->AdvertisingButtonTapped();
         });
-        Add<>(*console, "energyStore.close", "Close the energy store.", [this] {
+        Add<>("energyStore.close", "Close the energy store.", [this] {
             if (auto* w = Open(store_, "The energy store")) w->ExitButtonClick();
         });
-        Add<>(*console, "levelUp.ad", "Watch the ad of the open level-up window.", [this] {
+        Add<>("levelUp.ad", "Watch the ad of the open level-up window.", [this] {
             if (auto* w = Open(levelUp_, "The level-up window")) w->ShowRewardAds();
         });
-        Add<>(*console, "levelUp.accept", "Accept the rewards of the open level-up window.", [this] {
+        Add<>("levelUp.accept", "Accept the rewards of the open level-up window.", [this] {
             if (auto* w = Open(levelUp_, "The level-up window")) w->CloseWindow();
         });
-        Add<std::int64_t>(*console, "offline.offer", "Offer x gold of offline income in its window.",
+        Add<std::int64_t>("offline.offer", "Offer x gold of offline income in its window.",
                           [this](std::int64_t gold) {
                               auto* w = Open(offline_, "The offline-income window", false);
                               if (w == nullptr) return;
@@ -191,30 +193,28 @@ protected:
                               w->UpdateStatus(engine::LargeNumber(static_cast<double>(gold)), 1);
                               w->EnqueueShow();
                           });
-        Add<>(*console, "offline.spin", "Spin the offline-income wheel for crystals.", [this] {
+        Add<>("offline.spin", "Spin the offline-income wheel for crystals.", [this] {
             if (auto* w = Open(offline_, "The offline-income window")) w->RotateSpinnerByCrystal();
         });
-        Add<>(*console, "offline.ad", "Watch the ad of the offline-income window.", [this] {
+        Add<>("offline.ad", "Watch the ad of the offline-income window.", [this] {
             if (auto* w = Open(offline_, "The offline-income window")) w->OnWatchAd();
         });
-        Add<>(*console, "offline.take", "Take the offline income and close its window.", [this] {
+        Add<>("offline.take", "Take the offline income and close its window.", [this] {
             if (auto* w = Open(offline_, "The offline-income window")) w->OnCloseButton();
         });
     }
 
     void OnDestroy() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr) return;
-        for (const std::string& name : names_) console->RemoveCommand(name);
-        names_.clear();
+        // The console outlives the scene; it may also be gone first at shut-down.
+        if (registry_ && console_.Alive()) registry_->RemoveAll();
+        registry_.reset();
     }
 
 private:
     template <class... Args>
-    void Add(game::DebugLogManager& console, const std::string& name, const std::string& help,
+    void Add(const std::string& name, const std::string& help,
              std::type_identity_t<std::function<void(Args...)>> handler) {
-        console.AddCommand<Args...>(name, help, std::move(handler));
-        names_.push_back(name);
+        registry_->AddCommand<Args...>(name, help, std::move(handler));
     }
 
     // The window, when it lives and (with mustBeOpen) is on screen; else a
@@ -231,7 +231,7 @@ private:
     engine::Handle<game::PlayerEnergyStore> store_;
     engine::Handle<game::LevelUpWindow> levelUp_;
     engine::Handle<game::OfflineIncome> offline_;
-    std::vector<std::string> names_;
+    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 engine::sdk::IAdMediation* FindAdMediation(engine::Engine& engine, engine::di::Container& container) {

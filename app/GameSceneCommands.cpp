@@ -36,22 +36,7 @@ bool CountIsUsable(const std::string& command, int count) {
 template <class... Args>
 void GameSceneCommands::Register(const std::string& name, const std::string& help,
                                  std::type_identity_t<std::function<void(Args...)>> handler) {
-    console_.Get()->AddCommand<Args...>(name, help, std::move(handler));
-    registry_->Remember(name);
-}
-
-void ConsoleCommandRegistry::Add(const std::string& name, const std::string& help, Handler handler) {
-    console_->Add(name, help, std::move(handler));
-    Remember(name);
-}
-
-void ConsoleCommandRegistry::Remember(const std::string& name) {
-    if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
-}
-
-void ConsoleCommandRegistry::RemoveAll() {
-    for (const std::string& name : names_) console_->RemoveCommand(name);
-    names_.clear();
+    registry_->AddCommand<Args...>(name, help, std::move(handler));
 }
 
 GameSceneCommands::GameSceneCommands(game::EconomyDebugTargets economy)

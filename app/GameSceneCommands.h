@@ -2,8 +2,8 @@
 
 #include "field/units/EBoxType.h"
 
+#include "app/ConsoleCommandRegistry.h"
 #include "economy/debug/EconomyDebugCommands.h"
-#include "economy/debug/IDebugCommandRegistry.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
@@ -23,23 +23,6 @@ class GridRoomController;
 }
 
 namespace app {
-
-// The console's command list as the economy's debug commands see it; it
-// remembers the names it added so they can be taken back.
-class ConsoleCommandRegistry final : public game::IDebugCommandRegistry {
-public:
-    explicit ConsoleCommandRegistry(game::DebugLogManager& console) : console_(&console) {}
-
-    void Add(const std::string& name, const std::string& help, Handler handler) override;
-    // Counts a command added to the console directly as one of this registry's.
-    void Remember(const std::string& name);
-    // Takes back every command added through this registry.
-    void RemoveAll();
-
-private:
-    game::DebugLogManager* console_;
-    std::vector<std::string> names_;
-};
 
 // Registers the game scene's testing commands with the console when it
 // starts: the field's ("unit.spawn", "unit.spawnBox", "unit.delete.all",

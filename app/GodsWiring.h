@@ -5,10 +5,10 @@ class Scene;
 }
 
 namespace game {
-class GodResetForAd;
 class GridCellService;
 class MetaGameService;
-class SkillPointsForAd;
+class MetaAltarSkillPointsByRewardAds;
+class ResetTheProgressOfGod;
 class RootController;
 }  // namespace game
 
@@ -18,8 +18,8 @@ namespace app {
 struct GodsObjects {
     game::MetaGameService* gods = nullptr;
     game::GridCellService* cells = nullptr;
-    game::SkillPointsForAd* skillPointsForAd = nullptr;
-    game::GodResetForAd* godResetForAd = nullptr;
+    game::MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds = nullptr;
+    game::ResetTheProgressOfGod* resetTheProgressOfGod = nullptr;
 };
 
 // Creates the gods and their blessed cells and binds them in place of the

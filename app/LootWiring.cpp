@@ -1,5 +1,6 @@
 #include "app/LootWiring.h"
 
+#include "app/ConsoleCommandRegistry.h"
 #include "app/CreateBound.h"
 #include "data/tables/shop/TableItemsDatabase.h"
 #include "economy/links/ILootInventory.h"
@@ -59,23 +60,23 @@ public:
 protected:
     void Start() override {
         game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || !names_.empty()) return;
-        names_ = game::RegisterLootDebugCommands(
+        if (console == nullptr || registry_) return;
+        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
+        const std::vector<std::string> names = game::RegisterLootDebugCommands(
             console->Registry(), [this] { return artifacts_.Get(); }, [this] { return loot_.Get(); });
+        for (const std::string& name : names) registry_->Remember(name);
     }
     void OnDestroy() override {
         // The console outlives the scene; it may also be gone first at shut-down.
-        if (game::DebugLogManager* console = console_.Get()) {
-            for (const std::string& name : names_) console->RemoveCommand(name);
-        }
-        names_.clear();
+        if (registry_ && console_.Alive()) registry_->RemoveAll();
+        registry_.reset();
     }
 
 private:
     engine::Handle<game::DebugLogManager> console_;
     engine::Handle<game::TableUpgradeService> artifacts_;
     engine::Handle<game::LootService> loot_;
-    std::vector<std::string> names_;
+    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "economy/art/BoosterIconArt.h"
+#include "shell/art/PaintKit.h"
 
 namespace game::art {
 namespace {
 
-using engine::Color;
-using namespace engine::art;
-using namespace engine::art::shapes;
+using namespace paint_kit;
 
 constexpr int kIcon = 128;
 

@@ -1,15 +1,11 @@
 #include "economy/art/BoxArt.h"
 
-#include "engine/art/StrokeFont.h"
+#include "shell/art/PaintKit.h"
 
 namespace game::art {
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using namespace engine::art;
-using namespace engine::art::shapes;
-namespace render = engine::render;
+using namespace paint_kit;
 
 constexpr int kSize = 192;
 const Color kInk{0.18f, 0.1f, 0.14f, 1};

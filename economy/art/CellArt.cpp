@@ -1,12 +1,10 @@
 #include "economy/art/CellArt.h"
+#include "shell/art/PaintKit.h"
 
 namespace game::art {
 namespace {
 
-using engine::Color;
-using namespace engine::art;
-using namespace engine::art::shapes;
-namespace render = engine::render;
+using namespace paint_kit;
 
 constexpr int kSize = 192;
 

@@ -27,6 +27,10 @@ public:
     virtual engine::Event<bool>& ReadyChanged() = 0;
 };
 
+// True when a rewarded ad's reward can be had now: an ad is loaded, or the
+// no-ads purchase grants the reward without one. False without ads.
+inline bool RewardReady(const IAdsShow* ads) { return ads != nullptr && (!ads->AdsEnabled() || ads->IsAdReady()); }
+
 // What the windows need of the interstitial ads.
 class IInterstitialAdsShow {
 public:

@@ -1,4 +1,5 @@
 #include "field/art/DollArt.h"
+#include "shell/art/PaintKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +10,7 @@
 namespace game::art {
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using namespace engine::art;
-using namespace engine::art::shapes;
-namespace render = engine::render;
+using namespace paint_kit;
 
 constexpr int kSize = 192;
 constexpr float kOutline = 5.0f;

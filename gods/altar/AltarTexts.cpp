@@ -6,6 +6,7 @@
 #include "economy/skulls/SkullsService.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/text/Format.h"
+#include "foundation/text/TextReplace.h"
 #include "gods/altar/IAltarField.h"
 #include "gods/altar/RitualAltarOrder.h"
 
@@ -24,20 +25,12 @@ std::string FormatStripTimer(int t) {
     return engine::text::Format("{0:00}:{1:00}", r / 60, r % 60);
 }
 
-std::string Replace(std::string text, std::string_view placeholder, std::string_view value) {
-    if (placeholder.empty()) return text;
-    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
-}
-
 std::string RitualCounterText(const LocalizationDatabase* localization, int done, int needed) {
     if (needed <= 0) return {};
     const std::string header = localization != nullptr
                                    ? localization->GetTextInCurrentLocale("RitualAltarNumberOfRitualsHeader")
                                    : std::string("{numberOfRituals}");
-    return Replace(header, "{numberOfRituals}", std::to_string(needed)) + "   " + std::to_string(done) + "/" +
+    return ReplaceAll(header, "{numberOfRituals}", std::to_string(needed)) + "   " + std::to_string(done) + "/" +
            std::to_string(needed);
 }
 
@@ -48,10 +41,10 @@ std::string TutorialOrderText(const std::vector<Good>& asked, const std::vector<
         const Good& good = asked[i];
         std::string line;
         if (good.goodName == EGoodName::Unit) {
-            line = Replace(text("RitualAltarTutorialUnitResource"), "{level}", std::to_string(good.unitLevel));
+            line = ReplaceAll(text("RitualAltarTutorialUnitResource"), "{level}", std::to_string(good.unitLevel));
         } else if (good.goodName == EGoodName::Skulls) {
             // The count the order asks, not a fixed 1: the line tells what to bring.
-            line = Replace(text("RitualAltarTutorialSkullsResource"), "{number}", std::to_string(good.skullsNumber));
+            line = ReplaceAll(text("RitualAltarTutorialSkullsResource"), "{number}", std::to_string(good.skullsNumber));
         }
         if (!line.empty()) {
             const bool held = i < has.size() && has[i];

@@ -21,8 +21,6 @@ class LocalizationDatabase;
 std::string FormatCardTimer(int seconds);
 // The strip's countdown: minutes and seconds within the hour, hours dropped.
 std::string FormatStripTimer(int seconds);
-// The text with every "{name}" placeholder given replaced.
-std::string Replace(std::string text, std::string_view placeholder, std::string_view value);
 // The ritual counter: the header naming the rituals needed, then "done/needed";
 // empty when no count reward is asked.
 std::string RitualCounterText(const LocalizationDatabase* localization, int done, int needed);

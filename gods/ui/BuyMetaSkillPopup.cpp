@@ -5,6 +5,7 @@
 #include "engine/signal/SignalBus.h"
 #include "engine/text/Format.h"
 #include "foundation/sound/GameSounds.h"
+#include "foundation/text/TextReplace.h"
 #include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "gods/ui/SkillDisplayText.h"
 
@@ -36,12 +37,8 @@ void BuyMetaSkillPopup::Show(const BuyMetaSkillPopupInitParams& params) {
 void BuyMetaSkillPopup::UpdateUI(const SkillViewData& view) {
     skillNameText_ = SkillDisplayText::Localized(localization_, view.Name);
     skillDescriptionText_ = SkillDisplayText::Localized(localization_, view.Description);
-    std::string header = SkillDisplayText::Localized(localization_, std::string(headerLocalizationKey));
-    const std::string level = engine::text::Format("{0}", view.Level + 1);
-    for (std::size_t at = header.find("{level}"); at != std::string::npos; at = header.find("{level}", at)) {
-        header.replace(at, 7, level);
-    }
-    headerText_ = header;
+    headerText_ = ReplaceAll(SkillDisplayText::Localized(localization_, std::string(headerLocalizationKey)), "{level}",
+                             engine::text::Format("{0}", view.Level + 1));
     skillValuesText_ = SkillDisplayText::BonusText(view, localization_);
 }
 

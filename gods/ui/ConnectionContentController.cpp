@@ -4,15 +4,18 @@
 
 namespace game {
 
-void ConnectionContentController::Initialize(const SkillRowServices& services, IGodAdButtons* ads,
-                                             MetaGameService* gods, MessageAboutTheLoadOfAdsPopup* adLoadingPopup,
-                                             YouWillLoseSomeOfYourDollsMessagePopup* warning) {
+void ConnectionContentController::Initialize(const SkillRowServices& services, ResetTheProgressOfGod* resetRow) {
     services_ = services;
     while (pool_.size() < static_cast<std::size_t>(kRowsMadeInAdvance)) {
         pool_.push_back(std::make_unique<SkillController>(&services_));
         free_.push_back(pool_.back().get());
     }
-    resetRow_.Initialize(ads, gods, services_.localization, adLoadingPopup, warning);
+    resetChanged_.Disconnect();
+    resetRow_ = {};
+    if (resetRow != nullptr) {
+        resetRow_ = resetRow->GetHandle<ResetTheProgressOfGod>();
+        resetChanged_ = resetRow->ViewChanged.Subscribe([this] { Changed.Invoke(); });
+    }
 }
 
 SkillController& ConnectionContentController::TakeRow() {
@@ -50,7 +53,7 @@ void ConnectionContentController::Recreate(const std::vector<SkillViewData>& vie
         const EMetaSkillType type = view.Type;
         rowConnections_.push_back(row.Purchased.Subscribe([this, type](bool ok) { RowPurchased.Invoke(type, ok); }));
     }
-    resetRow_.UpdateUI();
+    if (ResetTheProgressOfGod* reset = resetRow_.Get()) reset->UpdateUI();
 }
 
 void ConnectionContentController::SetInteractable(bool value) {

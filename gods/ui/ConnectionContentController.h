@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/Event.h"
 #include "gods/SkillViewData.h"
@@ -22,9 +23,9 @@ public:
     // What stands at a position of the list.
     enum class EntryKind { Skill, ResetRow, Spacer };
 
-    // Makes the pool and the reset row; the services outlive the list.
-    void Initialize(const SkillRowServices& services, IGodAdButtons* ads, MetaGameService* gods,
-                    MessageAboutTheLoadOfAdsPopup* adLoadingPopup, YouWillLoseSomeOfYourDollsMessagePopup* warning);
+    // Makes the pool and takes the reset row (may be missing); the services
+    // outlive the list.
+    void Initialize(const SkillRowServices& services, ResetTheProgressOfGod* resetRow);
     // Shows the views: rebuilt from scratch with isRecreate, else refreshed.
     void Init(const std::vector<SkillViewData>& views, bool isRecreate);
     // Back to the top of the list.
@@ -40,8 +41,8 @@ public:
 
     // The list from top to bottom: the skill rows, the reset row, the spacer.
     std::vector<EntryKind> Entries() const;
-    ResetTheProgressOfGod& ResetRow() { return resetRow_; }
-    const ResetTheProgressOfGod& ResetRow() const { return resetRow_; }
+    // The reset row, or null without one.
+    ResetTheProgressOfGod* ResetRow() const { return resetRow_.Get(); }
     float ScrollPosition() const { return scrollPosition_; }
     bool ScrollEnabled() const { return scrollEnabled_; }
     std::size_t PoolSize() const { return pool_.size(); }
@@ -49,7 +50,7 @@ public:
     float whiteSpaceHeight = 350.0f;
     static constexpr int kRowsMadeInAdvance = 8;
 
-    // The rows were rebuilt or refreshed: the view redraws.
+    // The rows were rebuilt or refreshed, or the reset row changed: the view redraws.
     engine::Event<> Changed;
     // A row's purchase went through (true) or was refused: the view's feedback.
     engine::Event<EMetaSkillType, bool> RowPurchased;
@@ -64,7 +65,8 @@ private:
     std::vector<SkillController*> shown_;
     std::map<EMetaSkillType, SkillController*> byType_;
     std::vector<engine::Connection> rowConnections_;
-    ResetTheProgressOfGod resetRow_;
+    engine::Handle<ResetTheProgressOfGod> resetRow_;
+    engine::Connection resetChanged_;
     float scrollPosition_ = 0.0f;
     bool scrollEnabled_ = true;
     bool interactable_ = true;

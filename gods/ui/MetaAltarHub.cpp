@@ -5,12 +5,21 @@
 
 namespace game {
 
+void MetaAltarHub::Construct(LocalizationDatabase* localization,
+                             MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds) {
+    localization_ = localization;
+    adButton_ = {};
+    if (skillPointsByRewardAds != nullptr) {
+        adButton_ = skillPointsByRewardAds->GetHandle<MetaAltarSkillPointsByRewardAds>();
+    }
+}
+
 void MetaAltarHub::Init(const MetaGameInitData& data) {
     data_ = data;
     if (page_ == EAltarHubPage::Main) levelText_ = engine::text::Format("{0}", data.characterData.level);
     skillPointsText_ = engine::text::Format("<sprite name=XP> {0}", data.characterData.skillPoints);
     list_.Init(data.skils, data.isRecreate);
-    adButton_.UpdateUI();
+    if (MetaAltarSkillPointsByRewardAds* adButton = adButton_.Get()) adButton->UpdateUI();
     characterNameText_ = SkillDisplayText::Localized(localization_, data.characterData.id + "Name");
 }
 

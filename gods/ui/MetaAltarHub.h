@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/signal/Event.h"
 #include "gods/ui/ConnectionContentController.h"
 #include "gods/ui/EAltarHubPage.h"
@@ -18,7 +19,8 @@ class LocalizationDatabase;
 // that these are not open yet.
 class MetaAltarHub {
 public:
-    void Construct(LocalizationDatabase* localization) { localization_ = localization; }
+    // The texts and the skill-point ad button may be missing.
+    void Construct(LocalizationDatabase* localization, MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds);
 
     void Init(const MetaGameInitData& data);
     void Open(EAltarHubPage page);
@@ -40,7 +42,8 @@ public:
     const std::string& NoticeText() const { return noticeText_; }
     ConnectionContentController& ConnectionController() { return list_; }
     const ConnectionContentController& ConnectionController() const { return list_; }
-    MetaAltarSkillPointsByRewardAds& SkillPointsByRewardAds() { return adButton_; }
+    // The skill-point ad button, or null without one.
+    MetaAltarSkillPointsByRewardAds* SkillPointsByRewardAds() const { return adButton_.Get(); }
     const MetaGameInitData& Data() const { return data_; }
 
     engine::Event<> OnCloseButton;
@@ -60,7 +63,7 @@ private:
     std::string noticeText_;
     float noticeLeft_ = 0.0f;
     ConnectionContentController list_;
-    MetaAltarSkillPointsByRewardAds adButton_;
+    engine::Handle<MetaAltarSkillPointsByRewardAds> adButton_;
 };
 
 }  // namespace game

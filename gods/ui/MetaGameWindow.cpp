@@ -12,12 +12,10 @@ namespace game {
 void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& metaGameService,
                                LocalizationDatabase& localizationDatabase, const MetaCharacterDatabase& characters,
                                WalletService* wallet, NotEnoughResourcesPopup* notEnoughResourcesPopup,
-                               ResourcePurchasePopup* resourcePurchasePopup,
-                               MessageAboutTheLoadOfAdsPopup* adLoadingPopup,
-                               YouWillLoseSomeOfYourDollsMessagePopup* loseDollsPopup,
-                               BuyMetaSkillPopup* buyMetaSkillPopup, IGodAdButtons* adButtons,
-                               IGodBookWindow* characterCardsWindow, GameSounds* sounds,
-                               const IRemoteValues* remoteValues) {
+                               ResourcePurchasePopup* resourcePurchasePopup, BuyMetaSkillPopup* buyMetaSkillPopup,
+                               MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds,
+                               ResetTheProgressOfGod* resetTheProgressOfGod, IGodBookWindow* characterCardsWindow,
+                               GameSounds* sounds, const IRemoteValues* remoteValues) {
     windowManager_ = &windowManager;
     gods_ = &metaGameService;
     localization_ = &localizationDatabase;
@@ -32,10 +30,8 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
     services_.sounds = sounds;
     services_.signalBus = _signalBus;
     services_.openBuySkill = [this](const SkillViewData& view) { OpenBuySkill(view); };
-    altarHub_.Construct(&localizationDatabase);
-    altarHub_.ConnectionController().Initialize(services_, adButtons, &metaGameService, adLoadingPopup,
-                                                loseDollsPopup);
-    altarHub_.SkillPointsByRewardAds().Initialize(adButtons, adLoadingPopup);
+    altarHub_.Construct(&localizationDatabase, skillPointsByRewardAds);
+    altarHub_.ConnectionController().Initialize(services_, resetTheProgressOfGod);
     connections_.clear();
     connections_.push_back(altarHub_.OnCloseButton.Subscribe([this] { OnHubCloseButton(); }));
     connections_.push_back(metaCharacter_.CharacterSpawned.Subscribe([this] {
@@ -154,10 +150,6 @@ void MetaGameWindow::Update(const engine::FrameTime& time) {
     const float dt = static_cast<float>(time.deltaTime);
     metaCharacter_.Update(dt);
     altarHub_.Update(dt);
-    altarHub_.SkillPointsByRewardAds().UpdateUI();
-    // The reset row follows its offer between rebuilds of the list, as the
-    // rewarded ad loads.
-    if (altarHub_.ConnectionController().ResetRow().FollowAdState()) Changed.Invoke();
 }
 
 }  // namespace game

@@ -4,14 +4,11 @@
 #include "field/hud/IGodBookWindow.h"
 #include "data/tables/gods/MetaCharacterDatabase.h"
 #include "data/remote/IRemoteValues.h"
-#include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/shop/ResourcePurchasePopup.h"
 #include "economy/wallet/WalletService.h"
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
-#include "gods/ui/IGodAdButtons.h"
-#include "gods/ui/YouWillLoseSomeOfYourDollsMessagePopup.h"
 #include "gods/ui/BuyMetaSkillPopup.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/Event.h"
@@ -41,10 +38,9 @@ public:
     void Construct(WindowManager& windowManager, MetaGameService& metaGameService,
                    LocalizationDatabase& localizationDatabase, const MetaCharacterDatabase& characters,
                    WalletService* wallet, NotEnoughResourcesPopup* notEnoughResourcesPopup,
-                   ResourcePurchasePopup* resourcePurchasePopup, MessageAboutTheLoadOfAdsPopup* adLoadingPopup,
-                   YouWillLoseSomeOfYourDollsMessagePopup* loseDollsPopup, BuyMetaSkillPopup* buyMetaSkillPopup,
-                   IGodAdButtons* adButtons, IGodBookWindow* characterCardsWindow, GameSounds* sounds,
-                   const IRemoteValues* remoteValues);
+                   ResourcePurchasePopup* resourcePurchasePopup, BuyMetaSkillPopup* buyMetaSkillPopup,
+                   MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds, ResetTheProgressOfGod* resetTheProgressOfGod,
+                   IGodBookWindow* characterCardsWindow, GameSounds* sounds, const IRemoteValues* remoteValues);
 
     // Shows the god's data.
     void Init(const MetaGameInitData& data);

@@ -1,97 +1,168 @@
 #include "gods/ui/ResetTheProgressOfGod.h"
 
+#include "data/remote/IRemoteValues.h"
+#include "data/localization/LocalizationDatabase.h"
+#include "data/remote/RemoteConfigConst.h"
+#include "economy/links/IAdsShow.h"
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "engine/log/Log.h"
 #include "gods/MetaGameService.h"
-#include "gods/ui/IGodAdButtons.h"
 #include "gods/ui/SkillDisplayText.h"
 #include "gods/ui/YouWillLoseSomeOfYourDollsMessagePopup.h"
 
 namespace game {
 
-void ResetTheProgressOfGod::Initialize(IGodAdButtons* ads, MetaGameService* gods, LocalizationDatabase* localization,
-                                       MessageAboutTheLoadOfAdsPopup* adLoadingPopup,
-                                       YouWillLoseSomeOfYourDollsMessagePopup* warning) {
-    ads_ = ads;
-    gods_ = gods;
+ResetTheProgressOfGod::ResetTheProgressOfGod() : engine::Object("ResetTheProgressOfGod") {}
+
+ResetTheProgressOfGod::~ResetTheProgressOfGod() { *alive_ = false; }
+
+void ResetTheProgressOfGod::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
+
+void ResetTheProgressOfGod::Construct(MetaGameService& metaGameService, IAdsShow* adsRewarded,
+                                      const IRemoteValues* remoteValues, LocalizationDatabase* localization,
+                                      MessageAboutTheLoadOfAdsPopup* loadNotice,
+                                      YouWillLoseSomeOfYourDollsMessagePopup* warning) {
+    gods_ = &metaGameService;
+    ads_ = adsRewarded;
+    remote_ = remoteValues;
     localization_ = localization;
-    adLoadingPopup_ = adLoadingPopup;
-    warning_ = warning;
-    UpdateUI();
-}
-
-void ResetTheProgressOfGod::UpdateUI() {
-    title_ = SkillDisplayText::Localized(localization_, titleLocalizationKey);
-    description_ = SkillDisplayText::Localized(localization_, descriptionLocalizationKey);
-    EnterTo(ads_ != nullptr ? ads_->ResetState() : EButtonAdsState::ButtonDisabled);
-}
-
-bool ResetTheProgressOfGod::FollowAdState() {
-    const EButtonAdsState offer = ads_ != nullptr ? ads_->ResetState() : EButtonAdsState::ButtonDisabled;
-    if (offer == state_ || offer == EButtonAdsState::None) return false;
-    UpdateUI();
-    return true;
-}
-
-void ResetTheProgressOfGod::EnterTo(EButtonAdsState state) {
-    switch (state) {
-        case EButtonAdsState::CanShowAds:
-            shown_ = true;
-            interactable_ = true;
-            break;
-        case EButtonAdsState::AdsLoadProcess:
-            // The row keeps its visibility while the ad loads.
-            interactable_ = true;
-            break;
-        case EButtonAdsState::None:
-            engine::log::Error("You try enter to \"None\" status!");
-            return;
-        default:
-            shown_ = false;
-            interactable_ = false;
-            state = EButtonAdsState::ButtonDisabled;
-            break;
+    if (loadNotice != nullptr) loadNotice_ = loadNotice->GetHandle<MessageAboutTheLoadOfAdsPopup>();
+    if (warning != nullptr) {
+        warning_ = warning->GetHandle<YouWillLoseSomeOfYourDollsMessagePopup>();
+        connections_ += warning->ContinueButtonClick.Subscribe(
+            [this](YouWillLoseSomeOfYourDollsMessagePopup&) { OnWarningContinue(); });
+        connections_ += warning->BeforeCloseHandler.Subscribe([this](YouWillLoseSomeOfYourDollsMessagePopup&) {
+            warningShown_ = false;
+            OnWarningClosed();
+        });
     }
-    state_ = state;
+    connections_ += gods_->DataLoadComplete.Subscribe([this] { Initialize(); });
+    // The skills list rebuilds its rows on every change of the gods' data.
+    connections_ += gods_->DataChanged.Subscribe([this] { UpdateUI(); });
+}
+
+void ResetTheProgressOfGod::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    if (ads_ != nullptr) connections_ += ads_->ReadyChanged().Subscribe([this](bool) { UpdateUI(); });
+    UpdateUI();
+}
+
+bool ResetTheProgressOfGod::CanShowButton() const {
+    if (ads_ == nullptr || remote_ == nullptr) return false;
+    return remote_->GetLongValue(RemoteConfigConst::Key::ResetGodSkills) == 1 &&
+           gods_->PointsSpentQuantityForCurrentGod() > 0;
 }
 
 bool ResetTheProgressOfGod::NeedsWarning() const {
-    const MetaCharacterData* god = gods_ != nullptr ? gods_->CurrentCharacter() : nullptr;
-    const MetaSkillData* favor = god != nullptr ? god->FindSkill(EMetaSkillType::Favor) : nullptr;
+    const MetaCharacterData* current = gods_ != nullptr ? gods_->CurrentCharacter() : nullptr;
+    const MetaSkillData* favor = current != nullptr ? current->FindSkill(EMetaSkillType::Favor) : nullptr;
     return favor == nullptr || favor->level != 0;
 }
 
-void ResetTheProgressOfGod::OnButtonClick() {
-    if (state_ == EButtonAdsState::AdsLoadProcess) {
-        if (adLoadingPopup_ != nullptr) adLoadingPopup_->Show();
-        return;
+void ResetTheProgressOfGod::UpdateUI() {
+    if (!initialized_) return;
+    title_ = SkillDisplayText::Localized(localization_, titleLocalizationKey);
+    description_ = SkillDisplayText::Localized(localization_, descriptionLocalizationKey);
+    if (!CanShowButton()) {
+        EnterTo(EButtonAdsState::ButtonDisabled);
+    } else {
+        EnterTo(RewardReady(ads_) ? EButtonAdsState::CanShowAds : EButtonAdsState::AdsLoadProcess);
     }
-    if (state_ != EButtonAdsState::CanShowAds || !interactable_) return;
-    if (!NeedsWarning() || warning_ == nullptr) {
-        RequestAd();
-        return;
-    }
-    continued_ = warning_->ContinueButtonClick.Subscribe([this](YouWillLoseSomeOfYourDollsMessagePopup&) {
-        continued_.Disconnect();
-        RequestAd();
-    });
-    closing_ = warning_->BeforeCloseHandler.Subscribe([this](YouWillLoseSomeOfYourDollsMessagePopup&) {
-        continued_.Disconnect();
-        closing_.Disconnect();
-    });
-    warning_->Show();
 }
 
-void ResetTheProgressOfGod::RequestAd() {
-    interactable_ = false;
-    if (ads_ != nullptr) ads_->WatchResetAd([this] { OnAdClosed(); });
+void ResetTheProgressOfGod::EnterTo(EButtonAdsState state) {
+    if (state == EButtonAdsState::None || state == EButtonAdsState::DelayBeforeShowAds) {
+        engine::log::Error("You try enter to \"None\" status!");
+        return;
+    }
+    if (view_.state == EButtonAdsState::AdsLoadProcess) view_.loadingRotatorVisible = false;
+    view_.state = state;
+    view_.adIconEnabled = ads_ == nullptr || ads_->AdsEnabled();
+    switch (state) {
+        case EButtonAdsState::ButtonDisabled:
+            view_.rowVisible = false;
+            break;
+        case EButtonAdsState::CanShowAds:
+            view_.rowVisible = true;
+            view_.playIconVisible = true;
+            view_.buttonInteractable = true;
+            view_.buttonBright = true;
+            break;
+        case EButtonAdsState::AdsLoadProcess:
+            // The row's visibility stays as it was.
+            view_.loadingRotatorVisible = true;
+            view_.playIconVisible = false;
+            view_.buttonInteractable = true;
+            view_.buttonBright = false;
+            break;
+        default:
+            break;
+    }
+    Publish();
+}
+
+void ResetTheProgressOfGod::OnButtonClick() {
+    if (!initialized_) return;
+    switch (view_.state) {
+        case EButtonAdsState::CanShowAds:
+            if (!view_.buttonInteractable) return;
+            if (!NeedsWarning()) {
+                ShowAds();
+                return;
+            }
+            warningOpen_ = true;
+            WarningRequested.Invoke();
+            if (YouWillLoseSomeOfYourDollsMessagePopup* warning = warning_.Get()) {
+                warningShown_ = true;
+                warning->Show();
+            }
+            break;
+        case EButtonAdsState::AdsLoadProcess:
+            if (MessageAboutTheLoadOfAdsPopup* notice = loadNotice_.Get()) notice->Show();
+            AdNotLoaded.Invoke();
+            break;
+        default:
+            break;
+    }
+}
+
+void ResetTheProgressOfGod::OnWarningContinue() {
+    if (!warningOpen_) return;
+    // Continue leads to one ad; the warning stays open until it is watched.
+    warningOpen_ = false;
+    ShowAds();
+}
+
+void ResetTheProgressOfGod::OnWarningClosed() { warningOpen_ = false; }
+
+void ResetTheProgressOfGod::ShowAds() {
+    if (ads_ == nullptr) {
+        engine::log::Warning("There are no rewarded ads for the god reset");
+        return;
+    }
+    view_.buttonInteractable = false;
+    Publish();
+    std::weak_ptr<bool> alive = alive_;
+    ads_->Show(
+        _placement,
+        [this, alive] {
+            if (const auto live = alive.lock(); live && *live) OnAdClosed();
+        },
+        // A failed or closed ad gives the button back.
+        [this, alive] {
+            if (const auto live = alive.lock(); live && *live) UpdateUI();
+        });
 }
 
 void ResetTheProgressOfGod::OnAdClosed() {
-    continued_.Disconnect();
-    closing_.Disconnect();
-    if (warning_ != nullptr) warning_->OnClose();
-    if (gods_ != nullptr) gods_->ResetCurrentGod();
+    warningOpen_ = false;
+    AdClosed.Invoke();
+    if (warningShown_) {
+        if (YouWillLoseSomeOfYourDollsMessagePopup* warning = warning_.Get()) warning->OnClose();
+        warningShown_ = false;
+    }
+    gods_->ResetCurrentGod();
     UpdateUI();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/text/Format.h"
 #include "foundation/collections/EnumUtils.h"
 #include "foundation/ranges/SumFunctions.h"
+#include "foundation/text/TextReplace.h"
 
 #include <string_view>
 
@@ -11,13 +12,6 @@ namespace game::SkillDisplayText {
 namespace {
 
 constexpr std::string_view kMaxPrefix = "MAX: ";
-
-void ReplaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-}
 
 std::string Plain(float value) { return engine::text::Format("{0}", value); }
 std::string TwoPlaces(float value) { return engine::text::Format("{0:0.##}", value); }
@@ -27,27 +21,27 @@ std::string Whole(float value) { return engine::text::Format("{0:0}", value); }
 
 std::string ReplacePlaceholders(const SkillViewData& view, std::string text) {
     const int level = view.Level + (view.IsExtraLevelBought ? 1 : 0);
-    ReplaceAll(text, "{level}", engine::text::Format("{0}", level));
-    ReplaceAll(text, "{nextLevel}", engine::text::Format("{0}", level + 1));
+    text = ReplaceAll(std::move(text), "{level}", engine::text::Format("{0}", level));
+    text = ReplaceAll(std::move(text), "{nextLevel}", engine::text::Format("{0}", level + 1));
     if (view.Bonus) {
         const float bonus = *view.Bonus;
-        ReplaceAll(text, "{bonus}", TwoPlaces(bonus));
-        ReplaceAll(text, "{bonusPercent}", Plain(bonus * 100.0f));
-        ReplaceAll(text, "{bonusInversePercent}", Plain(100.0f - bonus * 100.0f));
-        ReplaceAll(text, "{multiplierBonusPercent}", Whole(bonus * 100.0f - 100.0f));
+        text = ReplaceAll(std::move(text), "{bonus}", TwoPlaces(bonus));
+        text = ReplaceAll(std::move(text), "{bonusPercent}", Plain(bonus * 100.0f));
+        text = ReplaceAll(std::move(text), "{bonusInversePercent}", Plain(100.0f - bonus * 100.0f));
+        text = ReplaceAll(std::move(text), "{multiplierBonusPercent}", Whole(bonus * 100.0f - 100.0f));
     }
     float absolute = 1.0f;
     if (view.AbsoluteSkillValue) absolute = view.AbsoluteSkillValue(view.Type, 1.0f, SumFunctions::Multiply());
-    ReplaceAll(text, "{multiplierSkillValue}", TwoPlaces(absolute));
+    text = ReplaceAll(std::move(text), "{multiplierSkillValue}", TwoPlaces(absolute));
     if (view.NextBonus) {
         const float next = *view.NextBonus;
-        ReplaceAll(text, "{nextBonus}", TwoPlaces(next));
-        ReplaceAll(text, "{nextBonusPercent}", Plain(next * 100.0f));
-        ReplaceAll(text, "{nextBonusInversePercent}", Plain(100.0f - next * 100.0f));
+        text = ReplaceAll(std::move(text), "{nextBonus}", TwoPlaces(next));
+        text = ReplaceAll(std::move(text), "{nextBonusPercent}", Plain(next * 100.0f));
+        text = ReplaceAll(std::move(text), "{nextBonusInversePercent}", Plain(100.0f - next * 100.0f));
         float nextAbsolute = absolute;
         if (view.Bonus && *view.Bonus != 0.0f) nextAbsolute = absolute / *view.Bonus;
-        ReplaceAll(text, "{nextMultiplierSkillValue}", TwoPlaces(nextAbsolute * next));
-        ReplaceAll(text, "{nextMultiplierBonusPercent}", Whole(next * 100.0f - 100.0f));
+        text = ReplaceAll(std::move(text), "{nextMultiplierSkillValue}", TwoPlaces(nextAbsolute * next));
+        text = ReplaceAll(std::move(text), "{nextMultiplierBonusPercent}", Whole(next * 100.0f - 100.0f));
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "shell/art/ArtIds.h"
 #include "shell/art/ShellArt.h"
+#include "shell/art/PaintKit.h"
 
 #include <cmath>
 #include <numbers>
@@ -7,11 +8,7 @@
 namespace game::art {
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using namespace engine::art;
-using namespace engine::art::shapes;
-namespace render = engine::render;
+using namespace paint_kit;
 
 void PaintPanel(Painter& p) {
     const Color rim{0.3f, 0.16f, 0.42f, 1};

@@ -1,6 +1,6 @@
-#include "engine/art/StrokeFont.h"
 #include "shell/art/ArtIds.h"
 #include "shell/art/ShellArt.h"
+#include "shell/art/PaintKit.h"
 
 #include <cmath>
 #include <numbers>
@@ -8,10 +8,7 @@
 namespace game::art {
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using namespace engine::art;
-using namespace engine::art::shapes;
+using namespace paint_kit;
 
 constexpr int kIcon = 128;
 const Color kPureWhite{1, 1, 1, 1};

@@ -2,6 +2,7 @@
 
 #include "engine/art/ArtPiece.h"
 #include "engine/art/Painter.h"
+#include "engine/art/StrokeFont.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 
@@ -17,6 +18,7 @@ namespace game::paint_kit {
 
 using engine::Color;
 using engine::Vec2;
+using engine::art::ArtPiece;
 using engine::art::Hsv;
 using engine::art::Painter;
 using engine::art::RadialGradient;
@@ -25,6 +27,8 @@ using engine::art::Shape;
 using engine::art::VerticalGradient;
 using engine::art::WithAlpha;
 using namespace engine::art::shapes;
+namespace render = engine::render;
+namespace stroke_font = engine::art::stroke_font;
 
 // The dark violet of outlines, and plain white.
 inline constexpr Color kInk{0.16f, 0.1f, 0.18f, 1};

@@ -12,6 +12,8 @@
 #include "gods/ui/InfluenceLostPopup.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "gods/ui/NewGodnessPopup.h"
+#include "gods/ui/ResetTheProgressOfGod.h"
+#include "gods/ui/YouWillLoseSomeOfYourDollsMessagePopup.h"
 #include "shell/windows/WindowManager.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
@@ -72,7 +74,8 @@ void PlayRegularRitual(ShippedGame& game) {
 
 // The shipped game through app/'s wiring: with the remote switch for the god
 // reset on, a goddess whose Favor was raised shows the reset row below her
-// skills, and its button warns that dolls will be lost before any ad.
+// skills, and its button warns that dolls will be lost before any ad:
+// closing the warning cancels, Continue leads to the ad and the reset.
 TEST_F(GodPopupsInGameTest, TheResetRowWarnsBeforeTakingFavorAway) {
     auto* window = game.Find<MetaGameWindow>();
     ASSERT_NE(window, nullptr);
@@ -91,16 +94,39 @@ TEST_F(GodPopupsInGameTest, TheResetRowWarnsBeforeTakingFavorAway) {
     book->Tab().Cards()[0].card.OnButtonClicked();
     game.Frames(2);
     ASSERT_TRUE(windows->WindowIsOpen("MetaGameWindow"));
-    ResetTheProgressOfGod& row = window->GetConnectionContentController().ResetRow();
+    ResetTheProgressOfGod* row = window->GetConnectionContentController().ResetRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row, game.Find<ResetTheProgressOfGod>()) << "the window shows the game's one reset row";
     // The row shows once the rewarded ad has loaded, with the window open.
     game.Frames(180);
-    ASSERT_TRUE(row.Shown());
-    ASSERT_TRUE(row.NeedsWarning());
-    row.OnButtonClick();
+    ASSERT_EQ(row->State(), EButtonAdsState::CanShowAds);
+    ASSERT_TRUE(row->View().rowVisible);
+    ASSERT_TRUE(row->NeedsWarning());
+    const auto favor = [&] {
+        return gods->GetCharacterSkillLevel(gods->CurrentCharacterId(), EMetaSkillType::Favor, false);
+    };
+    auto* warning = game.Find<YouWillLoseSomeOfYourDollsMessagePopup>();
+    ASSERT_NE(warning, nullptr);
+    row->OnButtonClick();
     game.Frames(2);
     EXPECT_TRUE(windows->WindowIsOpen("YouWillLoseSomeOfYourDollsMessagePopup"));
-    EXPECT_EQ(gods->GetCharacterSkillLevel(gods->CurrentCharacterId(), EMetaSkillType::Favor, false), 1)
-        << "nothing is reset before the player goes on";
+    EXPECT_EQ(favor(), 1) << "nothing is reset before the player goes on";
+    warning->OnClose();
+    game.Frames(120);
+    EXPECT_FALSE(windows->WindowIsOpen("YouWillLoseSomeOfYourDollsMessagePopup"));
+    EXPECT_EQ(favor(), 1) << "closing the warning cancels";
+
+    const int points = gods->CurrentCharacter()->skillPoints;
+    row->OnButtonClick();
+    game.Frames(2);
+    ASSERT_TRUE(windows->WindowIsOpen("YouWillLoseSomeOfYourDollsMessagePopup"));
+    warning->OnContinueButton();
+    for (int frame = 0; frame < 1200 && favor() != 0; ++frame) game.Frame();
+    EXPECT_EQ(favor(), 0) << "the watched ad resets the goddess";
+    EXPECT_GT(gods->CurrentCharacter()->skillPoints, points) << "the spent points came back";
+    game.Frames(2);
+    EXPECT_FALSE(windows->WindowIsOpen("YouWillLoseSomeOfYourDollsMessagePopup"));
+    EXPECT_FALSE(row->View().rowVisible) << "nothing is left to reset";
 }
 
 // The shipped game through app/'s wiring: the first goddess one level below

@@ -7,8 +7,9 @@
 #include "gods/GridCellService.h"
 #include "gods/MetaGameService.h"
 #include "gods/SkillBoosters.h"
-#include "gods/ads/GodResetForAd.h"
-#include "gods/ads/SkillPointsForAd.h"
+#include "gods/ui/MetaAltarSkillPointsByRewardAds.h"
+#include "gods/ui/MetaGameWindow.h"
+#include "gods/ui/ResetTheProgressOfGod.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -194,10 +195,14 @@ TEST(GodsInGameTest, ASkillPointAndAGodResetForRewardedAds) {
         engine::Scene& scene = *game.engine.Scenes().ActiveScene();
         auto* gods = scene.FindObjectOfType<MetaGameService>();
         auto* cells = scene.FindObjectOfType<GridCellService>();
-        auto* pointAd = scene.FindObjectOfType<SkillPointsForAd>();
-        auto* resetAd = scene.FindObjectOfType<GodResetForAd>();
+        auto* pointAd = scene.FindObjectOfType<MetaAltarSkillPointsByRewardAds>();
+        auto* resetAd = scene.FindObjectOfType<ResetTheProgressOfGod>();
         ASSERT_NE(pointAd, nullptr);
         ASSERT_NE(resetAd, nullptr);
+        auto* window = scene.FindObjectOfType<MetaGameWindow>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->AltarHub().SkillPointsByRewardAds(), pointAd) << "the hub shows the game's one button";
+        EXPECT_EQ(window->GetConnectionContentController().ResetRow(), resetAd) << "the list shows the game's one row";
         gods->OpenCharacter(0);
         gods->SetLevelForCharacter(0, 10);
         god = gods->CurrentCharacterId();
@@ -232,7 +237,7 @@ TEST(GodsInGameTest, ASkillPointAndAGodResetForRewardedAds) {
     ASSERT_TRUE(game.ReachField());
     engine::Scene& scene = *game.engine.Scenes().ActiveScene();
     auto* gods = scene.FindObjectOfType<MetaGameService>();
-    auto* pointAd = scene.FindObjectOfType<SkillPointsForAd>();
+    auto* pointAd = scene.FindObjectOfType<MetaAltarSkillPointsByRewardAds>();
     EXPECT_EQ(gods->GetCharacterByIndex(0)->quantityViewedAds, 1);
     EXPECT_EQ(gods->GetCharacterByIndex(0)->skillPoints, 10);
     if (clock->UtcNowTicks() < gods->GetCharacterByIndex(0)->unlockRewardAdsMoment) {

@@ -1,50 +1,11 @@
-#include "economy/links/IAdsShow.h"
-#include "gods/ads/GodResetForAd.h"
-#include "gods/ads/SkillPointsForAd.h"
+#include "gods/ui/MetaAltarSkillPointsByRewardAds.h"
+#include "gods/ui/ResetTheProgressOfGod.h"
 #include "tests/gods/GodsTestSupport.h"
-
-#include <functional>
 
 namespace game::testing {
 namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
-
-// Rewarded ads by hand: loaded or not, switched off or not; each show waits
-// until the test rewards or fails it.
-class FakeAds final : public IAdsShow {
-public:
-    struct Shown {
-        std::string placement;
-        std::function<void()> onRewarded;
-        std::function<void()> onFailed;
-    };
-
-    bool IsAdReady() const override { return ready; }
-    bool AdsEnabled() const override { return enabled; }
-    void Show(const std::string& placement, std::function<void()> onRewarded, std::function<void()> onFailed) override {
-        shown.push_back({placement, std::move(onRewarded), std::move(onFailed)});
-    }
-    engine::Event<bool>& ReadyChanged() override { return readyChanged; }
-
-    void SetReady(bool value) {
-        ready = value;
-        readyChanged.Invoke(value);
-    }
-    void Reward() {
-        Shown last = shown.back();
-        if (last.onRewarded) last.onRewarded();
-    }
-    void Fail() {
-        Shown last = shown.back();
-        if (last.onFailed) last.onFailed();
-    }
-
-    bool ready = true;
-    bool enabled = true;
-    std::vector<Shown> shown;
-    engine::Event<bool> readyChanged;
-};
 
 MetaCharacterData God(std::string id, int level, int points) {
     MetaCharacterData god;
@@ -80,10 +41,10 @@ public:
 
     // Both offers over the gods, then the gods loaded.
     void Start(MetaGameData saved) {
-        pointAd = std::make_shared<SkillPointsForAd>();
+        pointAd = std::make_shared<MetaAltarSkillPointsByRewardAds>();
         pointAd->Construct(*gods, clock, &ads, &remote, nullptr);
-        resetAd = std::make_shared<GodResetForAd>();
-        resetAd->Construct(*gods, &ads, &remote, nullptr);
+        resetAd = std::make_shared<ResetTheProgressOfGod>();
+        resetAd->Construct(*gods, &ads, &remote, nullptr, nullptr, nullptr);
         LoadGods(std::move(saved));
     }
 
@@ -98,8 +59,8 @@ public:
     }
 
     FakeAds ads;
-    std::shared_ptr<SkillPointsForAd> pointAd;
-    std::shared_ptr<GodResetForAd> resetAd;
+    std::shared_ptr<MetaAltarSkillPointsByRewardAds> pointAd;
+    std::shared_ptr<ResetTheProgressOfGod> resetAd;
 };
 
 TEST_F(GodAdsTest, TheSkillPointButtonChoosesItsState) {
@@ -204,27 +165,32 @@ TEST_F(GodAdsTest, TheGodResetRowChoosesItsState) {
         const char* name;
         std::int64_t switchValue;
         bool ready;
+        bool adsOn;
         int influenceLevel;
         EButtonAdsState state;
         bool rowVisible;
     };
     const std::vector<Case> cases = {
-        {"the switch at its default hides the row", 0, true, 2, EButtonAdsState::ButtonDisabled, false},
-        {"no points spent hides the row", 1, true, 0, EButtonAdsState::ButtonDisabled, false},
-        {"points spent and an ad loaded", 1, true, 2, EButtonAdsState::CanShowAds, true},
-        {"an ad still loading leaves the hidden row hidden", 1, false, 2, EButtonAdsState::AdsLoadProcess, false},
+        {"the switch at its default hides the row", 0, true, true, 2, EButtonAdsState::ButtonDisabled, false},
+        {"no points spent hides the row", 1, true, true, 0, EButtonAdsState::ButtonDisabled, false},
+        {"points spent and an ad loaded", 1, true, true, 2, EButtonAdsState::CanShowAds, true},
+        {"an ad still loading leaves the hidden row hidden", 1, false, true, 2, EButtonAdsState::AdsLoadProcess, false},
+        {"after the no-ads purchase no ad needs to load", 1, false, false, 2, EButtonAdsState::CanShowAds, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rebuild();
         remote.longs["reset_god_skills"] = c.switchValue;
         ads.ready = c.ready;
+        ads.enabled = c.adsOn;
         MetaCharacterData god = God("Aurora", 3, 0);
         god.skills = {{EMetaSkillType::Influence, c.influenceLevel, 0, false}};
         Start(MetaGameData{0, {god}});
         EXPECT_EQ(resetAd->State(), c.state);
         EXPECT_EQ(resetAd->View().rowVisible, c.rowVisible);
         EXPECT_EQ(resetAd->View().loadingRotatorVisible, c.state == EButtonAdsState::AdsLoadProcess);
+        EXPECT_EQ(resetAd->View().adIconEnabled, c.adsOn);
+        EXPECT_EQ(resetAd->Title(), "ResetTheGrowthOfGod_title") << "the key itself without texts";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/tables/gods/MetaCharacterLevelDatabase.h"
 #include "data/tables/gods/MetaSkillDatabase.h"
 #include "economy/boosters/BoosterService.h"
+#include "economy/links/IAdsShow.h"
 #include "gods/GridCellService.h"
 #include "gods/IGodGrid.h"
 #include "gods/MetaGameService.h"
@@ -11,6 +12,7 @@
 #include "tests/economy/EconomyTestSupport.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,42 @@ public:
 
 private:
     const IBlessedCells* cells_;
+};
+
+// Rewarded ads by hand: loaded or not, switched off or not; each show waits
+// until the test rewards or fails it.
+class FakeAds final : public IAdsShow {
+public:
+    struct Shown {
+        std::string placement;
+        std::function<void()> onRewarded;
+        std::function<void()> onFailed;
+    };
+
+    bool IsAdReady() const override { return ready; }
+    bool AdsEnabled() const override { return enabled; }
+    void Show(const std::string& placement, std::function<void()> onRewarded, std::function<void()> onFailed) override {
+        shown.push_back({placement, std::move(onRewarded), std::move(onFailed)});
+    }
+    engine::Event<bool>& ReadyChanged() override { return readyChanged; }
+
+    void SetReady(bool value) {
+        ready = value;
+        readyChanged.Invoke(value);
+    }
+    void Reward() {
+        Shown last = shown.back();
+        if (last.onRewarded) last.onRewarded();
+    }
+    void Fail() {
+        Shown last = shown.back();
+        if (last.onFailed) last.onFailed();
+    }
+
+    bool ready = true;
+    bool enabled = true;
+    std::vector<Shown> shown;
+    engine::Event<bool> readyChanged;
 };
 
 // A row of the worksheet "MetaSkills" with costs and bonuses.

@@ -148,10 +148,6 @@ void PlayerEnergyStore::FixedUpdate(const engine::FrameTime&) {
     }
 }
 
-bool PlayerEnergyStore::AdReady() const {
-    return ads_ != nullptr && (!ads_->AdsEnabled() || ads_->IsAdReady());
-}
-
 bool PlayerEnergyStore::AdButtonInteractable() const { return !adPending_ && AdsLeft() > 0; }
 
 bool PlayerEnergyStore::BuyEnergy() {

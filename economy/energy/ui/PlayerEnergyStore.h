@@ -81,7 +81,8 @@ public:
     bool IsCanShowTimeToResetText() const { return PurchasesToday() != 0; }
     // The ad button can be tapped: ads left and no ad asked for.
     bool AdButtonInteractable() const;
-    bool AdReady() const;
+    // A rewarded ad can be had now (or is not needed after the no-ads purchase).
+    bool AdReady() const { return RewardReady(ads_); }
     bool AdsSwitchedOff() const { return ads_ != nullptr && !ads_->AdsEnabled(); }
     bool Initialized() const { return initialized_; }
 

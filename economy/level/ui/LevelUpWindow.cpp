@@ -64,8 +64,6 @@ void LevelUpWindow::ShowWindow() {
     Changed.Invoke();
 }
 
-bool LevelUpWindow::AdReady() const { return ads_ != nullptr && (!ads_->AdsEnabled() || ads_->IsAdReady()); }
-
 void LevelUpWindow::ShowRewardAds() {
     if (!IsOpen() || adWatched_ || adPending_) return;
     ShopWindowSupport::Play(sounds_, GameSounds::Click, this);

@@ -67,7 +67,8 @@ public:
     const std::vector<LevelBonusDto>& AdditionalBonuses() const { return additional_; }
     // The ad was watched: only the second accept button remains.
     bool AdWatched() const { return adWatched_; }
-    bool AdReady() const;
+    // A rewarded ad can be had now (or is not needed after the no-ads purchase).
+    bool AdReady() const { return RewardReady(ads_); }
     bool AdsSwitchedOff() const { return ads_ != nullptr && !ads_->AdsEnabled(); }
     bool AdPending() const { return adPending_; }
     // How many showings accepted their rewards.

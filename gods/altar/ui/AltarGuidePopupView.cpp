@@ -6,6 +6,7 @@
 #include "gods/ui/art/GodArt.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 #include <array>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace game {
 
 using namespace shell_ui;
+using namespace window_view;
 namespace ui = engine::ui;
 
 namespace {
@@ -29,21 +31,11 @@ AltarGuidePopupView& AltarGuidePopupView::Build(AltarGuidePopup& popup, const ar
     view.art_ = &library;
     const art::SpriteLibrary* lib = &library;
 
-    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.7f}, "Dim");
-    dim.Stretch();
-    dim.SetRaycastTarget(true);
-    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
-    panel.Place({0.5f, 0.5f}, {0, 0}, {900, 1100});
-    panel.SetRaycastTarget(true);
-    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, -40}, {560, 120}, {0.5f, 0});
-    auto& title = AddLocalizedText(header, "RitualAltarGuideTitle", 56, kLight, ui::HorizontalAlignment::Center, "Title");
-    title.Stretch(20, 0, 20, 0);
-    title.SetBold(true);
-    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
-    auto& close = AddButton(panel, lib, "Red", "", 0, "Close");
-    close.Place({1, 0}, {-20, 20}, {100, 100}, {1, 0});
-    AddImage(close, lib, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(16, 16, 16, 16);
+    AddDim(view, lib, {0.08f, 0.02f, 0.12f, 0.7f});
+    auto& panel = AddPanel(view, lib, {0, 0}, {900, 1100});
+    auto& header = AddPanelHeader(panel, lib, 560, -40, 120);
+    AddTitle(header, "RitualAltarGuideTitle", 56).Stretch(20, 0, 20, 0);
+    auto& close = AddCloseButton(panel, lib, 100, 16);
 
     auto& frame = AddImage(panel, lib, god_art::kAltarBackdrop, {1, 1, 1, 1}, "PictureFrame");
     frame.Place({0.5f, 0}, {0, 130}, {760, 380}, {0.5f, 0});

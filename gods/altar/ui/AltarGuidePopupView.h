@@ -2,8 +2,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "shell/windows/view/WindowView.h"
 
 #include <vector>
 
@@ -18,9 +18,9 @@ class LocalizeUi;
 
 // The guide's look: a panel with the page's picture and text, a dot per
 // page, the next button and the close button. It redraws when the page turns.
-class AltarGuidePopupView : public engine::ui::Canvas {
+class AltarGuidePopupView : public WindowView {
 public:
-    explicit AltarGuidePopupView(std::string name = "AltarGuidePopupView") : engine::ui::Canvas(std::move(name)) {}
+    explicit AltarGuidePopupView(std::string name = "AltarGuidePopupView") : WindowView(std::move(name)) {}
 
     static AltarGuidePopupView& Build(AltarGuidePopup& popup, const engine::art::SpriteLibrary& art);
 
@@ -33,7 +33,6 @@ private:
     engine::Handle<engine::ui::Image> picture_;
     engine::Handle<LocalizeUi> text_;
     std::vector<engine::Handle<engine::ui::Image>> dots_;
-    std::vector<engine::Connection> connections_;
 };
 
 }  // namespace game

@@ -11,22 +11,19 @@
 #include "gods/ui/art/GodArt.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 #include <cmath>
 
 namespace game {
 
 using namespace shell_ui;
+using window_view::SetShown;
 namespace ui = engine::ui;
 
 namespace {
 
 constexpr float kTile = 100.0f;
-
-template <class T>
-void SetShown(engine::Handle<T>& handle, bool shown) {
-    if (T* object = handle.Get()) object->SetActive(shown);
-}
 
 }  // namespace
 

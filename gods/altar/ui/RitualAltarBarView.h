@@ -4,9 +4,9 @@
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/windows/view/WindowView.h"
 
 #include <array>
 #include <vector>
@@ -27,9 +27,9 @@ class RitualGoodPresenter;
 // goddess's head (the altar button), then the two order previews, or the
 // ritual's countdown with the skip button, or the finished ritual's goods
 // with the collect button.
-class RitualAltarBarView : public engine::ui::Canvas {
+class RitualAltarBarView : public WindowView {
 public:
-    explicit RitualAltarBarView(std::string name = "RitualAltarBarView") : engine::ui::Canvas(std::move(name)) {}
+    explicit RitualAltarBarView(std::string name = "RitualAltarBarView") : WindowView(std::move(name)) {}
 
     static RitualAltarBarView& Build(engine::Scene& scene, RitualAltarBar& bar, const MetaGameService& gods,
                                      const GameResourceService& goods, const engine::art::SpriteLibrary& art);
@@ -79,7 +79,6 @@ private:
     int tutorialTextsVersion_ = -1;
     engine::Handle<engine::Object> rewardView_;
     std::array<engine::Handle<RitualGoodPresenter>, 4> rewards_;
-    std::vector<engine::Connection> connections_;
 };
 
 }  // namespace game

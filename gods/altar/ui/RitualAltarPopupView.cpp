@@ -10,28 +10,24 @@
 #include "gods/ui/art/GodArt.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 #include <algorithm>
 
 namespace game {
 
 using namespace shell_ui;
+using namespace window_view;
 namespace ui = engine::ui;
 
 namespace {
 
-constexpr engine::Color kMuted{0.45f, 0.36f, 0.55f, 1};
 constexpr float kTile = 120.0f;
 constexpr int kCells = 10;
 // The doll of the running ritual: its pulse's scale and the seconds of one
 // pulse (grow for half, shrink for half).
 constexpr float kUnitAnimationScale = 1.1f;
 constexpr float kUnitAnimationTime = 3.0f;
-
-template <class T>
-void SetShown(engine::Handle<T>& handle, bool shown) {
-    if (T* object = handle.Get()) object->SetActive(shown);
-}
 
 RitualGoodPresenter& AddTile(engine::Object& parent, const art::SpriteLibrary* library, float x, float y,
                              const std::string& name) {
@@ -52,21 +48,13 @@ RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const
     view.art_ = &library;
     const art::SpriteLibrary* lib = &library;
 
-    auto& dim = AddImage(view, lib, art::kWhite, {0.08f, 0.02f, 0.12f, 0.75f}, "Dim");
-    dim.Stretch();
-    dim.SetRaycastTarget(true);
-    auto& panel = AddImage(view, lib, art::kPanel, {1, 1, 1, 1}, "Panel");
-    panel.Place({0.5f, 0.5f}, {0, 0}, {1020, 1820});
-    panel.SetRaycastTarget(true);
-    auto& header = AddImage(panel, lib, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, -40}, {620, 130}, {0.5f, 0});
-    auto& title = AddLocalizedText(header, "RitualAltarLabelRitual", 64, kLight, ui::HorizontalAlignment::Center, "Title");
-    title.Stretch();
-    title.SetBold(true);
-    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 5);
-    auto& back = AddButton(panel, lib, "Red", "", 0, "Back");
-    back.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
-    AddImage(back, lib, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
+    const PopupFrame frame = AddPopupFrame(view, lib,
+                                           {.size = {1020, 1820},
+                                            .headerWidth = 620,
+                                            .titleKey = "RitualAltarLabelRitual",
+                                            .dim = {0.08f, 0.02f, 0.12f, 0.75f}});
+    auto& panel = *frame.panel;
+    auto& back = AddCloseButton(panel, lib, 110, 18, "Back");
     // The god card book, in the corner facing the close button.
     auto& almanac = AddButton(panel, lib, "Blue", "", 0, "Almanac");
     almanac.Place({0, 0}, {20, 20}, {110, 110}, {0, 0});

@@ -4,9 +4,9 @@
 #include "engine/signal/Connection.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/windows/view/WindowView.h"
 
 #include <array>
 #include <string>
@@ -27,9 +27,9 @@ class RitualGoodPresenter;
 // running ritual), the ritual counter with the count reward, the two order
 // cards in their views, the premium button and the back button. It follows
 // the window every frame while it is open.
-class RitualAltarPopupView : public engine::ui::Canvas {
+class RitualAltarPopupView : public WindowView {
 public:
-    explicit RitualAltarPopupView(std::string name = "RitualAltarPopupView") : engine::ui::Canvas(std::move(name)) {}
+    explicit RitualAltarPopupView(std::string name = "RitualAltarPopupView") : WindowView(std::move(name)) {}
 
     static RitualAltarPopupView& Build(RitualAltarPopup& popup, const GameResourceService& goods,
                                        const engine::art::SpriteLibrary& art);
@@ -94,7 +94,6 @@ private:
     engine::Handle<engine::ui::Button> premium_;
     engine::Handle<engine::ui::Text> premiumPrice_;
     engine::Handle<engine::ui::Image> background_;
-    std::vector<engine::Connection> connections_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "gods/altar/ui/RitualGoodPresenter.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
+#include "shell/windows/view/WindowViewKit.h"
 
 #include <algorithm>
 
@@ -42,16 +43,14 @@ RitualFinishPopupView& RitualFinishPopupView::Build(RitualFinishPopup& popup, co
     view.art_ = &library;
     const art::SpriteLibrary* lib = &library;
 
-    auto& dim = AddImage(view, lib, art::kWhite, {0.06f, 0.01f, 0.1f, 0.9f}, "Dim");
-    dim.Stretch();
-    dim.SetRaycastTarget(true);
+    window_view::AddDim(view, lib, {0.06f, 0.01f, 0.1f, 0.9f});
     auto& rays = AddImage(view, lib, art::kRays, {1, 0.85f, 0.5f, 0.5f}, "Rays");
     rays.Place({0.5f, 0.5f}, {0, -40}, {1000, 1000});
     auto& title = AddLocalizedText(view, "RitualAltarLabelRitual", 80, {1, 0.9f, 0.5f, 1},
                                    ui::HorizontalAlignment::Center, "Title");
     title.Place({0.5f, 0}, {0, 220}, {900, 110}, {0.5f, 0});
     title.SetBold(true);
-    title.SetOutline({0.3f, 0.1f, 0.4f, 1}, 6);
+    title.SetOutline(window_view::kTitleOutline, 6);
 
     auto& counterPanel = AddImage(view, lib, art::kPanelDark, {1, 1, 1, 1}, "Counter");
     counterPanel.Place({0.5f, 0}, {0, 360}, {940, 170}, {0.5f, 0});

@@ -3,9 +3,9 @@
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/windows/view/WindowView.h"
 
 #include <array>
 #include <vector>
@@ -23,9 +23,9 @@ class RitualGoodPresenter;
 // The finish popup's look: the ritual counter with its cells and the count
 // reward (a checkmark when it fell due), the good on show large in the
 // middle, the goods already revealed in a row, and the tap-to-continue button.
-class RitualFinishPopupView : public engine::ui::Canvas {
+class RitualFinishPopupView : public WindowView {
 public:
-    explicit RitualFinishPopupView(std::string name = "RitualFinishPopupView") : engine::ui::Canvas(std::move(name)) {}
+    explicit RitualFinishPopupView(std::string name = "RitualFinishPopupView") : WindowView(std::move(name)) {}
 
     static RitualFinishPopupView& Build(RitualFinishPopup& popup, const GameResourceService& goods,
                                         const engine::art::SpriteLibrary& art);
@@ -51,7 +51,6 @@ private:
     // One tile per good: each pops up at the spawn point, then joins the row.
     std::array<engine::Handle<RitualGoodPresenter>, kTiles> tiles_;
     int shownStage_ = -1;
-    std::vector<engine::Connection> connections_;
 };
 
 }  // namespace game

@@ -160,8 +160,12 @@ MetaGameWindowView& MetaGameWindowView::Build(MetaGameWindow& window, const art:
     view.OnClick(back, [w] { w->OnHubCloseButton(); });
     view.OnClick(album, [w] { w->AltarHub().OnPhotoAlbumButton(); });
     view.OnClick(tasks, [w] { w->AltarHub().OnDailyTasksButton(); });
-    view.OnClick(ad, [w] { w->AltarHub().SkillPointsByRewardAds().OnAdsRewardButtonClick(); });
-    view.OnClick(resetButton, [w] { w->GetConnectionContentController().ResetRow().OnButtonClick(); });
+    view.OnClick(ad, [w] {
+        if (MetaAltarSkillPointsByRewardAds* button = w->AltarHub().SkillPointsByRewardAds()) button->OnAdsRewardButtonClick();
+    });
+    view.OnClick(resetButton, [w] {
+        if (ResetTheProgressOfGod* reset = w->GetConnectionContentController().ResetRow()) reset->OnButtonClick();
+    });
     c.push_back(window.Changed.Subscribe([self] { self->dirty_ = true; }));
     c.push_back(window.GetConnectionContentController().Changed.Subscribe([self] { self->dirty_ = true; }));
     c.push_back(window.GetConnectionContentController().RowPurchased.Subscribe([self](EMetaSkillType type, bool ok) {
@@ -300,18 +304,22 @@ void MetaGameWindowView::Redraw() {
         SetShown(row.extraCheck.Get(), model.ExtraLevelCheckboxShown());
         SetShown(row.lock.Get(), model.LockShown());
     }
-    const ResetTheProgressOfGod& reset = list.ResetRow();
+    const ResetTheProgressOfGod* reset = list.ResetRow();
+    const ResetRowView resetView = reset != nullptr ? reset->View() : ResetRowView{};
     const float rowsHeight = static_cast<float>(shown.size()) * kRowHeight;
     if (auto* row = resetRow_.Get()) {
-        SetShown(row, reset.Shown());
+        SetShown(row, resetView.rowVisible);
         row->SetAnchoredPosition({10, rowsHeight});
-        row->SetColor(reset.LoadingShown() ? engine::Color{0.8f, 0.8f, 0.8f, 0.5f} : engine::Color{1, 0.94f, 0.9f, 1});
+        row->SetColor(resetView.loadingRotatorVisible ? engine::Color{0.8f, 0.8f, 0.8f, 0.5f}
+                                                      : engine::Color{1, 0.94f, 0.9f, 1});
     }
-    if (auto* t = resetTitle_.Get()) t->SetText(reset.Title());
-    if (auto* t = resetDescription_.Get()) t->SetText(reset.Description());
-    if (auto* b = resetButton_.Get()) b->SetInteractable(reset.ButtonInteractable());
+    if (reset != nullptr) {
+        if (auto* t = resetTitle_.Get()) t->SetText(reset->Title());
+        if (auto* t = resetDescription_.Get()) t->SetText(reset->Description());
+    }
+    if (auto* b = resetButton_.Get()) b->SetInteractable(resetView.buttonInteractable);
     if (auto* content = content_.Get()) {
-        const float height = rowsHeight + (reset.Shown() ? kResetRowHeight : 0.0f) + list.whiteSpaceHeight;
+        const float height = rowsHeight + (resetView.rowVisible ? kResetRowHeight : 0.0f) + list.whiteSpaceHeight;
         content->SetSizeDelta({1000, height});
     }
 }
@@ -349,16 +357,18 @@ void MetaGameWindowView::Update(const engine::FrameTime& time) {
                                         : engine::Color{1, 1 - 0.35f * k, 1 - 0.35f * k, 1});
         }
     }
-    MetaAltarSkillPointsByRewardAds& ad = window_->AltarHub().SkillPointsByRewardAds();
+    const MetaAltarSkillPointsByRewardAds* adButton = window_->AltarHub().SkillPointsByRewardAds();
+    static const SkillPointsButtonView kNoButton;
+    const SkillPointsButtonView& ad = adButton != nullptr ? adButton->View() : kNoButton;
     if (auto* b = adButton_.Get()) {
-        SetShown(b, ad.BlockShown());
-        b->SetInteractable(ad.ButtonInteractable());
+        SetShown(b, ad.blockVisible);
+        b->SetInteractable(ad.buttonInteractable);
     }
     if (auto* t = adTimer_.Get()) {
-        SetShown(t, ad.TimerShown());
-        t->SetText(ad.TimerText());
+        SetShown(t, ad.timerVisible);
+        t->SetText(ad.timerText);
     }
-    SetShown(adSpinner_.Get(), ad.SpinnerShown());
+    SetShown(adSpinner_.Get(), ad.spinnerVisible);
     const std::string& notice = window_->AltarHub().NoticeText();
     if (auto* t = notice_.Get()) {
         SetShown(t, !notice.empty());

@@ -22,9 +22,10 @@ ui::Image& AddPanel(engine::Object& parent, const art::SpriteLibrary* library, e
     return panel;
 }
 
-ui::Image& AddPanelHeader(engine::Object& panel, const art::SpriteLibrary* library, float width, float top) {
+ui::Image& AddPanelHeader(engine::Object& panel, const art::SpriteLibrary* library, float width, float top,
+                          float height) {
     auto& header = AddImage(panel, library, art::kPanelHeader, {1, 1, 1, 1}, "Header");
-    header.Place({0.5f, 0}, {0, top}, {width, 130}, {0.5f, 0});
+    header.Place({0.5f, 0}, {0, top}, {width, height}, {0.5f, 0});
     return header;
 }
 
@@ -36,16 +37,17 @@ ui::Text& AddTitle(engine::Object& header, std::string key, float fontSize) {
     return title;
 }
 
-ui::Button& AddCloseButton(engine::Object& panel, const art::SpriteLibrary* library) {
-    auto& close = AddButton(panel, library, "Red", "", 0, "Close");
-    close.Place({1, 0}, {-20, 20}, {110, 110}, {1, 0});
-    AddImage(close, library, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(18, 18, 18, 18);
+ui::Button& AddCloseButton(engine::Object& panel, const art::SpriteLibrary* library, float size, float inset,
+                           std::string name) {
+    auto& close = AddButton(panel, library, "Red", "", 0, std::move(name));
+    close.Place({1, 0}, {-20, 20}, {size, size}, {1, 0});
+    AddImage(close, library, art::kCloseIcon, {1, 1, 1, 1}, "Icon").Stretch(inset, inset, inset, inset);
     return close;
 }
 
 PopupFrame AddPopupFrame(engine::Object& parent, const art::SpriteLibrary* library, const PopupLook& look) {
     PopupFrame frame;
-    AddDim(parent, library);
+    AddDim(parent, library, look.dim);
     frame.panel = &AddPanel(parent, library, look.offset, look.size);
     frame.header = &AddPanelHeader(*frame.panel, library, look.headerWidth);
     if (!look.titleKey.empty()) {

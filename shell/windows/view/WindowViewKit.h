@@ -2,6 +2,7 @@
 
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Color.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/Sprite.h"
@@ -31,11 +32,13 @@ engine::ui::Image& AddPanel(engine::Object& parent, const engine::art::SpriteLib
                             engine::Vec2 size);
 // The ribbon across the top of a panel, `top` pixels from its top edge.
 engine::ui::Image& AddPanelHeader(engine::Object& panel, const engine::art::SpriteLibrary* art, float width,
-                                  float top = -40.0f);
+                                  float top = -40.0f, float height = 130.0f);
 // The bold outlined title of a localization key filling a header.
 engine::ui::Text& AddTitle(engine::Object& header, std::string key, float fontSize);
-// The red round close button at the panel's top right.
-engine::ui::Button& AddCloseButton(engine::Object& panel, const engine::art::SpriteLibrary* art);
+// The red round close button at the panel's top right, `size` pixels
+// square with its cross `inset` pixels in from each edge.
+engine::ui::Button& AddCloseButton(engine::Object& panel, const engine::art::SpriteLibrary* art, float size = 110.0f,
+                                   float inset = 18.0f, std::string name = "Close");
 
 // What a popup is framed with: the dim, the panel, its header and title.
 struct PopupLook {
@@ -45,6 +48,8 @@ struct PopupLook {
     // A localization key; empty for a title the view writes itself.
     std::string titleKey;
     float titleSize = 64.0f;
+    // The dim behind the panel.
+    engine::Color dim = kDim;
 };
 struct PopupFrame {
     engine::ui::Image* panel = nullptr;
@@ -62,6 +67,10 @@ engine::ui::Text& AddFittedText(engine::Object& parent, const engine::art::Sprit
 
 // Shows or hides an object, touching it only when that changes.
 void SetShown(engine::Object* object, bool shown);
+template <class T>
+void SetShown(const engine::Handle<T>& handle, bool shown) {
+    SetShown(handle.Get(), shown);
+}
 // Puts a sprite on an image keeping its aspect: the art's own picture of the
 // sprite's name when it has one, else the sprite, else the missing picture.
 void ShowIcon(engine::ui::Image& image, engine::render::SpriteRef sprite, const engine::art::SpriteLibrary* art);

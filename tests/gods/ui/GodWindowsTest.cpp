@@ -3,7 +3,6 @@
 #include "gods/MetaGameService.h"
 #include "gods/ui/BuyMetaSkillPopup.h"
 #include "gods/ui/CharacterCardsWindow.h"
-#include "gods/ui/IGodAdButtons.h"
 #include "gods/ui/InfluenceLostPopup.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "gods/ui/NewGodnessPopup.h"
@@ -164,56 +163,6 @@ TEST_F(GodWindowsTest, AGodNotOpenedShowsHerLockAndPrice) {
     EXPECT_NE(window->Lock().PriceButtonText().find("status_icon_gold"), std::string::npos);
     EXPECT_NE(window->Lock().PriceButtonText().find(window->Data().characterModel.price.ToNaturalString()),
               std::string::npos);
-}
-
-// The reset offer allowed and its ad always watched.
-class ResetAlwaysWatched final : public IGodAdButtons {
-public:
-    EButtonAdsState SkillPointState() const override { return EButtonAdsState::ButtonDisabled; }
-    long long SkillPointSecondsLeft() const override { return 0; }
-    void WatchSkillPointAd(std::function<void()>) override {}
-    EButtonAdsState ResetState() const override { return EButtonAdsState::CanShowAds; }
-    void WatchResetAd(std::function<void()> done) override {
-        ++ads;
-        done();
-    }
-    int ads = 0;
-};
-
-TEST_F(GodWindowsTest, AResetThatTakesCellsAwayWarnsFirstAndResetsOnlyAfterContinue) {
-    gods->SetSkillPointForCharacter(0, 50);
-    for (EMetaSkillType type : {EMetaSkillType::Influence, EMetaSkillType::Favor}) {
-        const std::optional<SkillViewData> view = gods->GetSkillViewData(type, gods->CurrentCharacterId());
-        ASSERT_TRUE(view.has_value());
-        ASSERT_TRUE(gods->TryUpgradeSkill(type, view->UpgradeCost));
-    }
-    const int points = gods->GetCharacterByIndex(0)->skillPoints;
-    auto* warning = Find<YouWillLoseSomeOfYourDollsMessagePopup>();
-    ASSERT_NE(warning, nullptr);
-    ResetAlwaysWatched ads;
-    ResetTheProgressOfGod& row = window->GetConnectionContentController().ResetRow();
-    row.Initialize(&ads, gods, nullptr, nullptr, warning);
-    ASSERT_TRUE(row.Shown());
-    ASSERT_TRUE(row.NeedsWarning()) << "Favor above 0 takes grid levels away";
-
-    row.OnButtonClick();
-    Frame();
-    EXPECT_TRUE(IsOpen("YouWillLoseSomeOfYourDollsMessagePopup"));
-    EXPECT_EQ(ads.ads, 0);
-    EXPECT_EQ(Level(EMetaSkillType::Influence), 1);
-    warning->OnClose();
-    Frame();
-    EXPECT_FALSE(IsOpen("YouWillLoseSomeOfYourDollsMessagePopup"));
-    EXPECT_EQ(Level(EMetaSkillType::Influence), 1) << "closing cancels";
-
-    row.OnButtonClick();
-    Frame();
-    warning->OnContinueButton();
-    Frame();
-    EXPECT_EQ(ads.ads, 1);
-    EXPECT_FALSE(IsOpen("YouWillLoseSomeOfYourDollsMessagePopup"));
-    EXPECT_EQ(Level(EMetaSkillType::Influence), 0);
-    EXPECT_GT(gods->GetCharacterByIndex(0)->skillPoints, points) << "the spent points came back";
 }
 
 TEST_F(GodWindowsTest, TheInfluenceLostPopupGoesOnlyToAGodItKnows) {

@@ -1,5 +1,5 @@
 #include "gods/ui/ConnectionContentController.h"
-#include "gods/ui/IGodAdButtons.h"
+#include "gods/ui/ResetTheProgressOfGod.h"
 #include "gods/ui/SkillDisplayText.h"
 #include "tests/gods/GodsTestSupport.h"
 
@@ -13,11 +13,13 @@ class SkillsListTest : public GodsTest {
 protected:
     void SetUp() override {
         GodsTest::SetUp();
+        resetRow = std::make_shared<ResetTheProgressOfGod>();
+        resetRow->Construct(*gods, &ads, &remote, nullptr, nullptr, nullptr);
         LoadGods();
         gods->OpenCharacter(0);
         services.remote = &remote;
         services.openBuySkill = [this](const SkillViewData& view) { offered.push_back(view.Type); };
-        list.Initialize(services, &ads, gods.get(), nullptr, nullptr);
+        list.Initialize(services, resetRow.get());
     }
     void Show() { list.Init(gods->GetCurrentSkills(0), true); }
     void SetPoints(int points) { gods->SetSkillPointForCharacter(0, points); }
@@ -30,19 +32,9 @@ protected:
         }
     }
 
-    // The reset offer allowed, so its row shows.
-    class ResetOffered final : public IGodAdButtons {
-    public:
-        EButtonAdsState SkillPointState() const override { return EButtonAdsState::ButtonDisabled; }
-        long long SkillPointSecondsLeft() const override { return 0; }
-        void WatchSkillPointAd(std::function<void()>) override {}
-        EButtonAdsState ResetState() const override { return state; }
-        void WatchResetAd(std::function<void()> done) override { done(); }
-        EButtonAdsState state = EButtonAdsState::ButtonDisabled;
-    };
-
     SkillRowServices services;
-    ResetOffered ads;
+    FakeAds ads;
+    std::shared_ptr<ResetTheProgressOfGod> resetRow;
     ConnectionContentController list;
     std::vector<EMetaSkillType> offered;
 };
@@ -58,10 +50,15 @@ TEST_F(SkillsListTest, TheRowsOfEverySkillComeFirstThenTheResetRowAndTheSpacer) 
     expected.push_back(Entry::Spacer);
     EXPECT_EQ(list.Entries(), expected);
     for (std::size_t i = 0; i < views.size(); ++i) EXPECT_EQ(list.GetSkillList()[i]->View().Type, views[i].Type);
-    EXPECT_FALSE(list.ResetRow().Shown()) << "the reset offer is off";
-    ads.state = EButtonAdsState::CanShowAds;
+    ASSERT_EQ(list.ResetRow(), resetRow.get());
+    EXPECT_FALSE(resetRow->View().rowVisible) << "the reset offer is off";
+    int changes = 0;
+    auto counted = list.Changed.Subscribe([&] { ++changes; });
+    remote.longs["reset_god_skills"] = 1;
+    Buy(EMetaSkillType::Influence, 1);
+    EXPECT_TRUE(resetRow->View().rowVisible) << "points spent with the offer on";
+    EXPECT_GT(changes, 0) << "the list tells its view when the reset row changes";
     Show();
-    EXPECT_TRUE(list.ResetRow().Shown());
     EXPECT_EQ(list.Entries().back(), Entry::Spacer);
     EXPECT_EQ(list.whiteSpaceHeight, 350.0f);
 }
@@ -101,7 +98,7 @@ TEST_F(SkillsListTest, RowsShowTheirCostProgressAndButtonAtEachLevel) {
         remote.longs["add_skill_crystal"] = c.extraLevelForCrystals ? 1 : 0;
         remote.longs["add_skill_price"] = 40;
         list = ConnectionContentController();
-        list.Initialize(services, &ads, gods.get(), nullptr, nullptr);
+        list.Initialize(services, nullptr);
         // Perfection needs Influence first.
         if (c.type == EMetaSkillType::Perfection) Buy(EMetaSkillType::Influence, 1);
         Buy(c.type, c.levelsBought);

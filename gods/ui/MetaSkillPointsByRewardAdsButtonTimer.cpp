@@ -1,4 +1,4 @@
-#include "gods/ads/MetaSkillPointsByRewardAdsButtonTimer.h"
+#include "gods/ui/MetaSkillPointsByRewardAdsButtonTimer.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,0 +1,14 @@
+#include "foundation/text/TextReplace.h"
+
+namespace game {
+
+std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value) {
+    if (placeholder.empty()) return text;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
+}  // namespace game
