@@ -1,4 +1,4 @@
-#include "economy/level/PlayerLevelService.h"
+#include "economy/level/PlayerLevelRewards.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,6 +6,7 @@
 
 #include "data/remote/IRemoteValues.h"
 #include "data/remote/RemoteConfigConst.h"
+#include "data/remote/RemoteRead.h"
 #include "data/resources/ResourceDatabase.h"
 #include "economy/boosters/BoosterData.h"
 #include "economy/boosters/BoosterService.h"
@@ -14,13 +15,7 @@
 #include "economy/level/IPlayerLevelBonusDatabase.h"
 #include "economy/links/IRootController.h"
 #include "economy/wallet/WalletService.h"
-#include "engine/log/Log.h"
-#include "engine/signal/SignalBus.h"
-#include "engine/text/Format.h"
-#include "foundation/signals/DataChangedSignals.h"
 
-// The rewards of a level: the lines the level-up window shows, and what the
-// player receives when accepting them.
 namespace game {
 
 namespace {
@@ -30,48 +25,72 @@ std::int32_t ToInt32(const engine::LargeNumber& amount) {
 }
 }  // namespace
 
-bool PlayerLevelService::IsEnergyMechanicEnabled() const {
-    return links_.playerEnergyMechanicSwitcher != nullptr && links_.playerEnergyMechanicSwitcher->IsMechanicEnabled();
+void PlayerLevelRewards::Bind(WalletService& walletService, BoosterService& boosterService,
+                              IRootController* rootController, const ResourceDatabase* resourceDatabase,
+                              IPlayerLevelBonusDatabase* playerLevelBonusDatabase, PlayerEnergy* playerEnergy,
+                              PlayerEnergyMechanicSwitcher* playerEnergyMechanicSwitcher,
+                              const IRemoteValues* remoteValues) {
+    wallet_ = &walletService;
+    boosters_ = &boosterService;
+    root_ = rootController;
+    resources_ = resourceDatabase;
+    bonuses_ = playerLevelBonusDatabase;
+    energy_ = playerEnergy;
+    switcher_ = playerEnergyMechanicSwitcher;
+    remote_ = remoteValues;
 }
 
-std::vector<LevelBonusDto> PlayerLevelService::GetLevelBonuses(int nextLevel,
-                                                               const std::vector<PlayerLevelBonusVo>& rows) const {
-    const std::int64_t mode = Remote().GetLongValue(RemoteConfigConst::Key::MINIMUM_ENERGY_MODE);
+void PlayerLevelRewards::Build() {
+    if (bonuses_ != nullptr) bonuses_->Build();
+}
+
+bool PlayerLevelRewards::IsEnergyMechanicEnabled() const {
+    return switcher_ != nullptr && switcher_->IsMechanicEnabled();
+}
+
+std::vector<LevelBonusDto> PlayerLevelRewards::FreeLines(int level) const {
+    return bonuses_ != nullptr ? Lines(level, bonuses_->GetByLevel(level)) : std::vector<LevelBonusDto>{};
+}
+
+std::vector<LevelBonusDto> PlayerLevelRewards::AdditionalLines(int level) const {
+    return bonuses_ != nullptr ? Lines(level, bonuses_->GetAdditionalByLevel(level)) : std::vector<LevelBonusDto>{};
+}
+
+std::string PlayerLevelRewards::CrystalAmountOf(int level) const {
+    if (bonuses_ == nullptr) return "0";
+    for (const PlayerLevelBonusVo& row : bonuses_->GetByLevel(level)) {
+        if (row.type == EPlayerLevelBonusType::Crystal) return row.Amount().ToString();
+    }
+    return "0";
+}
+
+std::vector<LevelBonusDto> PlayerLevelRewards::Lines(int level, const std::vector<PlayerLevelBonusVo>& rows) const {
+    const std::int64_t mode = RemoteValuesOrBuiltIn(remote_).GetLongValue(RemoteConfigConst::Key::MINIMUM_ENERGY_MODE);
     std::vector<LevelBonusDto> lines;
     for (const PlayerLevelBonusVo& row : rows) {
         if (row.type == EPlayerLevelBonusType::Energy && !(mode == 0 && IsEnergyMechanicEnabled())) continue;
         if (row.type == EPlayerLevelBonusType::Crystal && mode != 0) continue;
         LevelBonusDto line;
-        line.Level = nextLevel;
+        line.Level = level;
         line.Type = row.type;
         line.Amount = row.Amount().ToString();
         line.DescriptionId = row.type == EPlayerLevelBonusType::Coin ? line.Amount : "+" + line.Amount;
-        if (links_.resourceDatabase != nullptr) line.Sprite = links_.resourceDatabase->GetBonusImage(row.spriteId);
+        if (resources_ != nullptr) line.Sprite = resources_->GetBonusImage(row.spriteId);
         lines.push_back(std::move(line));
     }
     return lines;
 }
 
-void PlayerLevelService::OnBonusAccepted() {
-    if (data_.level + 1 > maxLevel) return;
-    data_.level += 1;
-    data_.experience -= Need(data_.level);
-    if (data_.experience.IsNegative()) {
-        engine::log::Warning(engine::text::Format(
-            "Level {0} was accepted before its experience was reached; the experience starts from 0", data_.level));
-        data_.experience = engine::LargeNumber();
-    }
-    if (links_.playerLevelBonusDatabase != nullptr) {
-        ApplyRewards(links_.playerLevelBonusDatabase->GetByLevel(data_.level));
-        if (pendingAdditionalBonuses_) ApplyRewards(links_.playerLevelBonusDatabase->GetAdditionalByLevel(data_.level));
+void PlayerLevelRewards::Grant(int level) {
+    if (bonuses_ != nullptr) {
+        Apply(bonuses_->GetByLevel(level));
+        if (pendingAdditionalBonuses_) Apply(bonuses_->GetAdditionalByLevel(level));
     }
     pendingAdditionalBonuses_ = false;
-    bus_->Fire(PlayerProgressChangedSignal(false));
-    ShowStatus();
 }
 
-void PlayerLevelService::ApplyRewards(const std::vector<PlayerLevelBonusVo>& rows) {
-    const std::int64_t mode = Remote().GetLongValue(RemoteConfigConst::Key::MINIMUM_ENERGY_MODE);
+void PlayerLevelRewards::Apply(const std::vector<PlayerLevelBonusVo>& rows) {
+    const std::int64_t mode = RemoteValuesOrBuiltIn(remote_).GetLongValue(RemoteConfigConst::Key::MINIMUM_ENERGY_MODE);
     for (const PlayerLevelBonusVo& row : rows) {
         switch (row.type) {
             case EPlayerLevelBonusType::Crystal:
@@ -86,14 +105,14 @@ void PlayerLevelService::ApplyRewards(const std::vector<PlayerLevelBonusVo>& row
                 break;
             }
             case EPlayerLevelBonusType::GridCell:
-                if (links_.rootController != nullptr) links_.rootController->UpgradeGrid();
+                if (root_ != nullptr) root_->UpgradeGrid();
                 break;
             case EPlayerLevelBonusType::Coin:
                 wallet_->TryAddGold(row.Amount());
                 break;
             case EPlayerLevelBonusType::Energy:
-                if (mode == 0 && IsEnergyMechanicEnabled() && links_.playerEnergy != nullptr) {
-                    links_.playerEnergy->AddEnergy(ToInt32(row.Amount()));
+                if (mode == 0 && IsEnergyMechanicEnabled() && energy_ != nullptr) {
+                    energy_->AddEnergy(ToInt32(row.Amount()));
                 }
                 break;
         }

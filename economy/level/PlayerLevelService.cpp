@@ -1,10 +1,7 @@
 #include "economy/level/PlayerLevelService.h"
 
-#include "data/remote/RemoteConfigConst.h"
 #include "data/resources/ResourceDatabase.h"
 #include "economy/analytics/PlayerLevelUppedSignal.h"
-#include "economy/analytics/TutorialStagePassedSignal.h"
-#include "economy/boosters/BoosterData.h"
 #include "economy/boosters/BoosterService.h"
 #include "economy/energy/PlayerEnergy.h"
 #include "economy/energy/PlayerEnergyMechanicSwitcher.h"
@@ -64,13 +61,15 @@ void PlayerLevelService::Construct(engine::SignalBus& signalBus, WalletService& 
                                    const IRemoteValues* remoteValues) {
     bus_ = &signalBus;
     wallet_ = &walletService;
-    boosters_ = &boosterService;
-    random_ = &random;
-    saveDataService_ = saveDataService;
-    links_ = Links{rootController, resourceDatabase,     messageService,
-                   tutorialLaunchService, metaGameService, playerLevelBonusDatabase,
-                   playerEnergy,   playerEnergyMechanicSwitcher, levelUpWindow,
-                   levelStatusView, remoteValues};
+    root_ = rootController;
+    levelUpWindow_ = levelUpWindow;
+    levelStatusView_ = levelStatusView;
+    remote_ = remoteValues;
+    rewards_.Bind(walletService, boosterService, rootController, resourceDatabase, playerLevelBonusDatabase,
+                  playerEnergy, playerEnergyMechanicSwitcher, remoteValues);
+    doubleGain_.Bind(random, metaGameService);
+    tutorialWait_.Bind(tutorialLaunchService, [this] { CheckLevel(); });
+    firstLevelUpLine_.Bind(signalBus, messageService, levelUpWindow);
 
     connections_ += signalBus.Subscribe<PlayerExpGainedSignal>(
         [this](const PlayerExpGainedSignal& signal) { OnExperienceGained(signal); });
@@ -84,7 +83,7 @@ void PlayerLevelService::Construct(engine::SignalBus& signalBus, WalletService& 
     }
 }
 
-const IRemoteValues& PlayerLevelService::Remote() const { return RemoteValuesOrBuiltIn(links_.remoteValues); }
+const IRemoteValues& PlayerLevelService::Remote() const { return RemoteValuesOrBuiltIn(remote_); }
 
 engine::LargeNumber PlayerLevelService::Need(int level) const { return Experience::GetExperienceForLevel(Remote(), level); }
 
@@ -104,8 +103,8 @@ void PlayerLevelService::Load(std::optional<PlayerProgressData> section) {
         data_.experience = engine::LargeNumber();
     }
     ShowStatus();
-    if (links_.levelStatusView != nullptr) links_.levelStatusView->Initialize(data_.experience, ExperienceForNextLevel());
-    if (links_.playerLevelBonusDatabase != nullptr) links_.playerLevelBonusDatabase->Build();
+    if (levelStatusView_ != nullptr) levelStatusView_->Initialize(data_.experience, ExperienceForNextLevel());
+    rewards_.Build();
 }
 
 double PlayerLevelService::LevelProgression() const {
@@ -116,10 +115,7 @@ bool PlayerLevelService::IsLeveledUp() const { return ExperienceForNextLevel() <
 
 engine::LargeNumber PlayerLevelService::ExperienceForNextLevel() const { return Need(data_.level + 1); }
 
-void PlayerLevelService::RefreshDoubleGainChance() {
-    const double chance = links_.metaGameService != nullptr ? links_.metaGameService->GetMergeExperienceSkillValue() : 0.0;
-    doubleGainChance_ = std::isfinite(chance) ? chance : 0.0;
-}
+void PlayerLevelService::RefreshDoubleGainChance() { doubleGain_.Refresh(); }
 
 void PlayerLevelService::OnLocalNotificationReceived(const std::string& title) {
     engine::log::Info("Notification received: " + title);
@@ -131,17 +127,13 @@ void PlayerLevelService::OnExperienceGained(const PlayerExpGainedSignal& signal)
         engine::log::Error("An experience gain of " + Describe(gain) + " is refused");
         return;
     }
-    if (signal.IsDoubleExpSkill) {
-        const double chance = std::clamp(doubleGainChance_, 0.0, 1.0);
-        const bool doubled = chance >= 1.0 || (chance > 0.0 && random_->Value() <= chance);
-        if (doubled) gain += gain;
-    }
+    if (signal.IsDoubleExpSkill) gain = doubleGain_.Apply(gain);
     data_.experience += gain;
     CheckLevel();
 }
 
 void PlayerLevelService::ShowStatus() {
-    if (links_.levelStatusView != nullptr) links_.levelStatusView->Init(data_.level, LevelProgression());
+    if (levelStatusView_ != nullptr) levelStatusView_->Init(data_.level, LevelProgression());
 }
 
 void PlayerLevelService::CheckLevel() {
@@ -149,38 +141,16 @@ void PlayerLevelService::CheckLevel() {
     ShowStatus();
     const bool belowHighest = data_.level + 1 <= maxLevel;
     if (belowHighest && IsLeveledUp()) {
-        ITutorialLaunchState* tutorials = links_.tutorialLaunchService;
-        if (tutorials != nullptr && tutorials->SomeTutorialIsLaunched()) {
-            hasKeptGain_ = true;
-            if (!tutorialFinished_.Connected()) {
-                tutorialFinished_ = tutorials->SubscribeFinished([this] { OnTutorialFinished(); });
-            }
-            return;
-        }
+        if (tutorialWait_.Hold()) return;
         SendLevelStart(data_.level);
         ShowLevelUpWindow(data_.level + 1);
     }
     if (belowHighest) ExperienceOfPlayerChanged.Invoke(*this, data_.experience, ExperienceForNextLevel());
 }
 
-void PlayerLevelService::OnTutorialFinished() {
-    tutorialFinished_.Disconnect();
-    if (!hasKeptGain_) return;
-    hasKeptGain_ = false;
-    CheckLevel();
-}
-
 void PlayerLevelService::SendLevelStart(int levelShown) {
-    std::string crystal = "0";
-    if (links_.playerLevelBonusDatabase != nullptr) {
-        for (const PlayerLevelBonusVo& row : links_.playerLevelBonusDatabase->GetByLevel(data_.level + 1)) {
-            if (row.type != EPlayerLevelBonusType::Crystal) continue;
-            crystal = row.Amount().ToString();
-            break;
-        }
-    }
-    const std::string cells =
-        links_.rootController != nullptr ? std::to_string(links_.rootController->CurrentRoomCellsCount()) : "0";
+    const std::string crystal = rewards_.CrystalAmountOf(data_.level + 1);
+    const std::string cells = root_ != nullptr ? std::to_string(root_->CurrentRoomCellsCount()) : "0";
     bus_->Fire<AnalyticsSignal>(PlayerLevelUppedSignal(std::to_string(levelShown), "0", crystal,
                                                        wallet_->Gold().ToString(), std::to_string(wallet_->Crystal()),
                                                        cells));
@@ -188,37 +158,28 @@ void PlayerLevelService::SendLevelStart(int levelShown) {
 
 void PlayerLevelService::ShowLevelUpWindow(int nextLevel) {
     if (nextLevel > maxLevel) return;
-    std::vector<PlayerLevelBonusVo> freeRows;
-    std::vector<PlayerLevelBonusVo> additionalRows;
-    if (links_.playerLevelBonusDatabase != nullptr) {
-        freeRows = links_.playerLevelBonusDatabase->GetByLevel(nextLevel);
-        additionalRows = links_.playerLevelBonusDatabase->GetAdditionalByLevel(nextLevel);
-    }
-    if (links_.levelUpWindow != nullptr) {
+    if (levelUpWindow_ != nullptr) {
         const std::map<std::string, std::string> strings{{"PlayerLevel", std::to_string(nextLevel)}};
-        links_.levelUpWindow->Init(strings, GetLevelBonuses(nextLevel, freeRows),
-                                   GetLevelBonuses(nextLevel, additionalRows));
-        links_.levelUpWindow->EnqueueShow();
+        std::vector<LevelBonusDto> freeLines = rewards_.FreeLines(nextLevel);
+        std::vector<LevelBonusDto> additional = rewards_.AdditionalLines(nextLevel);
+        levelUpWindow_->Init(strings, freeLines, additional);
+        levelUpWindow_->EnqueueShow();
     }
-    if (data_.level == 0) PlayFirstLevelUpMessage();
+    if (data_.level == 0) firstLevelUpLine_.Play();
 }
 
-void PlayerLevelService::PlayFirstLevelUpMessage() {
-    if (firstLevelUpMessagePlayed_) return;
-    firstLevelUpMessagePlayed_ = true;
-    engine::SignalBus* bus = bus_;
-    bus->Fire<AnalyticsSignal>(TutorialStagePassedSignal("15"));
-    if (links_.messageService != nullptr) {
-        links_.messageService->ShowMessage(firstLevelUpMessageKey_,
-                                           [bus] { bus->Fire<AnalyticsSignal>(TutorialStagePassedSignal("16")); });
-        links_.messageService->SetPrinterPositionDown();
+void PlayerLevelService::OnBonusAccepted() {
+    if (data_.level + 1 > maxLevel) return;
+    data_.level += 1;
+    data_.experience -= Need(data_.level);
+    if (data_.experience.IsNegative()) {
+        engine::log::Warning(engine::text::Format(
+            "Level {0} was accepted before its experience was reached; the experience starts from 0", data_.level));
+        data_.experience = engine::LargeNumber();
     }
-    if (links_.levelUpWindow != nullptr) {
-        firstLevelUpWindowClosed_ = links_.levelUpWindow->SubscribeClosed([this] {
-            bus_->Fire<AnalyticsSignal>(TutorialStagePassedSignal("17"));
-            firstLevelUpWindowClosed_.Disconnect();
-        });
-    }
+    rewards_.Grant(data_.level);
+    bus_->Fire(PlayerProgressChangedSignal(false));
+    ShowStatus();
 }
 
 void PlayerLevelService::SetLevel(int level) {

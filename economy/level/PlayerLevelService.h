@@ -1,11 +1,12 @@
 #pragma once
 
-#include "economy/level/LevelBonusDto.h"
-#include "data/levelbonus/PlayerLevelBonusVo.h"
+#include "economy/level/DoubleExperienceChance.h"
+#include "economy/level/FirstLevelUpLine.h"
+#include "economy/level/LevelUpTutorialWait.h"
+#include "economy/level/PlayerLevelRewards.h"
 #include "economy/level/PlayerProgressData.h"
 #include "engine/bignum/LargeNumber.h"
 #include "engine/core/Object.h"
-#include "engine/signal/Connection.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/Event.h"
 #include "shell/save/ISavedSection.h"
@@ -45,10 +46,16 @@ class WalletService;
 // granted, only when the player accepts them (LevelBonusAcceptedSignal).
 // While a tutorial runs the level-up waits until it ends. The first
 // level-up also plays a tutorial line, once.
+//
+// The service keeps the level and its saved record and decides when a level
+// is reached; its parts are the rewards (PlayerLevelRewards), the double-gain
+// chance (DoubleExperienceChance), the wait for a tutorial
+// (LevelUpTutorialWait) and the first level-up's line (FirstLevelUpLine);
+// the curve is Experience.
 class PlayerLevelService : public engine::Object, public ISavedSection<PlayerProgressData> {
 public:
     static constexpr int maxLevel = 80;
-    static constexpr const char* kDefaultFirstLevelUpMessageKey = "Conversation_FirstLevelUp";
+    static constexpr const char* kDefaultFirstLevelUpMessageKey = FirstLevelUpLine::kDefaultMessageKey;
 
     PlayerLevelService();
     ~PlayerLevelService() override;
@@ -86,11 +93,11 @@ public:
 
     // Called by the level-up window after the rewarded ad: the next accept
     // also grants the additional rewards.
-    void EnableAdditionalBonuses() { pendingAdditionalBonuses_ = true; }
+    void EnableAdditionalBonuses() { rewards_.EnableAdditionalBonuses(); }
     // The debug commands "level.up" and "level.set": offers `level` at once.
     void SetLevel(int level);
     // The key of the first level-up's tutorial line (from the game settings).
-    void SetFirstLevelUpMessageKey(std::string key) { firstLevelUpMessageKey_ = std::move(key); }
+    void SetFirstLevelUpMessageKey(std::string key) { firstLevelUpLine_.SetMessageKey(std::move(key)); }
     // Reads the double-gain chance again from the gods' skills.
     void RefreshDoubleGainChance();
     // Logs a local notification the player opened.
@@ -101,50 +108,27 @@ public:
     engine::Event<PlayerLevelService&, const engine::LargeNumber&, const engine::LargeNumber&> ExperienceOfPlayerChanged;
 
 private:
-    // The collaborators that may be none; a missing one is simply not used.
-    struct Links {
-        IRootController* rootController = nullptr;
-        const ResourceDatabase* resourceDatabase = nullptr;
-        IMessagePrinter* messageService = nullptr;
-        ITutorialLaunchState* tutorialLaunchService = nullptr;
-        IMergeExperienceSkill* metaGameService = nullptr;
-        IPlayerLevelBonusDatabase* playerLevelBonusDatabase = nullptr;
-        PlayerEnergy* playerEnergy = nullptr;
-        PlayerEnergyMechanicSwitcher* playerEnergyMechanicSwitcher = nullptr;
-        ILevelUpWindow* levelUpWindow = nullptr;
-        ILevelStatusView* levelStatusView = nullptr;
-        const IRemoteValues* remoteValues = nullptr;
-    };
-
     const IRemoteValues& Remote() const;
     engine::LargeNumber Need(int level) const;
     void OnExperienceGained(const PlayerExpGainedSignal& signal);
     void CheckLevel();
-    void OnTutorialFinished();
     void SendLevelStart(int levelShown);
     void ShowLevelUpWindow(int nextLevel);
-    void PlayFirstLevelUpMessage();
-    std::vector<LevelBonusDto> GetLevelBonuses(int nextLevel, const std::vector<PlayerLevelBonusVo>& rows) const;
-    void ApplyRewards(const std::vector<PlayerLevelBonusVo>& rows);
     void OnBonusAccepted();
-    bool IsEnergyMechanicEnabled() const;
     void ShowStatus();
 
     engine::SignalBus* bus_ = nullptr;
     WalletService* wallet_ = nullptr;
-    BoosterService* boosters_ = nullptr;
-    engine::IRandom* random_ = nullptr;
-    SaveDataService* saveDataService_ = nullptr;
-    Links links_;
-    std::string firstLevelUpMessageKey_ = kDefaultFirstLevelUpMessageKey;
+    IRootController* root_ = nullptr;
+    ILevelUpWindow* levelUpWindow_ = nullptr;
+    ILevelStatusView* levelStatusView_ = nullptr;
+    const IRemoteValues* remote_ = nullptr;
 
     PlayerProgressData data_;
-    bool pendingAdditionalBonuses_ = false;
-    double doubleGainChance_ = 0.0;
-    bool hasKeptGain_ = false;
-    bool firstLevelUpMessagePlayed_ = false;
-    engine::Connection tutorialFinished_;
-    engine::Connection firstLevelUpWindowClosed_;
+    PlayerLevelRewards rewards_;
+    DoubleExperienceChance doubleGain_;
+    LevelUpTutorialWait tutorialWait_;
+    FirstLevelUpLine firstLevelUpLine_;
     engine::ConnectionGroup connections_;
 };
 

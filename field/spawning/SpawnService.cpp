@@ -5,8 +5,7 @@
 #include <limits>
 
 #include "data/remote/IRemoteValues.h"
-#include "data/remote/RemoteConfigConst.h"
-#include "data/remote/RemoteRead.h"
+#include "economy/boosters/BoostChangedSignal.h"
 #include "economy/boosters/BoosterService.h"
 #include "economy/energy/EnergyService.h"
 #include "economy/energy/PlayerEnergy.h"
@@ -15,23 +14,17 @@
 #include "engine/random/Random.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/time/Clock.h"
-#include "engine/log/Log.h"
-#include "engine/text/Format.h"
-#include "field/core/FieldSettings.h"
 #include "field/income/IGodSkills.h"
+#include "field/rooms/GridRoomController.h"
 #include "field/services/ITutorialHooks.h"
+#include "field/signals/RoomSignals.h"
 #include "field/spawning/IBlueBoxDollOffer.h"
 #include "field/spawning/SpawnButton.h"
-#include "field/rooms/GridRoomController.h"
 #include "field/world/RootController.h"
-#include "field/world/WorldController.h"
 #include "foundation/signals/PauseSignals.h"
-#include "economy/boosters/BoostChangedSignal.h"
-#include "field/signals/RoomSignals.h"
 #include "foundation/time/Timestamp.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/MergeSettings.h"
-#include "foundation/math/Rounding.h"
 
 namespace game {
 
@@ -58,24 +51,25 @@ void SpawnService::Construct(RootController* rootController, const MergeSettings
                              PlayerEnergyMechanicSwitcher* playerEnergyMechanicSwitcher, SpawnButton* spawnButton,
                              IBlueBoxDollOffer* blueBoxDollOffer, engine::IRandom& random,
                              const engine::IClock& clock, const IRemoteValues* remoteValues) {
-    if (rootController != nullptr) root_ = rootController->GetHandle<RootController>();
-    settings_ = mergeSettings;
     bus_ = &signalBus;
     if (playerEnergy != nullptr) energy_ = playerEnergy->GetHandle<PlayerEnergy>();
     if (energyService != nullptr) energyService_ = energyService->GetHandle<EnergyService>();
-    if (boosterService != nullptr) boosters_ = boosterService->GetHandle<BoosterService>();
     save_ = saveDataService;
     gods_ = metaGameService;
-    tutorials_ = tutorialLaunchService;
     if (playerEnergyMechanicSwitcher != nullptr) {
         switcher_ = playerEnergyMechanicSwitcher->GetHandle<PlayerEnergyMechanicSwitcher>();
     }
     if (spawnButton != nullptr) button_ = spawnButton->GetHandle<SpawnButton>();
     blueBoxOffer_ = blueBoxDollOffer;
-    random_ = &random;
-    clock_ = &clock;
-    remote_ = remoteValues;
-    _autoTapTimer.emplace(clock);
+
+    boosts_.Bind(boosterService, metaGameService);
+    pace_.Bind(mergeSettings, remoteValues, boosts_);
+    countdowns_.Bind(clock, [this](SpawnTimer& timer) { OnTimerFinished(timer); });
+    placement_.Bind(rootController, mergeSettings, random, boosts_);
+    autoTapper_.Bind(clock, boosts_, [this] {
+        if (SpawnButton* button = button_.Get()) button->Tap(true);
+    });
+    catchUp_.Bind(tutorialLaunchService, saveDataService, &clock);
 
     connections_.DisconnectAll();
     if (save_ != nullptr) {
@@ -86,14 +80,9 @@ void SpawnService::Construct(RootController* rootController, const MergeSettings
         std::function<void(const BoostChangedSignal&)>([this](const BoostChangedSignal& s) { OnBoostChanged(s); }));
     connections_ += bus_->Subscribe<GameUnpausedSignal>(std::function<void(const GameUnpausedSignal&)>(
         [this](const GameUnpausedSignal& s) { SpawnOfflineUnits(TotalSeconds(s.PauseTime())); }));
-    if (gods_ != nullptr) connections_ += gods_->SubscribeSkillLevelChanged([this] { RefreshBetterGiftChance(); });
-}
-
-const IRemoteValues& SpawnService::Remote() const { return RemoteValuesOrBuiltIn(remote_); }
-
-WorldController* SpawnService::World() const {
-    const RootController* root = root_.Get();
-    return root != nullptr ? root->GetWorldController() : nullptr;
+    if (gods_ != nullptr) {
+        connections_ += gods_->SubscribeSkillLevelChanged([this] { boosts_.RefreshBetterGiftChance(); });
+    }
 }
 
 // --- Enabling ---------------------------------------------------------------
@@ -120,79 +109,29 @@ void SpawnService::OnDisable() { enabledConnections_.DisconnectAll(); }
 
 // --- Points and time --------------------------------------------------------
 
-int SpawnService::SpawnPoints() const {
-    int points = 0;
-    if (_isSpawnBoosted) {
-        points = FieldSettings::Or(settings_).spawnSettings.value_or(SpawnSettings{}).boostedSpawnTime;
-    } else {
-        const long long remote = Remote().GetLongValue(RemoteConfigConst::Key::SpawnPoints);
-        if (remote <= 0 || remote > std::numeric_limits<int>::max()) {
-            if (remote != reportedSpawnPoints_) {
-                reportedSpawnPoints_ = remote;
-                engine::log::Error(engine::text::Format(
-                    "[SpawnService] The remote \"spawn_points\" {0} is unusable; {1} is used", remote,
-                    kDefaultSpawnPoints));
-            }
-            points = kDefaultSpawnPoints;
-        } else {
-            points = static_cast<int>(remote);
-        }
-    }
-    return _isSpawnPointsHalf ? points / 2 : points;
-}
+void SpawnService::Initialize() { boosts_.RefreshBoxLevel(); }
 
-long long SpawnService::SpawnTime() const {
-    const long long remote = Remote().GetLongValue(RemoteConfigConst::Key::SpawnTime);
-    if (remote > 0) return remote;
-    if (remote != reportedSpawnTime_) {
-        reportedSpawnTime_ = remote;
-        engine::log::Error(engine::text::Format("[SpawnService] The remote \"spawn_time\" {0} is unusable; {1} is used",
-                                                remote, kDefaultSpawnTime));
-    }
-    return kDefaultSpawnTime;
-}
+int SpawnService::SpawnPoints() const { return pace_.SpawnPoints(); }
 
-int SpawnService::TapForce() const {
-    const long long force = Remote().GetLongValue(RemoteConfigConst::Key::SpawnTapForce);
-    return static_cast<int>(std::clamp<long long>(force, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
-}
+long long SpawnService::SpawnTime() const { return pace_.SpawnTime(); }
 
-float SpawnService::SpeedOfCompletion() const {
-    return static_cast<float>(SpawnPoints()) / static_cast<float>(SpawnTime());
-}
+int SpawnService::TapForce() const { return pace_.TapForce(); }
 
-float SpawnService::TargetPoints() const {
-    return static_cast<float>(std::max<long long>(1, static_cast<long long>(SpawnPoints()) - _spawnBoostedPoints));
+float SpawnService::SpeedOfCompletion() const { return pace_.SpeedOfCompletion(); }
+
+float SpawnService::TargetPoints() const { return pace_.TargetPoints(); }
+
+int SpawnService::GetSpawnLevel(const SpawnTimer* timer, bool withLevelUpBooster) const {
+    return placement_.GetSpawnLevel(timer != nullptr ? timer : TimerFor(0), withLevelUpBooster);
 }
 
 // --- Countdowns -------------------------------------------------------------
 
-void SpawnService::AddSpawn(int startLevel, int count) {
-    auto timer = std::make_unique<SpawnTimer>(*clock_);
-    timer->startLevel = startLevel;
-    timer->count = count;
-    SpawnTimer* raw = timer.get();
-    timer->finished = timer->timer.TimerFinished.Subscribe([this, raw] { OnTimerFinished(*raw); });
-    timer->timer.Init(kFirstCountdownPoints);
-    _timers.push_back(std::move(timer));
-}
-
-SpawnTimer* SpawnService::TimerFor(int level) const {
-    for (const auto& timer : _timers) {
-        if (timer->AnswersFor(level)) return timer.get();
-    }
-    return nullptr;
-}
+void SpawnService::AddSpawn(int startLevel, int count) { countdowns_.Add(startLevel, count); }
 
 bool SpawnService::IsEnergyEmpty() const {
     const PlayerEnergy* energy = energy_.Get();
     return energy != nullptr && energy->Energy() <= 0;
-}
-
-bool SpawnService::IsAlreadyMax(int startLevel) const {
-    const WorldController* world = World();
-    return world == nullptr || world->IsAlreadyMax(startLevel);
 }
 
 void SpawnService::Update(const engine::FrameTime& time) {
@@ -200,32 +139,29 @@ void SpawnService::Update(const engine::FrameTime& time) {
     const PlayerEnergyMechanicSwitcher* switcher = switcher_.Get();
     const bool mechanicOn = switcher != nullptr && switcher->IsMechanicEnabled();
     if (mechanicOn && IsEnergyEmpty()) return;
-    UpdateTimers(time.deltaTime * static_cast<double>(_spawnSpeedMultiplier));
-    if (_autoTapSeconds > 0.0f && _autoTapTimer->IsInitialized()) _autoTapTimer->Update(time.deltaTime);
+    UpdateTimers(time.deltaTime * static_cast<double>(boosts_.SpawnSpeedMultiplier()));
+    autoTapper_.Advance(time.deltaTime);
 }
 
 void SpawnService::UpdateTimers(double seconds) {
-    const double step =
-        _isSpawnBoosted ? seconds : seconds * static_cast<double>(SpawnPoints()) / static_cast<double>(SpawnTime());
+    const double step = pace_.PointsFor(seconds);
     const float target = TargetPoints();
-    // A spawn may add nothing to the list, but indices stay valid whatever happens.
-    for (std::size_t i = 0; i < _timers.size(); ++i) {
-        SpawnTimer& timer = *_timers[i];
-        timer.timer.Update(step);
-        if (timer.startLevel != _CurrentStartLevel) continue;
-        if (SpawnButton* button = button_.Get()) {
-            button->SetMaxPoints(target);
-            button->SetFillAmount(timer.timer.TimerFillAmount());
-        }
+    countdowns_.Advance(step, [this, target](SpawnTimer& timer) { ShowCurrent(timer, target); });
+}
+
+void SpawnService::ShowCurrent(const SpawnTimer& timer, float target) {
+    if (SpawnButton* button = button_.Get()) {
+        button->SetMaxPoints(target);
+        button->SetFillAmount(timer.timer.TimerFillAmount());
     }
 }
 
 void SpawnService::OnTimerFinished(SpawnTimer& timer) {
-    if (!IsAlreadyMax(timer.startLevel)) {
+    if (!placement_.IsAlreadyMax(timer.startLevel)) {
         FinishTimer(timer);
         return;
     }
-    if (timer.startLevel == _CurrentStartLevel) {
+    if (countdowns_.IsCurrent(timer)) {
         if (SpawnButton* button = button_.Get()) button->SetIsRoomFull(true);
     }
     timer.needSpawn = true;
@@ -237,70 +173,18 @@ int SpawnService::EnergyCost() const {
 }
 
 bool SpawnService::FinishTimer(SpawnTimer& timer) {
-    WorldController* world = World();
-    int level = GetSpawnLevel(&timer, false);
-    EBoxType kind = EBoxType::Common;
-    if (world != nullptr) {
-        const BoxDropChance chance = FieldSettings::Boxes(FieldSettings::Or(settings_));
-        const int unlocked = world->GetMaxUnitUnlockedLevel();
-        const bool isGift =
-            unlocked - level >= chance.specialBoxMinAdditionalLevel &&
-            random_->Range(0.0f, chance.maxChance) <= std::clamp(chance.specialBox + _giftBoxChanceBoost, 0.0f, 1.0f);
-        if (isGift) {
-            kind = EBoxType::Gift;
-            if (_betterGiftChance > 0.0f && random_->Value() <= _betterGiftChance) ++level;
-        }
-    }
-    int spawnLevel = _isSpawnUnitOnOneLevelUp ? level + 1 : level;
-    const GridRoomController* room = world != nullptr ? world->FindRoomForLevel(spawnLevel) : nullptr;
-    // Boosters and gifts raise a countdown's level with no regard for the
-    // rooms: a level past every room's chain comes down to the highest level
-    // some room takes, never below the countdown's own.
-    if (room == nullptr && world != nullptr && spawnLevel > timer.startLevel) {
-        for (int lower = spawnLevel - 1; room == nullptr && lower >= timer.startLevel; --lower) {
-            room = world->FindRoomForLevel(lower);
-            if (room != nullptr) spawnLevel = lower;
-        }
-    }
-    const bool placed = room != nullptr && room->CanAddUnit();
-    if (placed) {
-        world->SpawnUnit(spawnLevel, kind);
-        ++placedSpawns_;
-    } else {
-        ++lostSpawns_;
-        engine::log::Error(engine::text::Format(
-            "[SpawnService] No room takes the doll of level {0} of the countdown of room {1}; the spawn is lost and "
-            "its energy spent",
-            spawnLevel, timer.startLevel));
-    }
+    const bool placed = placement_.Place(timer);
     if (PlayerEnergy* energy = energy_.Get()) energy->SpendEnergy(EnergyCost());
     timer.timer.Reset(TargetPoints());
     return placed;
 }
 
-int SpawnService::GetSpawnLevel(const SpawnTimer* timer, bool withLevelUpBooster) const {
-    if (timer == nullptr) timer = TimerFor(0);
-    if (timer == nullptr) return 0;
-    int level = timer->startLevel;
-    if (_boxBoostedLevel > 0) {
-        const WorldController* world = World();
-        const int unlocked = world != nullptr ? world->GetMaxUnitUnlockedLevel() : level;
-        // The boost comes from booster values of any size: summed wide. The
-        // unlocked level is the current room's: a countdown of a higher room
-        // is never boosted below its own level.
-        level = static_cast<int>(std::max<long long>(
-            timer->startLevel,
-            std::min<long long>(static_cast<long long>(timer->startLevel) + _boxBoostedLevel, unlocked)));
-    }
-    return withLevelUpBooster && _isSpawnUnitOnOneLevelUp ? level + 1 : level;
-}
-
 void SpawnService::OnSpawnMaxReleased(int level) {
     SpawnTimer* timer = TimerFor(level);
     if (timer == nullptr || !timer->needSpawn) return;
-    if (IsAlreadyMax(timer->startLevel)) return;
+    if (placement_.IsAlreadyMax(timer->startLevel)) return;
     timer->needSpawn = false;
-    if (timer->startLevel == _CurrentStartLevel) {
+    if (countdowns_.IsCurrent(*timer)) {
         if (SpawnButton* button = button_.Get()) button->SetIsRoomFull(false);
     }
     FinishTimer(*timer);
@@ -309,47 +193,70 @@ void SpawnService::OnSpawnMaxReleased(int level) {
 void SpawnService::OnRoomChanged(int startLevel) {
     SpawnTimer* timer = TimerFor(startLevel);
     if (timer == nullptr) return;
-    _CurrentStartLevel = timer->startLevel;
+    countdowns_.SetCurrent(*timer);
     if (SpawnButton* button = button_.Get()) {
         button->SetFillAmount(timer->timer.TimerFillAmount());
-        button->SetIsRoomFull(IsAlreadyMax(timer->startLevel));
+        button->SetIsRoomFull(placement_.IsAlreadyMax(timer->startLevel));
     }
 }
 
 void SpawnService::OnButtonTapped(float maxPoints) {
     if (_isTimerAdStoped) return;
-    SpawnTimer* timer = TimerFor(_CurrentStartLevel);
+    SpawnTimer* timer = countdowns_.Current();
     if (timer == nullptr) return;
     const float covered = timer->timer.TimerFillAmount() * maxPoints;
     const int force = TapForce();
     const float reached = force != 0 ? std::trunc(static_cast<float>(force) + covered) : covered;
-    const float target = reached + static_cast<float>(_spawnTapBooster);
+    const float target = reached + static_cast<float>(boosts_.SpawnTapBooster());
     const float difference = target - covered;
     if (IsApproximatelyZero(difference)) return;
     timer->timer.Update(static_cast<double>(difference));
 }
 
-// --- The blue doll box -----------------------------------------------------
+// --- Boosters ---------------------------------------------------------------
+
+void SpawnService::OnBoostChanged(const BoostChangedSignal& signal) {
+    switch (boosts_.Apply(signal)) {
+        case SpawnBoosts::Effect::FinishAll: countdowns_.FinishAll(); break;
+        case SpawnBoosts::Effect::CutTimers: countdowns_.Cut(TargetPoints()); break;
+        case SpawnBoosts::Effect::RestartAutoTap: autoTapper_.Restart(); break;
+        case SpawnBoosts::Effect::FinishCurrent:
+            if (SpawnTimer* timer = countdowns_.Current()) OnTimerFinished(*timer);
+            break;
+        case SpawnBoosts::Effect::None: break;
+    }
+}
 
 void SpawnService::OnBlueBoxOfferOpened() {
-    WorldController* world = World();
-    if (world == nullptr) return;
-    const int unlocked = world->GetMaxUnitUnlockedLevel();
-    const int bonus = static_cast<int>(std::clamp<long long>(
-        Remote().GetLongValue(RemoteConfigConst::Key::BlueOfferBoxBonusLevel), std::numeric_limits<int>::min(),
-        std::numeric_limits<int>::max()));
-    for (std::size_t i = 0; i < _timers.size(); ++i) {
-        const int level = static_cast<int>(std::min<long long>(
-            static_cast<long long>(bonus) + _timers[i]->startLevel + _boxBoostedLevel, unlocked));
-        world->SpawnUnit(level, EBoxType::BlueOffer);
-    }
+    if (placement_.World() == nullptr) return;
+    placement_.PlaceBlueOfferBoxes(countdowns_.Timers(), pace_.BlueOfferBoxBonusLevel());
+}
+
+// --- The time away ----------------------------------------------------------
+
+void SpawnService::SpawnOfflineUnits(double seconds) {
+    if (_isTimerAdStoped || _isTimerStoped || IsEnergyEmpty()) return;
+    if (catchUp_.IsHeldByTutorial()) return;
+    if (!(seconds > 0.0)) return;
+    const double rest =
+        catchUp_.Run(seconds, TargetPoints(), countdowns_, placement_, [this] { return IsEnergyEmpty(); });
+    UpdateTimers(rest);
+}
+
+void SpawnService::OnLoadComplete() {
+    if (catchUp_.CanMeasureAbsence()) SpawnOfflineUnits(catchUp_.AbsenceSinceLastSave());
+    autoTapper_.Start();
+    boosts_.RefreshAutoTapSeconds();
+    autoTapper_.Restart();
+    Initialize();
+    boosts_.RefreshBetterGiftChance();
 }
 
 void SpawnService::OnDestroy() {
     connections_.DisconnectAll();
     enabledConnections_.DisconnectAll();
-    autoTapFinished_.Disconnect();
-    for (const auto& timer : _timers) timer->finished.Disconnect();
+    autoTapper_.Stop();
+    countdowns_.DisconnectAll();
 }
 
 }  // namespace game

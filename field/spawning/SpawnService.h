@@ -6,11 +6,15 @@
 #include "data/tables/enums/EBoosterType.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "engine/signal/Connection.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "field/services/ISpawnTimers.h"
+#include "field/spawning/SpawnAutoTapper.h"
+#include "field/spawning/SpawnBoosts.h"
+#include "field/spawning/SpawnCatchUp.h"
+#include "field/spawning/SpawnCountdowns.h"
+#include "field/spawning/SpawnPace.h"
+#include "field/spawning/SpawnPlacement.h"
 #include "field/spawning/SpawnTimer.h"
-#include "foundation/time/Timer.h"
 
 namespace engine {
 class IClock;
@@ -44,13 +48,18 @@ struct MergeSettings;
 // chance; energy pays every spawn and, with the energy mechanic on, stops
 // the countdowns at zero. The time the game was away is caught up at load
 // and after every pause, bounded by energy and by the space left.
+//
+// The service is the entry that wires its parts: the countdowns
+// (SpawnCountdowns), their pace (SpawnPace), the boosts (SpawnBoosts), the
+// automatic taps (SpawnAutoTapper), where a spawn goes (SpawnPlacement) and
+// the catch-up of an absence (SpawnCatchUp).
 class SpawnService : public engine::Object, public ISpawnTimers {
 public:
     // The first countdown of a room, in points, whatever the target.
-    static constexpr float kFirstCountdownPoints = 10.0f;
+    static constexpr float kFirstCountdownPoints = SpawnCountdowns::kFirstCountdownPoints;
     // The remote values' built-in defaults, used when a remote value is unusable.
-    static constexpr int kDefaultSpawnPoints = 10;
-    static constexpr long long kDefaultSpawnTime = 10;
+    static constexpr int kDefaultSpawnPoints = SpawnPace::kDefaultSpawnPoints;
+    static constexpr long long kDefaultSpawnTime = SpawnPace::kDefaultSpawnTime;
 
     explicit SpawnService(std::string name = "SpawnService");
     ~SpawnService() override;
@@ -88,7 +97,7 @@ public:
     // the puppet booster when asked.
     int GetSpawnLevel(const SpawnTimer* timer, bool withLevelUpBooster) const;
     // The extra levels of the box boosters.
-    int BoxBoostLevel() const { return _boxBoostedLevel; }
+    int BoxBoostLevel() const { return boosts_.BoxBoostedLevel(); }
 
     // Stops the countdowns while a doll-shop ad plays.
     void SetAdTimerStopped(bool stopped) { _isTimerAdStoped = stopped; }
@@ -108,23 +117,23 @@ public:
     void OnButtonTapped(float maxPoints);
 
     // The countdowns, in the order their rooms were made.
-    const std::vector<std::unique_ptr<SpawnTimer>>& Timers() const { return _timers; }
+    const std::vector<std::unique_ptr<SpawnTimer>>& Timers() const { return countdowns_.Timers(); }
     // The timer that answers for a level, or null.
-    SpawnTimer* TimerFor(int level) const;
+    SpawnTimer* TimerFor(int level) const { return countdowns_.TimerFor(level); }
     // The start level of the room on screen.
-    int CurrentStartLevel() const { return _CurrentStartLevel; }
+    int CurrentStartLevel() const { return countdowns_.CurrentStartLevel(); }
     // The spawns that found no room to take them, and those a room took.
-    int LostSpawns() const { return lostSpawns_; }
-    int PlacedSpawns() const { return placedSpawns_; }
+    int LostSpawns() const { return placement_.LostSpawns(); }
+    int PlacedSpawns() const { return placement_.PlacedSpawns(); }
     // The booster state: the period of automatic taps (0: none), the speed
     // of the countdowns, the extra points of a tap, the points cut from a
     // countdown, the chance of a better gift and the extra gift chance.
-    float AutoTapSeconds() const { return _autoTapSeconds; }
-    float SpawnSpeedMultiplier() const { return _spawnSpeedMultiplier; }
-    int SpawnTapBooster() const { return _spawnTapBooster; }
-    int SpawnBoostedPoints() const { return _spawnBoostedPoints; }
-    float BetterGiftChance() const { return _betterGiftChance; }
-    float GiftBoxChanceBoost() const { return _giftBoxChanceBoost; }
+    float AutoTapSeconds() const { return boosts_.AutoTapSeconds(); }
+    float SpawnSpeedMultiplier() const { return boosts_.SpawnSpeedMultiplier(); }
+    int SpawnTapBooster() const { return boosts_.SpawnTapBooster(); }
+    int SpawnBoostedPoints() const { return boosts_.SpawnBoostedPoints(); }
+    float BetterGiftChance() const { return boosts_.BetterGiftChance(); }
+    float GiftBoxChanceBoost() const { return boosts_.GiftBoxChanceBoost(); }
 
 protected:
     void OnEnable() override;
@@ -133,64 +142,37 @@ protected:
     void OnDestroy() override;
 
 private:
-    WorldController* World() const;
     bool IsEnergyEmpty() const;
-    bool IsAlreadyMax(int startLevel) const;
     void OnTimerFinished(SpawnTimer& timer);
-    // Spawns the timer's doll and restarts it; false when no room took the doll.
+    // Spawns the timer's doll, spends its energy and restarts it; false when no room took the doll.
     bool FinishTimer(SpawnTimer& timer);
+    void ShowCurrent(const SpawnTimer& timer, float target);
     void OnSpawnMaxReleased(int level);
     void OnRoomChanged(int startLevel);
-    void OnAutoTapTimerFinished();
     void OnBoostChanged(const BoostChangedSignal& signal);
     void OnBlueBoxOfferOpened();
     void OnLoadComplete();
-    void RefreshBetterGiftChance();
-    void CutTimers();
-    float Sum(EBoosterType type) const;
-    float Product(EBoosterType type) const;
     int EnergyCost() const;
-    const IRemoteValues& Remote() const;
 
-    engine::Handle<RootController> root_;
-    const MergeSettings* settings_ = nullptr;
     engine::SignalBus* bus_ = nullptr;
     engine::Handle<PlayerEnergy> energy_;
     engine::Handle<EnergyService> energyService_;
-    engine::Handle<BoosterService> boosters_;
     SaveDataService* save_ = nullptr;
     IGodSkills* gods_ = nullptr;
-    ITutorialHooks* tutorials_ = nullptr;
     engine::Handle<PlayerEnergyMechanicSwitcher> switcher_;
     engine::Handle<SpawnButton> button_;
     IBlueBoxDollOffer* blueBoxOffer_ = nullptr;
-    engine::IRandom* random_ = nullptr;
-    const engine::IClock* clock_ = nullptr;
-    const IRemoteValues* remote_ = nullptr;
 
-    std::vector<std::unique_ptr<SpawnTimer>> _timers;
-    std::optional<Timer> _autoTapTimer;
-    int _CurrentStartLevel = 0;
-    bool _isSpawnBoosted = false;
-    int _boxBoostedLevel = 0;
-    int _spawnBoostedPoints = 0;
-    float _spawnSpeedMultiplier = 1.0f;
-    int _spawnTapBooster = 0;
-    float _autoTapSeconds = 0.0f;
-    float _giftBoxChanceBoost = 0.0f;
-    float _betterGiftChance = 0.0f;
-    bool _isSpawnPointsHalf = false;
-    bool _isSpawnUnitOnOneLevelUp = false;
+    SpawnBoosts boosts_;
+    SpawnPace pace_;
+    SpawnCountdowns countdowns_;
+    SpawnPlacement placement_;
+    SpawnAutoTapper autoTapper_;
+    SpawnCatchUp catchUp_;
     bool _isTimerAdStoped = false;
     bool _isTimerStoped = false;
-    int lostSpawns_ = 0;
-    // The last unusable remote values reported, so each is logged once.
-    mutable long long reportedSpawnPoints_ = 1;
-    mutable long long reportedSpawnTime_ = 1;
-    int placedSpawns_ = 0;
     engine::ConnectionGroup connections_;
     engine::ConnectionGroup enabledConnections_;
-    engine::Connection autoTapFinished_;
 };
 
 }  // namespace game

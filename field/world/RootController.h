@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,8 +7,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/signal/ConnectionGroup.h"
-#include "field/signals/UnitOpenedSignal.h"
 #include "field/world/RootData.h"
+#include "field/world/RootOfflineIncome.h"
+#include "field/world/RootWorldNode.h"
+#include "field/world/UnitUnlockQueue.h"
 #include "foundation/time/Timestamp.h"
 #include "shell/save/ISavedSection.h"
 
@@ -41,6 +42,10 @@ struct WorldNodeVo;
 // (or a fresh world for a new game), announces each newly opened doll kind
 // with the unlock panel, spawns the dolls bought in the doll shop, and
 // offers the offline income once loading is complete.
+//
+// The root builds the world and starts the field's hooks; its parts are the
+// choice and repair of the world played (RootWorldNode), the queue of the
+// unlock panel (UnitUnlockQueue) and the offline income (RootOfflineIncome).
 class RootController : public engine::Object, public ISavedSection<RootData> {
 public:
     explicit RootController(std::string name = "Root");
@@ -78,43 +83,28 @@ public:
     TimeSpan Absence() const;
 
     // New-doll signals waiting for their panel.
-    std::size_t PendingUnlockPanels() const { return _signalQueue.size(); }
+    std::size_t PendingUnlockPanels() const { return unlockQueue_.Pending(); }
 
 protected:
     void OnDestroy() override;
 
 private:
-    // Replaces a saved world node that does not match the game's data: by its
-    // row when the id is known, else by the world a new game starts in.
-    void RepairWorldNode(WorldNodeVo& saved, const WorldNodeVo* newGameNode) const;
-    void OnUnitOpened(const UnitOpenedSignal& signal);
-    void ShowWindow();
     void OnBought(int level);
 
     engine::SignalBus* bus_ = nullptr;
-    const engine::IClock* clock_ = nullptr;
-    const WorldNodeDatabase* worldNodes_ = nullptr;
-    const WorldChainDatabase* worldChain_ = nullptr;
-    ProgressManager* progress_ = nullptr;
     IStartupHooks* startup_ = nullptr;
     ITutorialHooks* tutorials_ = nullptr;
-    IOfflineIncomeWindow* offlineIncome_ = nullptr;
-    IIncomeReader* income_ = nullptr;
-    IUnitUnlockPanel* unlockPanel_ = nullptr;
     IDollShop* dollShop_ = nullptr;
-    const MergeSettings* mergeSettings_ = nullptr;
     SaveDataService* save_ = nullptr;
     engine::Handle<GiftService> gifts_;
-    const IRemoteValues* remote_ = nullptr;
 
     std::shared_ptr<RootData> data_ = std::make_shared<RootData>();
     engine::Handle<WorldController> world_;
-    engine::Handle<RootController> self_;
-    Timestamp _timestamp;
-    std::deque<UnitOpenedSignal> _signalQueue;
+    RootWorldNode worldNode_;
+    UnitUnlockQueue unlockQueue_;
+    RootOfflineIncome offlineIncome_;
     engine::ConnectionGroup connections_;
     engine::ConnectionGroup worldConnections_;
-    engine::Connection offlineClosed_;
 };
 
 }  // namespace game

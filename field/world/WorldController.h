@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,11 @@
 #include "field/core/FieldRect.h"
 #include "field/units/EBoxType.h"
 #include "field/world/WorldData.h"
-#include "foundation/signals/SignalBase.h"
+#include "field/world/WorldLevels.h"
+#include "field/world/WorldRoomRecords.h"
+#include "field/world/WorldRooms.h"
+#include "field/world/WorldUnitDiscovery.h"
+#include "field/world/WorldViewRect.h"
 
 namespace engine {
 class IRandom;
@@ -44,14 +46,20 @@ struct UnitCreatedData;
 // knows the current room (the one on screen), moves between rooms on a
 // horizontal swipe, routes every spawn to the room whose levels hold it, and
 // records the first doll of each level. Its saved form is WorldData.
+//
+// The controller builds the rooms' objects and wires its parts: the rooms
+// and the current one (WorldRooms), the world by its levels (WorldLevels),
+// the rooms' saved records and their repair (WorldRoomRecords), the first
+// doll of each kind (WorldUnitDiscovery), the room swipe (WorldSwipe) and
+// the rooms' rectangle (WorldViewRect).
 class WorldController : public engine::Object {
 public:
     // View margins, in percent of the camera's view. Top and bottom keep
     // the field clear of the counters' strip and of the bottom bar.
-    static constexpr float topPadding = 16.0f;
-    static constexpr float bottomPadding = 17.0f;
-    static constexpr float leftPadding = 5.0f;
-    static constexpr float rightPadding = 5.0f;
+    static constexpr float topPadding = WorldViewMargins::top;
+    static constexpr float bottomPadding = WorldViewMargins::bottom;
+    static constexpr float leftPadding = WorldViewMargins::left;
+    static constexpr float rightPadding = WorldViewMargins::right;
 
     explicit WorldController(std::string name = "World");
     ~WorldController() override;
@@ -87,17 +95,21 @@ public:
     void SpawnUnit(int level, EBoxType boxType);
     // SpawnUnit(spawnLevel, Common).
     void SpawnUnit();
-    GridRoomController* FindRoomForLevel(int level) const;
-    bool IsAlreadyMax(int level) const;
-    bool IsAlreadyMax() const;
-    int GetMaxUnitUnlockedLevel() const;
-    int GetMaxAvailableUnitLevel() const;
-    int GetLevelForNewUnit(int level, EBoxType boxType);
-    EBoxType GetBoxType(EBoxType boxType);
-    std::string GetUnitIdByLevel(int level) const;
-    bool IsUnitExist(int level) const;
-    std::vector<UnitController*> GetTopUnits(int minLevel, int maxCount) const;
-    int GetLevelOfUnitByMergedData(const MergedData& merged) const;
+    GridRoomController* FindRoomForLevel(int level) const { return rooms_.FindRoomForLevel(level); }
+    bool IsAlreadyMax(int level) const { return levels_.IsAlreadyMax(level); }
+    bool IsAlreadyMax() const { return levels_.IsAlreadyMax(data_->spawnLevel); }
+    int GetMaxUnitUnlockedLevel() const { return levels_.GetMaxUnitUnlockedLevel(); }
+    int GetMaxAvailableUnitLevel() const { return levels_.GetMaxAvailableUnitLevel(); }
+    int GetLevelForNewUnit(int level, EBoxType boxType) { return levels_.GetLevelForNewUnit(level, boxType); }
+    EBoxType GetBoxType(EBoxType boxType) { return levels_.GetBoxType(boxType, CanSpawnSpecial); }
+    std::string GetUnitIdByLevel(int level) const { return levels_.GetUnitIdByLevel(level); }
+    bool IsUnitExist(int level) const { return levels_.IsUnitExist(level); }
+    std::vector<UnitController*> GetTopUnits(int minLevel, int maxCount) const {
+        return levels_.GetTopUnits(minLevel, maxCount);
+    }
+    int GetLevelOfUnitByMergedData(const MergedData& merged) const {
+        return levels_.GetLevelOfUnitByMergedData(merged);
+    }
 
     // Makes the room current. Refused (false) while a doll is dragged.
     bool SetCurrentRoom(GridRoomController& room);
@@ -114,42 +126,25 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct RoomEntry {
-        engine::Handle<GridRoomController> room;
-        std::shared_ptr<RoomData> data;
-    };
-
-    void ComputeViewRect();
-    void InitRoomData();
-    // Brings saved rooms in line with the world's data (see RepairWorldRooms).
-    void RepairRooms();
-    std::shared_ptr<RoomData> CreateRoomData(int startLevel, const std::string& chainId, bool haveSpawn) const;
-    void OpenFirstUnitOf(const std::string& chainId);
     GridRoomController* InstantiateRoom(const std::shared_ptr<RoomData>& data);
     void CreateRoom(int startLevel, const std::string& chainId);
     void MakeCurrent(GridRoomController& room, bool announce);
     engine::Routine IdleIncomeRoutine();
-    void OnUnitCreated(const UnitCreatedData& created);
     void OnMergeChainEnded(const ChainEndedData& ended);
-    bool AnyUnitDragged() const;
-    int IndexOfCurrent() const;
 
     engine::SignalBus* bus_ = nullptr;
-    const RoomNodeDatabase* roomNodes_ = nullptr;
-    const UnitDatabase* units_ = nullptr;
-    const MergeChainDatabase* mergeChains_ = nullptr;
     ProgressManager* progress_ = nullptr;
     ISpawnTimers* spawnTimers_ = nullptr;
-    engine::IRandom* random_ = nullptr;
     const MergeSettings* mergeSettings_ = nullptr;
     const ResourceDatabase* resources_ = nullptr;
     engine::Handle<OrthographicCamera> camera_;
     GameSounds* sounds_ = nullptr;
 
     std::shared_ptr<WorldData> data_;
-    std::vector<RoomEntry> rooms_;
-    std::set<engine::Handle<GridRoomController>, HandleOwnerLess> roomSet_;
-    engine::Handle<GridRoomController> currentRoom_;
+    WorldRooms rooms_;
+    WorldLevels levels_;
+    WorldRoomRecords records_;
+    WorldUnitDiscovery discovery_;
     engine::Handle<WorldController> self_;
     FieldRect viewRect_;
     engine::ConnectionGroup connections_;

@@ -1,0 +1,25 @@
+#include "field/world/UnitUnlockQueue.h"
+
+#include "field/services/IUnitUnlockPanel.h"
+
+namespace game {
+
+void UnitUnlockQueue::Push(const UnitOpenedSignal& signal) {
+    _signalQueue.push_back(signal);
+    if (panel_ == nullptr) return;
+    const std::weak_ptr<void> owner = owner_;
+    panel_->EnqueueShow([this, owner] {
+        if (!owner.expired()) ShowNext();
+    });
+}
+
+void UnitUnlockQueue::ShowNext() {
+    if (_signalQueue.empty()) return;
+    const UnitOpenedSignal signal = _signalQueue.front();
+    _signalQueue.pop_front();
+    if (signal.OpenedUnit() == nullptr) return;
+    panel_->Init(*signal.OpenedUnit(), signal.Units());
+    panel_->Show();
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "field/core/FieldRect.h"
+
+namespace game {
+
+class OrthographicCamera;
+
+// The part of the camera's view the rooms may use: the view less margins in
+// percent of it (the top and bottom keep the field clear of the counters'
+// strip and of the bottom bar). Without a camera, a 5.625 x 10 view.
+struct WorldViewMargins {
+    static constexpr float top = 16.0f;
+    static constexpr float bottom = 17.0f;
+    static constexpr float left = 5.0f;
+    static constexpr float right = 5.0f;
+};
+
+// The rooms' rectangle in the camera's view.
+FieldRect WorldViewRect(const OrthographicCamera* camera);
+
+}  // namespace game
