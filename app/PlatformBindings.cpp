@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriteQueue.h"
 #include "engine/random/SystemRandom.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/time/Clock.h"
@@ -17,6 +18,9 @@ namespace app {
 
 void BindPlatform(engine::Engine& engine, const CommandLine& options, std::shared_ptr<engine::IClock> clock) {
     if (options.dataDir) engine::io::SetPersistentDataPath(*options.dataDir);
+    // The save files are written by a background writer, so that no frame
+    // waits for the system (every gold gain rewrites the wallet's file).
+    engine::io::FileWriteQueue::Shared().SetBackground(true);
 
     auto& container = engine.ProjectContainer();
     if (!clock) clock = std::make_shared<engine::SystemClock>();

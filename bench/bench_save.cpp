@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriteQueue.h"
 #include "engine/io/Files.h"
 #include "engine/json/Json.h"
 #include "engine/json/Values.h"
@@ -125,8 +126,11 @@ struct Folder {
         if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
         engine::io::SetPersistentDataPath(path);
         engine::log::SetConsoleOutput(false);
+        // The files are written as the shipped game writes them.
+        engine::io::FileWriteQueue::Shared().SetBackground(true);
     }
     ~Folder() {
+        engine::io::FileWriteQueue::Shared().SetBackground(false);
         engine::io::SetPersistentDataPath({});
         std::error_code ignored;
         fs::remove_all(path, ignored);
@@ -301,8 +305,9 @@ void BM_MainSave_Unchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSave_Unchanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The wallet file of one tap's gold, as the service writes it (no flush of
-// its own), beside the bare flushed replace every tap used to pay.
+// The wallet file of one tap's gold, as the service writes it: handed to
+// the background writer, which replaces the file without a flush of its own.
+// Beside it the bare flushed replace every tap used to pay.
 void BM_WalletWrite_OneTapsGold(benchmark::State& state) {
     Folder folder;
     SavingGame saving;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <type_traits>
@@ -252,6 +253,17 @@ std::ostream& operator<<(std::ostream& out, const LargeNumber& number) {
 void to_json(nlohmann::ordered_json& json, const LargeNumber& number) { WriteJson(json, number); }
 void from_json(const nlohmann::ordered_json& json, LargeNumber& number) { ReadJson(json, number); }
 void to_json(nlohmann::json& json, const LargeNumber& number) { WriteJson(json, number); }
+
+void AssignJsonInPlace(nlohmann::ordered_json& json, const LargeNumber& number) {
+    const bool sameForm = json.is_object() && json.size() == 2 && json.begin().key() == "coefficient" &&
+                          std::next(json.begin()).key() == "magnitude";
+    if (!sameForm) {
+        WriteJson(json, number);
+        return;
+    }
+    *json.begin() = number.Coefficient();
+    *std::next(json.begin()) = number.Magnitude();
+}
 void from_json(const nlohmann::json& json, LargeNumber& number) { ReadJson(json, number); }
 
 }  // namespace engine

@@ -136,6 +136,9 @@ std::ostream& operator<<(std::ostream& out, const LargeNumber& number);
 void to_json(nlohmann::ordered_json& json, const LargeNumber& number);
 void from_json(const nlohmann::ordered_json& json, LargeNumber& number);
 void to_json(nlohmann::json& json, const LargeNumber& number);
+// The same saved form written into a value that may hold it already, reusing
+// its room (see engine::json::AssignJson).
+void AssignJsonInPlace(nlohmann::ordered_json& json, const LargeNumber& number);
 void from_json(const nlohmann::json& json, LargeNumber& number);
 
 }  // namespace engine

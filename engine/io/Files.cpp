@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include "engine/io/FileWriteQueue.h"
 #include "engine/log/Log.h"
 
 #include <fcntl.h>
@@ -7,15 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <cstdio>
 #include <string_view>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 namespace engine::io {
 namespace {
@@ -118,15 +118,9 @@ void WarnFolderNotSynced(const fs::path& folder, int error) {
     log::Warning("Could not flush the folder " + Quoted(folder) + " to disk: " + Reason(error));
 }
 
-fs::path TempPathFor(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    fs::path name = target.filename();
-    name += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    return target.parent_path() / name;
-}
-
 // One atomic write in progress; it cleans up after a failure, not after a
-// simulated crash.
+// simulated crash. Nothing is allocated unless it fails: the temporary name
+// is built in a buffer of its own.
 class Replacement {
 public:
     // A failure is logged, or handed to `failure` when one is given.
@@ -140,27 +134,29 @@ public:
     Replacement& operator=(const Replacement&) = delete;
 
     bool Run(std::string_view bytes) {
-        if (target_.filename().empty()) return Fail("naming", "it names a folder, not a file", EISDIR);
+        // A path that ends in a separator (or is empty) has no file name.
+        const std::string& native = target_.native();
+        if (native.empty() || native.back() == '/') return Fail("naming", "it names a folder, not a file", EISDIR);
 
         if (!CreateTemp()) return false;
         if (!Reached(AtomicWriteStep::TempCreated)) return false;
 
-        if (const int error = WriteAll(fd_, bytes)) return Fail("writing", "writing " + Quoted(temp_), error);
+        if (const int error = WriteAll(fd_, bytes)) return Fail("writing", "writing " + QuotedTemp(), error);
         if (!Reached(AtomicWriteStep::DataWritten)) return false;
 
         if (flush_ == DiskFlush::Now) {
             NoteFlush(target_);
-            if (const int error = SyncRetrying(fd_)) return Fail("flushing", "flushing " + Quoted(temp_), error);
+            if (const int error = SyncRetrying(fd_)) return Fail("flushing", "flushing " + QuotedTemp(), error);
             if (!Reached(AtomicWriteStep::Flushed)) return false;
         }
 
         const int closeError = CloseOnce(std::exchange(fd_, -1));
-        if (closeError != 0) return Fail("closing", "closing " + Quoted(temp_), closeError);
+        if (closeError != 0) return Fail("closing", "closing " + QuotedTemp(), closeError);
         if (!Reached(AtomicWriteStep::Closed)) return false;
 
-        if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        if (::rename(temp_, target_.c_str()) != 0) {
             const int error = errno;
-            return Fail("renaming", "renaming " + Quoted(temp_) + " over it", error);
+            return Fail("renaming", "renaming " + QuotedTemp() + " over it", error);
         }
         if (!Reached(AtomicWriteStep::Renamed)) return false;
         if (flush_ == DiskFlush::Later) return true;
@@ -173,17 +169,32 @@ public:
     }
 
 private:
+    // Names the temporary file "<target>.tmp.<process>.<count>" in temp_.
+    bool NameTemp() {
+        static std::atomic<unsigned> counter{0};
+        const int length = std::snprintf(temp_, sizeof temp_, "%s.tmp.%ld.%u", target_.c_str(),
+                                         static_cast<long>(::getpid()), counter++);
+        if (length < 0 || static_cast<std::size_t>(length) >= sizeof temp_) {
+            temp_[0] = '\0';
+            return false;
+        }
+        return true;
+    }
+
     bool CreateTemp() {
         for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-            temp_ = TempPathFor(target_);
-            fd_ = OpenRetrying(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (!NameTemp()) return Fail("creating", "naming its temporary file", ENAMETOOLONG);
+            fd_ = OpenRetrying(temp_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ >= 0) return true;
             if (errno != EEXIST) break;
         }
         const int error = errno;
-        const fs::path tried = std::exchange(temp_, fs::path());
-        return Fail("creating", "creating " + Quoted(tried), error);
+        const std::string tried = QuotedTemp();
+        temp_[0] = '\0';
+        return Fail("creating", "creating " + tried, error);
     }
+
+    std::string QuotedTemp() const { return Quoted(fs::path(temp_)); }
 
     bool Fail(const char* step, const std::string& what, int error) {
         const std::string message = "Could not write " + Quoted(target_) + ": " + what + " failed: " + Reason(error);
@@ -193,23 +204,25 @@ private:
             log::Error(message);
         }
         if (fd_ >= 0) CloseOnce(std::exchange(fd_, -1));
-        if (!temp_.empty() && ::unlink(temp_.c_str()) != 0 && errno != ENOENT) {
+        if (temp_[0] != '\0' && ::unlink(temp_) != 0 && errno != ENOENT) {
             const int unlinkError = errno;
-            log::Error("Could not remove the temporary file " + Quoted(temp_) + ": " + Reason(unlinkError));
+            log::Error("Could not remove the temporary file " + QuotedTemp() + ": " + Reason(unlinkError));
         }
         return false;
     }
 
-    fs::path target_;
+    const fs::path& target_;
     WriteFailure* failure_ = nullptr;
     DiskFlush flush_ = DiskFlush::Now;
-    fs::path temp_;
+    char temp_[PATH_MAX] = {};
     int fd_ = -1;
 };
 
 }  // namespace
 
 std::optional<std::string> ReadAllText(const fs::path& path, std::size_t mostBytes) {
+    // A file read sees the newest text handed to the background writer.
+    FileWriteQueue::Shared().WaitForWrites();
     const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -328,72 +341,77 @@ bool AtomicWrite(const fs::path& target, std::string_view bytes, WriteFailure& f
     return replacement.Run(bytes);
 }
 
-bool FlushToDisk(std::span<const fs::path> files) {
+namespace {
+
+// The folder part of a file's path, as a view of the path itself.
+std::string_view FolderView(const fs::path& file) {
+    const std::string_view native = file.native();
+    const std::size_t slash = native.rfind('/');
+    if (slash == std::string_view::npos) return ".";
+    return slash == 0 ? native.substr(0, 1) : native.substr(0, slash);
+}
+
+// Flushes a folder named by a view; false (logged) when it cannot be.
+bool SyncFolderView(std::string_view folder) {
+    // A path on the stack, so that nothing is allocated.
+    char buffer[PATH_MAX];
+    if (folder.size() >= sizeof buffer) return false;
+    folder.copy(buffer, folder.size());
+    buffer[folder.size()] = '\0';
+    if (FlushHook()) NoteFlush(fs::path(folder));
+    const int fd = OpenRetrying(buffer, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int error = fd < 0 ? errno : SyncRetrying(fd);
+    if (fd >= 0) CloseOnce(fd);
+    if (error == EINVAL || error == ENOTSUP) error = 0;
+    if (error == 0) return true;
+    WarnFolderNotSynced(fs::path(folder), error);
+    return false;
+}
+
+}  // namespace
+
+bool FlushToDisk(std::span<const fs::path* const> files) {
     bool flushed = true;
-    // The folders, as views of the files' own paths: a flush during play
-    // makes no copies (its files almost always share one folder).
-    constexpr std::size_t kFewFolders = 8;
-    std::array<std::string_view, kFewFolders> few{};
-    std::size_t fewCount = 0;
-    std::vector<std::string_view> more;
-    for (const fs::path& file : files) {
-        const int fd = OpenRetrying(file.c_str(), O_RDONLY | O_CLOEXEC);
+    for (const fs::path* file : files) {
+        const int fd = OpenRetrying(file->c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             const int error = errno;
             if (error == ENOENT || error == ENOTDIR) continue;
-            log::Warning("Could not flush " + Quoted(file) + " to disk: " + Reason(error));
+            log::Warning("Could not flush " + Quoted(*file) + " to disk: " + Reason(error));
             flushed = false;
             continue;
         }
-        NoteFlush(file);
+        NoteFlush(*file);
         const int error = SyncRetrying(fd);
         CloseOnce(fd);
         if (error != 0 && error != EINVAL && error != ENOTSUP) {
-            log::Warning("Could not flush " + Quoted(file) + " to disk: " + Reason(error));
+            log::Warning("Could not flush " + Quoted(*file) + " to disk: " + Reason(error));
             flushed = false;
-        }
-        const std::string_view native = file.native();
-        const std::size_t slash = native.rfind('/');
-        const std::string_view folder = slash == std::string_view::npos ? std::string_view(".")
-                                        : slash == 0                    ? native.substr(0, 1)
-                                                                        : native.substr(0, slash);
-        const auto fewEnd = few.begin() + static_cast<std::ptrdiff_t>(fewCount);
-        if (std::find(few.begin(), fewEnd, folder) != fewEnd ||
-            std::find(more.begin(), more.end(), folder) != more.end()) {
-            continue;
-        }
-        if (fewCount < kFewFolders) {
-            few[fewCount++] = folder;
-        } else {
-            more.push_back(folder);
         }
     }
-    auto syncFolder = [&flushed](std::string_view folder) {
-        // A path on the stack when it fits, so that nothing is allocated.
-        char buffer[PATH_MAX];
-        if (folder.size() >= sizeof buffer) {
-            flushed = false;
-            return;
-        }
-        folder.copy(buffer, folder.size());
-        buffer[folder.size()] = '\0';
-        if (FlushHook()) NoteFlush(fs::path(folder));
-        const int fd = OpenRetrying(buffer, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        int error = fd < 0 ? errno : SyncRetrying(fd);
-        if (fd >= 0) CloseOnce(fd);
-        if (error == EINVAL || error == ENOTSUP) error = 0;
-        if (error != 0) {
-            WarnFolderNotSynced(fs::path(folder), error);
-            flushed = false;
-        }
-    };
-    for (std::size_t i = 0; i < fewCount; ++i) syncFolder(few[i]);
-    for (const std::string_view folder : more) syncFolder(folder);
+    // Then each folder once, at the first file that names it (the files of a
+    // flush are few, and almost always share one folder).
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string_view folder = FolderView(*files[i]);
+        bool seen = false;
+        for (std::size_t j = 0; j < i && !seen; ++j) seen = FolderView(*files[j]) == folder;
+        if (!seen && !SyncFolderView(folder)) flushed = false;
+    }
     return flushed;
 }
 
-void SetAtomicWriteHook(std::function<bool(AtomicWriteStep)> hook) { Hook() = std::move(hook); }
+bool WriteHooksSet() { return static_cast<bool>(Hook()) || static_cast<bool>(FlushHook()); }
 
-void SetDiskFlushHook(std::function<void(const fs::path&)> hook) { FlushHook() = std::move(hook); }
+// The background writer never runs while a hook changes: it is idle first,
+// and while a hook is set every write is made by its caller.
+void SetAtomicWriteHook(std::function<bool(AtomicWriteStep)> hook) {
+    FileWriteQueue::Shared().WaitForWrites();
+    Hook() = std::move(hook);
+}
+
+void SetDiskFlushHook(std::function<void(const fs::path&)> hook) {
+    FileWriteQueue::Shared().WaitForWrites();
+    FlushHook() = std::move(hook);
+}
 
 }  // namespace engine::io

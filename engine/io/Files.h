@@ -18,7 +18,8 @@ inline constexpr std::size_t kMostReadBytes = 64 * 1024 * 1024;
 
 // The whole content of a file, byte for byte. Nothing when the file is missing
 // (not logged: a first start has no files), cannot be read, or holds more than
-// `mostBytes` (both logged).
+// `mostBytes` (both logged). It waits for the writes of FileWriteQueue first,
+// so that it reads the newest text handed over.
 std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::size_t mostBytes = kMostReadBytes);
 
 // True when something exists at the path.
@@ -70,8 +71,9 @@ bool AtomicWrite(const std::filesystem::path& target, std::string_view bytes, Wr
 
 // Flushes files written before (with DiskFlush::Later) to disk, each file and
 // then each folder holding them once. A file that is gone is skipped; one that
-// cannot be flushed is logged as a warning and the result is false.
-bool FlushToDisk(std::span<const std::filesystem::path> files);
+// cannot be flushed is logged as a warning and the result is false. Nothing
+// is allocated unless something fails.
+bool FlushToDisk(std::span<const std::filesystem::path* const> files);
 
 // Why a file cannot be read (the system's reason, or "it is a folder"), or
 // nothing when it can. Nothing is logged: a start-up check reports it.
@@ -92,6 +94,9 @@ enum class AtomicWriteStep {
     FolderSynced,  // the folder holding both is flushed to disk
 };
 
+// True while a test hook below is set.
+bool WriteHooksSet();
+
 // For tests: called as an atomic write reaches each step. Returning false stops
 // the write right there as a crash would, leaving the files as they are (a
 // temporary file may remain) and making AtomicWrite return false. An empty
@@ -101,6 +106,10 @@ void SetAtomicWriteHook(std::function<bool(AtomicWriteStep)> hook);
 // For tests: called with the path of every file and every folder about to be
 // flushed to disk (a file written atomically is named by its target, not by
 // its temporary name). An empty function removes the hook.
+//
+// Setting either hook first waits for the background writes of
+// FileWriteQueue; while one is set, the queue writes every text before its
+// Submit returns, so the hooks see each write on the caller's thread.
 void SetDiskFlushHook(std::function<void(const std::filesystem::path&)> hook);
 
 }  // namespace engine::io

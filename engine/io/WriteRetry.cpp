@@ -12,16 +12,21 @@ WriteRetry::WriteRetry(double firstDelaySeconds, double longestDelaySeconds)
 
 bool WriteRetry::Write(const std::filesystem::path& target, std::string_view bytes, double now, DiskFlush flush) {
     WriteFailure failure;
-    if (AtomicWrite(target, bytes, failure, flush)) {
+    const bool written = AtomicWrite(target, bytes, failure, flush);
+    Record(target, written, failure, now);
+    return written;
+}
+
+void WriteRetry::Record(const std::filesystem::path& target, bool written, const WriteFailure& failure, double now) {
+    if (written) {
         RecordSuccess(target);
-        return true;
+        return;
     }
     // A write stopped on purpose (a test's crash) reports no step.
     const std::string kind = failure.step.empty() ? "interrupted" : failure.step + ":" + std::to_string(failure.error);
     const std::string message =
         failure.message.empty() ? "Could not write \"" + target.string() + "\": the write was interrupted" : failure.message;
     RecordFailure(kind, message, now);
-    return false;
 }
 
 void WriteRetry::RecordFailure(const std::string& kind, const std::string& message, double now) {

@@ -32,6 +32,9 @@ public:
     // `flush` tells whether the write is flushed to disk before it returns.
     bool Write(const std::filesystem::path& target, std::string_view bytes, double now,
                DiskFlush flush = DiskFlush::Now);
+    // Records how a write of the target made elsewhere (by FileWriteQueue)
+    // went, as Write does for its own: `failure` tells why it failed.
+    void Record(const std::filesystem::path& target, bool written, const WriteFailure& failure, double now);
 
     // Failed writes in a row.
     int Failures() const { return failures_; }

@@ -16,7 +16,8 @@
 //     struct TimedCell : Cell { float timer = 0; };
 //     POPPET_RECORD_DERIVED(TimedCell, Cell, timer) // writes x, y, timer
 //
-// This defines to_json and from_json for nlohmann::ordered_json. Fields are
+// This defines to_json and from_json for nlohmann::ordered_json (and the
+// field writer behind AssignJson). Fields are
 // written in the declared order under their own names. On reading, a missing
 // field keeps its value (the default of a new record), an unknown field is
 // ignored, and a field of the wrong type keeps its value and logs a warning
@@ -51,6 +52,21 @@ private:
     std::size_t next_ = 0;
 };
 
+// The value of a record's field in its object, which holds the fields before
+// it at their places: the one at `index` when it has the name, else a new
+// one there, with every field after it dropped. No key is built to find it.
+inline Json& FieldSlot(Json& object, std::size_t index, std::string_view name) {
+    Json::object_t& fields = object.get_ref<Json::object_t&>();
+    if (index < fields.size()) {
+        auto& field = *(fields.begin() + static_cast<std::ptrdiff_t>(index));
+        if (field.first == name) return field.second;
+    }
+    while (fields.size() > index) fields.pop_back();
+    // Appended past the last field, so no key can repeat.
+    fields.std::vector<Json::object_t::value_type>::emplace_back(std::string(name), nullptr);
+    return fields.back().second;
+}
+
 template <class T>
 void WriteField(Json& object, const char* name, const T& value) {
     object[name] = ToJson(value);
@@ -81,6 +97,8 @@ void ReadField(FieldCursor& cursor, std::string_view name, T& value) {
 
 #define POPPET_JSON_WRITE_FIELD(field) ::engine::json::detail::WriteField(poppetJson, #field, poppetRecord.field);
 #define POPPET_JSON_READ_FIELD(field) ::engine::json::detail::ReadField(poppetCursor, #field, poppetRecord.field);
+#define POPPET_JSON_ASSIGN_FIELD(field) \
+    ::engine::json::AssignJson(::engine::json::detail::FieldSlot(poppetJson, poppetNext++, #field), poppetRecord.field);
 
 #define POPPET_JSON_RECORD_NAME(Type) \
     [[maybe_unused]] constexpr ::std::string_view PoppetRecordName(const Type*) { return #Type; }
@@ -99,6 +117,11 @@ void ReadField(FieldCursor& cursor, std::string_view name, T& value) {
         if (!::engine::json::detail::ExpectObject(poppetJson)) return;                      \
         [[maybe_unused]] ::engine::json::detail::FieldCursor poppetCursor(poppetJson);      \
         POPPET_JSON_FOR_EACH(POPPET_JSON_READ_FIELD, __VA_ARGS__)                           \
+    }                                                                                       \
+    [[maybe_unused]] inline void PoppetAssignFields(                                        \
+        [[maybe_unused]] ::nlohmann::ordered_json& poppetJson,                              \
+        [[maybe_unused]] const Type& poppetRecord, [[maybe_unused]] ::std::size_t& poppetNext) { \
+        POPPET_JSON_FOR_EACH(POPPET_JSON_ASSIGN_FIELD, __VA_ARGS__)                         \
     }
 
 // Declares the stored fields of a record that extends another record: the
@@ -117,4 +140,10 @@ void ReadField(FieldCursor& cursor, std::string_view name, T& value) {
         ::engine::json::FromJson(poppetJson, static_cast<Base&>(poppetRecord));             \
         [[maybe_unused]] ::engine::json::detail::FieldCursor poppetCursor(poppetJson);      \
         POPPET_JSON_FOR_EACH(POPPET_JSON_READ_FIELD, __VA_ARGS__)                           \
+    }                                                                                       \
+    [[maybe_unused]] inline void PoppetAssignFields(::nlohmann::ordered_json& poppetJson,   \
+                                                    [[maybe_unused]] const Type& poppetRecord, \
+                                                    ::std::size_t& poppetNext) {            \
+        PoppetAssignFields(poppetJson, static_cast<const Base&>(poppetRecord), poppetNext); \
+        POPPET_JSON_FOR_EACH(POPPET_JSON_ASSIGN_FIELD, __VA_ARGS__)                         \
     }

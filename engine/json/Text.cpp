@@ -51,6 +51,7 @@ class TextWriter {
 public:
     explicit TextWriter(bool pretty, std::string buffer = {}) : pretty_(pretty), out_(std::move(buffer)) {
         out_.clear();
+        stack_.clear();
     }
 
     // Writes the value without recursion, so any depth the parser accepted
@@ -232,9 +233,17 @@ private:
         }
     }
 
+    // The containers open on the way down, in one list per thread kept for
+    // every writer: a writer finishes each value before the next one can
+    // start, so they never share it at once, and its room is reused.
+    static std::vector<Frame>& OpenContainers() {
+        thread_local std::vector<Frame> open;
+        return open;
+    }
+
     bool pretty_;
     std::string out_;
-    std::vector<Frame> stack_;
+    std::vector<Frame>& stack_ = OpenContainers();
     std::size_t replacedBytes_ = 0;
     std::size_t base_ = 0;
     bool firstField_ = true;
@@ -269,6 +278,13 @@ std::string ToFileText(const Json& value, bool pretty) {
     writer.Append(kByteOrderMark);
     writer.Write(value);
     return writer.Take();
+}
+
+void ToFileText(const Json& value, std::string& text, bool pretty) {
+    TextWriter writer(pretty, std::move(text));
+    writer.Append(kByteOrderMark);
+    writer.Write(value);
+    text = writer.Take();
 }
 
 ObjectFileText::ObjectFileText(std::string buffer) : writer_(std::make_unique<TextWriter>(true, std::move(buffer))) {

@@ -21,6 +21,8 @@ std::string ToText(const Json& value, bool pretty = true);
 
 // The text of a save file: ToText with the byte-order mark in front.
 std::string ToFileText(const Json& value, bool pretty = true);
+// The same text written into `text`, reusing its room.
+void ToFileText(const Json& value, std::string& text, bool pretty = true);
 
 namespace detail {
 class TextWriter;

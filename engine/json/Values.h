@@ -94,6 +94,54 @@ Json ToJson(const T& value) {
     }
 }
 
+namespace detail {
+// A class that writes its JSON form into an existing value itself, found by
+// argument-dependent look-up: void AssignJsonInPlace(Json&, const T&).
+template <class T>
+concept AssignsInPlace =
+    std::is_class_v<T> && requires(Json& target, const T& value) { AssignJsonInPlace(target, value); };
+}  // namespace detail
+
+// Writes a stored value's JSON form into `target`, reusing what it holds: a
+// record written again and again (a file's) allocates only where its form
+// grew. The result is the same as ToJson(value).
+template <class T>
+void AssignJson(Json& target, const T& value) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        // First, so that no number is taken for a type it converts to.
+        target = ToJson(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (target.is_string()) {
+            target.get_ref<std::string&>() = value;
+        } else {
+            target = value;
+        }
+    } else if constexpr (detail::IsVector<T>::value) {
+        if (!target.is_array()) target = Json::array();
+        Json::array_t& array = target.get_ref<Json::array_t&>();
+        array.resize(value.size());
+        std::size_t index = 0;
+        for (const typename T::value_type& element : value) AssignJson(array[index++], element);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (!value) {
+            target = nullptr;
+        } else {
+            AssignJson(target, *value);
+        }
+    } else if constexpr (detail::Record<T>) {
+        if (!target.is_object()) target = Json::object();
+        std::size_t next = 0;
+        PoppetAssignFields(target, value, next);
+        // A field the record no longer writes is dropped.
+        Json::object_t& fields = target.get_ref<Json::object_t&>();
+        while (fields.size() > next) fields.pop_back();
+    } else if constexpr (detail::AssignsInPlace<T>) {
+        AssignJsonInPlace(target, value);
+    } else {
+        target = ToJson(value);
+    }
+}
+
 // Reads a stored value from JSON into `out`. Returns false, leaving `out` as
 // it was, when the value has the wrong type or does not fit (logged). Parts of
 // a record or array that are bad keep their defaults without failing the whole.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace game {
 namespace {
@@ -60,11 +61,18 @@ bool HoldsCharacterList(const Json& polaroidDataset) {
 
 }  // namespace
 
-SaveDataService::SaveDataService() : engine::Object("SaveDataService") {}
+SaveDataService::SaveDataService() : engine::Object("SaveDataService") {
+    for (std::size_t i = 0; i < files_.size(); ++i) files_[i].name = kSaveFilesInResetOrder[i];
+    unflushed_.reserve(files_.size());
+}
 
 SaveDataService::~SaveDataService() {
     // A scene that goes without a pause or a quit still leaves its files safe.
     FlushWrittenFiles();
+    engine::io::FileWriteQueue& queue = engine::io::FileWriteQueue::Shared();
+    for (SaveFile& file : files_) {
+        if (file.target != nullptr) queue.Release(*std::exchange(file.target, nullptr));
+    }
 }
 
 void SaveDataService::Construct(engine::SignalBus& signalBus, const engine::IClock& clock,
@@ -121,6 +129,8 @@ std::filesystem::path SaveDataService::GetLocalPath(std::string_view fileName) {
 
 void SaveDataService::ResetSaveData() {
     ++ResetGeneration();
+    // No write handed over before may bring a deleted file back.
+    engine::io::FileWriteQueue::Shared().WaitForWrites();
     for (std::string_view fileName : kSaveFilesInResetOrder) engine::io::Delete(GetLocalPath(fileName));
 }
 
@@ -129,6 +139,13 @@ void SaveDataService::Start() { Load(); }
 void SaveDataService::Load() {
     loadStarted_ = true;
     resetGeneration_ = ResetGeneration();
+    // The files of this run, and what an earlier service still writes.
+    engine::io::FileWriteQueue& queue = engine::io::FileWriteQueue::Shared();
+    for (SaveFile& file : files_) {
+        file.path = GetLocalPath(file.name);
+        if (file.target == nullptr) file.target = &queue.Acquire(file.path);
+    }
+    queue.WaitForWrites();
     RemoveLeftoverTempFiles(engine::io::PersistentDataPath(), kSaveFilesInResetOrder);
 
     if (!LoadSavedGame()) return;
@@ -160,7 +177,7 @@ bool SaveDataService::LoadSavedGame() {
     // runs again over newer files.
     if (converted) {
         std::string text = MainFileText(loadedSave_);
-        if (WriteFile(GetLocalPath(FileName), text, false, engine::io::DiskFlush::Now, false) !=
+        if (WriteFile(*FileNamed(FileName), text, false, engine::io::DiskFlush::Now, false) !=
             WriteOutcome::Written) {
             needSave_ = true;
         }
@@ -178,7 +195,12 @@ bool SaveDataService::ConvertOldSave(const Json& stored) {
         const Owner* owner = ComponentOwner(fileName);
         const Json record = owner != nullptr ? owner->normalise(data) : data;
         std::string text = ComponentFileText(record);
-        return WriteFile(GetLocalPath(fileName), text, false, engine::io::DiskFlush::Now) == WriteOutcome::Written;
+        SaveFile* file = FileNamed(fileName);
+        if (file == nullptr) {
+            engine::log::Error("The old save names the file " + Quoted(fileName) + ", which is no save file");
+            return false;
+        }
+        return WriteFile(*file, text, false, engine::io::DiskFlush::Now) == WriteOutcome::Written;
     });
     const SaveVersionPatch::Result result = patch.ConvertDataToNewFormat(stored);
     if (result.converted && !result.complete) {
@@ -280,6 +302,7 @@ const Json& SaveDataService::MainSection(ESaveSection section, Json& scratch) co
 void SaveDataService::Update(const engine::FrameTime& time) {
     frameTime_ = time.unscaledTime;
     if (!loaded_) return;
+    CollectWrites();
     RetryPendingComponents();
     if (needSave_) {
         const WriteOutcome outcome = WriteMain();
@@ -297,19 +320,64 @@ void SaveDataService::OnApplicationQuit() { SaveNow(); }
 
 void SaveDataService::SaveNow() {
     if (!loaded_) return;
+    // A background write that failed is tried again now, with the others.
+    WaitForQueuedWrites();
     RetryPendingComponents(true);
     needSave_ = WriteMain(true) == WriteOutcome::Failed;
     FlushWrittenFiles();
 }
 
 void SaveDataService::FlushWrittenFiles() {
+    WaitForQueuedWrites();
     if (!unflushed_.empty()) engine::io::FlushToDisk(unflushed_);
     unflushed_.clear();
+    for (SaveFile& file : files_) file.unflushed = false;
     flushSoon_ = false;
 }
 
-void SaveDataService::RememberFileText(const std::filesystem::path& path, const std::string& text) {
-    fileTexts_.try_emplace(path.string(), text);
+void SaveDataService::WaitForWrites() { WaitForQueuedWrites(); }
+
+void SaveDataService::WaitForQueuedWrites() {
+    if (!loadStarted_) return;
+    engine::io::FileWriteQueue::Shared().WaitForWrites();
+    CollectWrites();
+}
+
+void SaveDataService::CollectWrites() {
+    engine::io::FileWriteQueue& queue = engine::io::FileWriteQueue::Shared();
+    const std::uint64_t finished = queue.Finished();
+    if (finished == seenFinished_) return;
+    seenFinished_ = finished;
+    engine::io::WriteFailure failure;
+    for (SaveFile& file : files_) {
+        if (file.target == nullptr) continue;
+        const std::optional<bool> written = queue.TakeResult(*file.target, failure);
+        if (!written) continue;
+        // Paced as the writes made here are: a text handed over before the
+        // last failure was known does not make the wait longer.
+        if (*written || file.retry.Failures() <= file.failuresAtHandOver) {
+            file.retry.Record(file.path, *written, failure, frameTime_);
+        }
+        if (*written) continue;
+        // The file holds what it held before; its owner's record is written
+        // again when its wait is over.
+        file.heldKnown = false;
+        if (Owner* owner = ComponentOwner(file.name)) owner->pendingWrite = true;
+    }
+}
+
+SaveDataService::SaveFile* SaveDataService::FileNamed(std::string_view fileName) {
+    for (SaveFile& file : files_) {
+        if (file.name == fileName) return &file;
+    }
+    return nullptr;
+}
+
+void SaveDataService::RememberFileText(std::string_view fileName, const std::string& text) {
+    SaveFile* file = FileNamed(fileName);
+    if (file == nullptr || file->heldKnown) return;
+    file->held = text;
+    file->heldKnown = true;
 }
 
 void SaveDataService::RetryPendingComponents(bool now) {
@@ -320,18 +388,17 @@ void SaveDataService::RetryPendingComponents(bool now) {
             owner.pendingWrite = false;
             continue;
         }
-        const auto retry = writes_.find(GetLocalPath(info.fileName).string());
-        if (!now && retry != writes_.end() && !retry->second.Due(frameTime_)) continue;
+        const SaveFile* file = FileNamed(info.fileName);
+        if (!now && file != nullptr && !file->retry.Due(frameTime_)) continue;
         WriteComponentFile(info.fileName, owner.liveData(), now);
     }
 }
 
 SaveDataService::WriteOutcome SaveDataService::WriteMain(bool now) {
-    const std::filesystem::path path = GetLocalPath(FileName);
-    const auto retry = writes_.find(path.string());
+    SaveFile& file = *FileNamed(FileName);
     // The text is built only when it is to be written, straight from the
     // owners' live records into the room of an earlier text.
-    if (!now && retry != writes_.end() && !retry->second.Due(frameTime_)) return WriteOutcome::Waiting;
+    if (!now && !file.retry.Due(frameTime_)) return WriteOutcome::Waiting;
     std::string text = MainFileText(
         true, clock_->UtcNowTicks(),
         [this](ESaveSection section, Json& scratch) -> const Json& { return MainSection(section, scratch); },
@@ -340,11 +407,11 @@ SaveDataService::WriteOutcome SaveDataService::WriteMain(bool now) {
     // written: the save time stays that of the state the file holds, and so
     // do the countdowns kept in files of their own (OnMainSaveWritten).
     if (!now && !lastMainText_.empty() && SameMainTextApartFromSaveTime(text, lastMainText_) &&
-        engine::io::Exists(path)) {
+        engine::io::Exists(file.path)) {
         spareMainText_ = std::move(text);
         return WriteOutcome::Unchanged;
     }
-    const WriteOutcome outcome = WriteFile(path, text, now, engine::io::DiskFlush::Later, false);
+    const WriteOutcome outcome = WriteFile(file, text, now, engine::io::DiskFlush::Later, false);
     if (outcome == WriteOutcome::Written) {
         spareMainText_ = std::exchange(lastMainText_, std::move(text));
         OnMainSaveWritten.Invoke();
@@ -367,8 +434,17 @@ SaveDataService::WriteOutcome SaveDataService::WriteComponentFile(std::string_vi
                              " was not written: the game is quitting before its saved game was loaded");
         return WriteOutcome::Blocked;
     }
-    std::string text = ComponentFileText(data);
-    const WriteOutcome outcome = WriteFile(GetLocalPath(fileName), text, now);
+    SaveFile* file = FileNamed(fileName);
+    if (file == nullptr) {
+        engine::log::Error("The file " + Quoted(fileName) + " was not written: it is no save file");
+        return WriteOutcome::Failed;
+    }
+    ComponentFileText(data, file->scratch);
+    // During play the write goes to the background writer, except that of
+    // a purchase, which is on disk before the purchase goes on.
+    const bool queued = loaded_ && fileName != kIapFileName;
+    const WriteOutcome outcome =
+        WriteFile(*file, file->scratch, now, engine::io::DiskFlush::Later, true, queued);
     if (Owner* owner = ComponentOwner(fileName)) {
         owner->pendingWrite = outcome == WriteOutcome::Failed || outcome == WriteOutcome::Waiting;
     }
@@ -381,8 +457,8 @@ SaveDataService::WriteOutcome SaveDataService::WriteComponentFile(std::string_vi
     return outcome;
 }
 
-SaveDataService::WriteOutcome SaveDataService::WriteFile(const std::filesystem::path& path, std::string& text,
-                                                         bool now, engine::io::DiskFlush flush, bool remember) {
+SaveDataService::WriteOutcome SaveDataService::WriteFile(SaveFile& file, std::string& text, bool now,
+                                                         engine::io::DiskFlush flush, bool remember, bool queued) {
     if (resetGeneration_ != ResetGeneration()) {
         if (!blockReported_) {
             engine::log::Warning("The saved game was reset: nothing is saved until the game is reloaded");
@@ -390,24 +466,50 @@ SaveDataService::WriteOutcome SaveDataService::WriteFile(const std::filesystem::
         }
         return WriteOutcome::Blocked;
     }
-    engine::io::WriteRetry& retry =
-        writes_.try_emplace(path.string(), kRetryDelaySeconds, kLongestRetryDelaySeconds).first->second;
-    if (!now && !retry.Due(frameTime_)) return WriteOutcome::Waiting;
-    if (remember) {
-        const auto held = fileTexts_.find(path.string());
-        // A file that was removed or moved aside since is written again.
-        if (held != fileTexts_.end() && held->second == text && engine::io::Exists(path)) {
-            return WriteOutcome::Unchanged;
+    if (!now && !file.retry.Due(frameTime_)) return WriteOutcome::Waiting;
+    // A file that was removed or moved aside since is written again.
+    if (remember && file.heldKnown && file.held == text && engine::io::Exists(file.path)) {
+        return WriteOutcome::Unchanged;
+    }
+    if (queued) {
+        // The service keeps the text it hands over, to compare the next one.
+        std::swap(file.held, text);
+        file.heldKnown = true;
+        text.assign(file.held);
+        engine::io::WriteFailure failure;
+        file.failuresAtHandOver = file.retry.Failures();
+        switch (engine::io::FileWriteQueue::Shared().Submit(*file.target, text, failure)) {
+            case engine::io::FileWriteQueue::Outcome::Queued:
+                break;
+            case engine::io::FileWriteQueue::Outcome::Written:
+                file.retry.Record(file.path, true, failure, frameTime_);
+                break;
+            case engine::io::FileWriteQueue::Outcome::Failed:
+                file.retry.Record(file.path, false, failure, frameTime_);
+                file.heldKnown = false;
+                return WriteOutcome::Failed;
+        }
+    } else {
+        // Written here, after everything handed over before it.
+        WaitForQueuedWrites();
+        if (!file.retry.Write(file.path, text, frameTime_, flush)) {
+            if (remember) file.heldKnown = false;
+            return WriteOutcome::Failed;
+        }
+        if (remember) {
+            std::swap(file.held, text);
+            file.heldKnown = true;
         }
     }
-    if (!retry.Write(path, text, frameTime_, flush)) return WriteOutcome::Failed;
-    if (remember) std::swap(fileTexts_[path.string()], text);
-    const auto listed = std::find(unflushed_.begin(), unflushed_.end(), path);
     if (flush == engine::io::DiskFlush::Now) {
-        if (listed != unflushed_.end()) unflushed_.erase(listed);
-    } else if (listed == unflushed_.end()) {
+        if (file.unflushed) {
+            file.unflushed = false;
+            unflushed_.erase(std::find(unflushed_.begin(), unflushed_.end(), &file.path));
+        }
+    } else if (!file.unflushed) {
         if (unflushed_.empty()) flushDue_ = frameTime_ + kDiskFlushSeconds;
-        unflushed_.push_back(path);
+        file.unflushed = true;
+        unflushed_.push_back(&file.path);
     }
     return WriteOutcome::Written;
 }

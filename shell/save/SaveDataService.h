@@ -3,6 +3,7 @@
 #include "data/remote/RemoteConfigValues.h"
 #include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
+#include "engine/io/FileWriteQueue.h"
 #include "engine/io/WriteRetry.h"
 #include "engine/json/Json.h"
 #include "engine/json/ReadPath.h"
@@ -23,7 +24,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,8 +49,11 @@ namespace game {
 // section of an owner that is not registered is kept as it was loaded.
 //
 // Every write replaces its file atomically, and a file whose text would not
-// change is not written again. Writes made during play are not flushed to
-// disk one by one (a killed process still finds every one of them whole);
+// change is not written again. A component's write during play is handed to
+// the background writer (engine::io::FileWriteQueue), so the frame never
+// waits for the system; the main save, pausing, quitting, a purchase, the
+// flushes to disk, a reset and every read of a save file wait for it first.
+// Writes made during play are not flushed to disk one by one (a killed process still finds every one of them whole);
 // every file written is flushed to disk on pause, on quit, right after a
 // purchase (FlushToDiskSoon, and every write of "IAP data") and, while play
 // goes on, at most kDiskFlushSeconds after the first write since the last
@@ -114,6 +117,10 @@ public:
     void CallSaveData();
     // The same; the name the change events are wired to.
     void NeedSave();
+    // Waits until every file this service handed to the background writer
+    // is on disk (not flushed), and takes what became of those writes; for
+    // a caller that reads the files or the log right after a write.
+    void WaitForWrites();
     // Asks for every file written so far, and the main save written in this
     // frame, to be flushed to disk at the service's next update rather than
     // within kDiskFlushSeconds: a purchase calls it, so that a power cut
@@ -182,6 +189,27 @@ private:
         bool pendingWrite = false;
     };
 
+    // One save file as this service writes it.
+    struct SaveFile {
+        std::string_view name;
+        std::filesystem::path path;
+        // The pacing of its failed writes.
+        engine::io::WriteRetry retry{kRetryDelaySeconds, kLongestRetryDelaySeconds};
+        // The text the file held when this service last read it or handed it
+        // a text (known: when there is one), and the room of the next text.
+        std::string held;
+        bool heldKnown = false;
+        std::string scratch;
+        // The JSON form of the owner's record last written, kept for its room.
+        engine::json::Json record;
+        engine::io::FileWriteQueue::Target* target = nullptr;
+        // The failures in a row when its latest text was handed over: a text
+        // handed over before a failure came back fails as part of that try.
+        int failuresAtHandOver = 0;
+        // Written but not yet flushed to disk.
+        bool unflushed = false;
+    };
+
     template <class TOwner>
     static std::function<bool()> LifetimeOf(TOwner& owner);
 
@@ -208,11 +236,24 @@ private:
     WriteOutcome WriteMain(bool now = false);
     WriteOutcome WriteComponentFile(std::string_view fileName, const engine::json::Json& data, bool now = false);
     // Writes `text`. With `remember`, a file that already holds the text is
-    // not written again, and after a write `text` holds a spent buffer.
-    WriteOutcome WriteFile(const std::filesystem::path& path, std::string& text, bool now = false,
-                           engine::io::DiskFlush flush = engine::io::DiskFlush::Later, bool remember = true);
+    // not written again, and after a write `text` holds a spent buffer. With
+    // `queued`, a write during play is handed to the background writer
+    // (engine::io::FileWriteQueue) and counts as written; its failure comes
+    // back through CollectWrites.
+    WriteOutcome WriteFile(SaveFile& file, std::string& text, bool now = false,
+                           engine::io::DiskFlush flush = engine::io::DiskFlush::Later, bool remember = true,
+                           bool queued = false);
+    // The state of a save file by its base name; null for a name that is
+    // not a save file's.
+    SaveFile* FileNamed(std::string_view fileName);
+    // Takes the results of the background writes finished since the last
+    // look: a failure is logged and paced as a failure of the file's own
+    // write, and its owner's record is written again once the wait is over.
+    void CollectWrites();
+    // Waits for every background write, then takes their results.
+    void WaitForQueuedWrites();
     // Notes the text a file holds as it was read.
-    void RememberFileText(const std::filesystem::path& path, const std::string& text);
+    void RememberFileText(std::string_view fileName, const std::string& text);
     void RetryPendingComponents(bool now = false);
     void SaveNow();
     // Flushes every file written since the last flush to disk.
@@ -231,16 +272,15 @@ private:
     bool needSave_ = false;
     std::int64_t lastSaveTimestamp_ = 0;
     std::uint64_t resetGeneration_ = 0;
-    // The pacing of each file's failed writes, by path.
-    std::map<std::string, engine::io::WriteRetry> writes_;
-    // The text each file held when this service last wrote or read it, by path.
-    std::map<std::string, std::string> fileTexts_;
+    std::array<SaveFile, kSaveFilesInResetOrder.size()> files_;
     // The text of the main save this service wrote last, and the room of an
     // older one, reused for the next.
     std::string lastMainText_;
     std::string spareMainText_;
-    // Files written but not yet flushed to disk, and when they are due.
-    std::vector<std::filesystem::path> unflushed_;
+    // The paths of the files written but not yet flushed to disk.
+    std::vector<const std::filesystem::path*> unflushed_;
+    // The count of the queue's finished writes this service has looked at.
+    std::uint64_t seenFinished_ = 0;
     double flushDue_ = 0.0;
     bool flushSoon_ = false;
     // The unscaled time of the latest frame.
@@ -276,7 +316,7 @@ void SaveDataService::AddComponent(ELoadStep step, TOwner& owner) {
         // the repaired record replaces it, so the next start reads it cleanly.
         const std::filesystem::path path = GetLocalPath(fileName);
         const std::optional<std::string> original = OriginalBytes(path);
-        if (original) RememberFileText(path, *original);
+        if (original) RememberFileText(fileName, *original);
         engine::json::DocumentScope scope(path.string());
         loader.Load();
         if (scope.Repairs() == 0) return;
@@ -362,7 +402,16 @@ bool SaveDataService::TryGetData(const std::filesystem::path& path, std::optiona
 
 template <class T>
 void SaveDataService::SaveData(ISavedData<T>& owner) {
-    WriteComponentFile(owner.FileName(), engine::json::ToJson(owner.GetData()));
+    const std::string fileName = owner.FileName();
+    SaveFile* file = FileNamed(fileName);
+    if (file == nullptr) {
+        WriteComponentFile(fileName, engine::json::ToJson(owner.GetData()));
+        return;
+    }
+    // The record's form is kept and written over, so that a write during
+    // play allocates nothing.
+    engine::json::AssignJson(file->record, owner.GetData());
+    WriteComponentFile(fileName, file->record);
 }
 
 }  // namespace game

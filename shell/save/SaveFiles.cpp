@@ -2,6 +2,7 @@
 
 #include "engine/io/AsideCopy.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriteQueue.h"
 #include "engine/io/Files.h"
 #include "engine/json/ReadFile.h"
 #include "engine/json/Text.h"
@@ -35,19 +36,24 @@ fs::path SaveFilePath(std::string_view baseName) {
 }
 
 std::string ComponentFileText(const engine::json::Json& data) {
-    std::string text = engine::json::ToFileText(data);
+    std::string text;
+    ComponentFileText(data, text);
+    return text;
+}
+
+void ComponentFileText(const engine::json::Json& data, std::string& text) {
+    engine::json::ToFileText(data, text);
     // A file must stay readable by the game's own reader: an indented text
     // past the read limit is written without indentation instead (a record
     // loaded near the limit would otherwise be refused at the next start).
     const std::size_t limit = engine::json::ParseLimits{}.maxBytes + engine::json::kByteOrderMark.size();
     if (text.size() > limit) {
-        std::string compact = engine::json::ToFileText(data, false);
-        engine::log::Warning("A save file's text of " + std::to_string(text.size()) +
+        const std::size_t indented = text.size();
+        engine::json::ToFileText(data, text, false);
+        engine::log::Warning("A save file's text of " + std::to_string(indented) +
                              " bytes is past the read limit; it is written without indentation (" +
-                             std::to_string(compact.size()) + " bytes)");
-        return compact;
+                             std::to_string(text.size()) + " bytes)");
     }
-    return text;
 }
 
 std::string MainFileText(const SaveData& data) {
@@ -87,6 +93,7 @@ bool SameMainTextApartFromSaveTime(std::string_view a, std::string_view b) {
 }
 
 std::optional<engine::json::Json> ReadSaveFile(const fs::path& path) {
+    engine::io::FileWriteQueue::Shared().WaitForWrites();
     engine::json::FileRead read = engine::json::ReadJsonFile(path);
     switch (read.outcome) {
         case engine::json::FileRead::Outcome::Missing:
@@ -130,6 +137,7 @@ std::optional<fs::path> KeepOriginal(const fs::path& path, std::string_view orig
 }
 
 std::optional<std::string> OriginalBytes(const fs::path& path) {
+    engine::io::FileWriteQueue::Shared().WaitForWrites();
     if (!engine::io::Exists(path)) return std::nullopt;
     // A file too large to be read is kept aside whole, never repaired.
     std::error_code error;

@@ -22,6 +22,8 @@ std::filesystem::path SaveFilePath(std::string_view baseName);
 // The text of a component file: pretty-printed JSON after a UTF-8 byte-order
 // mark, ending with the closing brace.
 std::string ComponentFileText(const engine::json::Json& data);
+// The same text, written into `text` (its room reused where it can be).
+void ComponentFileText(const engine::json::Json& data, std::string& text);
 
 // The text of the main file: as a component file, plus one line break.
 std::string MainFileText(const SaveData& data);
@@ -39,7 +41,8 @@ std::string MainFileText(bool isNewSaveDataFormat, std::int64_t saveTimestamp, c
 // True when two texts of the main file differ at most in their save time.
 bool SameMainTextApartFromSaveTime(std::string_view a, std::string_view b);
 
-// Reads the JSON object a save file holds. A missing file gives nothing
+// Reads the JSON object a save file holds, once every text handed to the
+// background writer is in place (so is every read below). A missing file gives nothing
 // quietly. A file that cannot be read, is empty, is not JSON or holds no
 // object gives nothing with a logged error, and is moved aside (see
 // KeepAside) so that no later write replaces it.

@@ -7,40 +7,38 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/Files.h"
+#include "engine/json/Values.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 #include "field/view/FieldWorldView.h"
+#include "shell/save/SaveFileNames.h"
+#include "shell/save/SaveFiles.h"
 #include "tests/support/CountedAllocations.h"
 #include "tests/support/FullScene.h"
 
 namespace game::testing {
 namespace {
 
-// Leaves the wallet's file out of the count: every gold gain still writes
-// it at once, and making that write cheap (paced, without a copy) is the
-// saving work's, not the frame's. The window is exactly the save service's
-// handler: it opens after the wallet's other listeners of OnUpdated (this
-// one is subscribed last) and closes after those of OnSaveData.
-class WalletWritesLeftOut {
+// Counts the wallet's writes: every gold gain writes its file at once.
+class WalletWrites {
 public:
-    explicit WalletWritesLeftOut(WalletService& wallet) {
-        connections_ += wallet.OnUpdated.Subscribe([this](const WalletData&) {
-            resume_ = g_countingAllocations.load();
-            g_countingAllocations = false;
-        });
-        connections_ += wallet.OnSaveData.Subscribe([this](ISavedData<WalletData>&) {
-            g_countingAllocations = resume_;
-            ++writes;
-        });
+    explicit WalletWrites(WalletService& wallet) {
+        connections_ += wallet.OnSaveData.Subscribe([this](ISavedData<WalletData>&) { ++count; });
     }
 
-    int writes = 0;
+    int count = 0;
 
 private:
-    bool resume_ = false;
     engine::ConnectionGroup connections_;
 };
+
+// The wallet's file as it is on disk, once every write handed over is done.
+std::string WalletFileOnDisk(SaveDataService& save) {
+    save.WaitForWrites();
+    return engine::io::ReadAllText(SaveDataService::GetLocalPath(kWalletFileName)).value_or("");
+}
 
 // A renderer that takes every draw and only counts them.
 class CountingRenderer final : public engine::render::IRenderer {
@@ -87,17 +85,25 @@ constexpr int kFrames = 600;  // ten seconds of play: a wave, the countdown text
 TEST(SteadyFrame, AFrameOfTheFullSceneAllocatesNothing) {
     FullScene scene("poppet-perf-frame");
     scene.Settle();
-    WalletWritesLeftOut leftOut(*scene.session.wallet);
+    WalletWrites writes(*scene.session.wallet);
     const engine::LargeNumber goldBefore = scene.session.wallet->GetData().gold;
     std::vector<long long> perFrame(kFrames, 0);
+    long long writerAllocations = 0;
     for (int i = 0; i < kFrames; ++i) {
         const CountedAllocations counting;
         scene.Frame();
         perFrame[static_cast<std::size_t>(i)] = counting.Count();
+        writerAllocations += counting.CountElsewhere();
     }
     EXPECT_EQ(AllocatingFrames(perFrame), "") << "frame:allocations";
-    // The frames did play: the wave paid gold, its texts rose.
-    EXPECT_GT(leftOut.writes, 10);
+    // The background writer, which wrote the wallet's file meanwhile, did
+    // not allocate either.
+    EXPECT_EQ(writerAllocations, 0);
+    // The frames did play: the wave paid gold, each gain wrote the wallet's
+    // file, which holds the newest gold; its texts rose.
+    EXPECT_GT(writes.count, 10);
+    EXPECT_EQ(WalletFileOnDisk(*scene.session.save),
+              ComponentFileText(engine::json::ToJson(scene.session.wallet->GetData())));
     EXPECT_GT(scene.session.wallet->GetData().gold, goldBefore);
     EXPECT_GT(scene.session.floatingTexts->ShownCount(), 0);
     EXPECT_EQ(scene.session.DollCount(), 105);
@@ -116,7 +122,6 @@ TEST(SteadyFrame, DrawingAFrameOfTheFullSceneAllocatesNothing) {
         renderer.EndFrame();
     };
     for (int i = 0; i < static_cast<int>(FullScene::kSettleSeconds / kFrame); ++i) frame();
-    WalletWritesLeftOut leftOut(*scene.session.wallet);
     std::vector<long long> perFrame(kFrames, 0);
     const long long drawsBefore = renderer.draws;
     for (int i = 0; i < kFrames; ++i) {

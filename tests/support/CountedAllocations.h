@@ -11,34 +11,51 @@
 
 namespace game::testing {
 
-inline std::atomic<bool> g_countingAllocations{false};
+// Counting is per thread: a frame counts its own thread's allocations; those
+// of every other thread (the background file writer) are counted apart.
+inline thread_local bool t_countingAllocations = false;
+inline std::atomic<bool> g_countingElsewhere{false};
 inline std::atomic<long long> g_countedAllocations{0};
+inline std::atomic<long long> g_countedElsewhere{0};
 
 // Counts the allocations made while it lives.
 class CountedAllocations {
 public:
-    CountedAllocations() : start_(g_countedAllocations.load()) { g_countingAllocations = true; }
-    ~CountedAllocations() { g_countingAllocations = false; }
+    CountedAllocations() : start_(g_countedAllocations.load()), startElsewhere_(g_countedElsewhere.load()) {
+        t_countingAllocations = true;
+        g_countingElsewhere = true;
+    }
+    ~CountedAllocations() {
+        t_countingAllocations = false;
+        g_countingElsewhere = false;
+    }
     CountedAllocations(const CountedAllocations&) = delete;
     CountedAllocations& operator=(const CountedAllocations&) = delete;
+    // Those of the thread that made it.
     long long Count() const { return g_countedAllocations.load() - start_; }
+    // Those of every other thread.
+    long long CountElsewhere() const { return g_countedElsewhere.load() - startElsewhere_; }
 
 private:
     long long start_;
+    long long startElsewhere_;
 };
 
 namespace allocation_detail {
 // Out of line, so that the compiler pairs every release with these allocations.
-__attribute__((noinline)) inline void* Allocate(std::size_t size) {
-    if (g_countingAllocations.load(std::memory_order_relaxed)) {
+__attribute__((noinline)) inline void Note() {
+    if (t_countingAllocations) {
         g_countedAllocations.fetch_add(1, std::memory_order_relaxed);
+    } else if (g_countingElsewhere.load(std::memory_order_relaxed)) {
+        g_countedElsewhere.fetch_add(1, std::memory_order_relaxed);
     }
+}
+__attribute__((noinline)) inline void* Allocate(std::size_t size) {
+    Note();
     return std::malloc(size == 0 ? 1 : size);
 }
 __attribute__((noinline)) inline void* AllocateAligned(std::size_t size, std::size_t align) {
-    if (g_countingAllocations.load(std::memory_order_relaxed)) {
-        g_countedAllocations.fetch_add(1, std::memory_order_relaxed);
-    }
+    Note();
     const std::size_t rounded = (size + align - 1) / align * align;
     return std::aligned_alloc(align, rounded == 0 ? align : rounded);
 }

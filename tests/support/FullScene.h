@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/FileWriteQueue.h"
 #include "engine/log/Log.h"
 #include "engine/random/SystemRandom.h"
 #include "engine/time/Clock.h"
@@ -47,6 +48,15 @@ public:
     void Settle() { session.Run(kSettleSeconds); }
     void Frame() { session.Frame(); }
 
+    // The files are written as the shipped game writes them: in the background.
+    struct BackgroundWrites {
+        BackgroundWrites() { engine::io::FileWriteQueue::Shared().SetBackground(true); }
+        ~BackgroundWrites() { engine::io::FileWriteQueue::Shared().SetBackground(false); }
+        BackgroundWrites(const BackgroundWrites&) = delete;
+        BackgroundWrites& operator=(const BackgroundWrites&) = delete;
+    };
+
+    BackgroundWrites backgroundWrites;
     bool quiet = SilenceConsoleLog();
     TempDataFolder folder;
     engine::ManualClock clock{engine::ManualClock::DefaultUtcTicks, 0, 0.0};

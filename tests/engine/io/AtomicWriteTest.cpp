@@ -179,7 +179,8 @@ TEST(AtomicWrite, AWriteFlushedLaterIsWholeAtOnceAndReachesTheDiskThroughFlushTo
 
     // Each file named, then their folder once; a file that is gone is skipped.
     log::Capture capture;
-    const std::vector<std::filesystem::path> written{wallet, folder / "gone.json", saves, wallet};
+    const std::filesystem::path gone = folder / "gone.json";
+    const std::vector<const std::filesystem::path*> written{&wallet, &gone, &saves, &wallet};
     EXPECT_TRUE(FlushToDisk(written));
     EXPECT_EQ(flushes.names,
               (std::vector<std::string>{"Wallet data.json", "saves.json", "Wallet data.json", folderName}));
