@@ -71,6 +71,9 @@ void RunFrames(benchmark::State& state, engine::render::IRenderer* renderer) {
     const int dolls = game.session.DollCount();
     long long frames = 0;
     long long allocations = 0;
+    auto* canvases = game.session.engine.GetSystem<engine::ui::CanvasSystem>();
+    const engine::ui::CanvasSystem::RefreshCounts canvasesBefore =
+        canvases != nullptr ? canvases->Counts() : engine::ui::CanvasSystem::RefreshCounts{};
     {
         const CountedAllocations counting;
         for (auto _ : state) {
@@ -83,6 +86,17 @@ void RunFrames(benchmark::State& state, engine::render::IRenderer* renderer) {
     state.counters["dolls"] = dolls;
     state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["texts_on_screen"] = game.session.floatingTexts->ShownCount();
+    // How often a frame laid out every canvas, laid out only what moved, or
+    // built the canvases' draw list again.
+    if (canvases != nullptr && frames > 0) {
+        const engine::ui::CanvasSystem::RefreshCounts& after = canvases->Counts();
+        const auto perFrame = [frames](std::uint64_t count) {
+            return static_cast<double>(count) / static_cast<double>(frames);
+        };
+        state.counters["ui_full/frame"] = perFrame(after.fullLayouts - canvasesBefore.fullLayouts);
+        state.counters["ui_moved/frame"] = perFrame(after.partialLayouts - canvasesBefore.partialLayouts);
+        state.counters["ui_lists/frame"] = perFrame(after.drawListBuilds - canvasesBefore.drawListBuilds);
+    }
     // Real time played per second of wall time at the default step.
     state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
 }

@@ -160,6 +160,7 @@ void Animator::AddState(std::string name, double durationSeconds) {
     }
     const int index = static_cast<int>(states_.size());
     if (defaultState_ < 0) defaultState_ = index;
+    currentWaits_ = -1;
     stateIndex_.emplace(name, index);
     states_.push_back(State{std::move(name), durationSeconds});
 }
@@ -207,6 +208,7 @@ void Animator::AddTransition(AnimatorTransition transition) {
         built.conditions.push_back({it->second, condition.mode, condition.flag, condition.threshold});
     }
     waitsForTrigger_.clear();
+    currentWaits_ = -1;
     if (built.from < 0) {
         fromAnyState_.push_back(transitions_.size());
     } else {
@@ -344,8 +346,10 @@ const Animator::Transition* Animator::DueTransition() const {
 void Animator::Enter(int state) {
     if (current_ >= 0) registry_->pending.push_back({false, states_[static_cast<std::size_t>(current_)].name});
     current_ = state;
+    currentWaits_ = -1;
     stateTime_ = 0.0;
     registry_->pending.push_back({true, states_[static_cast<std::size_t>(current_)].name});
+    changesQueued_ = true;
 }
 
 void Animator::Start() {
@@ -397,7 +401,8 @@ void Animator::Update(double deltaSeconds) {
     if (current_ < 0) return;
     // The common case: no trigger is set and the state is left only by
     // transitions that need one and have no exit time. Nothing can be due.
-    if (triggersSet_ == 0 && LeavesOnlyByTrigger(current_)) {
+    if (currentWaits_ < 0) currentWaits_ = LeavesOnlyByTrigger(current_) ? 1 : 0;
+    if (triggersSet_ == 0 && currentWaits_ == 1) {
         stateTime_ += remaining;
         Deliver();
         return;
@@ -461,7 +466,10 @@ Animator::Connection Animator::Listen(bool onEnter, std::string state, std::func
 }
 
 void Animator::Deliver() {
-    if (registry_->next >= registry_->pending.size()) return;  // nothing changed
+    if (!changesQueued_) return;  // nothing changed
+    // Cleared before any callback runs: a change a callback makes sets it again.
+    changesQueued_ = false;
+    if (registry_->next >= registry_->pending.size()) return;
     // Hold the registry: a callback may destroy this animator.
     const std::shared_ptr<Connection::Registry> registry = registry_;
     if (registry->delivering) return;  // the outer delivery picks up what was queued

@@ -205,6 +205,12 @@ private:
     mutable std::vector<bool> waitsForTrigger_;
     // The triggers set now.
     int triggersSet_ = 0;
+    // Whether the current state waits for a trigger (LeavesOnlyByTrigger):
+    // 1 or 0, -1 until looked up after the state, or what leaves it, changed.
+    std::int8_t currentWaits_ = -1;
+    // Whether Enter queued a change that Deliver has not looked at yet: an
+    // update without one need not reach into the listeners.
+    bool changesQueued_ = false;
     int defaultState_ = -1;
     int current_ = -1;
     double stateTime_ = 0.0;

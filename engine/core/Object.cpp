@@ -15,6 +15,7 @@ void Object::SetParentPointer(Object* parent) {
     parent_ = parent;
     NoteHierarchyChange();
     if (holdsUi_ && parent_ != nullptr) parent_->MarkHoldsUi();
+    if (holdsSprites_ && parent_ != nullptr) parent_->MarkHoldsSprites();
     // Under another parent the world transform is another one.
     worldDirty_ = false;
     InvalidateWorldTransform();
@@ -83,7 +84,7 @@ void Object::SetParent(Object* newParent) {
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    NoteHierarchyChange();
+    ActiveSelfChanged();
     RefreshActiveInHierarchy();
 }
 
@@ -105,6 +106,7 @@ void Object::SetEnabledState(bool enabled) {
             if (destroyed_ || !activeInHierarchy_) return;
         }
         enabled_ = true;
+        if (!started_ && hooks_ != 0 && scene_ != nullptr) scene_->NoteStartDue();
         OnEnable();
     } else {
         enabled_ = false;

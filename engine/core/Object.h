@@ -100,7 +100,7 @@ public:
     void SetLocalRotation(float degrees) {
         if (degrees == localRotation_) return;
         localRotation_ = degrees;
-        if (IsUiElement()) ++uiChanges_;
+        if (IsUiElement()) InterfaceTransformChanged();
     }
 
     // A count that grows whenever something an interface layout depends on
@@ -128,6 +128,9 @@ public:
     // True for an interface element and for every object that has or ever
     // had one under it: the objects a canvas walk needs to visit.
     bool HoldsUi() const { return holdsUi_; }
+    // True for a sprite renderer and for every object that has or ever had
+    // one under it: the objects the world's draw walk needs to visit.
+    bool HoldsSprites() const { return holdsSprites_; }
 
     // Injection: objects with a Construct method override this (see
     // engine/di/Injectable.h) so the container can hand them their collaborators.
@@ -138,7 +141,16 @@ protected:
     void SetKind(Kind kind) {
         kind_ = kind;
         if (IsUiElement()) holdsUi_ = true;
+        if (kind == Kind::SpriteRenderer) holdsSprites_ = true;
     }
+
+    // An interface element's own scale, rotation or position changed: by
+    // default the next layout lays out every canvas again; the interface
+    // layer lays out only the element.
+    virtual void InterfaceTransformChanged() { ++uiChanges_; }
+    // The object was switched on or off: by default a change of the
+    // hierarchy; the interface layer tells apart an element inside a canvas.
+    virtual void ActiveSelfChanged() { NoteHierarchyChange(); }
 
     // The lifecycle hooks, in the order the frame loop calls them.
     virtual void Awake() {}
@@ -214,8 +226,12 @@ private:
     void MarkHoldsUi() {
         for (Object* o = this; o != nullptr && !o->holdsUi_; o = o->parent_) o->holdsUi_ = true;
     }
+    // This object holds sprite renderers now: so do its parents.
+    void MarkHoldsSprites() {
+        for (Object* o = this; o != nullptr && !o->holdsSprites_; o = o->parent_) o->holdsSprites_ = true;
+    }
     void TransformChanged() {
-        if (IsUiElement()) ++uiChanges_;
+        if (IsUiElement()) InterfaceTransformChanged();
         if (!worldDirty_) InvalidateWorldTransform();
     }
     // Marks this object and everything under it as moved. An object whose
@@ -242,6 +258,7 @@ private:
     bool dontDestroyOnLoad_ = false;
     Kind kind_ = Kind::Plain;
     bool holdsUi_ = false;
+    bool holdsSprites_ = false;
     // An object not made by AddChild or Scene::Create gets every hook called.
     std::uint8_t hooks_ = kAllHooks;
     std::uint64_t disableCount_ = 0;

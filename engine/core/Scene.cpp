@@ -30,7 +30,10 @@ void Scene::Register(Object& object) {
     ForSubtree(object, [&](Object& o) {
         o.scene_ = this;
         registry_.push_back(&o);
-        if (o.hooks_ != 0 && !o.started_) unstarted_.push_back(&o);
+        if (o.hooks_ != 0 && !o.started_) {
+            unstarted_.push_back(&o);
+            startsDue_ = true;
+        }
         if ((o.hooks_ & Object::kUpdateHook) != 0) updaters_.push_back(&o);
         if ((o.hooks_ & Object::kFixedUpdateHook) != 0) fixedUpdaters_.push_back(&o);
         if ((o.hooks_ & Object::kLateUpdateHook) != 0) lateUpdaters_.push_back(&o);
@@ -101,6 +104,9 @@ void Scene::Activate() {
 }
 
 void Scene::StartPending() {
+    if (!startsDue_) return;
+    // Cleared first: an object a Start enables sets it again.
+    startsDue_ = false;
     if (unstarted_.empty()) return;
     const std::size_t count = unstarted_.size();
     bool anyStarted = false;
@@ -218,6 +224,7 @@ void Scene::Unload() {
     fixedUpdaters_.clear();
     lateUpdaters_.clear();
     pendingDestroy_.clear();
+    startsDue_ = false;
     roots_.clear();
     Object::NoteAnyHierarchyChange();
     live_ = false;

@@ -66,7 +66,12 @@ public:
     void QueueDestroy(Object& object);
 
 private:
+    friend class Object;
+
     void Register(Object& object);
+    // An object of the scene that has a hook and has not started was
+    // enabled: the next StartPending has work.
+    void NoteStartDue() { startsDue_ = true; }
     void Bring(Object& object);
     // Drops from the per-frame lists the objects the test picks.
     template <class Pick>
@@ -85,6 +90,9 @@ private:
     std::vector<Object*> fixedUpdaters_;
     std::vector<Object*> lateUpdaters_;
     std::vector<Object*> pendingDestroy_;
+    // Whether an object waiting to start may have been enabled since the last
+    // StartPending: objects that wait switched off cost the frame nothing.
+    bool startsDue_ = false;
     bool live_ = false;
 };
 

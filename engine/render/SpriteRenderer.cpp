@@ -66,7 +66,9 @@ struct SortedSprite {
 };
 
 void Collect(Object& object, std::vector<SortedSprite>& out) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    // Subtrees without a sprite renderer (the interface, most of the
+    // world's bookkeeping) are not walked.
+    if (!object.HoldsSprites() || !object.ActiveSelf() || object.IsDestroyed()) return;
     if (object.GetKind() == Object::Kind::SpriteRenderer) {
         const auto& sprite = static_cast<const SpriteRenderer&>(object);
         out.push_back({&sprite, sprite.SortingOrder(), sprite.Position().z, out.size()});

@@ -1,6 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace engine::ui {
 
@@ -15,10 +19,14 @@ CanvasGroup::CanvasGroup(std::string name) : RectTransform(std::move(name)) {
 }
 
 void CanvasGroup::SetAlpha(float alpha) {
+    // A fade that is not a number keeps the last one (a NaN would survive
+    // the clamp and reach every colour under the group).
+    if (std::isnan(alpha)) {
+        log::Error("Canvas group \"" + Name() + "\" given an alpha that is not a number: " + std::to_string(alpha));
+        return;
+    }
     const float clamped = std::clamp(alpha, 0.0f, 1.0f);
-    if (clamped == alpha_) return;
     alpha_ = clamped;
-    NoteUiChange();
 }
 
 bool IsInteractableInHierarchy(const Object& element) {

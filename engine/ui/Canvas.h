@@ -16,19 +16,22 @@ public:
 
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) {
+        if (order == sortingOrder_) return;
         sortingOrder_ = order;
-        NoteUiChange();
+        NoteDrawOrderChange();
     }
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool override) {
+        if (override == overrideSorting_) return;
         overrideSorting_ = override;
-        NoteUiChange();
+        NoteDrawOrderChange();
     }
     // False: raycasts pass through this canvas's elements.
     bool RaycastsEnabled() const { return raycastsEnabled_; }
     void SetRaycastsEnabled(bool enabled) {
+        if (enabled == raycastsEnabled_) return;
         raycastsEnabled_ = enabled;
-        NoteUiChange();
+        NoteDrawOrderChange();
     }
 
 private:
@@ -37,7 +40,8 @@ private:
     bool raycastsEnabled_ = true;
 };
 
-// Fades, and switches input off for, everything under it.
+// Fades, and switches input off for, everything under it. A fade is read
+// when the canvases are drawn: it lays nothing out.
 class CanvasGroup : public RectTransform {
 public:
     explicit CanvasGroup(std::string name = "CanvasGroup");
@@ -48,8 +52,9 @@ public:
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool blocks) {
+        if (blocks == blocksRaycasts_) return;
         blocksRaycasts_ = blocks;
-        NoteUiChange();
+        NoteDrawOrderChange();
     }
 
 private:

@@ -32,8 +32,9 @@ void ForEachElement(RectTransform& element, Visit&& visit) {
 
 struct CanvasSystem::Layer {
     Canvas* canvas = nullptr;
+    // The canvas at the top of the tree the layer's canvas is in.
+    Canvas* top = nullptr;
     int order = 0;
-    float alpha = 1.0f;
     render::RectF clip = kFullCanvas;
     bool raycasts = true;
 };
@@ -43,7 +44,12 @@ struct CanvasSystem::DrawItem {
     Op op = Op::Draw;
     RectTransform* element = nullptr;
     render::RectF clip = kFullCanvas;
+    // The alpha of the last draw: worked out as the items are drawn, from
+    // the item of the parent (parent >= 0) or, at the root of a layer, from
+    // the canvas groups between the layer's canvas and alphaTop.
     float alpha = 1.0f;
+    int parent = -1;
+    RectTransform* alphaTop = nullptr;
     bool raycasts = true;
     int order = 0;
 };
@@ -71,39 +77,35 @@ void CanvasSystem::Collect(Object& object) {
     for (const auto& child : object.Children()) Collect(*child);
 }
 
-void CanvasSystem::FindLayers(RectTransform& element, float alpha, render::RectF clip, bool raycasts, bool inLayer) {
+void CanvasSystem::FindLayers(Canvas& top, RectTransform& element, render::RectF clip, bool raycasts, bool inLayer) {
     if (!IsLive(element)) return;
-    if (element.SizeChangePending()) changed_.push_back(element.GetHandle<RectTransform>());
     if (!inLayer || IsOverridingCanvas(element)) {
         auto& canvas = static_cast<Canvas&>(element);
-        layers_.push_back(Layer{&canvas, canvas.SortingOrder(), alpha, clip, raycasts && canvas.RaycastsEnabled()});
+        layers_.push_back(Layer{&canvas, &top, canvas.SortingOrder(), clip, raycasts && canvas.RaycastsEnabled()});
         raycasts = raycasts && canvas.RaycastsEnabled();
     }
-    if (const auto* group = AsCanvasGroup(&element)) {
-        alpha *= group->Alpha();
-        raycasts = raycasts && group->BlocksRaycasts();
-    }
+    if (const auto* group = AsCanvasGroup(&element)) raycasts = raycasts && group->BlocksRaycasts();
     if (element.ClipsChildren()) clip = render::RectF::Intersect(clip, element.Rect());
     for (const auto& child : element.Children()) {
-        if (auto* e = AsUiElement(child.get())) FindLayers(*e, alpha, clip, raycasts, true);
+        if (auto* e = AsUiElement(child.get())) FindLayers(top, *e, clip, raycasts, true);
     }
 }
 
-void CanvasSystem::EmitLayer(const Layer& layer, RectTransform& element, float alpha, bool raycasts, bool isRoot) {
+void CanvasSystem::EmitLayer(const Layer& layer, RectTransform& element, int parent, bool raycasts, bool isRoot) {
     if (!IsLive(element)) return;
     if (!isRoot && IsOverridingCanvas(element)) return;  // drawn in its own layer
-    if (const auto* group = AsCanvasGroup(&element)) {
-        alpha *= group->Alpha();
-        raycasts = raycasts && group->BlocksRaycasts();
-    }
+    if (const auto* group = AsCanvasGroup(&element)) raycasts = raycasts && group->BlocksRaycasts();
     DrawItem item;
     item.op = DrawItem::Op::Draw;
     item.element = &element;
-    item.alpha = alpha;
+    item.parent = parent;
+    // A canvas nested in another takes the fades of the groups above it.
+    if (isRoot && &element != layer.top) item.alphaTop = layer.top;
     item.raycasts = raycasts;
     item.order = layer.order;
     // The clip in force is kept by the last pushed clip item; Draw items copy it.
     item.clip = currentClip_;
+    const int index = static_cast<int>(items_.size());
     items_.push_back(item);
     const render::RectF saved = currentClip_;
     if (element.ClipsChildren()) {
@@ -115,7 +117,7 @@ void CanvasSystem::EmitLayer(const Layer& layer, RectTransform& element, float a
         items_.push_back(push);
     }
     for (const auto& child : element.Children()) {
-        if (auto* e = AsUiElement(child.get())) EmitLayer(layer, *e, alpha, raycasts, false);
+        if (auto* e = AsUiElement(child.get())) EmitLayer(layer, *e, index, raycasts, false);
     }
     if (element.ClipsChildren()) {
         DrawItem pop;
@@ -126,36 +128,10 @@ void CanvasSystem::EmitLayer(const Layer& layer, RectTransform& element, float a
     currentClip_ = saved;
 }
 
-void CanvasSystem::Refresh() {
-    // Nothing that a layout reads changed since the last one: it still holds.
-    const std::uint64_t changes = Object::UiChanges();
-    if (laidOut_ && changes == laidOutChanges_ && laidOutMetrics_ == metrics_.get() &&
-        laidOutSprites_ == defaultSprites_.get()) {
-        return;
-    }
-    // The canvases are looked for again only when objects came, went or
-    // were switched on or off: the walk meets every object of the scenes.
-    const std::uint64_t hierarchy = Object::HierarchyChanges();
-    if (!laidOut_ || hierarchy != collectedHierarchy_) {
-        roots_.clear();
-        for (const auto& root : engine_.PersistentScene().Roots()) Collect(*root);
-        if (Scene* active = engine_.Scenes().ActiveScene()) {
-            for (const auto& root : active->Roots()) Collect(*root);
-        }
-        collectedHierarchy_ = hierarchy;
-    }
+void CanvasSystem::BuildItems() {
     layers_.clear();
     items_.clear();
-    // A size-changed listener may refresh again: its own elements go after
-    // these and are gone again when it returns.
-    const std::size_t firstChanged = changed_.size();
-    const LayoutContext context{*metrics_, defaultSprites_.get()};
-    for (Canvas* root : roots_) {
-        root->ApplyLayout({0, 0}, {1, 1}, {0, 0},
-                          {static_cast<float>(render::kCanvasWidth), static_cast<float>(render::kCanvasHeight)},
-                          context);
-        FindLayers(*root, 1.0f, kFullCanvas, true, false);
-    }
+    for (Canvas* root : roots_) FindLayers(*root, *root, kFullCanvas, true, false);
     // Layers in sorting order, ties in the order found (an insertion sort:
     // there are few, and it needs no buffer).
     for (std::size_t i = 1; i < layers_.size(); ++i) {
@@ -172,12 +148,78 @@ void CanvasSystem::Refresh() {
             push.clip = layer.clip;
             items_.push_back(push);
         }
-        EmitLayer(layer, *layer.canvas, layer.alpha, layer.raycasts, true);
+        EmitLayer(layer, *layer.canvas, -1, layer.raycasts, true);
         if (clipped) {
             DrawItem pop;
             pop.op = DrawItem::Op::PopClip;
             items_.push_back(pop);
         }
+    }
+}
+
+void CanvasSystem::CollectSizeChanges(RectTransform& element) {
+    if (!IsLive(element)) return;
+    if (element.SizeChangePending()) changed_.push_back(element.GetHandle<RectTransform>());
+    for (const auto& child : element.Children()) {
+        if (auto* e = AsUiElement(child.get())) CollectSizeChanges(*e);
+    }
+}
+
+bool CanvasSystem::PlacementChangePending() const {
+    for (const Canvas* root : roots_) {
+        if (root->PlacementChangePending()) return true;
+    }
+    return false;
+}
+
+void CanvasSystem::Refresh() {
+    // Nothing that a layout reads changed since the last one: it still holds,
+    // but for the elements that moved by themselves.
+    const bool layoutHolds = laidOut_ && Object::UiChanges() == laidOutChanges_ &&
+                             laidOutMetrics_ == metrics_.get() && laidOutSprites_ == defaultSprites_.get();
+    const std::uint64_t drawOrder = RectTransform::DrawOrderChanges();
+    if (layoutHolds && drawOrder == builtDrawOrder_ && !PlacementChangePending()) return;
+    // The canvases are looked for again only when objects came, went or
+    // were switched on or off: the walk meets every object of the scenes.
+    const std::uint64_t hierarchy = Object::HierarchyChanges();
+    if (!laidOut_ || hierarchy != collectedHierarchy_) {
+        roots_.clear();
+        for (const auto& root : engine_.PersistentScene().Roots()) Collect(*root);
+        if (Scene* active = engine_.Scenes().ActiveScene()) {
+            for (const auto& root : active->Roots()) Collect(*root);
+        }
+        collectedHierarchy_ = hierarchy;
+    }
+    // A size-changed listener may refresh again: its own elements go after
+    // these and are gone again when it returns.
+    const std::size_t firstChanged = changed_.size();
+    const LayoutContext context{*metrics_, defaultSprites_.get()};
+    if (layoutHolds) {
+        bool laid = false;
+        for (Canvas* root : roots_) {
+            if (!root->PlacementChangePending()) continue;
+            root->LayoutChangedChildren(context);
+            laid = true;
+        }
+        if (laid) ++counts_.partialLayouts;
+    } else {
+        for (Canvas* root : roots_) {
+            root->ApplyLayout({0, 0}, {1, 1}, {0, 0},
+                              {static_cast<float>(render::kCanvasWidth), static_cast<float>(render::kCanvasHeight)},
+                              context);
+        }
+        ++counts_.fullLayouts;
+    }
+    // The draw list holds while the same elements draw in the same order
+    // under the same clips.
+    if (!laidOut_ || context.clipMoved || hierarchy != builtHierarchy_ || drawOrder != builtDrawOrder_) {
+        BuildItems();
+        builtHierarchy_ = hierarchy;
+        builtDrawOrder_ = drawOrder;
+        ++counts_.drawListBuilds;
+    }
+    if (context.sizeChanged) {
+        for (Canvas* root : roots_) CollectSizeChanges(*root);
     }
     // What the listeners change is laid out by the next refresh.
     laidOut_ = true;
@@ -198,12 +240,24 @@ void CanvasSystem::Draw(render::IRenderer& renderer) {
     Refresh();
     const LayoutContext layout{*metrics_, defaultSprites_.get()};
     DrawContext context{renderer, layout, 1.0f};
-    for (const DrawItem& item : items_) {
+    for (DrawItem& item : items_) {
         switch (item.op) {
-            case DrawItem::Op::Draw:
-                context.alpha = item.alpha;
+            case DrawItem::Op::Draw: {
+                // Fades are read now: a fading group changes no layout.
+                float alpha = 1.0f;
+                if (item.parent >= 0) {
+                    alpha = items_[static_cast<std::size_t>(item.parent)].alpha;
+                } else if (item.alphaTop != nullptr) {
+                    for (Object* o = item.element->Parent(); o != nullptr && o != item.alphaTop; o = o->Parent()) {
+                        if (const auto* group = AsCanvasGroup(o)) alpha *= group->Alpha();
+                    }
+                }
+                if (const auto* group = AsCanvasGroup(item.element)) alpha *= group->Alpha();
+                item.alpha = alpha;
+                context.alpha = alpha;
                 item.element->Draw(context);
                 break;
+            }
             case DrawItem::Op::PushClip:
                 renderer.PushClip(item.clip);
                 break;

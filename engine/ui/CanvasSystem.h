@@ -75,6 +75,16 @@ public:
     // Lays out once per frame, when something changed.
     void Tick(const FrameTime& time) override;
 
+    // How often the refreshes did which part of their work, for tests and
+    // benchmarks: whole layouts of every canvas, layouts of only the
+    // elements that moved by themselves, and builds of the draw list.
+    struct RefreshCounts {
+        std::uint64_t fullLayouts = 0;
+        std::uint64_t partialLayouts = 0;
+        std::uint64_t drawListBuilds = 0;
+    };
+    const RefreshCounts& Counts() const { return counts_; }
+
     // The distance in canvas pixels a press must move to become a drag.
     static constexpr float kDragThreshold = 12.0f;
 
@@ -90,10 +100,14 @@ private:
     };
 
     void Collect(Object& object);
-    void LayOutCanvas(Canvas& root);
-    void FindLayers(RectTransform& element, float alpha, render::RectF clip, bool raycasts, bool inLayer);
+    // True when an element under one of the canvases moved by itself.
+    bool PlacementChangePending() const;
+    void FindLayers(Canvas& top, RectTransform& element, render::RectF clip, bool raycasts, bool inLayer);
+    // Makes the draw list: the layers in sorting order, each element with its clip.
     void BuildItems();
-    void EmitLayer(const Layer& layer, RectTransform& element, float alpha, bool raycasts, bool isRoot);
+    void EmitLayer(const Layer& layer, RectTransform& element, int parent, bool raycasts, bool isRoot);
+    // Finds the elements whose size changed in a layout, in hierarchy order.
+    void CollectSizeChanges(RectTransform& element);
 
     Engine& engine_;
     std::shared_ptr<const render::IFontMetrics> metrics_;
@@ -108,6 +122,10 @@ private:
     bool laidOut_ = false;
     std::uint64_t laidOutChanges_ = 0;
     std::uint64_t collectedHierarchy_ = 0;
+    // What the draw list was made from.
+    std::uint64_t builtHierarchy_ = 0;
+    std::uint64_t builtDrawOrder_ = 0;
+    RefreshCounts counts_;
     const render::IFontMetrics* laidOutMetrics_ = nullptr;
     const render::SpriteAsset* laidOutSprites_ = nullptr;
     std::map<int, PointerState> pointers_;

@@ -30,6 +30,7 @@ public:
     ChildAlignment GetChildAlignment() const { return alignment_; }
 
     void LayoutChildren(const LayoutContext& context) override;
+    bool ArrangesChildren() const override { return true; }
 
 protected:
     // Places the children that take part, in this element's local pixels.

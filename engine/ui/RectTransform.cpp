@@ -5,21 +5,56 @@ namespace engine::ui {
 RectTransform::RectTransform(std::string name) : Object(std::move(name)) { SetKind(Kind::UiElement); }
 
 void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
-    anchorMin_ = anchor;
-    anchorMax_ = anchor;
-    anchoredPosition_ = position;
-    sizeDelta_ = size;
-    pivot_ = pivot;
-    NoteUiChange();
+    SetAnchors(anchor, anchor);
+    SetAnchoredPosition(position);
+    SetSizeDelta(size);
+    SetPivot(pivot);
 }
 
 void RectTransform::Stretch(float left, float top, float right, float bottom) {
-    anchorMin_ = {0.0f, 0.0f};
-    anchorMax_ = {1.0f, 1.0f};
-    pivot_ = {0.5f, 0.5f};
-    sizeDelta_ = {-(left + right), -(top + bottom)};
-    anchoredPosition_ = {(left - right) * 0.5f, (top - bottom) * 0.5f};
-    NoteUiChange();
+    SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    SetPivot({0.5f, 0.5f});
+    SetSizeDelta({-(left + right), -(top + bottom)});
+    SetAnchoredPosition({(left - right) * 0.5f, (top - bottom) * 0.5f});
+}
+
+void RectTransform::NotePlacementChange() {
+    placementChanged_ = true;
+    // The refresh finds the element down the chain of marked parents; the
+    // climb stops at a parent already marked, whose own parents are too. An
+    // element switched off is laid out when it is switched on, with the
+    // whole canvas: what changes under it asks for nothing now.
+    if (!ActiveSelf()) return;
+    for (RectTransform* p = AsUiElement(Parent()); p != nullptr && !p->childPlacementChanged_;
+         p = AsUiElement(p->Parent())) {
+        p->childPlacementChanged_ = true;
+        if (!p->ActiveSelf()) return;
+    }
+}
+
+void RectTransform::ActiveSelfChanged() {
+    const RectTransform* parent = AsUiElement(Parent());
+    bool insideCanvas = false;
+    for (const RectTransform* p = parent; p != nullptr && !insideCanvas; p = AsUiElement(p->Parent())) {
+        insideCanvas = p->GetKind() == Kind::Canvas;
+    }
+    // Outside a canvas it may change which canvases there are; a layout
+    // group places its children by which of them are on.
+    if (!insideCanvas || (parent->ArrangesChildren() && !ignoreLayout_)) {
+        Object::ActiveSelfChanged();
+        return;
+    }
+    ++drawOrderChanges_;
+    NotePlacementChange();
+}
+
+void RectTransform::NoteSizeChange() {
+    const RectTransform* parent = AsUiElement(Parent());
+    if (parent != nullptr && parent->ArrangesChildren() && !ignoreLayout_) {
+        NoteUiChange();
+        return;
+    }
+    NotePlacementChange();
 }
 
 Vec2 RectTransform::PreferredSize(const LayoutContext&) {
@@ -50,21 +85,54 @@ void RectTransform::ApplyLayout(Vec2 parentOrigin, Vec2 parentScale, Vec2 localT
     worldScale_ = {parentScale.x * scale.x, parentScale.y * scale.y};
     localSize_ = size;
     const Vec2 origin{parentOrigin.x + scaledTopLeft.x * parentScale.x, parentOrigin.y + scaledTopLeft.y * parentScale.y};
+    const render::RectF before = rect_;
     rect_ = render::RectF{origin.x, origin.y, size.x * worldScale_.x, size.y * worldScale_.y};
     laidOutAnchored_ = anchoredPosition_;
+    if (clipsChildren_ && !(rect_ == before)) context.clipMoved = true;
+    if (SizeChangePending()) context.sizeChanged = true;
     OnLayout(context);
     LayoutChildren(context);
+    // Changes made while this element was laid out (a slider placing its
+    // fill) were laid out with it.
+    placementChanged_ = false;
+    childPlacementChanged_ = false;
+}
+
+void RectTransform::PlaceByAnchors(RectTransform& child, const LayoutContext& context) {
+    Vec2 topLeft;
+    Vec2 size;
+    child.AnchoredPlacement(localSize_, context, topLeft, size);
+    child.ApplyLayout(rect_.Min(), worldScale_, topLeft, size, context);
 }
 
 void RectTransform::LayoutChildren(const LayoutContext& context) {
     for (const auto& child : Children()) {
         auto* element = AsUiElement(child.get());
         if (element == nullptr || !element->ActiveSelf() || element->IsDestroyed()) continue;
-        Vec2 topLeft;
-        Vec2 size;
-        element->AnchoredPlacement(localSize_, context, topLeft, size);
-        element->ApplyLayout(rect_.Min(), worldScale_, topLeft, size, context);
+        PlaceByAnchors(*element, context);
     }
+}
+
+void RectTransform::LayoutChangedChildren(const LayoutContext& context) {
+    for (const auto& child : Children()) {
+        auto* element = AsUiElement(child.get());
+        // An element switched off keeps its marks: switching it on lays the
+        // canvas out anew.
+        if (element == nullptr || !element->ActiveSelf() || element->IsDestroyed()) continue;
+        if (element->placementChanged_) {
+            if (ArrangesChildren()) {
+                LayoutChildren(context);
+                break;
+            }
+            PlaceByAnchors(*element, context);
+        } else if (element->childPlacementChanged_) {
+            element->LayoutChangedChildren(context);
+        }
+    }
+    // A canvas at the top is placed over the whole screen whatever its own
+    // placement says: a mark of its own asks for nothing.
+    placementChanged_ = false;
+    childPlacementChanged_ = false;
 }
 
 void RectTransform::RaiseSizeChangedIfNeeded() {

@@ -10,7 +10,7 @@ namespace engine::ui {
 void Slider::SetRange(float min, float max) {
     min_ = std::min(min, max);
     max_ = std::max(min, max);
-    NoteUiChange();
+    NotePlacementChange();
     SetValue(value_, false);
 }
 
@@ -30,7 +30,7 @@ void Slider::SetValue(float value, bool notify) {
     const float snapped = Snap(value);
     if (snapped == value_) return;
     value_ = snapped;
-    NoteUiChange();
+    NotePlacementChange();
     if (notify) onValueChanged_.Invoke(value_);
 }
 

@@ -27,13 +27,13 @@ public:
     // The value as a fraction 0..1 of the range.
     float NormalizedValue() const;
     void SetNormalizedValue(float fraction, bool notify = true);
-    void SetDirection(SliderDirection direction) { direction_ = direction; NoteUiChange(); }
+    void SetDirection(SliderDirection direction) { direction_ = direction; NotePlacementChange(); }
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     // The rectangle stretched from the start to the value, and the handle
     // placed at the value; the slider sets their anchors.
-    void SetFillRect(Handle<RectTransform> fill) { fill_ = std::move(fill); NoteUiChange(); }
-    void SetHandleRect(Handle<RectTransform> handle) { handle_ = std::move(handle); NoteUiChange(); }
+    void SetFillRect(Handle<RectTransform> fill) { fill_ = std::move(fill); NotePlacementChange(); }
+    void SetHandleRect(Handle<RectTransform> handle) { handle_ = std::move(handle); NotePlacementChange(); }
 
     Event<float>& OnValueChanged() { return onValueChanged_; }
 

@@ -23,28 +23,34 @@ void Text::SetFontSize(float size) {
 }
 
 void Text::SetBold(bool bold) {
+    if (bold == bold_) return;
     bold_ = bold;
     Invalidate();
 }
 
 void Text::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
+    if (horizontal == horizontal_ && vertical == vertical_) return;
     horizontal_ = horizontal;
     vertical_ = vertical;
     Invalidate();
 }
 
 void Text::SetWordWrap(bool wrap) {
+    if (wrap == wrap_) return;
     wrap_ = wrap;
     Invalidate();
 }
 
 void Text::SetLineSpacing(float spacing) {
+    if (spacing == lineSpacing_) return;
     lineSpacing_ = spacing;
     Invalidate();
 }
 
 void Text::SetAutoSize(float minSize) {
-    autoMin_ = std::max(0.0f, minSize);
+    const float min = std::max(0.0f, minSize);
+    if (min == autoMin_) return;
+    autoMin_ = min;
     Invalidate();
 }
 
@@ -59,6 +65,7 @@ void Text::SetShadow(Color color, Vec2 offset) {
 }
 
 void Text::SetSpriteAsset(std::shared_ptr<const render::SpriteAsset> sprites) {
+    if (sprites == sprites_) return;
     sprites_ = std::move(sprites);
     Invalidate();
 }

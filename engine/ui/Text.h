@@ -54,10 +54,12 @@ protected:
 private:
     void Compute(const LayoutContext& context, float size, float width, TextLayout& out) const;
     const render::SpriteAsset* Sprites(const LayoutContext& context) const;
+    // The lines are to be laid out again; the text's preferred size may
+    // change, which only a parent that arranges its children by size sees.
     void Invalidate() {
         cacheValid_ = false;
         preferredValid_ = false;
-        NoteUiChange();
+        NoteSizeChange();
     }
 
     std::string text_;

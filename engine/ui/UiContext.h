@@ -12,6 +12,10 @@ namespace engine::ui {
 struct LayoutContext {
     const render::IFontMetrics& metrics;
     const render::SpriteAsset* defaultSprites = nullptr;
+    // What the pass met, for the canvas system: the rectangle of an element
+    // that clips its children changed; an element's size changed.
+    mutable bool clipMoved = false;
+    mutable bool sizeChanged = false;
 };
 
 // What the draw pass hands every element.

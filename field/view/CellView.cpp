@@ -46,9 +46,11 @@ void CellView::LateUpdate(const engine::FrameTime&) {
         cellParent_ = Parent();
         cell_ = dynamic_cast<const CellController*>(Parent());
     }
+    // A cell that did not change since it was last shown costs this one test.
     const CellController* cell = cell_;
+    if (cell == nullptr || cell->Version() == shownVersion_) return;
     engine::render::SpriteRenderer* tile = tile_.Get();
-    if (cell == nullptr || tile == nullptr || cell->Version() == shownVersion_) return;
+    if (tile == nullptr) return;
     shownVersion_ = cell->Version();
     tile->SetActive(cell->IsBackgroundShown());
     const std::string_view state = EnumUtils<ECellState>::NameOf(cell->CellState());

@@ -148,71 +148,89 @@ void UnitView::PlayArrival(const UnitController& unit) {
     ++effectsPlayed_;
 }
 
-void UnitView::LateUpdate(const engine::FrameTime&) {
-    UnitController* unit = Unit();
-    engine::render::SpriteRenderer* body = body_.Get();
-    if (unit == nullptr || body == nullptr) return;
-    const UnitData& data = unit->Data();
-    const bool shown = unit->IsRevealed();
-    body->SetActive(shown);
-    if (!shown) {
-        ShowLevel(false, 0, 0.0f, kBodyOrder);
-        if (auto* ring = ring_.Get()) ring->SetActive(false);
-        if (auto* shadow = shadow_.Get()) shadow->SetActive(false);
-        return;
-    }
-    if (!arrivalPlayed_) {
-        arrivalPlayed_ = true;
-        if (!data.isSpawned) PlayArrival(*unit);
-    }
-
-    const bool boxed = unit->IsState(ECharacterState::InBox);
-    // The picture is looked up by name only when the doll's level or box changes.
-    const int bodyKey = boxed ? -1 - static_cast<int>(data.boxType) : data.level;
-    if (!bodyShown_ || bodyKey != bodyKey_) {
-        body->SetSprite(art_->Get(boxed ? BoxArtId(data.boxType) : game::art::DollSpriteId(data.level + 1)));
-        bodyKey_ = bodyKey;
-        bodyShown_ = true;
-    }
-    body->SetColor(unit->IsInShadow() ? engine::Color{0.0f, 0.0f, 0.0f, 0.3f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+UnitView::Look UnitView::LookOf(const UnitController& unit) {
+    Look look;
+    look.shown = unit.IsRevealed();
+    if (!look.shown) return look;
+    const UnitData& data = unit.Data();
+    look.boxed = unit.IsState(ECharacterState::InBox);
+    look.bodyKey = look.boxed ? -1 - static_cast<int>(data.boxType) : data.level;
+    look.level = data.level;
+    look.boxType = data.boxType;
+    look.inShadow = unit.IsInShadow();
 
     // The animator's state gives the doll its bounce.
-    const engine::Animator& animator = unit->Animation().GetAnimator();
+    const engine::Animator& animator = unit.Animation().GetAnimator();
     if (stateIdsOf_ != &animator) {
         stateIdsOf_ = &animator;
         spawnState_ = animator.StateId("UnitSpawn");
         tappedState_ = animator.StateId("Tapped");
     }
     const int state = animator.CurrentStateId();
+    look.dragged = unit.IsDragged();
     float scale = 1.0f;
     if (state >= 0 && state == spawnState_) {
         scale = PopScale(static_cast<float>(animator.StateTime() / UnitAnimationController::kSpawnSeconds));
     } else if (state >= 0 && state == tappedState_) {
         scale = 1.0f + 0.12f * std::sin(std::numbers::pi_v<float> *
                                         static_cast<float>(animator.NormalizedTime()));
-    } else if (unit->IsDragged()) {
+    } else if (look.dragged) {
         scale = 1.12f;
     }
-    const float size = templateScale_ * scale;
-    body->SetSize({size, size});
+    look.size = templateScale_ * scale;
+    look.lifted = look.dragged || unit.IsInFlight() || unit.IsState(ECharacterState::Merge);
+    look.countdown = unit.IsCountdownShown();
+    look.fill = look.countdown ? unit.CountdownFill() : 0.0f;
+    look.label = unit.IsLevelLabelShown() && !look.boxed;
+    return look;
+}
 
-    const bool lifted = unit->IsDragged() || unit->IsInFlight() || unit->IsState(ECharacterState::Merge);
-    body->SetSortingOrder(lifted ? kLiftedOrder : kBodyOrder);
+void UnitView::LateUpdate(const engine::FrameTime&) {
+    UnitController* unit = Unit();
+    if (unit == nullptr) return;
+    const Look look = LookOf(*unit);
+    if (look.shown && !arrivalPlayed_) {
+        arrivalPlayed_ = true;
+        if (!unit->Data().isSpawned) PlayArrival(*unit);
+    }
+    // A doll that looks as it did last frame (an idle doll) costs no more.
+    if (shownLook_ == look) return;
+    engine::render::SpriteRenderer* body = body_.Get();
+    if (body == nullptr) return;
+    shownLook_ = look;
+    body->SetActive(look.shown);
+    if (!look.shown) {
+        ShowLevel(false, 0, 0.0f, kBodyOrder);
+        if (auto* ring = ring_.Get()) ring->SetActive(false);
+        if (auto* shadow = shadow_.Get()) shadow->SetActive(false);
+        return;
+    }
+
+    // The picture is looked up by name only when the doll's level or box changes.
+    if (!bodyShown_ || look.bodyKey != bodyKey_) {
+        body->SetSprite(art_->Get(look.boxed ? BoxArtId(look.boxType) : game::art::DollSpriteId(look.level + 1)));
+        bodyKey_ = look.bodyKey;
+        bodyShown_ = true;
+    }
+    body->SetColor(look.inShadow ? engine::Color{0.0f, 0.0f, 0.0f, 0.3f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    body->SetSize({look.size, look.size});
+
+    body->SetSortingOrder(look.lifted ? kLiftedOrder : kBodyOrder);
     if (auto* shadow = shadow_.Get()) {
-        shadow->SetActive(unit->IsDragged());
-        shadow->SetSortingOrder(lifted ? kLiftedOrder - 1 : kBodyOrder - 1);
+        shadow->SetActive(look.dragged);
+        shadow->SetSortingOrder(look.lifted ? kLiftedOrder - 1 : kBodyOrder - 1);
     }
 
     if (auto* ring = ring_.Get()) {
-        ring->SetActive(unit->IsCountdownShown());
+        ring->SetActive(look.countdown);
         if (engine::render::SpriteFillAmount* fill = ringFill_.Get()) {
-            if (unit->IsCountdownShown()) fill->SetFillAmount(unit->CountdownFill());
+            if (look.countdown) fill->SetFillAmount(look.fill);
         }
     }
 
     // The level label: the first two digits of the shown level, as the
     // doll's label writes them, on its badge.
-    ShowLevel(unit->IsLevelLabelShown() && !boxed, data.level + 1, size, lifted ? kLiftedOrder : kBodyOrder);
+    ShowLevel(look.label, look.level + 1, look.size, look.lifted ? kLiftedOrder : kBodyOrder);
 }
 
 }  // namespace game

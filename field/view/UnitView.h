@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "field/units/EBoxType.h"
 
 namespace engine {
 class Animator;
@@ -51,6 +52,25 @@ private:
     // size and sorting order.
     void ShowLevel(bool shown, int level, float size, int order);
 
+    // Everything the doll's pictures are made from, read from the doll each
+    // frame: the pictures are touched only when it differs from the last.
+    struct Look {
+        bool shown = false;
+        bool boxed = false;
+        int bodyKey = 0;  // the doll's level, or -1 - the box kind
+        int level = 0;
+        EBoxType boxType = EBoxType::None;
+        bool inShadow = false;
+        bool dragged = false;
+        bool lifted = false;
+        float size = 0.0f;
+        bool countdown = false;
+        float fill = 0.0f;
+        bool label = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look LookOf(const UnitController& unit);
+
     const engine::art::SpriteLibrary* art_;
     float templateScale_;
     engine::Handle<engine::render::SpriteRenderer> body_;
@@ -78,6 +98,7 @@ private:
     // What the body shows: the doll's level, or -1 - the box kind.
     bool bodyShown_ = false;
     int bodyKey_ = 0;
+    std::optional<Look> shownLook_;
     bool arrivalPlayed_ = false;
     int effectsPlayed_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "tests/field/FieldTestSession.h"
 
 #include <cmath>
+#include <functional>
 
 namespace game::testing {
 namespace {
@@ -138,6 +139,46 @@ TEST_F(FieldTest, ADollsLevelShowsOnceAsDigitsCentredOnItsBadge) {
     const float bounce = view->Body()->Size().x / restingBody;
     ASSERT_GT(bounce, 1.0f) << "a tapped doll bounces";
     EXPECT_NEAR(view->LevelBadge()->Size().x / restingBadge, bounce, 1e-4f);
+}
+
+// An idle doll's pictures are left as they are from frame to frame; each
+// change of the doll after a long rest still shows on the next frame.
+TEST_F(FieldTest, ADollAtRestStillShowsEachChangeOnTheNextFrame) {
+    FieldSession::Options options;
+    options.withViews = true;
+    auto session = NewSession(options);
+    GridRoomController& room = session->Room(0);
+    UnitController* doll = room.SpawnUnit(SpawnUnitContext(6, {}, EBoxType::None, false)).Get();
+    session->Run(1.0);
+    const UnitView* view = ViewOf<UnitView>(*doll);
+    ASSERT_NE(view, nullptr);
+    const float resting = view->Body()->Size().x;
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool shadow;
+        float alpha;
+        bool lifted;
+        bool atRest;  // drawn at its resting size
+    } steps[] = {
+        {"picked up", [&] { doll->StartDrag(); }, true, 1.0f, true, false},
+        {"put down", [&] { doll->FinishMove(); }, false, 1.0f, false, true},
+        {"in shadow", [&] { doll->SetIsAvailable(false); }, false, 0.3f, false, true},
+        {"out of shadow", [&] { doll->SetIsAvailable(true); }, false, 1.0f, false, true},
+        {"tapped", [&] { doll->Tap(); }, false, 1.0f, false, false},
+    };
+    for (const auto& step : steps) {
+        session->Run(1.0);
+        step.make();
+        session->Run(0.05);
+        EXPECT_EQ(view->DragShadow()->ActiveSelf(), step.shadow) << step.change;
+        EXPECT_FLOAT_EQ(view->Body()->GetColor().a, step.alpha) << step.change;
+        EXPECT_EQ(view->Body()->SortingOrder() >= 40, step.lifted) << step.change;
+        EXPECT_EQ(view->Body()->Size().x == resting, step.atRest) << step.change;
+    }
+    session->Run(1.0);
+    EXPECT_FLOAT_EQ(view->Body()->Size().x, resting) << "the bounce ends at the resting size";
 }
 
 }  // namespace

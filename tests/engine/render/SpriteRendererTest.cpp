@@ -45,6 +45,45 @@ TEST(SpriteRenderers, DrawAtTheirWorldPlaceInSortingOrder) {
     EXPECT_EQ(renderer.Records()[1].dest, (RectF{640 - 100, 860 - 50, 200, 100}));
 }
 
+// The draw walk passes by subtrees that hold no renderer; every way a
+// renderer comes under a subtree that held none makes it drawn, in
+// hierarchy order among equals.
+TEST(SpriteRenderers, ARendererIsDrawnHoweverItCameUnderItsParents) {
+    Engine engine;
+    Scene& scene = engine.PersistentScene();
+    Object& plain = scene.Create<Object>("plain");
+    Object& deep = plain.AddChild<Object>("a").AddChild<Object>("b");
+    // Added under a plain chain, two levels down.
+    deep.AddChild<SpriteRenderer>("added").SetSprite(Picture(10, 10, 1));
+    // Made as a root, then moved under another plain chain.
+    Object& other = scene.Create<Object>("other");
+    Object& holder = other.AddChild<Object>("holder");
+    SpriteRenderer& moved = scene.Create<SpriteRenderer>("moved");
+    moved.SetSprite(Picture(10, 10, 2));
+    moved.SetParent(&holder);
+    // A plain subtree holding a renderer, moved under a third plain root.
+    Object& third = scene.Create<Object>("third");
+    Object& carrier = scene.Create<Object>("carrier");
+    carrier.AddChild<SpriteRenderer>("carried").SetSprite(Picture(10, 10, 3));
+    carrier.SetParent(&third);
+    // Under a switched-off parent: not drawn until it is switched on.
+    Object& off = scene.Create<Object>("off");
+    off.AddChild<SpriteRenderer>("waiting").SetSprite(Picture(10, 10, 4));
+    off.SetActive(false);
+
+    const WorldView view{{0, 0}, 100};
+    auto drawn = [&] {
+        NullRenderer renderer{NullRenderer::Mode::Record};
+        DrawSpriteRenderers(engine, renderer, view);
+        std::vector<TextureId> textures;
+        for (const auto& record : renderer.Records()) textures.push_back(record.texture);
+        return textures;
+    };
+    EXPECT_EQ(drawn(), (std::vector<TextureId>{1, 2, 3}));
+    off.SetActive(true);
+    EXPECT_EQ(drawn(), (std::vector<TextureId>{1, 2, 3, 4}));
+}
+
 TEST(SpriteRenderers, FillAmountWorksOnTheRenderersOwnMaterial) {
     Engine engine;
     Scene& scene = engine.PersistentScene();

@@ -44,10 +44,13 @@ TEST_F(CanvasWalk, OnlyChangesWhereInterfacesAreMakeTheCanvasesLookAgain) {
              badge.SetSortingOrder(5);
          }, true, true},
     };
+    // An element inside a canvas switched on or off changes what the canvas
+    // draws, not which canvases there are.
+    auto looks = [] { return Object::HierarchyChanges() + RectTransform::DrawOrderChanges(); };
     for (const Case& c : cases) {
-        const std::uint64_t before = Object::HierarchyChanges();
+        const std::uint64_t before = looks();
         c.apply();
-        EXPECT_EQ(Object::HierarchyChanges() != before, c.seen) << c.change;
+        EXPECT_EQ(looks() != before, c.seen) << c.change;
         EXPECT_EQ(canvases.IsPointerOverUi({150, 150}), c.overUi) << c.change;
     }
     EXPECT_TRUE(world.HoldsUi()) << "once it holds a canvas the world is walked too";

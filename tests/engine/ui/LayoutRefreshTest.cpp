@@ -1,3 +1,4 @@
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,15 +29,31 @@ struct Drawn {
     render::RectF dest;
     Color color;
     std::string text;
+    render::RectF clip;
     bool operator==(const Drawn&) const = default;
 };
 
 std::vector<Drawn> Frame(testing::UiFixture& fixture) {
     fixture.DrawFrame();
     std::vector<Drawn> out;
-    for (const render::DrawRecord& r : fixture.renderer.Records()) out.push_back({r.kind, r.dest, r.color, r.text});
+    for (const render::DrawRecord& r : fixture.renderer.Records()) {
+        out.push_back({r.kind, r.dest, r.color, r.text, r.clip});
+    }
     return out;
 }
+
+// An element that counts its layouts.
+class Counted : public Image {
+public:
+    using Image::Image;
+    int layouts = 0;
+
+protected:
+    void OnLayout(const LayoutContext& context) override {
+        ++layouts;
+        Image::OnLayout(context);
+    }
+};
 
 // A screen of every kind of element a layout reads: a window with its own
 // sorting order and a fading group, a row laid out by a group, a text sized
@@ -49,6 +67,15 @@ struct Screen {
     Slider* slider = nullptr;
     Image* fill = nullptr;
     Image* badge = nullptr;
+    // A clipping view with a list in it, a fading group over a popup that
+    // sorts on its own, and a rising text beside a still one.
+    Image* view = nullptr;
+    Counted* list = nullptr;
+    CanvasGroup* fader = nullptr;
+    Canvas* popup = nullptr;
+    CanvasGroup* riser = nullptr;
+    Text* gain = nullptr;
+    Counted* still = nullptr;
 };
 
 Screen Build(testing::UiFixture& fixture) {
@@ -71,6 +98,26 @@ Screen Build(testing::UiFixture& fixture) {
     s.slider->SetFillRect(s.fill->GetHandle<RectTransform>());
     s.badge = &s.main->AddChild<Image>("Badge");
     s.badge->Place({1, 1}, {-20, -20}, {100, 100}, {1, 1});
+    s.view = &s.main->AddChild<Image>("View");
+    s.view->Place({0, 0}, {40, 600}, {400, 300}, {0, 0});
+    s.view->SetClipsChildren(true);
+    s.list = &s.view->AddChild<Counted>("List");
+    s.list->Place({0, 0}, {0, 0}, {400, 900}, {0, 0});
+    s.list->AddChild<Image>("Row").Place({0, 0}, {10, 250}, {380, 100}, {0, 0});
+    s.fader = &s.main->AddChild<CanvasGroup>("Fader");
+    s.popup = &s.fader->AddChild<Canvas>("Popup");
+    s.popup->SetOverrideSorting(true);
+    s.popup->SetSortingOrder(3);
+    s.popup->AddChild<Image>("Panel").Place({0.5f, 0.5f}, {0, 0}, {300, 200});
+    s.riser = &s.main->AddChild<CanvasGroup>("Riser");
+    s.riser->SetAnchors({0, 0}, {0, 0});
+    s.riser->Place({0, 0}, {500, 1200}, {420, 96});
+    s.gain = &s.riser->AddChild<Text>("Gain");
+    s.gain->Stretch();
+    s.gain->SetText("+1.5K");
+    s.gain->SetFontSize(60);
+    s.still = &s.main->AddChild<Counted>("Still");
+    s.still->Place({0, 0}, {500, 1500}, {200, 80}, {0, 0});
     return s;
 }
 
@@ -95,6 +142,25 @@ TEST_F(LayoutRefresh, EveryChangeALayoutReadsIsLaidOutByTheNextFrame) {
         {"an element is added", [](Screen& s) { s.row->AddChild<Image>("Extra").SetPreferredSize({90, 40}); }},
         {"an element is destroyed", [](Screen& s) { s.badge->Destroy(); }},
         {"an element moves to another parent", [](Screen& s) { s.badge->SetParent(s.group); }},
+        {"a text rises and fades", [](Screen& s) {
+             s.riser->SetAnchoredPosition({520, 900});
+             s.riser->SetAlpha(0.4f);
+         }},
+        {"a text outside a row changes", [](Screen& s) { s.gain->SetText("+12.5K and more"); }},
+        {"a text sized to its content changes", [](Screen& s) {
+             s.gain->SetFitToContent(true, false);
+             s.gain->SetText("+125K");
+         }},
+        {"an element turns about another pivot", [](Screen& s) { s.riser->SetPivot({0, 1}); }},
+        {"a list scrolls in its clipping view", [](Screen& s) { s.list->SetAnchoredPosition({0, -200}); }},
+        {"a clipping view moves", [](Screen& s) { s.view->SetAnchoredPosition({140, 500}); }},
+        {"a clipping view is resized", [](Screen& s) { s.view->SetSizeDelta({300, 120}); }},
+        {"a group above a popup fades", [](Screen& s) { s.fader->SetAlpha(0.5f); }},
+        {"a group in a row moves", [](Screen& s) { s.label->SetAnchoredPosition({70, 5}); }},
+        {"an element moves and is switched off", [](Screen& s) {
+             s.still->SetAnchoredPosition({10, 10});
+             s.still->SetActive(false);
+         }},
     };
     for (const auto& c : cases) {
         Ui fixture;
@@ -108,6 +174,93 @@ TEST_F(LayoutRefresh, EveryChangeALayoutReadsIsLaidOutByTheNextFrame) {
         const std::vector<Drawn> fresh = Frame(fixture);
         EXPECT_EQ(kept, fresh) << c.change;
     }
+}
+
+// An element that moves, fades or changes only what it shows itself is laid
+// out again by itself: its canvas and its siblings keep their layout and the
+// draw list is kept while what draws, in which order and under which clips,
+// stays the same.
+TEST_F(LayoutRefresh, AChangeOnlyAnElementSeesLaysOutThatElementAlone) {
+    const struct {
+        const char* change;
+        std::function<void(Screen&)> apply;
+        int full;      // layouts of every canvas
+        int partial;   // layouts of the changed elements alone
+        int builds;    // builds of the draw list
+        int list;      // layouts of the list in the clipping view
+        int still;     // layouts of the still element beside the rising text
+    } cases[] = {
+        {"nothing", [](Screen&) {}, 0, 0, 0, 0, 0},
+        {"a text rises", [](Screen& s) { s.riser->SetAnchoredPosition({500, 1100}); }, 0, 1, 0, 0, 0},
+        {"a text fades", [](Screen& s) { s.riser->SetAlpha(0.3f); }, 0, 0, 0, 0, 0},
+        {"a text changes colour", [](Screen& s) { s.gain->SetColor({1, 0, 0, 1}); }, 0, 0, 0, 0, 0},
+        {"a text is set to what it shows", [](Screen& s) { s.gain->SetText("+1.5K"); }, 0, 0, 0, 0, 0},
+        {"a text outside a row changes", [](Screen& s) { s.gain->SetText("+2K"); }, 0, 1, 0, 0, 0},
+        {"a list scrolls", [](Screen& s) { s.list->SetAnchoredPosition({0, -50}); }, 0, 1, 0, 1, 0},
+        {"a clipping view moves", [](Screen& s) { s.view->SetAnchoredPosition({40, 650}); }, 0, 1, 1, 1, 0},
+        {"a text in a row changes", [](Screen& s) { s.label->SetText("99"); }, 1, 0, 0, 1, 1},
+        {"a window sorts above another", [](Screen& s) { s.window->SetSortingOrder(9); }, 1, 0, 1, 1, 1},
+        {"an element is switched off", [](Screen& s) { s.badge->SetActive(false); }, 0, 0, 1, 0, 0},
+        {"an element is switched off and on", [](Screen& s) {
+             s.still->SetActive(false);
+             s.still->SetActive(true);
+         }, 0, 1, 1, 0, 1},
+        {"a text rises and is switched off", [](Screen& s) {
+             s.riser->SetAnchoredPosition({500, 1100});
+             s.riser->SetActive(false);
+         }, 0, 1, 1, 0, 0},
+        {"an element in a row is switched off", [](Screen& s) { s.label->SetActive(false); }, 1, 0, 1, 1, 1},
+        {"an element is added", [](Screen& s) { s.main->AddChild<Image>("Extra"); }, 1, 0, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        Ui fixture;
+        Screen screen = Build(fixture);
+        Frame(fixture);
+        const CanvasSystem::RefreshCounts before = fixture.canvases.Counts();
+        const int list = screen.list->layouts;
+        const int still = screen.still->layouts;
+        c.apply(screen);
+        Frame(fixture);
+        fixture.engine.Step(1.0 / 60.0);  // the frame's own refresh finds nothing more to do
+        Frame(fixture);
+        const CanvasSystem::RefreshCounts& after = fixture.canvases.Counts();
+        EXPECT_EQ(after.fullLayouts - before.fullLayouts, static_cast<std::uint64_t>(c.full)) << c.change;
+        EXPECT_EQ(after.partialLayouts - before.partialLayouts, static_cast<std::uint64_t>(c.partial)) << c.change;
+        EXPECT_EQ(after.drawListBuilds - before.drawListBuilds, static_cast<std::uint64_t>(c.builds)) << c.change;
+        EXPECT_EQ(screen.list->layouts - list, c.list) << c.change;
+        EXPECT_EQ(screen.still->layouts - still, c.still) << c.change;
+    }
+}
+
+// After a clipping view moved by itself, a press meets what the view shows
+// where it shows it now, and not what it clips away.
+TEST_F(LayoutRefresh, ARaycastFollowsAClippingViewThatMovedByItself) {
+    Screen screen = Build(*this);
+    Image& row = static_cast<Image&>(*screen.list->Children().front());
+    Frame(*this);
+    // The view shows y 600..900; its row, at 850..950, shows its top.
+    EXPECT_EQ(canvases.RaycastUi({100, 870}).element.Get(), &row);
+    EXPECT_EQ(canvases.RaycastUi({100, 930}).element.Get(), nullptr) << "clipped away";
+    screen.view->SetAnchoredPosition({40, 200});  // the view at 200..500, its row at 450..550
+    EXPECT_EQ(canvases.RaycastUi({100, 870}).element.Get(), nullptr) << "nothing is left there";
+    EXPECT_EQ(canvases.RaycastUi({100, 470}).element.Get(), &row);
+    screen.list->SetAnchoredPosition({0, 200});  // the list from 400, its row at 650..750: out of view
+    EXPECT_EQ(canvases.RaycastUi({100, 470}).element.Get(), screen.list);
+    EXPECT_EQ(canvases.RaycastUi({100, 300}).element.Get(), screen.view);
+}
+
+// A fade is read as the group draws: one that is not a number is refused
+// and the group keeps drawing with its last.
+TEST_F(LayoutRefresh, AFadeThatIsNotANumberKeepsTheLastOne) {
+    Screen screen = Build(*this);
+    screen.riser->SetAlpha(0.5f);
+    const std::vector<Drawn> before = Frame(*this);
+    log::Capture capture;
+    screen.riser->SetAlpha(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(screen.riser->Alpha(), 0.5f);
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_NE(capture.Errors().front().find("Riser"), std::string::npos) << capture.Errors().front();
+    EXPECT_EQ(Frame(*this), before);
 }
 
 TEST_F(LayoutRefresh, SizeChangesAreToldOnceAndALayoutIsKeptWhileNothingChanged) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/FontMetrics.h"
+#include "engine/ui/CanvasSystem.h"
 #include "field/rooms/SpawnUnitContext.h"
 #include "field/units/UnitController.h"
 #include "tests/support/GameSessionTest.h"
@@ -92,6 +94,45 @@ TEST_F(FloatingTextTest, PositionsOfTheFieldAndOfTheScreenLandOnTheirCanvasPoint
     EXPECT_LE(std::abs(presenter->StartPosition().x - canvas.x), presenter->range + 0.01f);
     game.Run(1.05);
     EXPECT_EQ(bottom.Children().size(), 0u) << "a risen text goes back under the default parent";
+}
+
+// Texts that appear, rise, fade and go back to the pool lay out only
+// themselves: the canvases are never laid out as a whole for them, and
+// each text is drawn where a whole new layout would put it.
+TEST_F(FloatingTextTest, RisingTextsLayOutOnlyThemselves) {
+    // A session with the art and the canvases of the window.
+    session = std::make_unique<GameSession>(clock, random, remote, GameSession::PreBuild{}, true);
+    GameSession& game = *session;
+    IncomeViewService& texts = *game.floatingTexts;
+    engine::ui::CanvasSystem* system = game.engine.GetSystem<engine::ui::CanvasSystem>();
+    ASSERT_NE(system, nullptr);
+    engine::ui::CanvasSystem& canvases = *system;
+    game.Run(0.5);
+    const engine::ui::CanvasSystem::RefreshCounts before = canvases.Counts();
+    for (int i = 0; i < 3; ++i) {
+        IncomeViewSpawnParams params = Request();
+        params.position = {static_cast<float>(i), 0.0f};
+        ASSERT_TRUE(texts.SpawnIncomeView(params));
+        game.Run(0.2);
+    }
+    const std::vector<IncomeViewPresenter*> shown = Shown();
+    ASSERT_EQ(shown.size(), 3u);
+    const engine::ui::CanvasSystem::RefreshCounts& during = canvases.Counts();
+    EXPECT_EQ(during.fullLayouts, before.fullLayouts) << "no text laid its canvas out";
+    EXPECT_GE(during.partialLayouts - before.partialLayouts, 30u) << "each frame laid the rising texts out";
+
+    std::vector<engine::render::RectF> kept;
+    for (IncomeViewPresenter* text : shown) kept.push_back(text->InfoText()->Rect());
+    // Other metrics of the same sizes lay every canvas out anew.
+    canvases.SetFontMetrics(std::make_shared<engine::render::FixedFontMetrics>());
+    canvases.Refresh();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->InfoText()->Rect(), kept[i]) << "text " << i;
+    }
+    const std::uint64_t full = canvases.Counts().fullLayouts;
+    game.Run(1.05);
+    EXPECT_EQ(texts.ShownCount(), 0);
+    EXPECT_EQ(canvases.Counts().fullLayouts, full) << "going back to the pool lays nothing out";
 }
 
 TEST_F(FloatingTextTest, ATappedDollRaisesItsGoldAboveItself) {
