@@ -31,6 +31,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace app {
 namespace {
 
@@ -116,6 +120,13 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& s
 }  // namespace
 
 int Run(const CommandLine& options) {
+#if defined(__GLIBC__)
+    // Large buffers (atlas pages, painted pictures, frames) are mapped and
+    // unmapped on their own. Left to itself the allocator raises that bound
+    // after the first large free and then keeps every freed picture of the
+    // start-up painting resident for good.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     // The game's sounds are synthesised on a worker while the data loads, the
     // front end starts and the loading scene runs; the first to ask for them
     // (the game scene) takes them from the worker, waiting only if it is not

@@ -7,6 +7,10 @@
 #include <atomic>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine::art {
 namespace {
 
@@ -19,8 +23,16 @@ struct Placement {
     int y = 0;
 };
 
-// Shelves of pictures in pages, tallest first.
-std::vector<Placement> Pack(const std::vector<ArtPiece>& pieces, int pageSize, int& pageCount) {
+// The pixels a page needs to hold what was packed onto it.
+struct PageExtent {
+    int width = 0;
+    int height = 0;
+};
+
+// Shelves of pictures in pages, tallest first. Each page is only as large
+// as the pictures on it need (at most pageSize a side): a page of a few
+// added pictures does not hold a whole page of pixels.
+std::vector<Placement> Pack(const std::vector<ArtPiece>& pieces, int pageSize, std::vector<PageExtent>& extents) {
     std::vector<std::size_t> order(pieces.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
@@ -45,10 +57,13 @@ std::vector<Placement> Pack(const std::vector<ArtPiece>& pieces, int pageSize, i
             shelf = 0;
         }
         out[index] = Placement{index, page, x + kPadding, y + kPadding};
+        if (extents.size() <= static_cast<std::size_t>(page)) extents.resize(static_cast<std::size_t>(page) + 1);
+        PageExtent& extent = extents[static_cast<std::size_t>(page)];
+        extent.width = std::max(extent.width, x + w);
+        extent.height = std::max(extent.height, y + h);
         x += w;
         shelf = std::max(shelf, h);
     }
-    pageCount = pieces.empty() ? 0 : page + 1;
     return out;
 }
 
@@ -78,6 +93,16 @@ void DropUnpaintable(std::vector<ArtPiece>& pieces) {
                    std::to_string(piece.height) + " pixels cannot be painted; it is left out");
         return true;
     });
+}
+
+// The painters' pictures and the pages' pixels are freed once the pages
+// are uploaded, but the allocator keeps freed memory of that size (on the
+// main heap and in each painting thread's arena) for reuse: tens of
+// megabytes that the game never asks for again. Hands it back to the system.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -131,12 +156,14 @@ void SpriteLibrary::Add(std::vector<ArtPiece> pieces) {
 }
 
 void SpriteLibrary::Place(std::vector<ArtPiece>& pieces) {
-    int pageCount = 0;
-    const std::vector<Placement> placements = Pack(pieces, kPageSize, pageCount);
+    std::vector<PageExtent> extents;
+    const std::vector<Placement> placements = Pack(pieces, kPageSize, extents);
     const std::size_t firstPage = pages_.size();
-    pages_.resize(firstPage + static_cast<std::size_t>(pageCount));
+    pages_.resize(firstPage + extents.size());
     for (std::size_t p = firstPage; p < pages_.size(); ++p) {
-        pages_[p].pixels = render::PixelBuffer(painted_ ? kPageSize : 1, painted_ ? kPageSize : 1);
+        pages_[p].width = extents[p - firstPage].width;
+        pages_[p].height = extents[p - firstPage].height;
+        if (painted_) pages_[p].pixels = render::PixelBuffer(pages_[p].width, pages_[p].height);
     }
     auto pageOf = [&](const Placement& at) { return firstPage + static_cast<std::size_t>(at.page); };
 
@@ -163,9 +190,10 @@ void SpriteLibrary::Place(std::vector<ArtPiece>& pieces) {
             pages_[p].texture = renderer_->CreateTexture(pages_[p].pixels);
             pages_[p].pixels = render::PixelBuffer();
         } else {
-            pages_[p].texture = renderer_->CreateBlankTexture(kPageSize, kPageSize);
+            pages_[p].texture = renderer_->CreateBlankTexture(pages_[p].width, pages_[p].height);
         }
     }
+    if (painted_) GiveBackFreedMemory();
 
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Placement& at = placements[i];
@@ -174,7 +202,8 @@ void SpriteLibrary::Place(std::vector<ArtPiece>& pieces) {
         sprite->texture = pages_[pageOf(at)].texture;
         sprite->region = {at.x, at.y, pieces[i].width, pieces[i].height};
         sprite->border = pieces[i].border;
-        sprite->textureSize = {static_cast<float>(kPageSize), static_cast<float>(kPageSize)};
+        sprite->textureSize = {static_cast<float>(pages_[pageOf(at)].width),
+                               static_cast<float>(pages_[pageOf(at)].height)};
         if (sprites_.count(pieces[i].id) != 0) continue;  // the first of an id wins
         ids_.push_back(pieces[i].id);
         sprites_.emplace(pieces[i].id, std::move(sprite));

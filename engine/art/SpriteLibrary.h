@@ -55,7 +55,8 @@ public:
     bool Painted() const { return painted_; }
     std::size_t PageCount() const { return pages_.size(); }
 
-    // The side of an atlas page in pixels.
+    // The most pixels an atlas page has a side; a page that holds less is
+    // smaller.
     static constexpr int kPageSize = 2048;
 
 private:
@@ -64,6 +65,8 @@ private:
         // has it (Pixels reads it back).
         render::PixelBuffer pixels;
         render::TextureId texture = render::kNoTexture;
+        int width = 0;
+        int height = 0;
     };
 
     // Packs the pictures onto new pages, paints them and registers their sprites.

@@ -16,7 +16,7 @@ inline double TurnSine(double turns) {
     if (x > pi / 2) x = pi - x;
     if (x < -pi / 2) x = -pi - x;
     const double x2 = x * x;
-    return x * (1.0 - x2 / 6.0 * (1.0 - x2 / 20.0 * (1.0 - x2 / 42.0)));
+    return x * (1.0 - x2 * (1.0 / 6.0) * (1.0 - x2 * (1.0 / 20.0) * (1.0 - x2 * (1.0 / 42.0))));
 }
 
 }  // namespace
@@ -41,54 +41,75 @@ ClipBuilder& ClipBuilder::Add(const Note& note, double at) {
     const auto first = static_cast<std::size_t>(at * rate);
     const auto count = static_cast<std::size_t>(note.seconds * rate);
     if (clip_.samples.size() < first + count) clip_.samples.resize(first + count, 0.0f);
+    float* out = clip_.samples.data() + first;
+    // One loop per waveform, with or without vibrato: the tone is made the
+    // same way, without a choice at every sample.
+    if (note.vibratoHz * (1.0 / rate) > 0.0) {
+        MixAny<true>(note, rate, count, out);
+    } else {
+        MixAny<false>(note, rate, count, out);
+    }
+    return *this;
+}
 
+template <bool vibrato>
+void ClipBuilder::MixAny(const Note& note, double rate, std::size_t count, float* out) {
+    switch (note.waveform) {
+        case Waveform::Sine:
+            return Mix<Waveform::Sine, vibrato>(note, rate, count, out);
+        case Waveform::Square:
+            return Mix<Waveform::Square, vibrato>(note, rate, count, out);
+        case Waveform::Triangle:
+            return Mix<Waveform::Triangle, vibrato>(note, rate, count, out);
+        case Waveform::Saw:
+            return Mix<Waveform::Saw, vibrato>(note, rate, count, out);
+        case Waveform::Noise:
+            return Mix<Waveform::Noise, vibrato>(note, rate, count, out);
+    }
+}
+
+template <Waveform wave, bool vibrato>
+void ClipBuilder::Mix(const Note& note, double rate, std::size_t count, float* out) {
     const double invRate = 1.0 / rate;
     const double glidePerSample = (note.endHz - note.startHz) / static_cast<double>(count);
     const double vibratoStep = note.vibratoHz * invRate;
     const double decayStep = note.decay > 0.0 ? std::exp(-invRate / note.decay) : 1.0;
     const double invAttack = note.attack > 0.0 ? 1.0 / note.attack : 0.0;
     const double invRelease = note.release > 0.0 ? 1.0 / note.release : 0.0;
+    const double startHz = note.startHz;
+    const double depth = note.vibratoDepth;
+    const double volume = note.volume;
+    const double attack = note.attack;
+    const double release = note.release;
+    const double seconds = note.seconds;
     double phase = 0.0;
     double vibratoPhase = 0.0;
     double decayLevel = 1.0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) * invRate;
-        double hz = note.startHz + glidePerSample * static_cast<double>(i);
-        if (vibratoStep > 0.0) {
+        double hz = startHz + glidePerSample * static_cast<double>(i);
+        if constexpr (vibrato) {
             vibratoPhase += vibratoStep;
             if (vibratoPhase >= 1.0 || vibratoPhase < 0.0) vibratoPhase -= std::floor(vibratoPhase);
-            hz *= 1.0 + note.vibratoDepth * TurnSine(vibratoPhase);
+            hz *= 1.0 + depth * TurnSine(vibratoPhase);
         }
         phase += hz * invRate;
         if (phase >= 1.0 || phase < 0.0) phase -= std::floor(phase);
 
-        double wave = 0.0;
-        switch (note.waveform) {
-            case Waveform::Sine:
-                wave = TurnSine(phase);
-                break;
-            case Waveform::Square:
-                wave = phase < 0.5 ? 1.0 : -1.0;
-                break;
-            case Waveform::Triangle:
-                wave = 4.0 * std::abs(phase - 0.5) - 1.0;
-                break;
-            case Waveform::Saw:
-                wave = 2.0 * phase - 1.0;
-                break;
-            case Waveform::Noise:
-                wave = NextNoise();
-                break;
-        }
+        double value = 0.0;
+        if constexpr (wave == Waveform::Sine) value = TurnSine(phase);
+        if constexpr (wave == Waveform::Square) value = phase < 0.5 ? 1.0 : -1.0;
+        if constexpr (wave == Waveform::Triangle) value = 4.0 * std::abs(phase - 0.5) - 1.0;
+        if constexpr (wave == Waveform::Saw) value = 2.0 * phase - 1.0;
+        if constexpr (wave == Waveform::Noise) value = NextNoise();
 
-        double level = note.volume * decayLevel;
+        double level = volume * decayLevel;
         decayLevel *= decayStep;
-        if (t < note.attack) level *= t * invAttack;
-        const double remaining = note.seconds - t;
-        if (remaining < note.release) level *= std::max(0.0, remaining * invRelease);
-        clip_.samples[first + i] += static_cast<float>(wave * level);
+        if (t < attack) level *= t * invAttack;
+        const double remaining = seconds - t;
+        if (remaining < release) level *= std::max(0.0, remaining * invRelease);
+        out[i] += static_cast<float>(value * level);
     }
-    return *this;
 }
 
 ClipBuilder& ClipBuilder::PadTo(double seconds) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,11 @@ public:
 
 private:
     float NextNoise();
+    // Mixes a note's count samples into out.
+    template <bool vibrato>
+    void MixAny(const Note& note, double rate, std::size_t count, float* out);
+    template <Waveform wave, bool vibrato>
+    void Mix(const Note& note, double rate, std::size_t count, float* out);
 
     AudioClip clip_;
     std::uint32_t noise_;

@@ -1,9 +1,9 @@
 #include "engine/audio/SdlMixerBackend.h"
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +34,9 @@ SdlMixerBackend::SdlMixerBackend(Options options) : options_(options) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (state_ != State::Open) return;
-    Mix_HaltChannel(-1);
+    mixer_->HaltChannel(-1);
     voices_.clear();
-    Mix_CloseAudio();
+    mixer_->CloseAudio();
     if (initialisedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -49,11 +49,14 @@ bool SdlMixerBackend::EnsureOpen() {
         return false;
     };
 
+    std::string missing;
+    mixer_ = LoadMixerLibrary(missing);
+    if (mixer_ == nullptr) return fail(missing);
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
         initialisedSubsystem_ = true;
     }
-    if (Mix_OpenAudio(options_.frequency, AUDIO_S16SYS, 2, options_.chunkSize) != 0) {
+    if (mixer_->OpenAudio(options_.frequency, AUDIO_S16SYS, 2, options_.chunkSize) != 0) {
         const std::string error = Mix_GetError();
         if (initialisedSubsystem_) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -64,9 +67,9 @@ bool SdlMixerBackend::EnsureOpen() {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
+    if (mixer_->QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
         const std::string error = Mix_GetError();
-        Mix_CloseAudio();
+        mixer_->CloseAudio();
         if (initialisedSubsystem_) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             initialisedSubsystem_ = false;
@@ -76,7 +79,7 @@ bool SdlMixerBackend::EnsureOpen() {
     deviceFrequency_ = frequency;
     deviceFormat_ = format;
     deviceChannels_ = channels;
-    const int allocated = Mix_AllocateChannels(std::max(1, options_.mixChannels));
+    const int allocated = mixer_->AllocateChannels(std::max(1, options_.mixChannels));
     channelVoice_.assign(static_cast<std::size_t>(allocated), 0);
     state_ = State::Open;
     engine::log::Info("Sound is on: " + std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
@@ -134,21 +137,21 @@ int SdlMixerBackend::StartVoice(const std::shared_ptr<const AudioClip>& clip, fl
     playing->chunk.alen = static_cast<Uint32>(playing->buffer.size());
     playing->chunk.volume = MIX_MAX_VOLUME;
 
-    int channel = Mix_PlayChannel(-1, &playing->chunk, loop ? -1 : 0);
+    int channel = mixer_->PlayChannel(&playing->chunk, loop);
     if (channel < 0) {
         // Every channel is busy: make room for more voices, up to a limit.
         const int current = static_cast<int>(channelVoice_.size());
         if (current >= 256) return -1;
-        channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(current * 2)), 0);
+        channelVoice_.assign(static_cast<std::size_t>(mixer_->AllocateChannels(current * 2)), 0);
         for (const auto& [id, voice] : voices_) {
             if (voice->channel >= 0 && voice->channel < static_cast<int>(channelVoice_.size())) {
                 channelVoice_[static_cast<std::size_t>(voice->channel)] = id;
             }
         }
-        channel = Mix_PlayChannel(-1, &playing->chunk, loop ? -1 : 0);
+        channel = mixer_->PlayChannel(&playing->chunk, loop);
         if (channel < 0) return -1;
     }
-    Mix_Volume(channel, MixVolume(volume));
+    mixer_->Volume(channel, MixVolume(volume));
 
     // The channel was free, so the voice it played before has ended.
     if (channel < static_cast<int>(channelVoice_.size())) {
@@ -166,27 +169,27 @@ void SdlMixerBackend::SetVoiceVolume(int voice, float volume) {
     if (state_ == State::Silent) return silent_.SetVoiceVolume(voice, volume);
     const auto found = voices_.find(voice);
     if (found == voices_.end()) return;
-    Mix_Volume(found->second->channel, MixVolume(volume));
+    mixer_->Volume(found->second->channel, MixVolume(volume));
 }
 
 void SdlMixerBackend::StopVoice(int voice) {
     if (state_ == State::Silent) return silent_.StopVoice(voice);
     const auto found = voices_.find(voice);
     if (found == voices_.end()) return;
-    Mix_HaltChannel(found->second->channel);
+    mixer_->HaltChannel(found->second->channel);
     Release(voice);
 }
 
 bool SdlMixerBackend::IsVoicePlaying(int voice) const {
     if (state_ == State::Silent) return silent_.IsVoicePlaying(voice);
     const auto found = voices_.find(voice);
-    return found != voices_.end() && Mix_Playing(found->second->channel) != 0;
+    return found != voices_.end() && mixer_->Playing(found->second->channel) != 0;
 }
 
 void SdlMixerBackend::StopAllVoices() {
     if (state_ == State::Silent) return silent_.StopAllVoices();
     if (state_ != State::Open) return;
-    Mix_HaltChannel(-1);
+    mixer_->HaltChannel(-1);
     voices_.clear();
     std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
 }
@@ -194,7 +197,7 @@ void SdlMixerBackend::StopAllVoices() {
 void SdlMixerBackend::Update(double seconds) {
     if (state_ == State::Silent) return silent_.Update(seconds);
     for (auto it = voices_.begin(); it != voices_.end();) {
-        if (Mix_Playing(it->second->channel) == 0) {
+        if (mixer_->Playing(it->second->channel) == 0) {
             const int channel = it->second->channel;
             if (channel >= 0 && channel < static_cast<int>(channelVoice_.size()) &&
                 channelVoice_[static_cast<std::size_t>(channel)] == it->first) {

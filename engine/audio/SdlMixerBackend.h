@@ -10,11 +10,13 @@
 
 namespace engine::audio {
 
-// Plays voices through SDL2_mixer. The audio device is opened when the first
-// voice starts, not before. When no device can be opened, one warning is
-// logged and the back end goes on silently, as the recording back end: the
-// game never fails for want of sound. Pitch is applied by resampling the
-// clip when its voice starts.
+struct MixerLibrary;
+
+// Plays voices through SDL2_mixer. The library is loaded and the audio
+// device opened when the first voice starts, not before. When either
+// cannot be had, one warning is logged and the back end goes on silently,
+// as the recording back end: the game never fails for want of sound.
+// Pitch is applied by resampling the clip when its voice starts.
 class SdlMixerBackend final : public IAudioBackend {
 public:
     struct Options {
@@ -53,6 +55,7 @@ private:
 
     Options options_;
     State state_ = State::Closed;
+    const MixerLibrary* mixer_ = nullptr;  // loaded when the device is first opened
     bool initialisedSubsystem_ = false;
     int deviceFrequency_ = 0;
     std::uint16_t deviceFormat_ = 0;

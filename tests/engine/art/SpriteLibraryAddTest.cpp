@@ -36,6 +36,9 @@ TEST(SpriteLibraryAddTest, PicturesAddedAfterTheBuildArePaintedOnPagesOfTheirOwn
     EXPECT_EQ(library.PageCount(), pages + 1);
     ASSERT_TRUE(library.Has("Added"));
     EXPECT_NE(library.Find("Added")->texture, first->texture);
+    // The page of one added picture holds that picture, not a whole page.
+    EXPECT_EQ(library.Find("Added")->textureSize.x, 36.0f);
+    EXPECT_EQ(library.Find("Added")->textureSize.y, 36.0f);
     EXPECT_EQ(library.Find("Listed"), first);
     const render::PixelBuffer added = library.Pixels("Added");
     ASSERT_EQ(added.width, 32);

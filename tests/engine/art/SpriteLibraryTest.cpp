@@ -110,5 +110,39 @@ TEST(SpriteLibrary, PaintsThePiecesIntoItsPages) {
     EXPECT_NE(library.Find("Red")->texture, render::kNoTexture);
 }
 
+TEST(SpriteLibrary, MakesEachPageOnlyAsLargeAsThePicturesOnItNeed) {
+    // Each picture takes its side and two pixels of padding all round;
+    // shelves are filled tallest first, and a page is at most 2048 a side.
+    struct Case {
+        const char* what;
+        std::vector<int> sides;
+        std::vector<Vec2> pageOfEach;  // the texture size each picture is on
+    };
+    const std::vector<Case> cases = {
+        {"one small picture", {32}, {{36, 36}}},
+        {"two on one shelf", {32, 48}, {{88, 52}, {88, 52}}},
+        {"a second shelf", {1000, 1000, 900}, {{2008, 1908}, {2008, 1908}, {2008, 1908}}},
+        {"a second page", {1500, 1500}, {{1504, 1504}, {1504, 1504}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        render::NullRenderer renderer;
+        ArtList list;
+        for (std::size_t i = 0; i < c.sides.size(); ++i) {
+            list.pieces.push_back(Square("P" + std::to_string(i), c.sides[i], Color{1, 1, 1, 1}));
+        }
+        SpriteLibrary library;
+        library.Build(renderer, std::move(list));
+        for (std::size_t i = 0; i < c.sides.size(); ++i) {
+            const render::SpriteRef sprite = library.Find("P" + std::to_string(i));
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->textureSize.x, c.pageOfEach[i].x) << i;
+            EXPECT_EQ(sprite->textureSize.y, c.pageOfEach[i].y) << i;
+            EXPECT_LE(sprite->region.x + sprite->region.w, static_cast<int>(sprite->textureSize.x));
+            EXPECT_LE(sprite->region.y + sprite->region.h, static_cast<int>(sprite->textureSize.y));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::art
