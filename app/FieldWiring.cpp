@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/CanvasSystem.h"
 #include "field/services/IFieldViews.h"
 #include "field/services/IPointerOverUi.h"
@@ -31,14 +30,13 @@ game::FieldObjects WireField(engine::Engine& engine, engine::Scene& scene, const
     const engine::art::SpriteLibrary* art = project.TryResolve<engine::art::SpriteLibrary>();
     if (art != nullptr) scene.Create<FieldBackdrop>(*art);
 
-    if (project.HasBinding<engine::input::InputSystem>()) {
-        auto& pointers = scene.Create<game::PointerInputManager>();
-        pointers.SetDevices(true, true, true);
-        container.BindInstance<game::PointerInputManager>(pointers);
-        auto& gestures = scene.Create<game::GestureController>(pointers.GetHandle<game::PointerInputManager>());
-        gestures.camera = camera.GetHandle<engine::Object>();
-        container.BindInstance<game::GestureController>(gestures);
-    }
+    // The field hears the pointer of the game's one input system (start-up binds it).
+    auto& pointers = scene.Create<game::PointerInputManager>();
+    pointers.SetDevices(true, true, true);
+    container.BindInstance<game::PointerInputManager>(pointers);
+    auto& gestures = scene.Create<game::GestureController>(pointers.GetHandle<game::PointerInputManager>());
+    gestures.camera = camera.GetHandle<engine::Object>();
+    container.BindInstance<game::GestureController>(gestures);
     if (art != nullptr) {
         container.BindInstance<game::IFieldViews>(
             std::shared_ptr<game::IFieldViews>(std::make_shared<game::FieldViews>(*art, &resources)));

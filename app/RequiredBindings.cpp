@@ -42,6 +42,7 @@
 #include "economy/shop/ShopPopup.h"
 #include "economy/shop/UnitShop.h"
 #include "engine/di/Container.h"
+#include "engine/input/InputSystem.h"
 #include "engine/sdk/analytics/IAttributionTracker.h"
 #include "engine/random/Random.h"
 #include "engine/signal/SignalBus.h"
@@ -98,8 +99,8 @@ void Require(const engine::di::Container& container, std::vector<std::string>& m
 void RequireGameBindings(engine::di::Container& container) {
     std::vector<std::string> missing;
     // The platform.
-    Require<engine::SignalBus, engine::IClock, engine::IRandom, engine::sdk::IAttributionMilestones>(container,
-                                                                                                     missing);
+    Require<engine::SignalBus, engine::IClock, engine::IRandom, engine::sdk::IAttributionMilestones,
+            engine::input::InputSystem>(container, missing);
     // The remote configuration's reads, and the model its debug commands change.
     Require<game::IRemoteValues, game::RemoteConfigValues>(container, missing);
     // The shell's services.
