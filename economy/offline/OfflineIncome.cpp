@@ -151,8 +151,8 @@ bool OfflineIncome::AdButtonShown() const {
 }
 
 bool OfflineIncome::AdButtonInteractable() const {
-    if (!AdButtonShown() || adsCalledUp_ || IsSpinning() || ads_ == nullptr) return false;
-    return !ads_->AdsEnabled() || ads_->IsAdReady();
+    if (!AdButtonShown() || adsCalledUp_ || IsSpinning()) return false;
+    return RewardReady(ads_);
 }
 
 bool OfflineIncome::CrystalButtonInteractable() const {

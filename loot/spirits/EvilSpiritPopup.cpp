@@ -47,7 +47,7 @@ std::string_view EvilSpiritPopup::AdButtonTextKey() const {
 }
 
 bool EvilSpiritPopup::CanWatchAdvertising() const {
-    return ads_ != nullptr && (!ads_->AdsEnabled() || ads_->IsAdReady());
+    return RewardReady(ads_);
 }
 
 void EvilSpiritPopup::ButtonFree() {

@@ -9,6 +9,7 @@
 #include "economy/wallet/WalletService.h"
 #include "engine/signal/SignalBus.h"
 #include "foundation/sound/GameSounds.h"
+#include "foundation/text/TextReplace.h"
 #include "loot/LootInventory.h"
 #include "loot/LootList.h"
 #include "loot/analytics/LootAnalyticsSignals.h"
@@ -72,13 +73,8 @@ void LevelingArtifactOfferItem::SetButtonInfo(int nextLevel, bool canUpgrade) {
         ButtonText = Localized(maxUpgradeLocalizationKey);
         return;
     }
-    std::string text = Localized(UPGRADE_BUTTON_TEXT_KEY_LOCALIZATION) + "\n";
-    const std::string value = std::to_string(nextLevel + 1);
-    for (std::size_t at = text.find(VALUE_STRING); at != std::string::npos; at = text.find(VALUE_STRING, at)) {
-        text.replace(at, std::char_traits<char>::length(VALUE_STRING), value);
-        at += value.size();
-    }
-    ButtonText = text;
+    ButtonText = ReplaceAll(Localized(UPGRADE_BUTTON_TEXT_KEY_LOCALIZATION) + "\n", VALUE_STRING,
+                            std::to_string(nextLevel + 1));
 }
 
 bool LevelingArtifactOfferItem::IsArtifactHasLastLevel() const {
