@@ -1,5 +1,7 @@
 #include "economy/shop/ui/ShopPopupView.h"
 
+#include "data/localization/LocalizedFormat.h"
+
 #include "economy/art/BoxArt.h"
 #include "economy/shop/ShopPopup.h"
 #include "economy/shop/UnitShop.h"
@@ -35,12 +37,14 @@ engine::Object& AddEmptyTab(ui::Image& panel, const art::SpriteLibrary& library,
 
 }  // namespace
 
-ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art::SpriteLibrary& library) {
+ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art::SpriteLibrary& library,
+                                    const LocalizationDatabase* localization) {
     auto& view = shop.AddChild<ShopPopupView>();
     view.SetSortingOrder(500);
     view.shop_ = &shop;
     view.units_ = &units;
     view.art_ = &library;
+    view.localization_ = localization;
     const art::SpriteLibrary* lib = &library;
 
     auto& panel = *AddPopupFrame(view, lib, {{0, 20}, {1000, 1640}, 620, "ShopWindowCaption", 64}).panel;
@@ -152,9 +156,15 @@ void ShopPopupView::Redraw() {
         }
         if (auto* t = row.name.Get()) t->SetText(info ? item.UnitName() : "???");
         if (auto* t = row.income.Get()) {
-            t->SetText(info ? item.Params().income.ToNaturalString() + " /s" : "");
+            t->SetText(info ? LocalizedFormat(localization_, "IncomePerSecond", "{value}",
+                                              item.Params().income.ToNaturalString())
+                            : "");
         }
-        if (auto* t = row.level.Get()) t->SetText(info ? "Lv " + std::to_string(item.Params().level + 1) : "");
+        if (auto* t = row.level.Get()) {
+            t->SetText(info ? LocalizedFormat(localization_, "DollLevelShort", "{level}",
+                                              std::to_string(item.Params().level + 1))
+                            : "");
+        }
         const bool crystal = item.State() == UnitShopItemState::BuyForCrystal;
         const bool affordable = info && units_->CanAfford(static_cast<int>(i));
         if (auto* b = row.buy.Get()) {

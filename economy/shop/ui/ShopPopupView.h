@@ -17,6 +17,8 @@ class SpriteLibrary;
 
 namespace game {
 
+class LocalizationDatabase;
+
 class GameSounds;
 class ShopPopup;
 class UnitShop;
@@ -31,7 +33,8 @@ public:
     explicit ShopPopupView(std::string name = "ShopPopupView") : WindowView(std::move(name)) {}
 
     // Builds the view under the window and wires its buttons to it.
-    static ShopPopupView& Build(ShopPopup& shop, UnitShop& units, const engine::art::SpriteLibrary& art);
+    static ShopPopupView& Build(ShopPopup& shop, UnitShop& units, const engine::art::SpriteLibrary& art,
+                                const LocalizationDatabase* localization);
 
     // Hands the object its collaborators from the container (see Construct).
     void InjectDependencies(engine::di::Container& container) override;
@@ -42,6 +45,7 @@ protected:
     void Update(const engine::FrameTime& time) override;
 
 private:
+    const LocalizationDatabase* localization_ = nullptr;
     struct Row {
         engine::Handle<engine::ui::Image> frame;
         engine::Handle<engine::ui::Image> icon;
