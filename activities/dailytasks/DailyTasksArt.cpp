@@ -41,8 +41,8 @@ void PaintSymbol(Painter& p, const std::string& kind) {
 
 ArtPiece TaskBadge(const std::string& kind, float hue) {
     return Piece("task." + LowerId(kind), kSize, kSize, [kind, hue](Painter& p) {
-        const Color top = Hsv(hue, 0.45f, 1.0f);
-        const Color bottom = Hsv(hue, 0.7f, 0.8f);
+        const Color top = Hsv(hue * 360.0f, 0.45f, 1.0f);
+        const Color bottom = Hsv(hue * 360.0f, 0.7f, 0.8f);
         p.FillOutlined(Circle({80, 80}, 72), VerticalGradient(8, top, 152, bottom), kInk, 6);
         PaintSymbol(p, kind);
     });
@@ -52,7 +52,7 @@ ArtPiece Chest(int index, bool open) {
     const std::string id = "reward.dailyreward" + std::to_string(index) + (open ? ".open" : ".close");
     return Piece(id, kSize, kSize, [index, open](Painter& p) {
         const float hue = 0.08f + 0.18f * static_cast<float>((index - 1) % 4);
-        const Color wood = Hsv(hue, 0.65f, 0.85f);
+        const Color wood = Hsv(hue * 360.0f, 0.65f, 0.85f);
         const Color band{1, 0.84f, 0.3f, 1};
         if (open) p.Glow({80, 70}, 70, Color{1, 0.9f, 0.5f, 0.7f});
         p.FillOutlined(RoundRect({22, 72, 116, 68}, 10), VerticalGradient(72, wood, 140, Shade(wood, 0.7f)), kInk, 5);
