@@ -59,10 +59,9 @@ void DailyTasksPage::Hide() {
     Changed.Invoke();
 }
 
-const std::string& DailyTasksPage::Text(const std::string& key) const {
-    text_ = localization_ != nullptr && localization_->IsContainsField(key) ? localization_->GetTextInCurrentLocale(key)
-                                                                             : key;
-    return text_;
+std::string DailyTasksPage::Text(const std::string& key) const {
+    return localization_ != nullptr && localization_->IsContainsField(key) ? localization_->GetTextInCurrentLocale(key)
+                                                                            : key;
 }
 
 void DailyTasksPage::Rebuild() {

@@ -79,7 +79,7 @@ public:
     const std::string& BarText() const { return barText_; }
     // The ad buttons can be pressed (an ad is loaded, or ads are off).
     bool CanWatchAd() const { return RewardReady(ads_); }
-    const std::string& Text(const std::string& key) const;
+    std::string Text(const std::string& key) const;
 
     // The wait text of a number of seconds: "01h 02min", "05min 09s", "59s".
     std::string DelayText(int seconds) const;
@@ -105,7 +105,6 @@ private:
     std::vector<DailyMilestoneView> milestones_;
     float barFill_ = 0.0f;
     std::string barText_;
-    mutable std::string text_;
     engine::Event<> backPressed_;
     engine::ConnectionGroup connections_;
 };
