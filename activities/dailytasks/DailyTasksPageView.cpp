@@ -134,9 +134,10 @@ void DailyTasksPageView::AddRow() {
     auto& ad = AddButton(frame, art_, "Blue", "", 0, "Ad");
     ad.Place({1, 0.5f}, {-20, 0}, {240, 150}, {1, 0.5f});
     AddImage(ad, art_, art::kAdIcon, {1, 1, 1, 1}, "Icon").Place({0.5f, 0}, {0, 10}, {80, 80}, {0.5f, 0});
-    auto& adLabel = AddLocalizedText(ad, "MetaDailyTasksAdButton", 34, kLight, ui::HorizontalAlignment::Center, "Label");
-    adLabel.Place({0.5f, 1}, {0, -8}, {220, 52}, {0.5f, 1});
+    auto& adLabel = AddFittedText(ad, art_, 34, kLight, ui::HorizontalAlignment::Center, "Label", 18);
+    adLabel.Place({0.5f, 1}, {0, -8}, {210, 52}, {0.5f, 1});
     adLabel.SetBold(true);
+    adLabel.SetWordWrap(false);
 
     row.frame = frame.GetHandle<ui::Image>();
     row.icon = icon.GetHandle<ui::Image>();
@@ -149,6 +150,7 @@ void DailyTasksPageView::AddRow() {
     row.collect = collect.GetHandle<ui::Button>();
     row.skip = skip.GetHandle<ui::Button>();
     row.ad = ad.GetHandle<ui::Button>();
+    row.adLabel = adLabel.GetHandle<ui::Text>();
     DailyTasksPage* page = page_;
     DailyTasksPageView* self = this;
     OnClick(collect, [self, page, index] { self->Sound(page->OnRewardButton(index)); });
@@ -214,6 +216,7 @@ void DailyTasksPageView::Redraw() {
         if (auto* fill = row.barFill.Get()) fill->SetSizeDelta({kRowBarWidth * model.fill, 46});
         if (auto* t = row.reward.Get()) t->SetText(model.rewardText);
         if (auto* t = row.delay.Get()) t->SetText(model.delayText);
+        if (auto* t = row.adLabel.Get()) t->SetText(page.Text("MetaDailyTasksAdButton"));
         if (auto* frame = row.frame.Get()) {
             frame->SetColor(model.finished ? engine::Color{0.85f, 1, 0.8f, 1} : engine::Color{1, 1, 1, 1});
         }

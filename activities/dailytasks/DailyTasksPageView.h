@@ -55,6 +55,7 @@ private:
         engine::Handle<engine::ui::Button> collect;
         engine::Handle<engine::ui::Button> skip;
         engine::Handle<engine::ui::Button> ad;
+        engine::Handle<engine::ui::Text> adLabel;
     };
     struct Marker {
         engine::Handle<engine::ui::Image> icon;
