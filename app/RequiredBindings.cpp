@@ -21,6 +21,9 @@
 #include "economy/links/IAdsRewarded.h"
 #include "economy/links/IEvilSpiritService.h"
 #include "economy/links/IGoodsRoot.h"
+#include "activities/dailytasks/DailyTasksService.h"
+#include "activities/dailytasks/IDailyTasksWorld.h"
+#include "gods/ui/IDailyTasksPage.h"
 #include "economy/links/IIAPOfferService.h"
 #include "economy/links/IInterstitialAdsLaunchCondition.h"
 #include "economy/links/ILootInventory.h"
@@ -138,6 +141,8 @@ void RequireGameBindings(engine::di::Container& container) {
             game::IStartupHooks, game::IUnitUnlockPanel, game::IDollShop, game::IAttributionTracker,
             game::IPointerOverUi, game::IInfluenceLostPopup, game::BottomBarController, game::GameUI>(container,
                                                                                                       missing);
+    // The side activities.
+    Require<game::DailyTasksService, game::IDailyTasksWorld, game::IDailyTasksPage>(container, missing);
     if (missing.empty()) return;
     std::string list;
     for (const std::string& name : missing) list += (list.empty() ? "\"" : ", \"") + name + "\"";
