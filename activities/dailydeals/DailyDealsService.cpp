@@ -179,7 +179,9 @@ void DailyDealsService::Initialize() {
     OnManualResetStateChanged.Invoke(CanManualResetDeals());
 }
 
-void DailyDealsService::Update(const engine::FrameTime&) {
+void DailyDealsService::Update(const engine::FrameTime&) { UpdateTimers(); }
+
+void DailyDealsService::UpdateTimers() {
     if (!initialized_) return;
     const std::int64_t now = Now();
     if (now - data_.lastResetTimestamp >= ResetPeriodTicks()) ResetDeals();

@@ -95,6 +95,10 @@ public:
     // The refresh for 12 crystals: charged only when the deals are redrawn.
     EDealPurchase CrystalResetDeals();
 
+    // Runs the countdowns against the clock: a full reset when its period
+    // is over, a new refresh-by-ad allowance when that period is; every frame.
+    void UpdateTimers();
+
     // Seconds to the next full reset, and to the end of the refresh-by-ad period.
     float ResetSecondsLeft() const;
     float ManualResetSecondsLeft() const;
