@@ -74,7 +74,8 @@ std::string DailyDealsShop::CountdownText() const {
     const std::string clock =
         total >= 3600 ? engine::text::Format("{0:00}:{1:00}:{2:00}", total / 3600, total / 60 % 60, total % 60)
                       : TimeUtils::SecondsToHMS(total);
-    const std::string time = "<color=#ffffff>" + clock + "</color>";
+    // The time stands out in the game's pink: the panel is light, so white would not read.
+    const std::string time = "<color=#d0267a>" + clock + "</color>";
     return Replace(Localized(TIME_LOCALIZATION_KEY), "{time}", time);
 }
 

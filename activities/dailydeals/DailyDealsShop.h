@@ -72,7 +72,7 @@ public:
     }
     // The text of a localization key in the current language.
     std::string Localized(std::string_view key) const;
-    // "New deals in hh:mm:ss", with the time in white.
+    // "New deals in hh:mm:ss", with the time in colour.
     std::string CountdownText() const;
     // "Left: n" of a cell.
     std::string LeftText(int slot) const;

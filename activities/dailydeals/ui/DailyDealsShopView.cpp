@@ -18,7 +18,7 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr float kCellWidth = 296.0f;
-constexpr float kCellHeight = 470.0f;
+constexpr float kCellHeight = 450.0f;
 constexpr float kCellsTop = 100.0f;
 
 const char* PriceColour(EDailyDealPriceType type) {
@@ -39,6 +39,20 @@ std::string_view PriceIcon(EDailyDealPriceType type) {
     return art::kCrystalIcon;
 }
 
+// The picture of a deal's good: the game's own icons for the amounts, the
+// good's picture for loot and dolls.
+engine::render::SpriteRef GoodPicture(const DailyDealData& deal, const GameResource& good, GameResourceService& goods,
+                                      const engine::art::SpriteLibrary* art) {
+    switch (deal.dealType) {
+        case EDailyDealType::Crystal: return Sprite(art, art::kCrystalIcon);
+        case EDailyDealType::Energy: return Sprite(art, art::kEnergyIcon);
+        case EDailyDealType::Skulls: return Sprite(art, art::kSkullIcon);
+        case EDailyDealType::SkillPoint: return Sprite(art, art::kStarIcon);
+        default: break;
+    }
+    return good ? goods.GetSprite(*good) : nullptr;
+}
+
 }  // namespace
 
 DailyDealsShopView& DailyDealsShopView::Build(engine::Object& parent, DailyDealsShop& shop, GameResourceService& goods,
@@ -51,9 +65,9 @@ DailyDealsShopView& DailyDealsShopView::Build(engine::Object& parent, DailyDeals
     const engine::art::SpriteLibrary* lib = &library;
 
     auto& timerIcon = AddImage(view, lib, art::kTimerIcon, {1, 1, 1, 1}, "TimerIcon");
-    timerIcon.Place({0.5f, 0}, {-400, 10}, {64, 64}, {0.5f, 0});
+    timerIcon.Place({0.5f, 0}, {-410, 10}, {64, 64}, {0.5f, 0});
     auto& countdown = AddFittedText(view, lib, 44, kInk, ui::HorizontalAlignment::Center, "Countdown");
-    countdown.Place({0.5f, 0}, {30, 8}, {800, 70}, {0.5f, 0});
+    countdown.Place({0.5f, 0}, {50, 8}, {760, 70}, {0.5f, 0});
     countdown.SetBold(true);
     view.countdown_ = countdown.GetHandle<ui::Text>();
 
@@ -74,7 +88,7 @@ DailyDealsShopView& DailyDealsShopView::Build(engine::Object& parent, DailyDeals
         amount.SetBold(true);
         amount.SetOutline({0.3f, 0.1f, 0.4f, 1}, 4);
         auto& left = AddFittedText(frame, lib, 36, kMuted, ui::HorizontalAlignment::Center, "Left");
-        left.Place({0.5f, 0}, {0, 262}, {270, 52}, {0.5f, 0});
+        left.Place({0.5f, 0}, {0, 252}, {270, 52}, {0.5f, 0});
         auto& buy = AddButton(frame, lib, "Blue", "", 0, "Buy");
         buy.Place({0.5f, 1}, {0, -22}, {260, 110}, {0.5f, 1});
         auto& priceIcon = AddImage(buy, lib, art::kCrystalIcon, {1, 1, 1, 1}, "PriceIcon");
@@ -89,6 +103,7 @@ DailyDealsShopView& DailyDealsShopView::Build(engine::Object& parent, DailyDeals
         auto& soldOutText = AddLocalizedText(soldOut, "DailyDealsSoldOut", 40, {1, 0.85f, 0.4f, 1},
                                              ui::HorizontalAlignment::Center, "Text");
         soldOutText.Stretch(8, 4, 8, 4);
+        soldOutText.SetWordWrap(false);
         soldOutText.SetAutoSize(20);
         soldOutText.SetBold(true);
         cell.frame = frame.GetHandle<ui::Image>();
@@ -147,7 +162,9 @@ void DailyDealsShopView::Redraw() {
         if (!cell.shown) continue;
         const DailyDealData* deal = shop_->Deal(slot);
         const GameResource good = deal != nullptr ? goods_->ConvertGoodToResource(deal->dealGameResource) : nullptr;
-        if (auto* icon = view.icon.Get()) ShowIcon(*icon, good ? goods_->GetSprite(*good) : nullptr, art_);
+        if (auto* icon = view.icon.Get()) {
+            ShowIcon(*icon, deal != nullptr ? GoodPicture(*deal, good, *goods_, art_) : nullptr, art_);
+        }
         if (auto* amount = view.amount.Get()) {
             const std::string description = good ? goods_->GetDescription(*good) : std::string();
             const bool counted = deal != nullptr && deal->dealType != EDailyDealType::Unit &&

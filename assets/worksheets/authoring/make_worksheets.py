@@ -663,7 +663,7 @@ UI_TEXTS = [
     ("BoosterOfferBubleWithTimeText", "Только {time} секунд!", "Only {time} seconds!"),
     ("BuyMetaSkillPopupTitile", "Купить уровень {level}?", "Buy level {level}?"),
     ("DailyDealsLeft", "Осталось: {count}", "Left: {count}"),
-    ("DailyDealsTime", "Новые предложения через {time}", "New deals in {time}"),
+    ("DailyDealsTime", "Обновление через {time}", "New deals in {time}"),
     ("DailyDealsSoldOut", "Распродано", "Sold out"),
     ("DailyDealsRefresh", "Обновить", "Refresh"),
     ("DailyDealsFree", "Даром", "Free"),
