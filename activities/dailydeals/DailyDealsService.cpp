@@ -38,18 +38,19 @@ bool GoodIsSound(const Good& good) {
 
 void DailyDealsService::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
-void DailyDealsService::Construct(const DailyDealsSettings& settings, const DailyDealsCatalogue& catalogue,
+void DailyDealsService::Construct(const DailyDealsSettings* settings, const DailyDealsCatalogue* catalogue,
                                   IDailyDealsWorld& world, IDealsPurse& purse, IDealsTutorials& tutorials,
                                   const engine::IClock& clock, engine::IRandom& random,
                                   SaveDataService* saveDataService, engine::SignalBus* signalBus) {
-    settings_ = &settings;
-    catalogue_ = &catalogue;
+    settings_ = settings;
+    catalogue_ = catalogue;
     world_ = &world;
     purse_ = &purse;
     tutorials_ = &tutorials;
     clock_ = &clock;
     random_ = &random;
     bus_ = signalBus;
+    if (settings_ == nullptr || catalogue_ == nullptr) return;
     if (saveDataService != nullptr) {
         saveDataService->AddComponent(ELoadStep::DailyDealsService, *this);
         loadComplete_ = saveDataService->OnLoadComplete.Subscribe([this] { Initialize(); });
@@ -79,6 +80,7 @@ std::int64_t DailyDealsService::ManualPeriodTicks() const {
 }
 
 void DailyDealsService::Load() {
+    if (settings_ == nullptr || catalogue_ == nullptr) return;
     std::optional<DailyDealsData> stored;
     SaveDataService::TryGetData(SaveDataService::GetLocalPath(FileName()), stored);
     DailyDealsData read = stored.value_or(DailyDealsData{});
@@ -159,7 +161,7 @@ void DailyDealsService::ClampSavedState() {
 }
 
 void DailyDealsService::Initialize() {
-    if (settings_ == nullptr || initialized_) return;
+    if (settings_ == nullptr || catalogue_ == nullptr || initialized_) return;
     if (!loaded_) Load();
     initialized_ = true;
     ClampSavedState();

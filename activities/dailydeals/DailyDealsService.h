@@ -57,11 +57,12 @@ public:
     DailyDealsService() : engine::Object("DailyDealsService") {}
 
     void InjectDependencies(engine::di::Container& container) override;
-    // Takes the settings, the deals, the game facts, the purse, the tutorials,
-    // the clock and the random source; the save service (none: the owner
-    // calls Load and Initialize) and the signal bus (new doll levels refresh
-    // the goods; analytics) are optional.
-    void Construct(const DailyDealsSettings& settings, const DailyDealsCatalogue& catalogue, IDailyDealsWorld& world,
+    // Takes the settings and the deals (without either the service stays
+    // idle and offers nothing), the game facts, the purse, the tutorials, the
+    // clock and the random source; the save service (none: the owner calls
+    // Load and Initialize) and the signal bus (new doll levels refresh the
+    // goods; analytics) are optional.
+    void Construct(const DailyDealsSettings* settings, const DailyDealsCatalogue* catalogue, IDailyDealsWorld& world,
                    IDealsPurse& purse, IDealsTutorials& tutorials, const engine::IClock& clock,
                    engine::IRandom& random, SaveDataService* saveDataService, engine::SignalBus* signalBus);
 

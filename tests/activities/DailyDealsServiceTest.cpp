@@ -152,7 +152,7 @@ TEST_F(DailyDealsTest, CrystalRefreshChargesOnlyWhenItRedraws) {
     catalogue.deals = {MakeDeal("deal", Type::Crystal, Price::Crystal)};
     catalogue.slots = {MakeSlot(0, {{"deal", 1.0f}})};
     service = std::make_shared<DailyDealsService>();
-    service->Construct(settings, catalogue, world, purse, tutorials, clock, *random, nullptr, nullptr);
+    service->Construct(&settings, &catalogue, world, purse, tutorials, clock, *random, nullptr, nullptr);
     EXPECT_EQ(service->CrystalResetDeals(), EDealPurchase::NotAvailable);
     random->PushFloat(0.5f);
     service->Initialize();

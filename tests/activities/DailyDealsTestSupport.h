@@ -108,7 +108,7 @@ protected:
 
     DailyDealsService& Start() {
         service = std::make_shared<DailyDealsService>();
-        service->Construct(settings, catalogue, world, purse, tutorials, clock, *random, nullptr, nullptr);
+        service->Construct(&settings, &catalogue, world, purse, tutorials, clock, *random, nullptr, nullptr);
         service->Load();
         service->Initialize();
         return *service;
