@@ -39,6 +39,8 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     WireSpirits(engine, scene);
     objects.goods = &WireGoods(engine, scene, *objects.field.root, *objects.income.income);
     WireAltarWindows(engine, scene, *objects.goods, *objects.gods.gods);
+    objects.dailyDeals = WireDailyDeals(engine, scene, objects.shop, *objects.field.root, objects.windows.energyStore,
+                                        objects.income.income, *objects.goods);
     objects.autoGame = &game::BuildAutomation(scene);
     const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
     objects.screen = game::BuildMainScreen(scene, art, *objects.spawning.button, objects.floatingTexts);

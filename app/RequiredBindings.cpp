@@ -1,5 +1,7 @@
 #include "app/RequiredBindings.h"
 
+#include "activities/dailydeals/DailyDealConfig.h"
+
 #include "data/localization/LocalizationDatabase.h"
 #include "data/resources/ResourceDatabase.h"
 #include "data/tables/GameTables.h"
@@ -112,7 +114,7 @@ void RequireGameBindings(engine::di::Container& container) {
     // The settings assets and the members the game reads on their own.
     Require<game::GameSettings, game::MetaSettings, game::EvilSpiritSettings, game::DailyDealsSettings,
             game::MergeSettings, game::SpawnSettings, game::RoomSettings, game::IncomeSettings,
-            game::OfflinePopupSettings, game::EnergyServiceSettings>(container, missing);
+            game::OfflinePopupSettings, game::EnergyServiceSettings, game::DailyDealsCatalogue>(container, missing);
     // The tables the field and the economy read.
     Require<game::ResourceDatabase, game::LocalizationDatabase, game::WorldNodeDatabase, game::WorldChainDatabase,
             game::RoomNodeDatabase, game::UnitDatabase, game::MergeChainDatabase, game::MergeNodeDatabase,

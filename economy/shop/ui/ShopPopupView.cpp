@@ -24,10 +24,10 @@ constexpr int kRowSlots = 12;
 constexpr float kRowHeight = 100.0f;
 
 // The empty state of a tab whose offers are not in the game yet.
-engine::Object& AddEmptyTab(ui::Image& panel, const art::SpriteLibrary& library, const char* key, std::string_view icon,
-                            const char* name) {
+engine::Object& AddEmptyTab(engine::Object& panel, const art::SpriteLibrary& library, const char* key, std::string_view icon,
+                            const char* name, float top = 330.0f) {
     auto& content = panel.AddChild<ui::RectTransform>(name);
-    content.Place({0.5f, 0}, {0, 330}, {880, 1140}, {0.5f, 0});
+    content.Place({0.5f, 0}, {0, top}, {880, 1140}, {0.5f, 0});
     AddImage(content, &library, icon, {1, 1, 1, 0.35f}, "Icon").Place({0.5f, 0}, {0, 200}, {260, 260}, {0.5f, 0});
     auto& text = AddLocalizedText(content, key, 50, kMuted, ui::HorizontalAlignment::Center, "Empty");
     text.Place({0.5f, 0}, {0, 520}, {760, 200}, {0.5f, 0});
@@ -98,7 +98,10 @@ ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art:
         view.rows_.push_back(row);
     }
     view.inAppContent_ = AddEmptyTab(panel, library, "ShopInAppEmpty", art::kCrystalIcon, "InApp").GetHandle();
-    view.goodsContent_ = AddEmptyTab(panel, library, "ShopGoodsEmpty", art::kGoldIcon, "Goods").GetHandle();
+    auto& goods = panel.AddChild<ui::RectTransform>("Goods");
+    goods.Place({0.5f, 0}, {0, 300}, {940, 1320}, {0.5f, 0});
+    view.goodsContent_ = goods.GetHandle();
+    view.goodsEmpty_ = AddEmptyTab(goods, library, "ShopGoodsEmpty", art::kGoldIcon, "Empty", 30.0f).GetHandle();
 
     auto& gift = AddLocalizedButton(panel, lib, "Orange", "ShopGiftTake", 46, "Gift");
     gift.Place({0.5f, 1}, {0, -24}, {420, 110}, {0.5f, 1});
@@ -132,6 +135,7 @@ void ShopPopupView::Redraw() {
     if (auto* o = dollsContent_.Get()) o->SetActive(dollsShown);
     if (auto* o = inAppContent_.Get()) o->SetActive(shop_->InAppContentShown());
     if (auto* o = goodsContent_.Get()) o->SetActive(shop_->GoodsContentShown());
+    if (auto* o = goodsEmpty_.Get()) o->SetActive(!shop_->HasGoodsPanel());
     if (auto* o = gift_.Get()) o->SetActive(shop_->GiftButtonShown());
     const bool selected[] = {shop_->UnitShopTab().IsSelected(), shop_->InAppTab().IsSelected(),
                              shop_->GoodsTab().IsSelected()};

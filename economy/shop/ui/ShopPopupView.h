@@ -40,6 +40,8 @@ public:
     void InjectDependencies(engine::di::Container& container) override;
     // Takes the game's sounds; without them the tabs and buttons click silently.
     void Construct(GameSounds* sounds) { SetClickSounds(sounds); }
+    // The goods tab's area, under which a goods panel builds its look.
+    engine::Object* GoodsContent() const { return goodsContent_.Get(); }
 
 protected:
     void Update(const engine::FrameTime& time) override;
@@ -70,6 +72,7 @@ private:
     engine::Handle<engine::Object> dollsContent_;
     engine::Handle<engine::Object> inAppContent_;
     engine::Handle<engine::Object> goodsContent_;
+    engine::Handle<engine::Object> goodsEmpty_;
     engine::Handle<engine::ui::Button> gift_;
     bool dirty_ = true;
 };
