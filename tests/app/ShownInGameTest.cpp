@@ -1,0 +1,183 @@
+#include "app/CommandLine.h"
+#include "app/FrontEnd.h"
+#include "app/GameScenes.h"
+#include "app/PlatformBindings.h"
+#include "app/PlayerInput.h"
+#include "app/StartupWiring.h"
+#include "data/assets/AssetsPath.h"
+#include "data/remote/RemoteValueErrors.h"
+#include "economy/offline/OfflineIncome.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/io/DataFolder.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "field/world/RootController.h"
+#include "field/world/WorldController.h"
+#include "shell/debug/DebugLogManager.h"
+#include "shell/save/SaveDataService.h"
+#include "shell/settings/SettingsService.h"
+#include "tests/support/TempFolder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kStep = 1.0 / 60.0;
+
+// The shipped game as the binary starts it, with its headless front end (the
+// generated art and the canvases) and the player's pointer: what a view
+// shows is read from its controls, and a button is pressed where it stands
+// on the screen.
+class ShownGame {
+public:
+    explicit ShownGame(const fs::path& dataFolder)
+        : clock_(std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)) {
+        ForgetRemoteValueErrors();
+        SetAssetsPath(fs::path(POPPET_SOURCE_DIR) / "assets");
+        options.headless = true;
+        options.dataDir = dataFolder.string();
+        options.seed = 7;
+        app::BindPlatform(engine, options, clock_);
+        app::FrontEndOptions front;
+        front.headless = true;
+        std::string error;
+        frontEnd = app::FrontEnd::Create(engine, front, error);
+        app::StartupServices& startup = app::WireStartup(engine, options);
+        if (frontEnd) input = std::make_unique<app::PlayerInput>(startup.input, *clock_);
+        app::RegisterGameScenes(engine);
+        engine.Scenes().LoadScene(app::kInitialSceneIndex);
+    }
+    ~ShownGame() {
+        ForgetRemoteValueErrors();
+        SetAssetsPath({});
+        engine::io::SetPersistentDataPath({});
+    }
+    ShownGame(const ShownGame&) = delete;
+    ShownGame& operator=(const ShownGame&) = delete;
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock_->Advance(kStep);
+            engine.Step(kStep);
+        }
+    }
+    // Runs until the game scene's field is up, then lets it settle.
+    bool ReachField() {
+        for (int frame = 0; frame < 900; ++frame) {
+            Frames(1);
+            if (engine.Scenes().ActiveSceneIndex() != app::kGameSceneIndex) continue;
+            auto* root = engine.Scenes().ActiveScene()->FindObjectOfType<RootController>();
+            if (root == nullptr || root->GetWorldController() == nullptr ||
+                root->GetWorldController()->CurrentRoom() == nullptr) {
+                continue;
+            }
+            Frames(60);
+            return true;
+        }
+        return false;
+    }
+    template <class T>
+    T* Find() {
+        return engine.Scenes().ActiveScene()->FindObjectOfType<T>();
+    }
+    void Command(const std::string& line) {
+        ASSERT_EQ(engine.ProjectContainer().Resolve<DebugLogManager>().Execute(line), DebugCommandOutcome::Ran)
+            << line;
+        Frames(12);
+    }
+    void SetLanguage(const std::string& code) {
+        auto* settings = Find<SettingsService>();
+        ASSERT_NE(settings, nullptr);
+        SettingsData data = settings->GetSectionData();
+        data.language = code;
+        settings->ChangeSettings(data, true);
+        Frames(2);
+    }
+    // A tap at the middle of a control, as the player's finger gives it: the
+    // canvas raycast must find the control (or a part of it) there.
+    void Tap(const engine::ui::RectTransform& control) {
+        engine::ui::CanvasSystem& canvases = frontEnd->Canvases();
+        canvases.Refresh();
+        const engine::render::RectF rect = control.Rect();
+        const engine::Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+        const engine::ui::Hit hit = canvases.RaycastUi(centre);
+        ASSERT_TRUE(hit.handler.Alive()) << control.Name() << " takes no tap at its middle";
+        EXPECT_EQ(hit.handler.Get(), &control) << control.Name() << " is covered by " << hit.handler->Name();
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<int>(centre.x);
+            event.button.y = static_cast<int>(centre.y);
+            input->Handle(event);
+        }
+        Frames(20);
+    }
+
+    app::CommandLine options;
+    engine::Engine engine;
+    std::unique_ptr<app::FrontEnd> frontEnd;
+    std::unique_ptr<app::PlayerInput> input;
+
+private:
+    std::shared_ptr<engine::ManualClock> clock_;
+};
+
+// The first object of type T named so under root, depth first.
+template <class T>
+T* FindUnder(engine::Object& root, std::string_view name) {
+    for (const auto& child : root.Children()) {
+        if (child->Name() == name) {
+            if (auto* found = dynamic_cast<T*>(child.get())) return found;
+        }
+        if (T* found = FindUnder<T>(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+bool Shown(const engine::Object* object) { return object != nullptr && object->ActiveInHierarchy(); }
+
+const std::vector<std::string> kLanguages{"Ru", "En"};
+
+// The offline-income window's second face offers only the doubling ad: the
+// wheel and its pointer marks are gone; the first face shows them.
+TEST(ShownInGameTest, TheOfflineIncomePointerShowsOnlyWithItsWheel) {
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second face" : "first face");
+        engine::io::testing::TempFolder folder("poppet-shown-offline");
+        if (second) std::ofstream(folder.Path() / "remote_config.json") << R"({"return_mode": 1})";
+        ShownGame game(folder.Path());
+        ASSERT_NE(game.frontEnd, nullptr);
+        ASSERT_TRUE(game.ReachField());
+        auto* window = game.Find<OfflineIncome>();
+        ASSERT_NE(window, nullptr);
+        game.Command("offline.offer 1000");
+        ASSERT_TRUE(window->IsOpen());
+        ASSERT_EQ(window->Mode() == EMode::Second, second);
+        EXPECT_EQ(Shown(FindUnder<engine::Object>(*window, "Wheel")), !second);
+        for (const char* mark : {"PointerTop", "PointerBottom"}) {
+            auto* image = FindUnder<engine::ui::Image>(*window, mark);
+            ASSERT_NE(image, nullptr) << mark;
+            EXPECT_EQ(Shown(image), !second) << mark;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
