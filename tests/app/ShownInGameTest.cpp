@@ -6,7 +6,9 @@
 #include "app/StartupWiring.h"
 #include "data/assets/AssetsPath.h"
 #include "data/remote/RemoteValueErrors.h"
+#include "data/localization/LocalizationDatabase.h"
 #include "economy/offline/OfflineIncome.h"
+#include "economy/wallet/WalletService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
@@ -18,6 +20,9 @@
 #include "engine/ui/Text.h"
 #include "field/world/RootController.h"
 #include "field/world/WorldController.h"
+#include "gods/altar/RitualAltarService.h"
+#include "gods/altar/ui/RitualAltarPopup.h"
+#include "gods/altar/ui/RitualGoodPresenter.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/SettingsService.h"
@@ -95,6 +100,14 @@ public:
     template <class T>
     T* Find() {
         return engine.Scenes().ActiveScene()->FindObjectOfType<T>();
+    }
+    // The first object of type T of that name in the active scene, or null.
+    template <class T>
+    T* Named(std::string_view name) {
+        for (T* found : engine.Scenes().ActiveScene()->FindObjectsOfType<T>()) {
+            if (found->Name() == name) return found;
+        }
+        return nullptr;
     }
     void Command(const std::string& line) {
         ASSERT_EQ(engine.ProjectContainer().Resolve<DebugLogManager>().Execute(line), DebugCommandOutcome::Ran)
@@ -177,6 +190,62 @@ TEST(ShownInGameTest, TheOfflineIncomePointerShowsOnlyWithItsWheel) {
             EXPECT_EQ(Shown(image), !second) << mark;
         }
     }
+}
+
+
+// The altar's bar button opens the altar; the regular card's buttons buy
+// what the order lacks and start the ritual. While it runs the card shows
+// the bonus a skip adds, named in each language; on the premium altar,
+// bought with its button, the same tile names the altar's own bonus.
+TEST(ShownInGameTest, ARunningRitualShowsItsBonusTile) {
+    engine::io::testing::TempFolder folder("poppet-shown-ritual");
+    ShownGame game(folder.Path());
+    ASSERT_NE(game.frontEnd, nullptr);
+    ASSERT_TRUE(game.ReachField());
+    auto* popup = game.Find<RitualAltarPopup>();
+    auto* altar = game.Find<RitualAltarService>();
+    auto* wallet = game.Find<WalletService>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(altar, nullptr);
+    game.Command("crystal.add 1000");
+    auto* open = game.Named<engine::ui::Button>("AltarButton");
+    ASSERT_NE(open, nullptr);
+    game.Tap(*open);
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    auto* card = FindUnder<engine::Object>(*popup, "RegularCard");
+    ASSERT_NE(card, nullptr);
+    auto* bonus = FindUnder<RitualGoodPresenter>(*card, "Bonus");
+    auto* caption = FindUnder<engine::ui::Text>(*card, "BonusCaption");
+    ASSERT_NE(bonus, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(Shown(bonus)) << "no bonus tile before the ritual starts";
+    if (auto* buy = FindUnder<engine::ui::Button>(*card, "BuyMissing"); Shown(buy)) game.Tap(*buy);
+    ASSERT_TRUE(popup->HasEverything(false));
+    auto* start = FindUnder<engine::ui::Button>(*card, "Start");
+    ASSERT_NE(start, nullptr);
+    game.Tap(*start);
+    ASSERT_EQ(popup->CardView(false), RitualAltarPopup::EViewType::TIMER);
+
+    const Good& good = altar->RegularOrder()->GetBonus();
+    ASSERT_TRUE(Shown(bonus));
+    auto* amount = FindUnder<engine::ui::Text>(*bonus, "Amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->GetText(), RitualGoodPresenter::AmountText(good));
+    auto& texts = game.engine.Scenes().ActiveScene()->Container().Resolve<LocalizationDatabase>();
+    for (const std::string& language : kLanguages) {
+        game.SetLanguage(language);
+        EXPECT_TRUE(Shown(caption));
+        EXPECT_EQ(caption->GetText(), texts.GetLocalizeText("RitualAltarBonusForSkip", language)) << language;
+        EXPECT_FALSE(caption->GetText().empty());
+    }
+
+    auto* premium = FindUnder<engine::ui::Button>(*popup, "Premium");
+    ASSERT_NE(premium, nullptr);
+    ASSERT_GE(wallet->Crystal(), altar->GetPremiumAltarCostCrystals());
+    game.Tap(*premium);
+    ASSERT_TRUE(altar->IsPremium());
+    EXPECT_TRUE(Shown(bonus));
+    EXPECT_EQ(caption->GetText(), texts.GetLocalizeText("RitualAltarBonusPremium", kLanguages.back()));
 }
 
 }  // namespace
