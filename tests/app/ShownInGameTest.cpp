@@ -248,5 +248,40 @@ TEST(ShownInGameTest, ARunningRitualShowsItsBonusTile) {
     EXPECT_EQ(caption->GetText(), texts.GetLocalizeText("RitualAltarBonusPremium", kLanguages.back()));
 }
 
+// An order that costs no gold asks for no gold: its card shows the goods
+// it asks and no gold tile of 0.
+TEST(ShownInGameTest, AnOrderWithoutAGoldCostShowsNoGoldTile) {
+    engine::io::testing::TempFolder folder("poppet-shown-order");
+    ShownGame game(folder.Path());
+    ASSERT_NE(game.frontEnd, nullptr);
+    ASSERT_TRUE(game.ReachField());
+    auto* popup = game.Find<RitualAltarPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto* open = game.Named<engine::ui::Button>("AltarButton");
+    ASSERT_NE(open, nullptr);
+    game.Tap(*open);
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    int free = 0;
+    for (const bool special : {false, true}) {
+        const auto& order = popup->Order(special);
+        ASSERT_NE(order, nullptr);
+        auto* card = FindUnder<engine::Object>(*popup, special ? "SpecialCard" : "RegularCard");
+        ASSERT_NE(card, nullptr);
+        const bool costs = order->GetCost() > engine::LargeNumber(0);
+        free += costs ? 0 : 1;
+        std::size_t shown = 0;
+        for (int i = 0; i < 4; ++i) {
+            auto* tile = FindUnder<RitualGoodPresenter>(*card, "Asked" + std::to_string(i));
+            if (!Shown(tile)) continue;
+            ++shown;
+            auto* amount = FindUnder<engine::ui::Text>(*tile, "Amount");
+            ASSERT_NE(amount, nullptr);
+            EXPECT_NE(amount->GetText(), "0") << "asked tile " << i;
+        }
+        EXPECT_EQ(shown, order->GetOrder().size() + (costs ? 1 : 0));
+    }
+    EXPECT_GT(free, 0) << "the first orders of a new game cost no gold";
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -315,7 +315,9 @@ void RitualAltarPopupView::RedrawCard(Card& card, bool special) {
     for (std::size_t i = 0; i < card.asked.size(); ++i) {
         RitualGoodPresenter* tile = card.asked[i].Get();
         if (tile == nullptr) continue;
-        const bool used = view == V::ORDER && i <= asked.size();
+        // The gold tile follows the goods only when the order costs gold.
+        const bool costs = order->GetCost() > engine::LargeNumber(0);
+        const bool used = view == V::ORDER && (i < asked.size() || (i == asked.size() && costs));
         tile->SetActive(used);
         if (!used) continue;
         if (i < asked.size()) {
