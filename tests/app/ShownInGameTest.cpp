@@ -18,11 +18,15 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "economy/goods/UnitResource.h"
+#include "field/spawning/SpawnButton.h"
 #include "field/world/RootController.h"
 #include "field/world/WorldController.h"
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualGoodPresenter.h"
+#include "loot/spirits/EvilSpiritPopup.h"
+#include "loot/spirits/EvilSpiritService.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/SettingsService.h"
@@ -281,6 +285,54 @@ TEST(ShownInGameTest, AnOrderWithoutAGoldCostShowsNoGoldTile) {
         EXPECT_EQ(shown, order->GetOrder().size() + (costs ? 1 : 0));
     }
     EXPECT_GT(free, 0) << "the first orders of a new game cost no gold";
+}
+
+
+// The spirit's reward popup names a doll by its level ("Lv 3"), not by a
+// bare number that reads as a count, in each language.
+TEST(ShownInGameTest, TheSpiritRewardNamesItsDollsByLevel) {
+    engine::io::testing::TempFolder folder("poppet-shown-spirit");
+    ShownGame game(folder.Path());
+    ASSERT_NE(game.frontEnd, nullptr);
+    ASSERT_TRUE(game.ReachField());
+    auto* spirits = game.Find<EvilSpiritService>();
+    auto* popup = game.Find<EvilSpiritPopup>();
+    auto* button = game.Find<SpawnButton>();
+    ASSERT_NE(spirits, nullptr);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(button, nullptr);
+    auto& texts = game.engine.Scenes().ActiveScene()->Container().Resolve<LocalizationDatabase>();
+    for (const std::string& language : kLanguages) {
+        SCOPED_TRACE(language);
+        game.SetLanguage(language);
+        game.Command("evilSpirit.spawn Imp false");
+        ASSERT_TRUE(spirits->IsSpiritSpawned());
+        for (int taps = 0; spirits->IsSpiritSpawned() && taps < 400; ++taps) {
+            button->TapEvilSpirit();
+            game.Frames(1);
+        }
+        game.Frames(30);
+        ASSERT_TRUE(Shown(popup));
+        int dolls = 0;
+        for (const auto* list : {&popup->RewardForFree(), &popup->RewardForAd()}) {
+            for (const GameResource& good : *list) {
+                const auto* doll = dynamic_cast<const UnitResource*>(good.get());
+                if (doll == nullptr) continue;
+                std::string expected = texts.GetLocalizeText("DollLevelShort", language);
+                ASSERT_NE(expected.find("{level}"), std::string::npos);
+                expected.replace(expected.find("{level}"), 7, std::to_string(doll->Level));
+                bool found = false;
+                for (auto* text : game.engine.Scenes().ActiveScene()->FindObjectsOfType<engine::ui::Text>()) {
+                    found = found || (text->Name() == "Amount" && Shown(text) && text->GetText() == expected);
+                }
+                EXPECT_TRUE(found) << expected;
+                ++dolls;
+            }
+        }
+        EXPECT_EQ(dolls, 2) << "a doll in the free reward and one in the ad reward";
+        popup->ButtonFree();
+        game.Frames(30);
+    }
 }
 
 }  // namespace
