@@ -26,6 +26,7 @@
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualGoodPresenter.h"
 #include "loot/spirits/EvilSpiritPopup.h"
+#include "loot/windows/ArtifactLevelingThroughLootWindow.h"
 #include "loot/spirits/EvilSpiritService.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
@@ -110,6 +111,14 @@ public:
     T* Named(std::string_view name) {
         for (T* found : engine.Scenes().ActiveScene()->FindObjectsOfType<T>()) {
             if (found->Name() == name) return found;
+        }
+        return nullptr;
+    }
+    // The first shown object of type T of that name, or null.
+    template <class T>
+    T* ShownNamed(std::string_view name) {
+        for (T* found : engine.Scenes().ActiveScene()->FindObjectsOfType<T>()) {
+            if (found->Name() == name && found->ActiveInHierarchy()) return found;
         }
         return nullptr;
     }
@@ -333,6 +342,74 @@ TEST(ShownInGameTest, TheSpiritRewardNamesItsDollsByLevel) {
         popup->ButtonFree();
         game.Frames(30);
     }
+}
+
+
+// The texts of the shown controls of that name under root.
+std::vector<std::string> ShownTexts(engine::Object& root, std::string_view name) {
+    std::vector<std::string> texts;
+    for (const auto& child : root.Children()) {
+        if (auto* text = dynamic_cast<engine::ui::Text*>(child.get());
+            text != nullptr && child->Name() == name && Shown(text)) {
+            texts.push_back(text->GetText());
+        }
+        for (std::string& below : ShownTexts(*child, name)) texts.push_back(std::move(below));
+    }
+    return texts;
+}
+
+// Once the artifact strip is open its button leads to the artifact window:
+// the closed artifacts' offers carry their units (the alchemy set's pace
+// "x1.6", the scroll's gift chance "10%"); the demonic book's row and its
+// upgrade panel list only the loot its next level asks, never a "0/0".
+TEST(ShownInGameTest, TheArtifactWindowShowsUnitsAndOnlyTheLootAsked) {
+    engine::io::testing::TempFolder folder("poppet-shown-artifacts");
+    ShownGame game(folder.Path());
+    ASSERT_NE(game.frontEnd, nullptr);
+    ASSERT_TRUE(game.ReachField());
+    game.Command("unit.spawn 1 5");
+    game.Frames(120);
+    if (auto* hooray = game.ShownNamed<engine::ui::Button>("Main")) game.Tap(*hooray);
+    auto* open = game.ShownNamed<engine::ui::Button>("Artifact0");
+    ASSERT_NE(open, nullptr) << "the artifact strip opens with a doll of level 5";
+    game.Tap(*open);
+    auto* window = game.Find<ArtifactLevelingThroughLootWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(window));
+
+    std::string descriptions;
+    for (const std::string& text : ShownTexts(*window, "Description")) descriptions += text + "\n";
+    EXPECT_NE(descriptions.find("x1.6"), std::string::npos) << descriptions;
+    EXPECT_NE(descriptions.find("10%"), std::string::npos) << descriptions;
+
+    engine::ui::Button* upgrade = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        auto* row = FindUnder<engine::Object>(*window, "Row" + std::to_string(i));
+        ASSERT_NE(row, nullptr);
+        if (!Shown(row)) continue;
+        for (int k = 0; k < 3; ++k) {
+            auto* count = FindUnder<engine::ui::Text>(*row, "Count" + std::to_string(k));
+            ASSERT_NE(count, nullptr);
+            if (!Shown(count)) continue;
+            EXPECT_NE(count->GetText().substr(count->GetText().find('/')), "/0") << "row " << i;
+            upgrade = FindUnder<engine::ui::Button>(*row, "Accept");
+        }
+    }
+    ASSERT_NE(upgrade, nullptr) << "the demonic book asks loot for its next level";
+    game.Tap(*upgrade);
+    auto* panel = FindUnder<engine::Object>(*window, "UpgradePanel");
+    ASSERT_TRUE(Shown(panel));
+    int rows = 0;
+    for (int k = 0; k < 3; ++k) {
+        auto* frame = FindUnder<engine::Object>(*panel, "Loot" + std::to_string(k));
+        ASSERT_NE(frame, nullptr);
+        if (!Shown(frame)) continue;
+        ++rows;
+        auto* count = FindUnder<engine::ui::Text>(*frame, "Count");
+        ASSERT_NE(count, nullptr);
+        EXPECT_NE(count->GetText().substr(count->GetText().find('/')), "/0") << "panel row " << k;
+    }
+    EXPECT_GE(rows, 1);
 }
 
 }  // namespace
