@@ -7,6 +7,7 @@
 #include "data/assets/AssetsPath.h"
 #include "data/remote/RemoteValueErrors.h"
 #include "data/localization/LocalizationDatabase.h"
+#include "economy/level/ui/LevelUpWindow.h"
 #include "economy/offline/OfflineIncome.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/core/Engine.h"
@@ -25,8 +26,10 @@
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualGoodPresenter.h"
+#include "gods/ui/CharacterCardsWindow.h"
 #include "loot/spirits/EvilSpiritPopup.h"
 #include "loot/windows/ArtifactLevelingThroughLootWindow.h"
+#include "loot/windows/LootInventoryWindow.h"
 #include "loot/spirits/EvilSpiritService.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
@@ -410,6 +413,91 @@ TEST(ShownInGameTest, TheArtifactWindowShowsUnitsAndOnlyTheLootAsked) {
         EXPECT_NE(count->GetText().substr(count->GetText().find('/')), "/0") << "panel row " << k;
     }
     EXPECT_GE(rows, 1);
+}
+
+
+// A level-up reached before any doll earns offers no coins of 0: the window
+// lists only what it gives.
+TEST(ShownInGameTest, ALevelUpAtNoIncomeOffersNoCoinsOfZero) {
+    engine::io::testing::TempFolder folder("poppet-shown-level-up");
+    ShownGame game(folder.Path());
+    ASSERT_NE(game.frontEnd, nullptr);
+    ASSERT_TRUE(game.ReachField());
+    auto* window = game.Find<LevelUpWindow>();
+    ASSERT_NE(window, nullptr);
+    game.Command("level.up");
+    ASSERT_TRUE(window->IsOpen());
+    const std::vector<std::string> tiles = ShownTexts(*window, "Text");
+    EXPECT_FALSE(tiles.empty()) << "the level-up still offers its crystals";
+    for (const std::string& text : tiles) EXPECT_NE(text, "0");
+}
+
+// The artifact window's loot button opens the loot held: each piece shows
+// its name under its picture, in the language of the moment.
+TEST(ShownInGameTest, TheLootWindowNamesEachPiece) {
+    engine::io::testing::TempFolder folder("poppet-shown-loot");
+    ShownGame game(folder.Path());
+    ASSERT_NE(game.frontEnd, nullptr);
+    ASSERT_TRUE(game.ReachField());
+    game.Command("unit.spawn 1 5");
+    game.Command("loot.add.all 3");
+    game.Frames(120);
+    if (auto* hooray = game.ShownNamed<engine::ui::Button>("Main")) game.Tap(*hooray);
+    auto* open = game.ShownNamed<engine::ui::Button>("Artifact0");
+    ASSERT_NE(open, nullptr);
+    game.Tap(*open);
+    auto* toLoot = game.ShownNamed<engine::ui::Button>("ToInventory");
+    ASSERT_NE(toLoot, nullptr);
+    game.Tap(*toLoot);
+    auto* window = game.Find<LootInventoryWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(window));
+    auto& texts = game.engine.Scenes().ActiveScene()->Container().Resolve<LocalizationDatabase>();
+    for (const std::string& language : kLanguages) {
+        SCOPED_TRACE(language);
+        game.SetLanguage(language);
+        const auto& panels = window->LootPanels();
+        ASSERT_FALSE(panels.empty());
+        const std::vector<std::string> names = ShownTexts(*window, "Name");
+        ASSERT_EQ(names.size(), panels.size());
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            EXPECT_EQ(names[i], texts.GetLocalizeText(panels[i].nameKey, language)) << i;
+            EXPECT_FALSE(names[i].empty()) << i;
+        }
+    }
+}
+
+// The god card book's photo-album button says the album is not open yet, on
+// a plate of its own above the first goddess card, not over it.
+TEST(ShownInGameTest, TheAlbumNoticeStandsClearOfTheGoddessCard) {
+    engine::io::testing::TempFolder folder("poppet-shown-album");
+    ShownGame game(folder.Path());
+    ASSERT_NE(game.frontEnd, nullptr);
+    ASSERT_TRUE(game.ReachField());
+    auto* open = game.Named<engine::ui::Button>("AltarButton");
+    ASSERT_NE(open, nullptr);
+    game.Tap(*open);
+    auto* almanac = game.ShownNamed<engine::ui::Button>("Almanac");
+    ASSERT_NE(almanac, nullptr);
+    game.Tap(*almanac);
+    auto* book = game.Find<CharacterCardsWindow>();
+    ASSERT_TRUE(Shown(book));
+    auto* album = FindUnder<engine::ui::Button>(*book, "PhotoAlbum");
+    ASSERT_NE(album, nullptr);
+    game.Tap(*album);
+    auto& texts = game.engine.Scenes().ActiveScene()->Container().Resolve<LocalizationDatabase>();
+    auto* plate = FindUnder<engine::ui::Image>(*book, "NoticePlate");
+    ASSERT_TRUE(Shown(plate)) << "the notice has a plate of its own";
+    auto* notice = FindUnder<engine::ui::Text>(*plate, "Notice");
+    ASSERT_TRUE(Shown(notice));
+    EXPECT_EQ(notice->GetText(), texts.GetTextInCurrentLocale("GodPhotoAlbumNotOpenYet"));
+    auto* card = FindUnder<engine::ui::RectTransform>(*book, "Card0");
+    ASSERT_NE(card, nullptr);
+    game.frontEnd->Canvases().Refresh();
+    const engine::render::RectF a = plate->Rect();
+    const engine::render::RectF b = card->Rect();
+    const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    EXPECT_FALSE(overlap) << "notice at y " << a.y << ".." << a.y + a.h << ", card from y " << b.y;
 }
 
 }  // namespace
