@@ -23,6 +23,10 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr float kTile = 120.0f;
+// The captions of the bonus tile of a running ritual: the bonus of a skip,
+// or the premium altar's bonus that comes with every ritual.
+constexpr const char* kBonusForSkipKey = "RitualAltarBonusForSkip";
+constexpr const char* kBonusPremiumKey = "RitualAltarBonusPremium";
 constexpr int kCells = 10;
 // The doll of the running ritual: its pulse's scale and the seconds of one
 // pulse (grow for half, shrink for half).
@@ -173,6 +177,12 @@ RitualAltarPopupView::Card RitualAltarPopupView::BuildCard(ui::Image& panel, boo
         card.rewards[static_cast<std::size_t>(i)] =
             AddTile(panel, lib, 30.0f + i * 140.0f, 250, "Reward" + std::to_string(i)).GetHandle<RitualGoodPresenter>();
     }
+    card.bonus = AddTile(panel, lib, 30, 90, "Bonus").GetHandle<RitualGoodPresenter>();
+    auto& bonusCaption = AddText(panel, "", 40, kInk, ui::HorizontalAlignment::Left, "BonusCaption");
+    bonusCaption.Place({0, 0}, {170, 90}, {420, kTile}, {0, 0});
+    bonusCaption.SetBold(true);
+    bonusCaption.SetAutoSize(24);
+    card.bonusCaption = Localize(bonusCaption, kBonusForSkipKey).GetHandle<LocalizeUi>();
     auto& asks = AddImage(panel, lib, art::kPlusIcon, {1, 1, 1, 1}, "RewardMark");
     asks.Place({0, 0}, {0, 236}, {36, 36}, {0, 0});
     auto& start = AddLocalizedButton(panel, lib, "Green", "RitualAltarLabelRitual", 44, "Start");
@@ -305,7 +315,9 @@ void RitualAltarPopupView::RedrawCard(Card& card, bool special) {
     for (std::size_t i = 0; i < card.asked.size(); ++i) {
         RitualGoodPresenter* tile = card.asked[i].Get();
         if (tile == nullptr) continue;
-        const bool used = view == V::ORDER && i <= asked.size();
+        // The gold tile follows the goods only when the order costs gold.
+        const bool costs = order->GetCost() > engine::LargeNumber(0);
+        const bool used = view == V::ORDER && (i < asked.size() || (i == asked.size() && costs));
         tile->SetActive(used);
         if (!used) continue;
         if (i < asked.size()) {
@@ -321,6 +333,19 @@ void RitualAltarPopupView::RedrawCard(Card& card, bool special) {
         if (tile == nullptr) continue;
         tile->SetActive(i < rewards.size());
         if (i < rewards.size()) tile->Initialize(rewards[i], *goods_);
+    }
+    const bool running = view == V::TIMER;
+    if (RitualGoodPresenter* tile = card.bonus.Get()) {
+        tile->SetActive(running);
+        if (running) tile->Initialize(order->GetBonus(), *goods_);
+    }
+    if (LocalizeUi* caption = card.bonusCaption.Get()) {
+        if (auto* text = caption->text.Get()) text->SetActive(running);
+        const char* key = popup.IsPremium() ? kBonusPremiumKey : kBonusForSkipKey;
+        if (running && caption->fieldName != key) {
+            caption->fieldName = key;
+            caption->UpdateTranslate();
+        }
     }
     const bool everything = RitualAltarPopup::HoldsAll(has);
     SetShown(card.start, view == V::ORDER);

@@ -48,6 +48,10 @@ private:
         engine::Handle<engine::ui::Text> asksLabel;
         std::array<engine::Handle<RitualGoodPresenter>, kTiles> asked;
         std::array<engine::Handle<RitualGoodPresenter>, kTiles> rewards;
+        // While the ritual runs: the bonus a skip adds (on the premium altar,
+        // the bonus it always adds), with its caption.
+        engine::Handle<RitualGoodPresenter> bonus;
+        engine::Handle<LocalizeUi> bonusCaption;
         engine::Handle<engine::ui::Button> start;
         engine::Handle<engine::ui::Button> buy;
         engine::Handle<engine::ui::Text> buyPrice;
