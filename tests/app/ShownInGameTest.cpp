@@ -246,8 +246,8 @@ TEST(ShownInGameTest, ARunningRitualShowsItsBonusTile) {
     ASSERT_TRUE(Shown(bonus));
     auto* amount = FindUnder<engine::ui::Text>(*bonus, "Amount");
     ASSERT_NE(amount, nullptr);
-    EXPECT_EQ(amount->GetText(), RitualGoodPresenter::AmountText(good));
     auto& texts = game.engine.Scenes().ActiveScene()->Container().Resolve<LocalizationDatabase>();
+    EXPECT_EQ(amount->GetText(), RitualGoodPresenter::AmountText(good, &texts));
     for (const std::string& language : kLanguages) {
         game.SetLanguage(language);
         EXPECT_TRUE(Shown(caption));

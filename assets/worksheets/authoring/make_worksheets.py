@@ -726,6 +726,8 @@ UI_TEXTS = [
     ("PolaroidMinigameYouHave", "У тебя есть", "You have"),
     ("ResourcePurchaseYes", "Купить", "Buy"),
     ("RitualAltarButtonBonus", "Бонус", "Bonus"),
+    ("RitualAltarBonusForSkip", "Бонус за ускорение", "Bonus for a skip"),
+    ("RitualAltarBonusPremium", "Бонус алтаря", "Altar bonus"),
     ("RitualAltarButtonBonusAdDisabled", "Бонус бесплатно", "Free bonus"),
     ("RitualAltarButtonCollect", "Забрать", "Collect"),
     ("RitualAltarLabelRitual", "Ритуал", "Ritual"),
