@@ -669,6 +669,7 @@ UI_TEXTS = [
     ("DailyDealsFree", "Даром", "Free"),
     ("DollOfferPopupLevelInfo", "Кукла высокого уровня в подарок", "A high-level doll as a gift"),
     ("PlayerEnergyStoreTitle", "Энергия", "Energy"),
+    ("PlayerEnergyStoreAdsLeft", "Осталось: {count}", "Ads left: {count}"),
     ("EnergyStorePopupGet", "Получить", "Get"),
     ("EnergyStorePopupGetWithDisabledAd", "Получить бесплатно", "Get for free"),
     ("PlayerEnergyStorePopup_timeToResetText", "до обновления", "until refresh"),

@@ -156,7 +156,7 @@ RitualAltarPopupView::Card RitualAltarPopupView::BuildCard(ui::Image& panel, boo
     const art::SpriteLibrary* lib = art_;
     Card card;
     card.panel = panel.GetHandle<ui::Image>();
-    auto& info = AddButton(panel, lib, "Blue", "?", 44, "Info");
+    auto& info = AddButton(panel, lib, "Blue", "?", 34, "Info");
     info.Place({0, 0}, {24, 12}, {64, 64}, {0, 0});
     card.info = info.GetHandle<ui::Button>();
     auto& title = AddLocalizedText(panel, special ? "RitualAltarSpecialOrderTitle" : "RitualAltarRegularOrderTitle", 40,
