@@ -90,5 +90,32 @@ TEST_F(AltarMissingGoodsInGameTest, TheCardOffersTheMissingGoodsInAPopupThatSell
     EXPECT_TRUE(game.windows->WindowIsOpen("RitualAltarPopup"));
 }
 
+// A room with no place for the asked doll (every cell taken by a higher
+// doll, none to replace) is told so before a crystal is taken, and the
+// goods are not granted.
+TEST_F(AltarMissingGoodsInGameTest, ARoomWithNoPlaceForTheDollIsToldSoAndNotCharged) {
+    const int asked = game.Find<RitualAltarService>()->RegularOrder()->AskedUnitLevel();
+    ASSERT_GE(asked, 1);
+    Command("unit.delete.all");
+    Command("unit.spawnBox 200 None " + std::to_string(asked + 1));
+    game.Frames(120);
+    ASSERT_FALSE(game.CurrentRoom().CanAddUnit()) << "the room is full";
+    ASSERT_NO_FATAL_FAILURE(OpenAltar(5));
+    const int crystals = game.wallet->Crystal();
+    const int dolls = static_cast<int>(game.CurrentRoom().UnitsOnFiled().size());
+
+    engine::log::Capture capture;
+    ASSERT_NO_FATAL_FAILURE(TapBuyMissing());
+    if (const engine::Object* popup = Popup()) {
+        ASSERT_TRUE(game.TapShown("Buy", popup));
+        game.Frames(10);
+    }
+    EXPECT_EQ(game.wallet->Crystal(), crystals) << "nothing is taken for a doll that has no place";
+    EXPECT_TRUE(game.windows->WindowIsOpen("NoPlaceOnFieldPopup")) << "the player is told why";
+    EXPECT_FALSE(capture.Contains(engine::log::Level::Warning, "not placed"));
+    EXPECT_EQ(static_cast<int>(game.CurrentRoom().UnitsOnFiled().size()), dolls);
+    EXPECT_FALSE(altar->HasEverything(false));
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -77,6 +77,16 @@ GameResources AdditionalPurchaseResourcesPopup::Goods() const {
 bool AdditionalPurchaseResourcesPopup::BuyButtonClick() {
     if (offer_.Empty() || goods_ == nullptr || wallet_ == nullptr) return false;
     const GameResources list = Goods();
+    // The place first, as the doll shop does: nothing is taken for a doll
+    // that would be dropped.
+    if (!goods_->CanReceiveResource(list)) {
+        if (noPlace_ != nullptr) {
+            noPlace_->Show();
+        } else {
+            ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
+        }
+        return false;
+    }
     if (!wallet_->TrySubtractCrystal(offer_.crystals)) {
         ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
         if (notEnough_ != nullptr) notEnough_->Show(EResourceType::Crystal);
