@@ -12,6 +12,7 @@
 #include "foundation/signals/LanguageChangedSignal.h"
 #include "foundation/signals/WindowSignals.h"
 #include "foundation/sound/GameSounds.h"
+#include "foundation/text/TextReplace.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/AltarPurchaseSignals.h"
 #include "gods/altar/AltarSkipButton.h"
@@ -310,6 +311,12 @@ bool RitualAltarPopup::BuyMissingClick(bool special) {
     missingGoods_->UpdateUI(offer);
     missingGoods_->Show();
     return true;
+}
+
+std::string RitualAltarPopup::PremiumDescriptionText() const {
+    static const std::string key = "RitualAltarPremiumOfferDescriptionRight";
+    const std::string text = localization_ != nullptr ? localization_->GetTextInCurrentLocale(key) : key;
+    return ReplaceAll(text, "{ritualTime}", std::to_string(altar_->Settings().PremiumRitualTimeSec()));
 }
 
 bool RitualAltarPopup::BuyPremiumClick() {

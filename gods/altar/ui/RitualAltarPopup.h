@@ -122,6 +122,9 @@ public:
     // lists it with its price and sells it. False when nothing is offered.
     bool BuyMissingClick(bool special);
     bool BuyPremiumClick();
+    // What the premium button buys: a ritual's short time, from the table's
+    // premium description.
+    std::string PremiumDescriptionText() const;
 
     // The goddess the altar raises, and the counter towards the count reward.
     int GoddessIndex() const { return altar_->IndexCurrentGodness(); }
