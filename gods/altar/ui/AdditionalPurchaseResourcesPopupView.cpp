@@ -31,7 +31,7 @@ AdditionalPurchaseResourcesPopupView& AdditionalPurchaseResourcesPopupView::Buil
     const art::SpriteLibrary* lib = &library;
     AdditionalPurchaseResourcesPopup* p = &popup;
 
-    auto& panel = *AddPopupFrame(view, lib, {{0, 0}, {900, 940}, 640, "AdditionalPurchaseResourcesTitle", 56}).panel;
+    auto& panel = *AddPopupFrame(view, lib, {{0, 0}, {900, 800}, 640, "AdditionalPurchaseResourcesTitle", 56}).panel;
     view.OnClick(AddCloseButton(panel, lib), [p] { p->ExitButtonClick(); });
     auto& info = AddLocalizedText(panel, "AdditionalPurchaseResourcesInfo", 40, kMuted, ui::HorizontalAlignment::Center,
                                   "Info");
@@ -40,17 +40,17 @@ AdditionalPurchaseResourcesPopupView& AdditionalPurchaseResourcesPopupView::Buil
     info.SetAutoSize(26);
     for (int i = 0; i < kTiles; ++i) {
         auto& tile = panel.AddChild<RitualGoodPresenter>("Item" + std::to_string(i));
-        tile.Place({0.5f, 0}, {0, 260}, {kTile, kTile}, {0.5f, 0});
+        tile.Place({0.5f, 0}, {0, 250}, {kTile, kTile}, {0.5f, 0});
         tile.Build(lib, kTile);
         auto& name = AddFittedText(panel, lib, 34, kInk, ui::HorizontalAlignment::Center, "ItemName" + std::to_string(i),
                                    20);
-        name.Place({0.5f, 0}, {0, 450}, {250, 90}, {0.5f, 0});
+        name.Place({0.5f, 0}, {0, 435}, {250, 80}, {0.5f, 0});
         name.SetWordWrap(true);
         view.tiles_[static_cast<std::size_t>(i)] = tile.GetHandle<RitualGoodPresenter>();
         view.names_[static_cast<std::size_t>(i)] = name.GetHandle<ui::Text>();
     }
     auto& buy = AddButton(panel, lib, "Green", "", 0, "Buy");
-    buy.Place({0.5f, 1}, {0, -60}, {440, 140}, {0.5f, 1});
+    buy.Place({0.5f, 1}, {0, -50}, {440, 140}, {0.5f, 1});
     AddImage(buy, lib, art::kCrystalIcon, {1, 1, 1, 1}, "Crystal").Place({0, 0.5f}, {60, 0}, {80, 80}, {0, 0.5f});
     auto& price = AddFittedText(buy, lib, 60, kLight, ui::HorizontalAlignment::Center, "Price", 30);
     price.Stretch(150, 10, 30, 14);
@@ -77,8 +77,8 @@ void AdditionalPurchaseResourcesPopupView::Update(const engine::FrameTime&) {
         // The tiles stand in a row centred on the panel.
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * kTileStep;
         if (count != shownCount_) {
-            tile->Place({0.5f, 0}, {x, 260}, {kTile, kTile}, {0.5f, 0});
-            if (name != nullptr) name->Place({0.5f, 0}, {x, 450}, {250, 90}, {0.5f, 0});
+            tile->Place({0.5f, 0}, {x, 250}, {kTile, kTile}, {0.5f, 0});
+            if (name != nullptr) name->Place({0.5f, 0}, {x, 435}, {250, 80}, {0.5f, 0});
         }
         if (i < offer.goods.size()) {
             tile->Initialize(offer.goods[i], *goods_);

@@ -203,7 +203,7 @@ GodPopupView& GodPopupView::Build(NoCellForBlessingPopup& popup, const art::Spri
     GodPopupView& view = NewView(popup);
     // Over the god window and the buy-skill popup that asked for it.
     view.SetSortingOrder(720);
-    auto& panel = AddGodPanel(view, library, "NoCellForBlessingTitle", {860, 660});
+    auto& panel = AddGodPanel(view, library, "NoCellForBlessingTitle", {860, 600});
     auto& close = AddCloseButton(panel, library);
     AddImage(panel, library, art::kLockIcon, {1, 1, 1, 1}, "Icon").Place({0.5f, 0}, {0, 120}, {140, 140}, {0.5f, 0});
     AddMessage(panel, "NoCellForBlessingMessage", 290, 220);
