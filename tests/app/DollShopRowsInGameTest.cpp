@@ -87,8 +87,9 @@ TEST_F(DollShopRowsInGameTest, ABoxBoosterRebuildsTheOpenShopSoADollIsBoughtAtIt
 }
 
 // The other things the rows are built from change them while the shop is
-// open: a god's skill level (the price), the language (the names).
-TEST_F(DollShopRowsInGameTest, ASkillOrALanguageChangesTheOpenShopsRows) {
+// open: a god's skill level (the price), the room on screen (its dolls),
+// the language (the names).
+TEST_F(DollShopRowsInGameTest, ASkillARoomOrALanguageChangesTheOpenShopsRows) {
     struct Case {
         const char* what;
         const char* text;
@@ -108,6 +109,11 @@ TEST_F(DollShopRowsInGameTest, ASkillOrALanguageChangesTheOpenShopsRows) {
              SettingsData data = settings->GetData();
              data.language = data.language == "Ru" ? "En" : "Ru";
              settings->ChangeSettings(data, true);
+             game.Frames(3);
+         }},
+        {"a room change", "Name",
+         [&] {
+             game.root->GetWorldController()->GotoNextRoom();
              game.Frames(3);
          }},
     };
