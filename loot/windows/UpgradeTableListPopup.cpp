@@ -18,7 +18,8 @@ void UpgradeTableListPopup::Construct(WindowManager& windowManager, TableUpgrade
     sounds_ = sounds;
     windowManager.RegisterCreatedWindow(*this);
     if (saveDataService != nullptr) connections_ += saveDataService->OnLoadComplete.Subscribe([this] { InitItems(); });
-    connections_ += tableUpgradeService.OnTableItemChanged.Subscribe([this](ETableItemType type, int) { Refresh(type); });
+    connections_ +=
+        tableUpgradeService.OnTableItemChanged.Subscribe([this](ETableItemType type, int) { Refresh(type); });
     connections_ += tableUpgradeService.TableItemIsWasOpened.Subscribe([this](ETableItemType type) { Refresh(type); });
 }
 

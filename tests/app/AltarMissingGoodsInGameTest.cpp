@@ -48,7 +48,8 @@ protected:
     const engine::Object* Popup() { return game.Shown<engine::Object>("AdditionalPurchaseResourcesPopup"); }
 
     engine::io::testing::TempFolder folder{"poppet-altar-missing"};
-    TappingGame game{folder.Path(), std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)};
+    TappingGame game{folder.Path(),
+                     std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)};
     RitualAltarPopup* altar = nullptr;
     MissingGoodsOffer offer;
 };

@@ -47,7 +47,8 @@ TEST(ArtifactListInGameTest, AClosedArtifactIsNotLevelledForCrystals) {
     EXPECT_FALSE(artifacts->ItemIsOpened(type));
     const auto* caption = game.Shown<engine::ui::Text>("Caption", game.Shown<engine::Object>("Upgrade", row));
     ASSERT_NE(caption, nullptr);
-    EXPECT_TRUE(caption->GetText() == "Not open yet" || caption->GetText() == "Ещё не открыт") << caption->GetText();
+    EXPECT_TRUE(caption->GetText() == "Not open yet" || caption->GetText() == "Ещё не открыт")
+        << caption->GetText();
 
     // Opened, the artifact is levelled by the same button for its price.
     artifacts->SetItemAsOpen(type);

@@ -48,13 +48,15 @@ protected:
         return game.Shown<engine::Object>("Row" + std::to_string(index), game.Shown<engine::Object>("Dolls"));
     }
     std::string Shown(int row, const char* text) {
-        const engine::Object* button = std::string(text) == "Price" ? game.Shown<engine::Object>("Buy", Row(row)) : Row(row);
+        const engine::Object* button =
+            std::string(text) == "Price" ? game.Shown<engine::Object>("Buy", Row(row)) : Row(row);
         const auto* label = game.Shown<engine::ui::Text>(text, button);
         return label != nullptr ? label->GetText() : std::string();
     }
 
     engine::io::testing::TempFolder folder{"poppet-doll-shop"};
-    TappingGame game{folder.Path(), std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)};
+    TappingGame game{folder.Path(),
+                     std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)};
     UnitShop* shop = nullptr;
 };
 

@@ -53,7 +53,8 @@ public:
     int Influence() const { return gods->GetCurrentSkillLevel(EMetaSkillType::Influence, true); }
 
     engine::io::testing::TempFolder folder{"poppet-paid-skills"};
-    TappingGame game{folder.Path(), std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)};
+    TappingGame game{folder.Path(),
+                     std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)};
     MetaGameService* gods = nullptr;
     MetaGameWindow* window = nullptr;
 };

@@ -56,7 +56,8 @@ std::vector<std::string> AdditionalPurchaseResourcesPopup::ItemNames() const {
     std::vector<std::string> names;
     for (const Good& good : offer_.goods) {
         if (good.goodName == EGoodName::Unit) {
-            names.push_back(ReplaceAll(Text("AdditionalPurchaseResourcesDoll"), "{level}", std::to_string(good.unitLevel)));
+            names.push_back(
+                ReplaceAll(Text("AdditionalPurchaseResourcesDoll"), "{level}", std::to_string(good.unitLevel)));
         } else if (good.goodName == EGoodName::Skulls) {
             names.push_back(Text("AdditionalPurchaseResourcesSkulls"));
         } else {

@@ -42,8 +42,8 @@ AdditionalPurchaseResourcesPopupView& AdditionalPurchaseResourcesPopupView::Buil
         auto& tile = panel.AddChild<RitualGoodPresenter>("Item" + std::to_string(i));
         tile.Place({0.5f, 0}, {0, 250}, {kTile, kTile}, {0.5f, 0});
         tile.Build(lib, kTile);
-        auto& name = AddFittedText(panel, lib, 34, kInk, ui::HorizontalAlignment::Center, "ItemName" + std::to_string(i),
-                                   20);
+        auto& name =
+            AddFittedText(panel, lib, 34, kInk, ui::HorizontalAlignment::Center, "ItemName" + std::to_string(i), 20);
         name.Place({0.5f, 0}, {0, 435}, {250, 80}, {0.5f, 0});
         name.SetWordWrap(true);
         view.tiles_[static_cast<std::size_t>(i)] = tile.GetHandle<RitualGoodPresenter>();

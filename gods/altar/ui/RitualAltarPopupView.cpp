@@ -127,7 +127,8 @@ RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const
     premiumPrice.Place({0, 0}, {180, 0}, {160, 110}, {0, 0});
     premiumPrice.SetBold(true);
     // What the crystals buy, beside the price.
-    auto& premiumDescription = AddFittedText(premium, lib, 38, kLight, ui::HorizontalAlignment::Left, "Description", 22);
+    auto& premiumDescription =
+        AddFittedText(premium, lib, 38, kLight, ui::HorizontalAlignment::Left, "Description", 22);
     premiumDescription.Place({0, 0}, {350, 6}, {570, 98}, {0, 0});
     premiumDescription.SetOutline({0.25f, 0.08f, 0.35f, 1}, 3);
     view.premiumDescription_ = premiumDescription.GetHandle<ui::Text>();
