@@ -1,0 +1,68 @@
+#include "engine/log/Log.h"
+#include "gods/MetaGameService.h"
+#include "shell/debug/DebugLogManager.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+using engine::log::Level;
+
+// What the god commands may change of one god.
+struct GodState {
+    bool opened = false;
+    int level = 0;
+    int skillPoints = 0;
+    bool operator==(const GodState&) const = default;
+};
+void PrintTo(const GodState& god, std::ostream* out) {
+    *out << (god.opened ? "open" : "closed") << " at level " << god.level << " with " << god.skillPoints << " points";
+}
+
+std::vector<GodState> TakeGods(const MetaGameService& gods) {
+    std::vector<GodState> states;
+    for (int index = 0; index < gods.CharacterCount(); ++index) {
+        const MetaCharacterData* god = gods.GetCharacterByIndex(index);
+        states.push_back({gods.CharacterIsOpened(index), god != nullptr ? god->level : -1,
+                          god != nullptr ? god->skillPoints : -1});
+    }
+    return states;
+}
+
+// The god commands typed into the shipped game's console with a number past
+// the god list name no god: they say so and leave every god as it was,
+// while the last god's own number still reaches it.
+TEST(ConsoleInGameTest, GodCommandsPastTheGodListChangeNoGod) {
+    engine::io::testing::TempFolder folder("poppet-god-commands");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.ReachField());
+    auto* gods = game.Find<MetaGameService>();
+    ASSERT_NE(gods, nullptr);
+    const int count = gods->CharacterCount();
+    ASSERT_GT(count, 1);
+    const std::string past = std::to_string(count + 1);
+
+    const std::vector<GodState> before = TakeGods(*gods);
+    for (const std::string& line : {"character.open " + past, "character.setLevel " + past + " 7",
+                                    "character.setSkillPoints " + past + " 5", "character.reset " + past}) {
+        SCOPED_TRACE(line);
+        engine::log::Capture capture;
+        EXPECT_EQ(game.Console().Execute(line), DebugCommandOutcome::Ran);
+        EXPECT_TRUE(capture.Contains(Level::Warning, "Character not found"));
+        EXPECT_EQ(TakeGods(*gods), before);
+    }
+
+    game.Console().Execute("character.setLevel " + std::to_string(count) + " 7");
+    EXPECT_EQ(gods->GetCharacterByIndex(count - 1)->level, 7) << "the last god's own number reaches it";
+}
+
+}  // namespace
+}  // namespace game::testing
