@@ -1,5 +1,8 @@
+#include "data/remote/packs/Good.h"
 #include "engine/log/Log.h"
 #include "gods/MetaGameService.h"
+#include "gods/altar/RitualAltarService.h"
+#include "loot/spirits/ISpiritConditions.h"
 #include "shell/debug/DebugLogManager.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
@@ -62,6 +65,34 @@ TEST(ConsoleInGameTest, GodCommandsPastTheGodListChangeNoGod) {
 
     game.Console().Execute("character.setLevel " + std::to_string(count) + " 7");
     EXPECT_EQ(gods->GetCharacterByIndex(count - 1)->level, 7) << "the last god's own number reaches it";
+}
+
+// The spirits' gate asks the altar's regular order: the player holds its
+// doll once an open doll of the first level it asks for stands on the
+// field.
+TEST(SpiritGatesInGameTest, TheAltarOrderDollIsTheRegularOrdersFirstDoll) {
+    engine::io::testing::TempFolder folder("poppet-spirit-gates");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.ReachField());
+    auto* altar = game.Find<RitualAltarService>();
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(altar->RegularOrder()) << "the altar has its regular order";
+    std::optional<int> level;
+    for (const Good& good : altar->RegularOrder()->GetOrder()) {
+        if (good.goodName == EGoodName::Unit) {
+            level = good.unitLevel;
+            break;
+        }
+    }
+    ASSERT_TRUE(level.has_value()) << "the regular order asks for a doll";
+    const auto& conditions = game.engine.Scenes().ActiveScene()->Container().Resolve<ISpiritConditions>();
+
+    game.Console().Execute("unit.delete.all");
+    game.Frames(2);
+    EXPECT_FALSE(conditions.HasAltarOrderDoll()) << "an empty field holds no doll";
+    game.Console().Execute("unit.spawnBox 1 None " + std::to_string(*level));
+    game.Frames(120);
+    EXPECT_TRUE(conditions.HasAltarOrderDoll()) << "a doll of level " << *level << " stands on the field";
 }
 
 }  // namespace
