@@ -75,6 +75,13 @@ void RunOnConsole(engine::Engine& engine, std::string_view line) {
     }
 }
 
+// True once the game scene has registered its commands: its field and
+// windows then take the finger.
+bool GameSceneIsUp(engine::Engine& engine) {
+    const GameSceneCommands* commands = engine.FindObjectOfType<GameSceneCommands>();
+    return commands != nullptr && commands->Registered();
+}
+
 // Whether a script line naming that command may run: once the console knows
 // it, or once the game scene has registered its commands (an unknown name is
 // then the console's to report). Until then the script waits.
@@ -82,8 +89,7 @@ bool ScriptCommandCanRun(engine::Engine& engine, std::string_view name) {
     game::DebugLogManager* console = Console(engine);
     if (console == nullptr) return false;
     if (!console->Registry().Overloads(name).empty()) return true;
-    const GameSceneCommands* commands = engine.FindObjectOfType<GameSceneCommands>();
-    return commands != nullptr && commands->Registered();
+    return GameSceneIsUp(engine);
 }
 
 // A pointer action of the script at a screen point (origin at the top-left,
@@ -202,6 +208,9 @@ void StartupServices::AddCommandInputs(engine::Engine& engine, const CommandLine
             auto& runner = engine.AddSystem<game::CommandScriptRunner>(std::move(*lines), run);
             for (const char* verb : {"tap", "down", "move", "up"}) AddPointerAction(engine, input, runner, verb);
             runner.SetCommandGate([game](std::string_view name) { return ScriptCommandCanRun(*game, name); });
+            // The finger waits for the game as the game's commands do: a tap on
+            // the loading screen would reach nothing.
+            runner.SetActionGate([game] { return GameSceneIsUp(*game); });
         }
     }
     if (options.headless) engine.AddSystem<game::StandardInputCommands>(run);
