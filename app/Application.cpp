@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/ApplicationPause.h"
 #include "app/FrontEnd.h"
 #include "app/GameScenes.h"
 #include "app/PlatformBindings.h"
@@ -7,7 +8,6 @@
 #include "app/ShippedAssets.h"
 #include "app/StartChecks.h"
 #include "app/StartupWiring.h"
-#include "economy/pause/PauseGameHandler.h"
 #include "data/assets/AssetsPath.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
@@ -44,14 +44,6 @@ void OnQuitSignal(int) {
     g_quitRequested = true;
     // Also heard by work that runs long inside one frame (the load).
     engine::RequestQuit();
-}
-
-// Tells the game the application went to the background or came back, as
-// a phone does when the player switches apps.
-void SetApplicationPaused(engine::Engine& engine, StartupServices& startup, bool paused) {
-    if (auto* save = engine.FindObjectOfType<game::SaveDataService>()) save->OnApplicationPause(paused);
-    if (startup.ads != nullptr) startup.ads->OnApplicationPause(paused);
-    if (auto* pause = engine.FindObjectOfType<game::PauseGameHandler>()) pause->OnApplicationPause(paused);
 }
 
 // One window event: minimising pauses the game, typing goes to the debug

@@ -1,5 +1,6 @@
 #include "app/StartupWiring.h"
 
+#include "app/ApplicationPause.h"
 #include "app/GameSceneCommands.h"
 #include "data/assets/AssetsPath.h"
 #include "engine/audio/SoundManager.h"
@@ -122,6 +123,21 @@ void AddPointerAction(engine::Engine& engine, engine::input::InputSystem& input,
     });
 }
 
+// The script's switch of apps: "pause" sends the game to the background
+// as a phone does when the player leaves it, "resume" brings it back.
+void AddPauseAction(engine::Engine& engine, StartupServices& startup, game::CommandScriptRunner& runner,
+                    const char* verb, bool paused) {
+    const std::string name = verb;
+    runner.AddAction(name, [&engine, &startup, name, paused](const std::vector<std::string>& args) {
+        if (!args.empty()) {
+            engine::log::Error("The script action \"" + name + "\" takes no arguments");
+            return;
+        }
+        engine::log::Info(paused ? "The script sends the game to the background" : "The script brings the game back");
+        SetApplicationPaused(engine, startup, paused);
+    });
+}
+
 }  // namespace
 
 StartupServices::StartupServices(engine::Engine& engine, const CommandLine& options)
@@ -207,6 +223,8 @@ void StartupServices::AddCommandInputs(engine::Engine& engine, const CommandLine
         if (auto lines = game::CommandScriptRunner::ReadFile(*options.script)) {
             auto& runner = engine.AddSystem<game::CommandScriptRunner>(std::move(*lines), run);
             for (const char* verb : {"tap", "down", "move", "up"}) AddPointerAction(engine, input, runner, verb);
+            AddPauseAction(engine, *this, runner, "pause", true);
+            AddPauseAction(engine, *this, runner, "resume", false);
             runner.SetCommandGate([game](std::string_view name) { return ScriptCommandCanRun(*game, name); });
             // The finger waits for the game as the game's commands do: a tap on
             // the loading screen would reach nothing.

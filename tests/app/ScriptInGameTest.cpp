@@ -5,11 +5,14 @@
 #include "app/PlatformBindings.h"
 #include "app/StartupWiring.h"
 #include "data/assets/AssetsPath.h"
+#include "economy/offline/OfflineIncome.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
+#include "engine/json/Text.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Ticks.h"
 #include "shell/debug/CommandScript.h"
 #include "shell/settingswindow/SettingsPopup.h"
 #include "shell/windows/WindowManager.h"
@@ -17,13 +20,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::io::testing::FileContent;
 using engine::io::testing::TempFolder;
 using engine::io::testing::WriteFile;
 
@@ -92,6 +98,33 @@ TEST(ScriptInGameTest, ATapBeforeTheGameIsUpWaitsForTheGame) {
     ASSERT_NE(game.Windows(), nullptr);
     EXPECT_TRUE(game.Windows()->WindowIsOpen(game::SettingsPopup::ClassName)) << "the tap pressed the settings button";
     EXPECT_TRUE(capture.Contains(engine::log::Level::Info, "The script waits at line 1"));
+}
+
+// "pause" and "resume" switch apps as a phone does: the pause writes the
+// save with its moment, and a resume after a long absence offers the income
+// of the time away in the offline-income window.
+TEST(ScriptInGameTest, APauseSavesItsMomentAndAResumeOffersTheIncomeOfTheTimeAway) {
+    TempFolder folder("poppet-script-pause");
+    const fs::path script = folder / "pause.txt";
+    WriteFile(script, "1 unit.spawnBox 6 None 1\n400 pause\n401 resume\n");
+    ScriptedGame game(folder / "data", script);
+    ASSERT_TRUE(game.PlayUntilLinesRun(2)) << "the pause ran";
+    const std::int64_t pausedAt = game.clock->UtcNowTicks();
+    const std::optional<engine::json::Json> saved = engine::json::Parse(FileContent(folder / "data" / "saves.json"));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->value("saveTimestamp", std::int64_t{0}), pausedAt) << "the save holds the moment of the pause";
+
+    auto* offline = game.engine.FindObjectOfType<game::OfflineIncome>();
+    ASSERT_NE(offline, nullptr);
+    EXPECT_FALSE(offline->IsOpen());
+    // Away for longer than any interval the game waits before it pays.
+    game.clock->AdvanceTicks(31 * engine::TicksPerDay);
+    ASSERT_TRUE(game.PlayUntilLinesRun(3)) << "the resume ran";
+    for (int frame = 0; frame < 600 && !offline->IsOpen(); ++frame) game.Frame();
+    std::string open;
+    for (const auto& window : game.Windows()->OpenedWindows()) open += " " + window.Get()->WindowId();
+    EXPECT_TRUE(offline->IsOpen()) << "the resume offers the offline income; open:" << open;
+    EXPECT_GT(offline->Reward(), engine::LargeNumber()) << "the open dolls earned while the game was away";
 }
 
 }  // namespace
