@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -123,6 +124,24 @@ void AddPointerAction(engine::Engine& engine, engine::input::InputSystem& input,
     });
 }
 
+// The script's press of the phone's back key (Escape in the window).
+void AddBackAction(engine::Engine& engine, engine::input::InputSystem& input, game::CommandScriptRunner& runner) {
+    runner.AddAction("back", [&engine, &input](const std::vector<std::string>& args) {
+        if (!args.empty()) {
+            engine::log::Error("The script action \"back\" takes no arguments");
+            return;
+        }
+        const auto* clock = engine.ProjectContainer().TryResolve<engine::IClock>();
+        engine::input::KeyEvent key;
+        key.key = engine::input::Key::Back;
+        key.time = clock != nullptr ? clock->RealtimeSinceStartup() : 0.0;
+        key.pressed = true;
+        input.Submit(key);
+        key.pressed = false;
+        input.Submit(key);
+    });
+}
+
 // The script's switch of apps: "pause" sends the game to the background
 // as a phone does when the player leaves it, "resume" brings it back.
 void AddPauseAction(engine::Engine& engine, StartupServices& startup, game::CommandScriptRunner& runner,
@@ -223,6 +242,7 @@ void StartupServices::AddCommandInputs(engine::Engine& engine, const CommandLine
         if (auto lines = game::CommandScriptRunner::ReadFile(*options.script)) {
             auto& runner = engine.AddSystem<game::CommandScriptRunner>(std::move(*lines), run);
             for (const char* verb : {"tap", "down", "move", "up"}) AddPointerAction(engine, input, runner, verb);
+            AddBackAction(engine, input, runner);
             AddPauseAction(engine, *this, runner, "pause", true);
             AddPauseAction(engine, *this, runner, "resume", false);
             runner.SetCommandGate([game](std::string_view name) { return ScriptCommandCanRun(*game, name); });

@@ -100,6 +100,21 @@ TEST(ScriptInGameTest, ATapBeforeTheGameIsUpWaitsForTheGame) {
     EXPECT_TRUE(capture.Contains(engine::log::Level::Info, "The script waits at line 1"));
 }
 
+// "back" is the phone's back key: on the main screen it asks whether to
+// leave, and again it takes the question away.
+TEST(ScriptInGameTest, ABackLinePressesTheBackKey) {
+    TempFolder folder("poppet-script-back");
+    const fs::path script = folder / "back.txt";
+    WriteFile(script, "1 back\n400 back\n");
+    ScriptedGame game(folder / "data", script);
+    ASSERT_TRUE(game.PlayUntilLinesRun(1));
+    for (int frame = 0; frame < 10; ++frame) game.Frame();
+    EXPECT_TRUE(game.Windows()->WindowIsOpen("QuitConfirmationPopup"));
+    ASSERT_TRUE(game.PlayUntilLinesRun(2));
+    for (int frame = 0; frame < 10; ++frame) game.Frame();
+    EXPECT_FALSE(game.Windows()->WindowIsOpen("QuitConfirmationPopup"));
+}
+
 // "pause" and "resume" switch apps as a phone does: the pause writes the
 // save with its moment, and a resume after a long absence offers the income
 // of the time away in the offline-income window.
