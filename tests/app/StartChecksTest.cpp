@@ -107,6 +107,20 @@ TEST_F(StartChecksTest, WithoutADisplayTheStartStopsBeforeItMakesTheDataFolder) 
     }
 }
 
+// Where no sound device opens, the game says so in its own one warning; the
+// sound library prints nothing of its own.
+TEST_F(StartChecksTest, WithoutASoundDeviceOnlyTheGameSaysSoundIsOff) {
+    const RunResult run = RunPoppet("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device",
+                                    "--frames 40 --step 0.05 --data-dir data", folder.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    int soundOff = 0;
+    for (const std::string& line : run.errorLines) {
+        EXPECT_EQ(line.find("ALSA lib"), std::string::npos) << line;
+        soundOff += line.find("Sound is off") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(soundOff, 1) << run.errors;
+}
+
 // The script plays in the window too; its first line waits for the game's
 // commands instead of being unknown.
 TEST_F(StartChecksTest, AScriptPlaysInTheWindow) {
