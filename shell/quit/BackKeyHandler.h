@@ -6,34 +6,38 @@
 namespace engine::input {
 class InputSystem;
 }
+namespace engine::ui {
+class Button;
+}
 
 namespace game {
 
-class GameSounds;
 class QuitConfirmationPopup;
 class WindowManager;
 
-// What the phone's back key does in the game: it closes the top window, as
-// the window's own close button would, and on the main screen, where no
-// window is open, it asks whether to leave the game.
+// What the phone's back key does in the game: it presses the close (or
+// back) button of the top window, so the window closes exactly as that
+// button closes it; a window that shows no such button, or whose button
+// takes no taps now, stays. On the main screen, where no window is open, it
+// asks whether to leave the game.
 class BackKeyHandler : public engine::Object {
 public:
     BackKeyHandler() : engine::Object("BackKeyHandler") {}
 
     // Hands the object its collaborators from the container (see Construct).
     void InjectDependencies(engine::di::Container& container) override;
-    // Listens to the input system's back key while the object lives; the
-    // key clicks with the game's click sound when there are sounds.
-    void Construct(engine::input::InputSystem& input, WindowManager& windowManager, QuitConfirmationPopup& quit,
-                   GameSounds* sounds);
+    // Listens to the input system's back key while the object lives.
+    void Construct(engine::input::InputSystem& input, WindowManager& windowManager, QuitConfirmationPopup& quit);
 
     // One press of the back key.
     void OnBack();
 
+    // The close or back button shown under a window, or null.
+    static engine::ui::Button* CloseButtonOf(const engine::Object& window);
+
 private:
     WindowManager* windows_ = nullptr;
     QuitConfirmationPopup* quit_ = nullptr;
-    GameSounds* sounds_ = nullptr;
     engine::Connection back_;
 };
 

@@ -107,18 +107,23 @@ public:
         }
         Frames(10);
     }
-    // A click at the centre of the button of that name under the window.
-    bool ClickButton(std::string_view window, std::string_view name) {
+    // The shown button of that name under the window, or null.
+    engine::ui::Button* FindButton(std::string_view window, std::string_view name) {
         for (engine::ui::Button* button : engine.Scenes().ActiveScene()->FindObjectsOfType<engine::ui::Button>()) {
             if (button->Name() != name || !button->ActiveInHierarchy()) continue;
             for (const engine::Object* at = button; at != nullptr; at = at->Parent()) {
-                if (at->Name() != window) continue;
-                const engine::render::RectF rect = button->Rect();
-                Click(static_cast<int>(rect.x + rect.w * 0.5f), static_cast<int>(rect.y + rect.h * 0.5f));
-                return true;
+                if (at->Name() == window) return button;
             }
         }
-        return false;
+        return nullptr;
+    }
+    // A click at the centre of the button of that name under the window.
+    bool ClickButton(std::string_view window, std::string_view name) {
+        const engine::ui::Button* button = FindButton(window, name);
+        if (button == nullptr) return false;
+        const engine::render::RectF rect = button->Rect();
+        Click(static_cast<int>(rect.x + rect.w * 0.5f), static_cast<int>(rect.y + rect.h * 0.5f));
+        return true;
     }
 
     app::CommandLine options;
@@ -161,19 +166,26 @@ TEST(BackKeyInGameTest, OnTheMainScreenTheBackKeyAsksWhetherToLeave) {
     }
 }
 
-// Over a window the back key closes that window, as its close button would,
-// and asks nothing.
-TEST(BackKeyInGameTest, OverAWindowTheBackKeyClosesIt) {
-    engine::io::testing::TempFolder folder("poppet-back-key");
-    WindowedGame game(folder.Path());
-    ASSERT_TRUE(game.ReachGame());
-    game.Click(kSettingsX, kSettingsY);
-    ASSERT_TRUE(game.IsOpen(kSettingsWindow)) << "the settings button opens its window";
+// Over a window the back key presses that window's close button and asks
+// nothing; while the button takes no taps (a tutorial step, a spin) the
+// window stays.
+TEST(BackKeyInGameTest, OverAWindowTheBackKeyPressesItsCloseButton) {
+    for (const bool closeTakesTaps : {true, false}) {
+        SCOPED_TRACE(closeTakesTaps ? "the close button takes taps" : "the close button takes no taps");
+        engine::io::testing::TempFolder folder("poppet-back-key");
+        WindowedGame game(folder.Path());
+        ASSERT_TRUE(game.ReachGame());
+        game.Click(kSettingsX, kSettingsY);
+        ASSERT_TRUE(game.IsOpen(kSettingsWindow)) << "the settings button opens its window";
+        engine::ui::Button* close = game.FindButton(kSettingsWindow, "Close");
+        ASSERT_NE(close, nullptr);
+        close->SetInteractable(closeTakesTaps);
 
-    game.PressBack();
-    EXPECT_FALSE(game.IsOpen(kSettingsWindow));
-    EXPECT_FALSE(game.IsOpen(kQuitWindow));
-    EXPECT_FALSE(game.startup->QuitRequested());
+        game.PressBack();
+        EXPECT_EQ(game.IsOpen(kSettingsWindow), !closeTakesTaps);
+        EXPECT_FALSE(game.IsOpen(kQuitWindow));
+        EXPECT_FALSE(game.startup->QuitRequested());
+    }
 }
 
 }  // namespace
