@@ -244,6 +244,7 @@ void RegisterGameScenes(engine::Engine& engine) {
                                     container.Install(gameSettings);
                                     container.Install(mergeSettings);
                                     container.BindInstance(s->energySettings);
+                                    container.BindInstance(s->dailyDeals);
                                     container.Install(assets);
                                     container.Install(ads);
                                     // The scene's objects are built: the last check before they

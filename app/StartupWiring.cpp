@@ -166,6 +166,7 @@ StartupServices::StartupServices(engine::Engine& engine, const CommandLine& opti
       gameSettings(assets_.gameSettings),
       mergeSettings(assets_.mergeSettings),
       energySettings(assets_.energySettings),
+      dailyDeals(assets_.dailyDeals),
       tracker(engine.ProjectContainer().TryResolve<engine::IClock>()),
       milestones(engine.ProjectContainer().TryResolve<engine::IClock>()),
       headless_(options.headless) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/signal/Connection.h"
 #include "engine/signal/Event.h"
 #include "gods/ui/ConnectionContentController.h"
 #include "gods/ui/EAltarHubPage.h"
+#include "gods/ui/IDailyTasksPage.h"
 #include "gods/ui/MetaAltarSkillPointsByRewardAds.h"
 #include "gods/ui/MetaGameInitData.h"
 
@@ -15,19 +17,22 @@ class LocalizationDatabase;
 
 // The god window's panel for an opened god: her name, level and skill
 // points, the skills list with the reset row, the skill-point ad button,
-// and the buttons to the photo album and to her daily tasks, which tell
-// that these are not open yet.
+// the button to the photo album, which tells that it is not open yet, and
+// the button to her daily tasks page (drawn by the side activities).
 class MetaAltarHub {
 public:
     // The texts and the skill-point ad button may be missing.
     void Construct(LocalizationDatabase* localization, MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds);
+    // The daily tasks page; without one its button says the tasks are not open.
+    void UseDailyTasksPage(IDailyTasksPage* page);
 
     void Init(const MetaGameInitData& data);
     void Open(EAltarHubPage page);
     void Close();
     void ShowPage(EAltarHubPage page);
-    // The photo album and the daily tasks: a notice that they are not open yet.
+    // The photo album: a notice that it is not open yet.
     void OnPhotoAlbumButton();
+    // The daily tasks page of the god shown.
     void OnDailyTasksButton();
     void OnCloseButtonClicked() { OnCloseButton.Invoke(); }
     // Counts the notice down.
@@ -64,6 +69,8 @@ private:
     float noticeLeft_ = 0.0f;
     ConnectionContentController list_;
     engine::Handle<MetaAltarSkillPointsByRewardAds> adButton_;
+    IDailyTasksPage* dailyTasks_ = nullptr;
+    engine::Connection dailyTasksBack_;
 };
 
 }  // namespace game

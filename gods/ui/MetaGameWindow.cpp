@@ -15,7 +15,8 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
                                ResourcePurchasePopup* resourcePurchasePopup, BuyMetaSkillPopup* buyMetaSkillPopup,
                                MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds,
                                ResetTheProgressOfGod* resetTheProgressOfGod, IGodBookWindow* characterCardsWindow,
-                               GameSounds* sounds, const IRemoteValues* remoteValues) {
+                               GameSounds* sounds, const IRemoteValues* remoteValues,
+                               IDailyTasksPage* dailyTasksPage) {
     windowManager_ = &windowManager;
     gods_ = &metaGameService;
     localization_ = &localizationDatabase;
@@ -31,6 +32,7 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
     services_.signalBus = _signalBus;
     services_.openBuySkill = [this](const SkillViewData& view) { OpenBuySkill(view); };
     altarHub_.Construct(&localizationDatabase, skillPointsByRewardAds);
+    altarHub_.UseDailyTasksPage(dailyTasksPage);
     altarHub_.ConnectionController().Initialize(services_, resetTheProgressOfGod);
     connections_.clear();
     connections_.push_back(altarHub_.OnCloseButton.Subscribe([this] { OnHubCloseButton(); }));

@@ -40,7 +40,8 @@ public:
                    WalletService* wallet, NotEnoughResourcesPopup* notEnoughResourcesPopup,
                    ResourcePurchasePopup* resourcePurchasePopup, BuyMetaSkillPopup* buyMetaSkillPopup,
                    MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds, ResetTheProgressOfGod* resetTheProgressOfGod,
-                   IGodBookWindow* characterCardsWindow, GameSounds* sounds, const IRemoteValues* remoteValues);
+                   IGodBookWindow* characterCardsWindow, GameSounds* sounds, const IRemoteValues* remoteValues,
+                   IDailyTasksPage* dailyTasksPage);
 
     // Shows the god's data.
     void Init(const MetaGameInitData& data);

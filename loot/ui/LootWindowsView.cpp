@@ -71,7 +71,7 @@ LootInventoryView& LootInventoryView::Build(LootInventoryWindow& window, const a
     auto& panel = AddLootPanel(view, lib, {960, 1300}, "LootInventoryTitle");
     LootInventoryWindow* w = &window;
     view.OnClick(AddCloseButton(panel, lib), [w] { w->CloseButtonClick(); });
-    auto& ok = AddButton(panel, lib, "Green", "OK", 52, "Exit");
+    auto& ok = AddLocalizedButton(panel, lib, "Green", "NoticeOkButton", 52, "Exit");
     ok.Place({0.5f, 1}, {0, -30}, {360, 120}, {0.5f, 1});
     view.OnClick(ok, [w] { w->CloseButtonClick(); });
     for (int i = 0; i < kInventorySlots; ++i) {

@@ -155,9 +155,6 @@ T* FindUnder(engine::Object& root, std::string_view name) {
 TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     engine::io::testing::TempFolder folder("poppet-altar-buttons");
     ShippedGame game(folder.Path(), ShippedGameClock());
-    // The generated art, as the front end gives it, so the windows build their views.
-    game.engine.ProjectContainer().BindInstance<engine::art::SpriteLibrary>(
-        const_cast<engine::art::SpriteLibrary&>(TestArt()));
     ASSERT_TRUE(game.ReachField());
     engine::Scene& scene = *game.engine.Scenes().ActiveScene();
     auto* altar = scene.FindObjectOfType<RitualAltarService>();

@@ -17,7 +17,7 @@ PlayerEnergyStoreView& PlayerEnergyStoreView::Build(PlayerEnergyStore& store, co
     view.SetSortingOrder(600);
     view.store_ = &store;
     view.localization_ = localization;
-    economy_look::PopupFrame frame = economy_look::AddPopupFrame(view, library, 900, 900, "", "Energy");
+    economy_look::PopupFrame frame = economy_look::AddPopupFrame(view, library, 900, 900, "PlayerEnergyStoreTitle");
     view.panel_ = frame.panel->GetHandle<ui::Image>();
     ui::Image& panel = *frame.panel;
 

@@ -19,12 +19,11 @@ OfflineIncomeView& OfflineIncomeView::Build(OfflineIncome& window, const art::Sp
     view.window_ = &window;
     view.art_ = library;
     if (MultiplierSpinner* spinner = window.Spinner()) spinner->SetGeometry(SectorWidth, WheelWidth / 2.0f + SectorWidth);
-    economy_look::PopupFrame frame = economy_look::AddPopupFrame(view, library, 940, 1180, "", "Welcome back!");
+    economy_look::PopupFrame frame = economy_look::AddPopupFrame(view, library, 940, 1180, "OfflineIncomeTitle");
     view.panel_ = frame.panel->GetHandle<ui::Image>();
     ui::Image& panel = *frame.panel;
 
-    auto& caption = AddText(panel, "Your dolls earned while you were away", 40, kInk, ui::HorizontalAlignment::Center,
-                            "Caption");
+    auto& caption = AddLocalizedText(panel, "OfflineIncomeCaption", 40, kInk, ui::HorizontalAlignment::Center, "Caption");
     caption.Place({0.5f, 0}, {0, 120}, {820, 70}, {0.5f, 0});
     auto& goldRow = AddImage(panel, library, art::kPanelDark, {1, 1, 1, 1}, "GoldRow");
     goldRow.Place({0.5f, 0}, {0, 200}, {700, 150}, {0.5f, 0});
