@@ -92,8 +92,11 @@ void LevelingArtifactOfferItem::SetLootQuantity() {
     if (artifacts == nullptr || leveling == nullptr || inventory == nullptr) return;
     const int level = artifacts->GetItemLevel(Type());
     if (!artifacts->IsValidItemLevel(Type(), level)) return;
+    // A slot the level does not ask for shows nothing, not "0/0".
+    lootQuantity = {};
     std::size_t i = 0;
     for (const auto& [id, needed] : leveling->GetLootDictionaryForUpgrade(Type(), level)) {
+        if (needed == 0) continue;
         if (i >= lootQuantity.size()) break;
         const LootItem* item = window_->Loot() != nullptr ? window_->Loot()->GetLootById(id) : nullptr;
         lootQuantity[i++].Construct(item != nullptr ? item->icon : nullptr,

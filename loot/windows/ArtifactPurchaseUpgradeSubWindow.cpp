@@ -47,6 +47,8 @@ void ArtifactPurchaseUpgradeSubWindow::UpdateUI() {
     rows_ = {};
     int i = 0;
     for (const auto& [id, need] : leveling_->GetLootDictionaryForUpgrade(itemData_.type, itemData_.itemInfo.level)) {
+        // Loot the level does not ask for gets no row: nothing to hold, nothing to buy.
+        if (need == 0) continue;
         if (i >= kLootRows) break;
         const std::uint32_t have = std::min(need, inventory_->GetLootNum(id));
         LootRow& row = rows_[static_cast<std::size_t>(i++)];

@@ -39,11 +39,12 @@ OfflineIncomeView& OfflineIncomeView::Build(OfflineIncome& window, const art::Sp
     wheel.SetClipsChildren(true);
     auto& strip = wheel.AddChild<ui::RectTransform>("Strip");
     strip.Place({0.5f, 0.5f}, {0, 0}, {0, 200});
-    // The pointer: a mark above and below the middle of the window.
-    AddImage(panel, library, art::kWhite, {1.0f, 0.8f, 0.2f, 1}, "PointerTop").Place({0.5f, 0}, {0, 392}, {16, 44},
-                                                                                     {0.5f, 0});
-    AddImage(panel, library, art::kWhite, {1.0f, 0.8f, 0.2f, 1}, "PointerBottom")
-        .Place({0.5f, 0}, {0, 634}, {16, 44}, {0.5f, 0});
+    // The pointer: a mark above and below the middle of the window, shown with the wheel.
+    auto& pointerTop = AddImage(panel, library, art::kWhite, {1.0f, 0.8f, 0.2f, 1}, "PointerTop");
+    pointerTop.Place({0.5f, 0}, {0, 392}, {16, 44}, {0.5f, 0});
+    auto& pointerBottom = AddImage(panel, library, art::kWhite, {1.0f, 0.8f, 0.2f, 1}, "PointerBottom");
+    pointerBottom.Place({0.5f, 0}, {0, 634}, {16, 44}, {0.5f, 0});
+    view.pointers_ = {pointerTop.GetHandle<ui::Image>(), pointerBottom.GetHandle<ui::Image>()};
 
     ui::Text* crystalPrice = nullptr;
     auto& crystal = economy_look::AddIconButton(panel, library, "Green", art::kCrystalIcon, "SpinForCrystals",
@@ -136,6 +137,9 @@ void OfflineIncomeView::Redraw() {
     dirty_ = false;
     const bool first = window_->Mode() != EMode::Second;
     if (engine::Object* wheel = wheel_.Get()) wheel->SetActive(first);
+    for (auto& pointer : pointers_) {
+        if (ui::Image* mark = pointer.Get()) mark->SetActive(first);
+    }
     if (auto* b = crystal_.Get()) {
         b->SetActive(first);
         b->SetInteractable(window_->CrystalButtonInteractable());

@@ -66,11 +66,16 @@ CharacterCardsWindowView& CharacterCardsWindowView::Build(CharacterCardsWindow& 
     album.Place({1, 0}, {-30, 45}, {120, 120}, {1, 0});
     AddImage(album, library, god_art::kPolaroid, {1, 1, 1, 1}, "Icon").Stretch(22, 16, 22, 16);
 
-    auto& notice = AddFittedText(view, library, 44, kLight, ui::HorizontalAlignment::Center, "Notice", 26);
-    notice.Place({0.5f, 0}, {0, 240}, {900, 110}, {0.5f, 0});
+    // A notice sits on its own plate at the foot of the top bar, above the
+    // first card rather than over it.
+    auto& noticePlate = AddImage(view, library, art::kPanelDark, {1, 1, 1, 0.95f}, "NoticePlate");
+    noticePlate.Place({0.5f, 0}, {0, kTopBar - 36}, {940, 74}, {0.5f, 0});
+    auto& notice = AddFittedText(noticePlate, library, 38, kLight, ui::HorizontalAlignment::Center, "Notice", 24);
+    notice.Stretch(20, 4, 20, 4);
     notice.SetBold(true);
-    notice.SetOutline({0.2f, 0.05f, 0.3f, 1}, 6);
+    notice.SetOutline({0.2f, 0.05f, 0.3f, 1}, 5);
     view.notice_ = notice.GetHandle<ui::Text>();
+    view.noticePlate_ = noticePlate.GetHandle<ui::Image>();
 
     CharacterCardsWindow* w = &window;
     CharacterCardsWindowView* self = &view;
@@ -258,10 +263,8 @@ void CharacterCardsWindowView::Update(const engine::FrameTime&) {
     if (auto* scroll = scroll_.Get()) scroll->SetVertical(tab.ScrollEnabled());
     Refresh();
     const std::string& notice = window_->NoticeText();
-    if (auto* t = notice_.Get()) {
-        SetShown(t, !notice.empty());
-        t->SetText(notice);
-    }
+    SetShown(noticePlate_, !notice.empty());
+    if (auto* t = notice_.Get()) t->SetText(notice);
 }
 
 }  // namespace game

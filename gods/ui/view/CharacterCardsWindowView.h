@@ -63,6 +63,7 @@ private:
     engine::Handle<engine::ui::Image> cursor_;
     engine::Handle<engine::ui::Text> cursorLabel_;
     engine::Handle<engine::ui::Text> notice_;
+    engine::Handle<engine::ui::Image> noticePlate_;
     std::vector<engine::Handle<engine::ui::Text>> notices_;
     std::vector<Card> cards_;
     std::vector<engine::Connection> cardConnections_;
