@@ -42,7 +42,7 @@ void OfferItemForArtifact::ChangeItem(const UpgradeTableListItemParams& params) 
 
 void OfferItemForArtifact::UpdateUI() {
     artifactIcon = Data.itemInfo.icon;
-    artifactLevel = "LVL " + std::to_string(Data.itemInfo.level + 1);
+    artifactLevel = ReplaceAll(Localized("TableItemLevelShort"), "{level}", std::to_string(Data.itemInfo.level + 1));
     artefactName = Localized(Data.itemInfo.nameLocalizationKey);
     OnUpdateUI();
 }
@@ -126,6 +126,7 @@ std::int64_t LevelingArtifactOfferItemSpecialOffer::Price() const {
 }
 
 void LevelingArtifactOfferItemSpecialOffer::OnUpdateUI() {
+    ChangeLanguage();
     const TableItemsDatabase* table = window_->TableItems();
     const TableItemsVo* row = table != nullptr ? table->GetByType(Type()) : nullptr;
     TableUpgradeService* artifacts = window_->Artifacts();

@@ -1,5 +1,7 @@
 #include "loot/windows/ArtifactPurchaseUpgradeSubWindow.h"
 
+#include "foundation/text/TextReplace.h"
+
 #include "data/localization/LocalizationDatabase.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "foundation/sound/GameSounds.h"
@@ -40,8 +42,8 @@ ArtifactPurchaseUpgradeSubWindow& ArtifactPurchaseUpgradeSubWindow::UpdateUI(con
 
 void ArtifactPurchaseUpgradeSubWindow::UpdateUI() {
     if (leveling_ == nullptr || inventory_ == nullptr) return;
-    titleText_ = Localized(itemData_.itemInfo.nameLocalizationKey) + "\nLVL " +
-                 std::to_string(itemData_.itemInfo.level + 1);
+    titleText_ = Localized(itemData_.itemInfo.nameLocalizationKey) + "\n" +
+                 ReplaceAll(Localized("TableItemLevelShort"), "{level}", std::to_string(itemData_.itemInfo.level + 1));
     descriptionText_ = description_;
     upgradeButtonText_ = Localized(kUpgradeButtonTextKey) + " " + std::to_string(itemData_.nextLevelItemInfo.level + 1);
     rows_ = {};

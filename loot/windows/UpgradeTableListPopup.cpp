@@ -1,5 +1,7 @@
 #include "loot/windows/UpgradeTableListPopup.h"
 
+#include "foundation/text/TextReplace.h"
+
 #include "data/tables/enums/EResourceType.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "loot/artifacts/ArtifactDescriptionConstructor.h"
@@ -51,7 +53,7 @@ void UpgradeTableListPopup::InitItems() {
 void UpgradeTableListPopup::Init(UpgradeTableListItem& row) {
     const TableItemInfo& info = row.params.itemInfo;
     row.opened = artifacts_->ItemIsOpened(row.params.type);
-    row.itemLevel = "LVL " + std::to_string(info.level + 1);
+    row.itemLevel = ReplaceAll(Localized("TableItemLevelShort"), "{level}", std::to_string(info.level + 1));
     row.itemName = Localized(info.nameLocalizationKey);
     const auto& effects = info.canUpgrade ? row.params.nextLevelItemInfo.boosterEffects : info.boosterEffects;
     row.itemDescription.clear();

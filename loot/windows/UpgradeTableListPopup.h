@@ -60,6 +60,11 @@ public:
                                           ETableItemType::SummoningScroll, ETableItemType::MagicBall};
 
 protected:
+    // Every way the list opens shows its rows anew, in the current language.
+    void Activate(bool immediately) override {
+        Window<UpgradeTableListPopup>::Activate(immediately);
+        for (UpgradeTableListItem& row : items_) Init(row);
+    }
     void WindowDestroy() override { connections_.DisconnectAll(); }
 
 private:

@@ -765,6 +765,7 @@ UI_TEXTS = [
     ("NotEnoughTitleGold", "Не хватает золота", "Not enough gold"),
     ("ShopWindowCaption", "Магазин", "Shop"),
     ("DollLevelShort", "Ур. {level}", "Lv {level}"),
+    ("TableItemLevelShort", "Ур. {level}", "Lv {level}"),
     ("IncomePerSecond", "{value} /с", "{value} /s"),
     ("OfflineIncomeTitle", "С возвращением!", "Welcome back!"),
     ("OfflineIncomeCaption", "Твои куклы заработали, пока тебя не было", "Your dolls earned while you were away"),
