@@ -4,7 +4,7 @@
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
-#include "tests/support/TappingGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 class AltarMissingGoodsInGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(game.input, nullptr) << "the headless front end opens";
+        ASSERT_NE(game.frontEnd, nullptr) << "the headless front end opens";
         ASSERT_TRUE(game.ReachField());
         altar = game.Find<RitualAltarPopup>();
         ASSERT_NE(altar, nullptr);
@@ -32,7 +32,7 @@ protected:
     void OpenAltar(int spare) {
         altar->Show();
         game.Frames(10);
-        ASSERT_TRUE(game.windows->WindowIsOpen("RitualAltarPopup"));
+        ASSERT_TRUE(game.Windows().WindowIsOpen("RitualAltarPopup"));
         offer = altar->MissingGoods(false);
         ASSERT_FALSE(offer.Empty()) << "a new player lacks part of the order";
         game.wallet->TrySubtractCrystal(game.wallet->Crystal());
@@ -48,7 +48,7 @@ protected:
     const engine::Object* Popup() { return game.Shown<engine::Object>("AdditionalPurchaseResourcesPopup"); }
 
     engine::io::testing::TempFolder folder{"poppet-altar-missing"};
-    TappingGame game{folder.Path(),
+    ShippedGame game{folder.Path(),
                      std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)};
     RitualAltarPopup* altar = nullptr;
     MissingGoodsOffer offer;
@@ -61,7 +61,7 @@ TEST_F(AltarMissingGoodsInGameTest, TheCardOffersTheMissingGoodsInAPopupThatSell
     ASSERT_NO_FATAL_FAILURE(OpenAltar(5));
     const int crystals = game.wallet->Crystal();
     ASSERT_NO_FATAL_FAILURE(TapBuyMissing());
-    ASSERT_TRUE(game.windows->WindowIsOpen("AdditionalPurchaseResourcesPopup")) << "the card's button opens the popup";
+    ASSERT_TRUE(game.Windows().WindowIsOpen("AdditionalPurchaseResourcesPopup")) << "the card's button opens the popup";
     EXPECT_EQ(game.wallet->Crystal(), crystals) << "nothing is taken before Buy";
     EXPECT_FALSE(altar->HasEverything(false));
 
@@ -87,8 +87,8 @@ TEST_F(AltarMissingGoodsInGameTest, TheCardOffersTheMissingGoodsInAPopupThatSell
     game.Frames(30);
     EXPECT_EQ(game.wallet->Crystal(), crystals - offer.crystals) << "the price is taken once";
     EXPECT_TRUE(altar->HasEverything(false)) << "everything missing was granted";
-    EXPECT_FALSE(game.windows->WindowIsOpen("AdditionalPurchaseResourcesPopup"));
-    EXPECT_TRUE(game.windows->WindowIsOpen("RitualAltarPopup"));
+    EXPECT_FALSE(game.Windows().WindowIsOpen("AdditionalPurchaseResourcesPopup"));
+    EXPECT_TRUE(game.Windows().WindowIsOpen("RitualAltarPopup"));
 }
 
 // A room with no place for the asked doll (every cell taken by a higher
@@ -112,7 +112,7 @@ TEST_F(AltarMissingGoodsInGameTest, ARoomWithNoPlaceForTheDollIsToldSoAndNotChar
         game.Frames(10);
     }
     EXPECT_EQ(game.wallet->Crystal(), crystals) << "nothing is taken for a doll that has no place";
-    EXPECT_TRUE(game.windows->WindowIsOpen("NoPlaceOnFieldPopup")) << "the player is told why";
+    EXPECT_TRUE(game.Windows().WindowIsOpen("NoPlaceOnFieldPopup")) << "the player is told why";
     EXPECT_FALSE(capture.Contains(engine::log::Level::Warning, "not placed"));
     EXPECT_EQ(static_cast<int>(game.CurrentRoom().UnitsOnFiled().size()), dolls);
     EXPECT_FALSE(altar->HasEverything(false));

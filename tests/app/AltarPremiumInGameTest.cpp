@@ -3,7 +3,7 @@
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/SettingsService.h"
-#include "tests/support/TappingGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@ namespace {
 // tapped; the tap then buys the premium altar for its price.
 TEST(AltarPremiumInGameTest, ThePremiumButtonSaysWhatItBuys) {
     engine::io::testing::TempFolder folder("poppet-altar-premium");
-    TappingGame game(folder.Path(),
+    ShippedGame game(folder.Path(),
                      std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0));
-    ASSERT_NE(game.input, nullptr) << "the headless front end opens";
+    ASSERT_NE(game.frontEnd, nullptr) << "the headless front end opens";
     ASSERT_TRUE(game.ReachField());
     auto* popup = game.Find<RitualAltarPopup>();
     auto* settings = game.Find<SettingsService>();

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 #include "loot/artifacts/TableUpgradeService.h"
 #include "loot/windows/UpgradeTableListPopup.h"
-#include "tests/support/TappingGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@ namespace {
 // upgrades it for its price.
 TEST(ArtifactListInGameTest, AClosedArtifactIsNotLevelledForCrystals) {
     engine::io::testing::TempFolder folder("poppet-artifact-list");
-    TappingGame game(folder.Path(),
+    ShippedGame game(folder.Path(),
                      std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0));
-    ASSERT_NE(game.input, nullptr) << "the headless front end opens";
+    ASSERT_NE(game.frontEnd, nullptr) << "the headless front end opens";
     ASSERT_TRUE(game.ReachField());
     auto* artifacts = game.Find<TableUpgradeService>();
     auto* list = game.Find<UpgradeTableListPopup>();
@@ -35,7 +35,7 @@ TEST(ArtifactListInGameTest, AClosedArtifactIsNotLevelledForCrystals) {
     const int level = artifacts->GetItemLevel(type);
     list->Show();
     game.Frames(10);
-    ASSERT_TRUE(game.windows->WindowIsOpen("UpgradeTableListPopup"));
+    ASSERT_TRUE(game.Windows().WindowIsOpen("UpgradeTableListPopup"));
     const engine::Object* row = game.Shown<engine::Object>("Row" + std::to_string(closed), list);
     ASSERT_NE(row, nullptr);
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/SettingsService.h"
-#include "tests/support/TappingGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 class DollShopRowsInGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(game.input, nullptr) << "the headless front end opens";
+        ASSERT_NE(game.frontEnd, nullptr) << "the headless front end opens";
         ASSERT_TRUE(game.ReachField());
         shop = game.Find<UnitShop>();
         ASSERT_NE(shop, nullptr);
@@ -31,7 +31,7 @@ protected:
     void OpenShop() {
         game.Find<ShopPopup>()->Show(EShopTab::UnitShop);
         game.Frames(10);
-        ASSERT_TRUE(game.windows->WindowIsOpen("UnitShop"));
+        ASSERT_TRUE(game.Windows().WindowIsOpen("UnitShop"));
     }
     void Command(const std::string& line) {
         ASSERT_EQ(game.Console().Execute(line), DebugCommandOutcome::Ran) << line;
@@ -55,7 +55,7 @@ protected:
     }
 
     engine::io::testing::TempFolder folder{"poppet-doll-shop"};
-    TappingGame game{folder.Path(),
+    ShippedGame game{folder.Path(),
                      std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)};
     UnitShop* shop = nullptr;
 };
@@ -67,7 +67,7 @@ TEST_F(DollShopRowsInGameTest, ABoxBoosterRebuildsTheOpenShopSoADollIsBoughtAtIt
     // The booster raises the spawn level up to the highest doll opened.
     Command("unit.spawnBox 1 None 8");
     game.Frames(60);
-    if (game.windows->WindowIsOpen("UnitUnlockPanel")) {
+    if (game.Windows().WindowIsOpen("UnitUnlockPanel")) {
         ASSERT_TRUE(game.TapShown("Main", game.Shown<engine::Object>("UnitUnlockPanel")));
         game.Frames(60);
     }

@@ -4,7 +4,7 @@
 #include "gods/MetaGameService.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "gods/ui/SkillController.h"
-#include "tests/support/TappingGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 class PaidSkillLevelsInGameTest : public ::testing::Test {
 public:
     void SetUp() override {
-        ASSERT_NE(game.input, nullptr) << "the headless front end opens";
+        ASSERT_NE(game.frontEnd, nullptr) << "the headless front end opens";
         ASSERT_TRUE(game.ReachField());
         gods = game.Find<MetaGameService>();
         window = game.Find<MetaGameWindow>();
@@ -53,7 +53,7 @@ public:
     int Influence() const { return gods->GetCurrentSkillLevel(EMetaSkillType::Influence, true); }
 
     engine::io::testing::TempFolder folder{"poppet-paid-skills"};
-    TappingGame game{folder.Path(),
+    ShippedGame game{folder.Path(),
                      std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)};
     MetaGameService* gods = nullptr;
     MetaGameWindow* window = nullptr;
@@ -73,7 +73,7 @@ struct PaidLevel {
 // With every cell blessed, the level is not charged: the player is told
 // that no cell is left, and nothing changes.
 void ExpectNothingCharged(PaidSkillLevelsInGameTest& t, const PaidLevel& c) {
-    TappingGame& game = t.game;
+    ShippedGame& game = t.game;
     t.Command("character.setSkillPoints 1 " + std::to_string(c.points));
     for (int i = 0; i < c.raised; ++i) t.Command("character.upgradeSkill 1 Influence");
     t.Command("character.setSkillPoints 1 0");
@@ -88,18 +88,18 @@ void ExpectNothingCharged(PaidSkillLevelsInGameTest& t, const PaidLevel& c) {
     ASSERT_TRUE(game.TapShown(c.button, row)) << c.button;
     game.Frames(10);
     // Before the game asked for a free cell, the popup opened and took the crystals.
-    if (game.windows->WindowIsOpen(c.confirmWindow)) {
+    if (game.Windows().WindowIsOpen(c.confirmWindow)) {
         game.TapShown(c.confirmButton, game.Shown<engine::Object>(c.confirmWindow));
         game.Frames(10);
     }
     EXPECT_EQ(game.wallet->Crystal(), crystals) << "no crystal is taken for a level that raises nothing";
     EXPECT_EQ(t.Influence(), c.raised);
-    EXPECT_FALSE(game.windows->WindowIsOpen(c.confirmWindow));
-    ASSERT_TRUE(game.windows->WindowIsOpen("NoCellForBlessingPopup")) << "the player is told why";
+    EXPECT_FALSE(game.Windows().WindowIsOpen(c.confirmWindow));
+    ASSERT_TRUE(game.Windows().WindowIsOpen("NoCellForBlessingPopup")) << "the player is told why";
     ASSERT_TRUE(game.TapShown("Close", game.Shown<engine::Object>("NoCellForBlessingPopup")));
     game.Frames(30);
-    EXPECT_FALSE(game.windows->WindowIsOpen("NoCellForBlessingPopup"));
-    EXPECT_TRUE(game.windows->WindowIsOpen("MetaGameWindow")) << "the goddess's window stays";
+    EXPECT_FALSE(game.Windows().WindowIsOpen("NoCellForBlessingPopup"));
+    EXPECT_TRUE(game.Windows().WindowIsOpen("MetaGameWindow")) << "the goddess's window stays";
 }
 
 // The buy-skill popup sells a level for 11 crystals when the points do not reach.

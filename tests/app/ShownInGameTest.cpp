@@ -1,20 +1,8 @@
-#include "app/CommandLine.h"
-#include "app/FrontEnd.h"
-#include "app/GameScenes.h"
-#include "app/PlatformBindings.h"
-#include "app/PlayerInput.h"
-#include "app/StartupWiring.h"
-#include "data/assets/AssetsPath.h"
-#include "data/remote/RemoteValueErrors.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "economy/level/ui/LevelUpWindow.h"
 #include "economy/offline/OfflineIncome.h"
 #include "economy/wallet/WalletService.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/di/Container.h"
-#include "engine/io/DataFolder.h"
-#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
@@ -35,9 +23,9 @@
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/SettingsService.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,119 +42,29 @@ namespace fs = std::filesystem;
 
 constexpr double kStep = 1.0 / 60.0;
 
-// The shipped game as the binary starts it, with its headless front end (the
-// generated art and the canvases) and the player's pointer: what a view
-// shows is read from its controls, and a button is pressed where it stands
-// on the screen.
-class ShownGame {
+// The shipped game with its front end: what a view shows is read from its
+// controls, and a button is pressed where it stands on the screen.
+class ShownGame : public ShippedGame {
 public:
-    explicit ShownGame(const fs::path& dataFolder)
-        : clock_(std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)) {
-        ForgetRemoteValueErrors();
-        SetAssetsPath(fs::path(POPPET_SOURCE_DIR) / "assets");
-        options.headless = true;
-        options.dataDir = dataFolder.string();
-        options.seed = 7;
-        app::BindPlatform(engine, options, clock_);
-        app::FrontEndOptions front;
-        front.headless = true;
-        std::string error;
-        frontEnd = app::FrontEnd::Create(engine, front, error);
-        app::StartupServices& startup = app::WireStartup(engine, options);
-        if (frontEnd) input = std::make_unique<app::PlayerInput>(startup.input, *clock_);
-        app::RegisterGameScenes(engine);
-        engine.Scenes().LoadScene(app::kInitialSceneIndex);
-    }
-    ~ShownGame() {
-        ForgetRemoteValueErrors();
-        SetAssetsPath({});
-        engine::io::SetPersistentDataPath({});
-    }
-    ShownGame(const ShownGame&) = delete;
-    ShownGame& operator=(const ShownGame&) = delete;
+    explicit ShownGame(const fs::path& dataFolder) : ShippedGame(dataFolder, ShippedGameClock(), 7) {}
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock_->Advance(kStep);
-            engine.Step(kStep);
-        }
-    }
-    // Runs until the game scene's field is up, then lets it settle.
-    bool ReachField() {
-        for (int frame = 0; frame < 900; ++frame) {
-            Frames(1);
-            if (engine.Scenes().ActiveSceneIndex() != app::kGameSceneIndex) continue;
-            auto* root = engine.Scenes().ActiveScene()->FindObjectOfType<RootController>();
-            if (root == nullptr || root->GetWorldController() == nullptr ||
-                root->GetWorldController()->CurrentRoom() == nullptr) {
-                continue;
-            }
-            Frames(60);
-            return true;
-        }
-        return false;
-    }
-    template <class T>
-    T* Find() {
-        return engine.Scenes().ActiveScene()->FindObjectOfType<T>();
-    }
     // The first object of type T of that name in the active scene, or null.
     template <class T>
     T* Named(std::string_view name) {
-        for (T* found : engine.Scenes().ActiveScene()->FindObjectsOfType<T>()) {
+        for (T* found : Scene().FindObjectsOfType<T>()) {
             if (found->Name() == name) return found;
         }
         return nullptr;
     }
-    // The first shown object of type T of that name, or null.
     template <class T>
     T* ShownNamed(std::string_view name) {
-        for (T* found : engine.Scenes().ActiveScene()->FindObjectsOfType<T>()) {
-            if (found->Name() == name && found->ActiveInHierarchy()) return found;
-        }
-        return nullptr;
+        return Shown<T>(name);
     }
-    void Command(const std::string& line) {
-        ASSERT_EQ(engine.ProjectContainer().Resolve<DebugLogManager>().Execute(line), DebugCommandOutcome::Ran)
-            << line;
-        Frames(12);
-    }
-    void SetLanguage(const std::string& code) {
-        auto* settings = Find<SettingsService>();
-        ASSERT_NE(settings, nullptr);
-        SettingsData data = settings->GetSectionData();
-        data.language = code;
-        settings->ChangeSettings(data, true);
-        Frames(2);
-    }
-    // A tap at the middle of a control, as the player's finger gives it: the
-    // canvas raycast must find the control (or a part of it) there.
+    // A tap that lets the interface answer for a third of a second.
     void Tap(const engine::ui::RectTransform& control) {
-        engine::ui::CanvasSystem& canvases = frontEnd->Canvases();
-        canvases.Refresh();
-        const engine::render::RectF rect = control.Rect();
-        const engine::Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
-        const engine::ui::Hit hit = canvases.RaycastUi(centre);
-        ASSERT_TRUE(hit.handler.Alive()) << control.Name() << " takes no tap at its middle";
-        EXPECT_EQ(hit.handler.Get(), &control) << control.Name() << " is covered by " << hit.handler->Name();
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<int>(centre.x);
-            event.button.y = static_cast<int>(centre.y);
-            input->Handle(event);
-        }
+        ShippedGame::Tap(control);
         Frames(20);
     }
-
-    app::CommandLine options;
-    engine::Engine engine;
-    std::unique_ptr<app::FrontEnd> frontEnd;
-    std::unique_ptr<app::PlayerInput> input;
-
-private:
-    std::shared_ptr<engine::ManualClock> clock_;
 };
 
 // The first object of type T named so under root, depth first.

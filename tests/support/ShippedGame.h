@@ -32,6 +32,7 @@
 #include "field/world/WorldController.h"
 #include "foundation/camera/OrthographicCamera.h"
 #include "shell/debug/DebugLogManager.h"
+#include "shell/settings/SettingsService.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/windows/WindowManager.h"
 
@@ -43,6 +44,41 @@
 #include <string>
 
 namespace game::testing {
+
+namespace detail {
+
+// True when the object is named by the path's last part and each earlier
+// part names one of its ancestors, nearest last ("Crystals/Plus").
+inline bool MatchesPath(const engine::Object& object, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return object.Name() == path;
+    if (object.Name() != path.substr(slash + 1)) return false;
+    std::string_view rest = path.substr(0, slash);
+    for (const engine::Object* up = object.Parent(); up != nullptr && !rest.empty(); up = up->Parent()) {
+        const std::size_t cut = rest.rfind('/');
+        const std::string_view part = cut == std::string_view::npos ? rest : rest.substr(cut + 1);
+        if (up->Name() == part) rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(0, cut);
+    }
+    return rest.empty();
+}
+
+// Depth first, in hierarchy order: the shown elements the path names.
+inline void FindShown(engine::Object& object, std::string_view path, std::vector<engine::ui::RectTransform*>& found) {
+    if (!object.ActiveInHierarchy()) return;
+    if (MatchesPath(object, path)) {
+        if (auto* element = dynamic_cast<engine::ui::RectTransform*>(&object)) found.push_back(element);
+    }
+    for (const std::shared_ptr<engine::Object>& child : object.Children()) FindShown(*child, path, found);
+}
+
+inline bool IsAtOrBelow(const engine::Object* object, const engine::Object* ancestor) {
+    for (; object != nullptr; object = object->Parent()) {
+        if (object == ancestor) return true;
+    }
+    return false;
+}
+
+}  // namespace detail
 
 // The game as a player gets it: app/'s own wiring over the shipped assets
 // and settings, with the headless front end (the generated art, the canvases
@@ -162,6 +198,42 @@ public:
         input_->Submit(key);
         Frame();
     }
+    // A tap at the middle of a control as it is laid out on the screen; the
+    // test fails when a tap there does not reach the control.
+    void Tap(const engine::ui::RectTransform& control);
+    // The first shown object of type T of that name under `under` (anywhere
+    // when null), or null.
+    template <class T = engine::ui::RectTransform>
+    T* Shown(std::string_view name, const engine::Object* under = nullptr) {
+        for (T* found : Scene().FindObjectsOfType<T>()) {
+            if (found->Name() != name || !found->ActiveInHierarchy()) continue;
+            if (under == nullptr || detail::IsAtOrBelow(found, under)) return found;
+        }
+        return nullptr;
+    }
+    // Taps the shown control of that name under `under`; false when none is shown.
+    template <class T = engine::ui::RectTransform>
+    bool TapShown(std::string_view name, const engine::Object* under = nullptr) {
+        T* control = Shown<T>(name, under);
+        if (control == nullptr) return false;
+        Tap(*control);
+        return true;
+    }
+    // A line of the debug console that must run, then a few frames.
+    void Command(const std::string& line) {
+        ASSERT_EQ(Console().Execute(line), DebugCommandOutcome::Ran) << line;
+        Frames(12);
+    }
+    // Switches the game's language as the settings window does.
+    void SetLanguage(const std::string& code) {
+        auto* settings = Find<SettingsService>();
+        ASSERT_NE(settings, nullptr);
+        SettingsData data = settings->GetSectionData();
+        data.language = code;
+        settings->ChangeSettings(data, true);
+        Frames(2);
+    }
+    engine::Scene& Scene() { return *engine.Scenes().ActiveScene(); }
     // The index-th shown UI element of that name (hierarchy order), or null;
     // "Parent/Name" narrows it to those under an element named Parent.
     engine::ui::RectTransform* FindControl(std::string_view name, int index = 0);
@@ -208,40 +280,6 @@ private:
     engine::input::InputSystem* input_ = nullptr;
 };
 
-namespace detail {
-
-// True when the object is named by the path's last part and each earlier
-// part names one of its ancestors, nearest last ("Crystals/Plus").
-inline bool MatchesPath(const engine::Object& object, std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return object.Name() == path;
-    if (object.Name() != path.substr(slash + 1)) return false;
-    std::string_view rest = path.substr(0, slash);
-    for (const engine::Object* up = object.Parent(); up != nullptr && !rest.empty(); up = up->Parent()) {
-        const std::size_t cut = rest.rfind('/');
-        const std::string_view part = cut == std::string_view::npos ? rest : rest.substr(cut + 1);
-        if (up->Name() == part) rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(0, cut);
-    }
-    return rest.empty();
-}
-
-// Depth first, in hierarchy order: the shown elements the path names.
-inline void FindShown(engine::Object& object, std::string_view path, std::vector<engine::ui::RectTransform*>& found) {
-    if (!object.ActiveInHierarchy()) return;
-    if (MatchesPath(object, path)) {
-        if (auto* element = dynamic_cast<engine::ui::RectTransform*>(&object)) found.push_back(element);
-    }
-    for (const std::shared_ptr<engine::Object>& child : object.Children()) FindShown(*child, path, found);
-}
-
-inline bool IsAtOrBelow(const engine::Object* object, const engine::Object* ancestor) {
-    for (; object != nullptr; object = object->Parent()) {
-        if (object == ancestor) return true;
-    }
-    return false;
-}
-
-}  // namespace detail
 
 inline engine::ui::RectTransform* ShippedGame::FindControl(std::string_view name, int index) {
     frontEnd->Canvases().Refresh();
@@ -272,6 +310,18 @@ inline ::testing::AssertionResult ShippedGame::TapControl(std::string_view name,
     }
     Tap(centre);
     return ::testing::AssertionSuccess();
+}
+
+inline void ShippedGame::Tap(const engine::ui::RectTransform& control) {
+    frontEnd->Canvases().Refresh();
+    const engine::render::RectF rect = control.Rect();
+    const engine::Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    const engine::ui::Hit hit = frontEnd->Canvases().RaycastUi(centre);
+    const bool reached = hit.Valid() && (detail::IsAtOrBelow(hit.element.Get(), &control) ||
+                                         (hit.handler.Alive() && hit.handler.Get() == &control));
+    EXPECT_TRUE(reached) << control.Name() << " is not what a tap at its middle reaches"
+                         << (hit.Valid() ? ": \"" + hit.element.Get()->Name() + "\" lies over it" : std::string());
+    Tap(centre);
 }
 
 // A clock for shipped-game runs: a plain moment, shared across runs.
