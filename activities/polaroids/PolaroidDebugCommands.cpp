@@ -1,5 +1,6 @@
 #include "activities/polaroids/PolaroidDebugCommands.h"
 
+#include "activities/polaroids/PhotoAlbumWindow.h"
 #include "activities/polaroids/PolaroidMinigameService.h"
 #include "activities/polaroids/PolaroidService.h"
 #include "engine/log/Log.h"
@@ -87,6 +88,14 @@ void RegisterPolaroidDebugCommands(IDebugCommandRegistry& registry, PolaroidComm
                          engine::log::Warning("\"" + choice + "\" is not time, photo or close");
                      }
                  });
+    registry.Add("photoAlbum.open", "Open the photo album.", [targets](const Parameters&) {
+        PhotoAlbumWindow* album = targets.album ? targets.album() : nullptr;
+        if (album == nullptr) {
+            engine::log::Warning("There is no photo album");
+            return;
+        }
+        album->Show();
+    });
     registry.Add("polaroids.show", "Show the photos of every god, or of god x.", [targets](const Parameters& parameters) {
         PolaroidService* polaroids = targets.polaroids ? targets.polaroids() : nullptr;
         MetaGameService* gods = targets.gods ? targets.gods() : nullptr;

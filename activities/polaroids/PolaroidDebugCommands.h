@@ -7,6 +7,7 @@
 namespace game {
 
 class MetaGameService;
+class PhotoAlbumWindow;
 class PolaroidMinigameService;
 class PolaroidService;
 
@@ -15,6 +16,7 @@ struct PolaroidCommandTargets {
     std::function<PolaroidService*()> polaroids;
     std::function<PolaroidMinigameService*()> minigame;
     std::function<MetaGameService*()> gods;
+    std::function<PhotoAlbumWindow*()> album;
 };
 
 // Registers the polaroids' console commands:
@@ -22,7 +24,7 @@ struct PolaroidCommandTargets {
 // photo Y (both from 1; "Failed to launch polaroid minigame" when it cannot
 // start); for scripts "polaroidMinigame.tap" counts a tap as the button does,
 // "polaroidMinigame.timeShop time|photo|close" presses a time shop button,
-// "polaroids.show [X]" logs the photos' statuses and "polaroids.receive X Y"
+// "photoAlbum.open" opens the album, "polaroids.show [X]" logs the photos' statuses and "polaroids.receive X Y"
 // grants a photo as a purchase does.
 void RegisterPolaroidDebugCommands(IDebugCommandRegistry& registry, PolaroidCommandTargets targets);
 

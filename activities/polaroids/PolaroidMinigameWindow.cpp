@@ -138,6 +138,10 @@ std::string PolaroidMinigameWindow::WalletText() const {
     return engine::text::Format("{0}  <sprite index=0> {1}", youHave, wallet_ != nullptr ? wallet_->Crystal() : 0);
 }
 
+std::string PolaroidMinigameWindow::Text(const std::string& key) const {
+    return localization_ != nullptr ? localization_->GetTextInCurrentLocale(key, this) : key;
+}
+
 void PolaroidMinigameWindow::Activate(bool immediately) {
     UnderlayWindow<PolaroidMinigameWindow>::Activate(immediately);
     WindowOpened.Invoke();

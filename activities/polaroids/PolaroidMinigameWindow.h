@@ -90,6 +90,8 @@ public:
     // "You have  <sprite index=0> 25" in crystal mode, else empty.
     std::string WalletText() const;
     const std::string& NoticeText() const { return noticeText_; }
+    // The current-language text of a key.
+    std::string Text(const std::string& key) const;
     float TapPulse() const { return tapPulse_; }
     // Whether the photo button may be pressed (no purchase under way).
     bool PhotoButtonEnabled() const { return photoButtonEnabled_; }
