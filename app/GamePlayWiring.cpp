@@ -8,6 +8,7 @@
 #include "app/GodsUiWiring.h"
 #include "app/GodsWiring.h"
 #include "app/LootWiring.h"
+#include "app/PolaroidWiring.h"
 #include "app/SpiritsWiring.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
@@ -30,6 +31,8 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     WireGodsUi(engine, scene, resources);
     // The god window's daily tasks page and the service behind it.
     WireDailyTasks(engine, scene, resources);
+    // The photos, the album and the tap minigame, reached from the god windows.
+    WirePolaroids(engine, scene);
     objects.shop = WireShopWindows(engine, scene);
     objects.field = WireField(engine, scene, resources);
     WireShopField(scene, *objects.field.root, *objects.field.progress);

@@ -86,7 +86,10 @@ void CharacterCardsWindow::Show(int numbersOfReceivedLevels) {
     }
     for (CardView& view : tab_.Cards()) view.card.UpdateCharacterName();
     windowManager_->ShowCreatedWindow(std::string(ClassName), false, false);
+    // The photos' statuses are brought up to date here, before the markers
+    // are drawn.
     OnShowed.Invoke();
+    MarkReceivedPhotos();
     if (numbersOfReceivedLevels != 0) {
         tab_.ShowPathAnimation(numbersOfReceivedLevels);
     } else {
@@ -102,7 +105,23 @@ void CharacterCardsWindow::ButtonBack() {
     Close(false);
 }
 
+void CharacterCardsWindow::MarkReceivedPhotos() {
+    for (CardView& view : tab_.Cards()) {
+        for (PathMarker& marker : view.markers) {
+            if (marker.kind != EPathMarkerKind::Polaroid) continue;
+            marker.isReceived = album_ != nullptr && album_->IsPolaroidReceived(view.card.CharacterId, marker.index);
+        }
+    }
+}
+
 void CharacterCardsWindow::ButtonPhotoAlbum() {
+    if (album_ != nullptr) {
+        if (sounds_ != nullptr) {
+            if (SoundSource* sound = sounds_->Find(GameSounds::Click)) sound->Play(this);
+        }
+        album_->ShowAlbum();
+        return;
+    }
     noticeText_ = SkillDisplayText::Localized(localization_, "GodPhotoAlbumNotOpenYet");
     noticeLeft_ = 2.0f;
     if (sounds_ != nullptr) {

@@ -66,7 +66,13 @@ void MetaAltarHub::ShowNotice(const std::string& key) {
     noticeLeft_ = kNoticeSeconds;
 }
 
-void MetaAltarHub::OnPhotoAlbumButton() { ShowNotice("GodPhotoAlbumNotOpenYet"); }
+void MetaAltarHub::OnPhotoAlbumButton() {
+    if (album_ == nullptr) {
+        ShowNotice("GodPhotoAlbumNotOpenYet");
+        return;
+    }
+    album_->EnqueueShowAlbum();
+}
 
 void MetaAltarHub::OnDailyTasksButton() { ShowPage(EAltarHubPage::DailyTasks); }
 

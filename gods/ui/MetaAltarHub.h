@@ -6,6 +6,7 @@
 #include "gods/ui/ConnectionContentController.h"
 #include "gods/ui/EAltarHubPage.h"
 #include "gods/ui/IDailyTasksPage.h"
+#include "gods/ui/IPhotoAlbum.h"
 #include "gods/ui/MetaAltarSkillPointsByRewardAds.h"
 #include "gods/ui/MetaGameInitData.h"
 
@@ -17,7 +18,7 @@ class LocalizationDatabase;
 
 // The god window's panel for an opened god: her name, level and skill
 // points, the skills list with the reset row, the skill-point ad button,
-// the button to the photo album, which tells that it is not open yet, and
+// the button to the photo album (a notice says it is not open without one), and
 // the button to her daily tasks page (drawn by the side activities).
 class MetaAltarHub {
 public:
@@ -25,12 +26,14 @@ public:
     void Construct(LocalizationDatabase* localization, MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds);
     // The daily tasks page; without one its button says the tasks are not open.
     void UseDailyTasksPage(IDailyTasksPage* page);
+    // The photo album; without one its button says the album is not open.
+    void UsePhotoAlbum(IPhotoAlbum* album) { album_ = album; }
 
     void Init(const MetaGameInitData& data);
     void Open(EAltarHubPage page);
     void Close();
     void ShowPage(EAltarHubPage page);
-    // The photo album: a notice that it is not open yet.
+    // The photo album, queued; a notice when there is none.
     void OnPhotoAlbumButton();
     // The daily tasks page of the god shown.
     void OnDailyTasksButton();
@@ -70,6 +73,7 @@ private:
     ConnectionContentController list_;
     engine::Handle<MetaAltarSkillPointsByRewardAds> adButton_;
     IDailyTasksPage* dailyTasks_ = nullptr;
+    IPhotoAlbum* album_ = nullptr;
     engine::Connection dailyTasksBack_;
 };
 

@@ -136,7 +136,7 @@ GODS = [
     ("Ondine", "Ондина", "Ondine", 0.62, 1e24),
 ]
 GOD_LEVELS = 100
-POLAROIDS_PER_GOD = 3
+POLAROIDS_PER_GOD = 5
 
 SKILLS = [
     # type, level costs, extra level, bonus list name, bonuses, filter, required skill,
@@ -624,6 +624,7 @@ def localization():
         loc(key, ru, en)
     for key, ru, en in GOD_WINDOW_TEXTS:
         loc(key, ru, en)
+    polaroid_texts(loc)
     # The settings window lists each language under the key of its code, and
     # shows it in its own name whatever the current language.
     for code, name in LANGUAGE_NAMES:
@@ -889,6 +890,48 @@ GOD_WINDOW_TEXTS = [
     ('CardLockedMessage', 'Эта богиня ещё не пробудилась', 'This goddess has not awoken yet'),
 ]
 
+# ---------------------------------------------------------------- polaroids
+
+# What each goddess's five photos show, in both languages.
+POLAROID_SCENES = [
+    ("Улыбка для тебя", "A smile for you"),
+    ("Под звёздами", "Under the stars"),
+    ("Лунная ночь", "A moonlit night"),
+    ("Цветы у алтаря", "Flowers by the altar"),
+    ("Корона богини", "The goddess's crown"),
+]
+
+POLAROID_TEXTS = [
+    ("PhotoAlbumCaption", "Фотоальбом", "Photo album"),
+    ("PhotoAlbumToAltar", "К алтарю", "To the altar"),
+    ("PolaroidPopupCaption", "Фотография", "Photo"),
+    ("PolaroidMinigameCaption", "Фотосессия", "Photo shoot"),
+    ("PolaroidMinigameHint", "Жми на камеру как можно быстрее!", "Tap the camera as fast as you can!"),
+    ("PolaroidMinigameTapButton", "Снимок!", "Snap!"),
+    ("PolaroidMinigameResultCaption", "Новое фото!", "A new photo!"),
+    ("PolaroidMinigameResultButton", "Смотреть", "Look"),
+    ("TimeShopCaption", "Время вышло!", "Time is up!"),
+    ("TimeShopMoreTime", "Ещё немного времени", "A little more time"),
+    ("TimeShopBuyPhoto", "Фото сразу", "The photo now"),
+]
+
+
+def polaroid_tables():
+    rows = []
+    for god, _, _, _, _ in GODS:
+        rows.append([god] + ["%sPolaroidCard%d" % (god, n) for n in range(1, POLAROIDS_PER_GOD + 1)])
+    write(ROOT, "Localizations for polaroid cards", ["Character name"] + [str(n) for n in range(1, 6)], rows)
+
+
+def polaroid_texts(loc):
+    for god, ru_name, en_name, _, _ in GODS:
+        for n, (ru, en) in enumerate(POLAROID_SCENES[:POLAROIDS_PER_GOD], start=1):
+            loc("%sPolaroidCard%d" % (god, n), "%s: %s" % (ru_name, ru[0].lower() + ru[1:]),
+                "%s: %s" % (en_name, en[0].lower() + en[1:]))
+    for key, ru, en in POLAROID_TEXTS:
+        loc(key, ru, en)
+
+
 # The languages of the table by their codes (the column names), each in its own name.
 LANGUAGE_NAMES = [
     ("Ru", "Русский"),
@@ -903,6 +946,7 @@ def main():
     shop_tables()
     god_tables()
     task_tables()
+    polaroid_tables()
     registries()
     localization()
 
