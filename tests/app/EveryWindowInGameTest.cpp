@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -247,14 +248,29 @@ void CheckButtons(ShippedGame& game, const Shown& shown, WindowCheck& check) {
     }
 }
 
-// Opens the window as the window manager does, checks what it shows and
-// closes it by its close control.
+// Windows that show nothing without a subject, opened as the game opens
+// them: the console lines that do it.
+const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
+    {"PolaroidMinigameWindow", {"character.setLevel 1 5", "character.polaroidMinigame.open 1 1"}},
+};
+
+// Opens the window as the window manager (or, for one that needs a subject,
+// the game) does, checks what it shows and closes it by its close control
+// and the back key.
 WindowCheck CheckWindow(ShippedGame& game, const std::string& id, const LocalizationDatabase& table,
                         const std::string& language) {
     WindowCheck check;
     check.id = id;
     WindowManager& windows = game.Windows();
-    const engine::Handle<window_module::Window> handle = windows.ShowCreatedWindow(id, true, false);
+    const auto open = [&game, &windows, &id] {
+        if (const auto by = kOpenedBy.find(id); by != kOpenedBy.end()) {
+            for (const std::string& line : by->second) game.Console().Execute(line);
+        } else {
+            windows.ShowCreatedWindow(id, true, false);
+        }
+    };
+    open();
+    const engine::Handle<window_module::Window> handle = windows.GetWindow(window_module::WindowQuery(id));
     game.Frames(45);
     window_module::Window* window = handle.Get();
     if (window == nullptr || !windows.WindowIsOpen(id) || !window->ActiveInHierarchy()) {
@@ -284,7 +300,7 @@ WindowCheck CheckWindow(ShippedGame& game, const std::string& id, const Localiza
         if (!closedByBack) check.faults.push_back("the back key does not close it");
         // What its closing led to (the god book after a god's window) goes first.
         game.CloseWindows(20);
-        windows.ShowCreatedWindow(id, true, false);
+        open();
         game.Frames(45);
         close = FindUnder(*window, close->Name());
         if (close == nullptr) {

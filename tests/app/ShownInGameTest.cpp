@@ -374,9 +374,9 @@ TEST(ShownInGameTest, TheLootWindowNamesEachPiece) {
     }
 }
 
-// The god card book's photo-album button says the album is not open yet, on
-// a plate of its own above the first goddess card, not over it.
-TEST(ShownInGameTest, TheAlbumNoticeStandsClearOfTheGoddessCard) {
+// The god card book's photo-album button opens the photo album over the
+// book, clear of its cards.
+TEST(ShownInGameTest, TheBooksAlbumButtonOpensThePhotoAlbum) {
     engine::io::testing::TempFolder folder("poppet-shown-album");
     ShownGame game(folder.Path());
     ASSERT_NE(game.frontEnd, nullptr);
@@ -392,19 +392,7 @@ TEST(ShownInGameTest, TheAlbumNoticeStandsClearOfTheGoddessCard) {
     auto* album = FindUnder<engine::ui::Button>(*book, "PhotoAlbum");
     ASSERT_NE(album, nullptr);
     game.Tap(*album);
-    auto& texts = game.engine.Scenes().ActiveScene()->Container().Resolve<LocalizationDatabase>();
-    auto* plate = FindUnder<engine::ui::Image>(*book, "NoticePlate");
-    ASSERT_TRUE(Shown(plate)) << "the notice has a plate of its own";
-    auto* notice = FindUnder<engine::ui::Text>(*plate, "Notice");
-    ASSERT_TRUE(Shown(notice));
-    EXPECT_EQ(notice->GetText(), texts.GetTextInCurrentLocale("GodPhotoAlbumNotOpenYet"));
-    auto* card = FindUnder<engine::ui::RectTransform>(*book, "Card0");
-    ASSERT_NE(card, nullptr);
-    game.frontEnd->Canvases().Refresh();
-    const engine::render::RectF a = plate->Rect();
-    const engine::render::RectF b = card->Rect();
-    const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    EXPECT_FALSE(overlap) << "notice at y " << a.y << ".." << a.y + a.h << ", card from y " << b.y;
+    EXPECT_TRUE(game.Windows().WindowIsOpen("PhotoAlbumWindow"));
 }
 
 }  // namespace
