@@ -624,6 +624,8 @@ def localization():
         loc(key, ru, en)
     for key, ru, en in GOD_WINDOW_TEXTS:
         loc(key, ru, en)
+    for key, ru, en in RATING_TEXTS:
+        loc(key, ru, en)
     # The settings window lists each language under the key of its code, and
     # shows it in its own name whatever the current language.
     for code, name in LANGUAGE_NAMES:
@@ -874,6 +876,15 @@ GOD_WINDOW_TEXTS = [
 LANGUAGE_NAMES = [
     ("Ru", "Русский"),
     ("En", "English"),
+]
+
+
+# The one-time rating prompt.
+RATING_TEXTS = [
+    ("FeedbackPopupTitle", "Оцените игру", "Rate the game"),
+    ("FeedbackPopupQuestion", "Нравится играть с куклами? Поставьте звёзды и расскажите, как вам игра!",
+     "Enjoying your dolls? Tap the stars and tell us how you like the game!"),
+    ("FeedbackPopupRate", "Оценить", "Rate"),
 ]
 
 
