@@ -87,7 +87,7 @@ void AchievementsWindowView::AddRow(const AchievementData& record, std::size_t i
     ShowIcon(icon, Sprite(lib, record.Sprite), lib);
 
     auto& description = AddFittedText(frame, lib, 36, kInk, ui::HorizontalAlignment::Left, "Description", 22);
-    description.Place({0, 0}, {190, 16}, {kBarWidth + 40, 60}, {0, 0});
+    description.Place({0, 0}, {190, 16}, {kBarWidth + 20, 60}, {0, 0});
     description.SetBold(true);
     Localize(description, record.Description);
 
