@@ -2,7 +2,9 @@
 
 #include "activities/achievements/AchievementData.h"
 #include "engine/signal/Event.h"
+#include "foundation/sound/GameSounds.h"
 #include "shell/windows/Window.h"
+#include "shell/windows/WindowManager.h"
 
 #include <map>
 #include <string>
@@ -10,9 +12,6 @@
 #include <vector>
 
 namespace game {
-
-class GameSounds;
-class WindowManager;
 
 // The keys of the achievements window's captions.
 struct AchievementsWindowCaptions {

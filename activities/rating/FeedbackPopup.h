@@ -2,14 +2,13 @@
 
 #include "activities/rating/FeedbackStar.h"
 #include "engine/signal/Event.h"
+#include "foundation/sound/GameSounds.h"
 #include "shell/windows/Window.h"
+#include "shell/windows/WindowManager.h"
 
 #include <string_view>
 
 namespace game {
-
-class GameSounds;
-class WindowManager;
 
 // The rating prompt's window: five stars that light up one after another
 // when it opens, a rate button that can be pressed once a star is chosen,
