@@ -7,6 +7,7 @@
 #include "economy/links/IRitualAltarService.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/time/FrameTime.h"
+#include "foundation/signals/LanguageChangedSignal.h"
 #include "foundation/signals/WindowSignals.h"
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
@@ -23,7 +24,8 @@ void CharacterCardsWindow::Construct(WindowManager& windowManager, MetaGameServi
                                      const MetaCharacterLevelDatabase* characterLevels,
                                      const CharacterCardsFramesDatabase* frames, const ResourceDatabase* resources,
                                      const IRemoteValues* remoteValues, IRitualAltarService* ritualAltar,
-                                     GameSounds* sounds, const LevelsUnitLevelUpDatabase* levelsUnitLevelUp) {
+                                     GameSounds* sounds, const LevelsUnitLevelUpDatabase* levelsUnitLevelUp,
+                                     engine::SignalBus* signalBus) {
     windowManager_ = &windowManager;
     gods_ = &metaGameService;
     localization_ = localizationDatabase;
@@ -42,6 +44,12 @@ void CharacterCardsWindow::Construct(WindowManager& windowManager, MetaGameServi
         const MetaCharacterData* god = gods_->GetCharacterByIndex(index);
         if (god != nullptr && newGodnessPopup_ != nullptr) newGodnessPopup_->Show(*god);
     }));
+    // The cards' names follow the language.
+    if (signalBus != nullptr) {
+        connections_.push_back(signalBus->Subscribe<LanguageChangedSignal>(std::function<void()>([this] {
+            for (CardView& view : tab_.Cards()) view.card.UpdateCharacterName();
+        })));
+    }
     windowManager.RegisterCreatedWindow(*this);
 }
 

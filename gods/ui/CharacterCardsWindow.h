@@ -13,6 +13,7 @@
 #include "gods/ui/NewGodnessPopup.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/Event.h"
+#include "engine/signal/SignalBus.h"
 #include "field/hud/IGodBookWindow.h"
 #include "gods/ui/TabWithCharacterCards.h"
 #include "shell/windows/UnderlayWindow.h"
@@ -40,7 +41,7 @@ public:
                    NewGodnessPopup* newGodnessPopup, const MetaCharacterLevelDatabase* characterLevels,
                    const CharacterCardsFramesDatabase* frames, const ResourceDatabase* resources,
                    const IRemoteValues* remoteValues, IRitualAltarService* ritualAltar, GameSounds* sounds,
-                   const LevelsUnitLevelUpDatabase* levelsUnitLevelUp);
+                   const LevelsUnitLevelUpDatabase* levelsUnitLevelUp, engine::SignalBus* signalBus = nullptr);
 
     // Builds the cards and markers once the gods are known.
     void Initialize();

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "gods/MetaGameService.h"
 #include "gods/ui/BuyMetaSkillPopup.h"
+#include "gods/ui/NoCellForBlessingPopup.h"
 #include "gods/ui/SkillDisplayText.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
                                MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds,
                                ResetTheProgressOfGod* resetTheProgressOfGod, IGodBookWindow* characterCardsWindow,
                                GameSounds* sounds, const IRemoteValues* remoteValues,
-                               IDailyTasksPage* dailyTasksPage) {
+                               IDailyTasksPage* dailyTasksPage, NoCellForBlessingPopup* noCellForBlessingPopup) {
     windowManager_ = &windowManager;
     gods_ = &metaGameService;
     localization_ = &localizationDatabase;
@@ -31,6 +32,9 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
     services_.sounds = sounds;
     services_.signalBus = _signalBus;
     services_.openBuySkill = [this](const SkillViewData& view) { OpenBuySkill(view); };
+    if (noCellForBlessingPopup != nullptr) {
+        services_.showNoCellForBlessing = [noCellForBlessingPopup] { noCellForBlessingPopup->Show(); };
+    }
     altarHub_.Construct(&localizationDatabase, skillPointsByRewardAds);
     altarHub_.UseDailyTasksPage(dailyTasksPage);
     altarHub_.ConnectionController().Initialize(services_, resetTheProgressOfGod);

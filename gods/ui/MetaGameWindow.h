@@ -25,6 +25,7 @@
 
 namespace game {
 
+class NoCellForBlessingPopup;
 
 // The full-screen window of the current god: her figure, and either the
 // lock with her opening price or the altar hub with her skills. It follows
@@ -41,7 +42,7 @@ public:
                    ResourcePurchasePopup* resourcePurchasePopup, BuyMetaSkillPopup* buyMetaSkillPopup,
                    MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds, ResetTheProgressOfGod* resetTheProgressOfGod,
                    IGodBookWindow* characterCardsWindow, GameSounds* sounds, const IRemoteValues* remoteValues,
-                   IDailyTasksPage* dailyTasksPage);
+                   IDailyTasksPage* dailyTasksPage, NoCellForBlessingPopup* noCellForBlessingPopup);
 
     // Shows the god's data.
     void Init(const MetaGameInitData& data);

@@ -74,8 +74,8 @@ void UpgradeTableListView::Update(const engine::FrameTime&) {
         if (auto* t = rows_[i].description.Get()) t->SetText(item.itemDescription);
         if (auto* t = rows_[i].upgradeText.Get()) t->SetText(item.upgradeButtonText);
         if (auto* b = rows_[i].upgrade.Get()) {
-            b->SetInteractable(item.params.itemInfo.canUpgrade);
-            b->SetSprite(Sprite(art_, art::ButtonSpriteId(item.params.itemInfo.canUpgrade ? "Blue" : "Grey")));
+            b->SetInteractable(item.CanUpgrade());
+            b->SetSprite(Sprite(art_, art::ButtonSpriteId(item.CanUpgrade() ? "Blue" : "Grey")));
         }
     }
 }

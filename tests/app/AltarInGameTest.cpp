@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "field/art/DollArt.h"
 #include "gods/MetaGameService.h"
+#include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/ui/AltarGuidePopup.h"
 #include "gods/altar/ui/RitualAltarBar.h"
@@ -90,6 +91,7 @@ TEST(AltarInGameTest, AWeekOfRitualsAsksMoreAsTheGoddessesGrow) {
             game.wallet->TryAddCrystal(popup->MissingGoods(special).crystals);
             if (!popup->HasEverything(special)) {
                 ASSERT_TRUE(popup->BuyMissingClick(special));
+                ASSERT_TRUE(game.Find<AdditionalPurchaseResourcesPopup>()->BuyButtonClick());
             }
             ASSERT_TRUE(popup->HasEverything(special));
             ASSERT_TRUE(popup->StartClick(special));
@@ -210,6 +212,7 @@ TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     game.wallet->TryAddCrystal(popup->MissingGoods(false).crystals);
     if (!popup->HasEverything(false)) {
         ASSERT_TRUE(popup->BuyMissingClick(false));
+        ASSERT_TRUE(game.Find<AdditionalPurchaseResourcesPopup>()->BuyButtonClick());
     }
     ASSERT_TRUE(popup->StartClick(false));
     game.Frames(2);

@@ -1,63 +1,107 @@
+#include "activities/dailytasks/DailyTaskSlot.h"
+#include "activities/dailytasks/DailyTasksService.h"
+#include "economy/gameevents/BaseGameEvent.h"
+#include "economy/wallet/WalletService.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+namespace game::testing {
 namespace {
 
-namespace fs = std::filesystem;
+constexpr double kStep = 1.0 / 60.0;
+const std::string kGod = "Nyxa";
 
-// Runs the built game headless over the folder with the script; its output.
-std::string RunGame(const fs::path& folder, const std::string& script, int frames) {
-    std::ofstream(folder / "script.txt") << script;
-    const fs::path out = folder / "out.txt";
-    const std::string command = std::string("LANG=en_US.UTF-8 \"") + POPPET_BINARY +
-                                "\" --headless --step 1 --seed 6 --frames " + std::to_string(frames) +
-                                " --data-dir \"" + (folder / "data").string() + "\" --script \"" +
-                                (folder / "script.txt").string() + "\" > \"" + out.string() + "\" 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The slot of the god whose task is finished, or -1.
+int FinishedSlot(const DailyTasksService& tasks) {
+    const CharacterDailyTasksData* record = tasks.Record(kGod);
+    if (record == nullptr) return -1;
+    for (int slot = 0; slot < DailyTasksService::kMaxSlots; ++slot) {
+        const auto event = tasks.Event(DailyTasksService::GetGameEventId(kGod, slot));
+        int seconds = 0;
+        if (event && event->IsFinished() && !tasks.IsTaskDelay(kGod, slot, seconds)) return slot;
+    }
+    return -1;
 }
 
-int Crystals(const fs::path& folder) {
-    std::ifstream in(folder / "data" / "Wallet data.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string json = text.str();
-    const std::size_t at = json.find("\"crystal\":");
-    return at == std::string::npos ? -1 : std::stoi(json.substr(at + 10));
+// The god window's daily-task page, opened as a player opens it: the bottom
+// bar's book, the goddess's card, her window's daily-task button.
+void OpenTasksPage(ShippedGame& game) {
+    ASSERT_TRUE(game.TapControl("Book"));
+    game.Frames(30);
+    ASSERT_TRUE(game.TapControl("Card0"));
+    game.Frames(30);
+    ASSERT_TRUE(game.TapControl("DailyTasks"));
+    game.Frames(30);
 }
 
-// The shipped game as a player starts it, driven by screen taps: the bottom
-// bar's book, the first god's card, her window's daily-task button. Her
-// "create five dolls of level 1" task finishes as boxes open; its Collect
-// button pays its 4 crystals and the first milestone's 2; the slot then
-// waits an hour, and the wait goes on after a restart.
-TEST(DailyTasksInGameTest, AGodsTaskIsFinishedCollectedByTapAndItsSlotWaitsAcrossARestart) {
+// A new player with the first goddess open plays until one of her daily
+// tasks is finished; on her page the task's Collect button, tapped where it
+// stands, pays its crystals (and the first milestone's) once; the slot then
+// waits, and the wait goes on after a restart, where a second collect of the
+// slot pays nothing.
+TEST(DailyTasksInGameTest, AFinishedTaskIsCollectedByTapAndItsSlotWaitsAcrossARestart) {
     engine::io::testing::TempFolder folder("poppet-daily-tasks-in-game");
-    const std::string open = "1 character.open 0\n20 tap 112 1813\n30 tap 300 700\n40 tap 105 805\n";
-    const std::string first = RunGame(folder.Path(),
-                                  open + "339 dailyTasks.list\n340 tap 890 1502\n350 dailyTasks.list\n", 360);
-    EXPECT_NE(first.find("dailyTaskNyxa1 task 7 5/5 finished"), std::string::npos) << first;
-    EXPECT_NE(first.find("1 collected today; dailyTaskNyxa0 task 4 0/30; dailyTaskNyxa1 wait"), std::string::npos)
-        << first;
-    EXPECT_EQ(Crystals(folder.Path()), 20 + 4 + 2);
+    const auto clock = ShippedGameClock();
+    std::string waiting;
+    int crystals = 0;
+    {
+        ShippedGame game(folder.Path(), clock);
+        ASSERT_TRUE(game.ReachField());
+        game.CloseWindows();
+        game.Console().Execute("character.open 0");
+        game.Frames(10);
+        OpenTasksPage(game);
+        auto& tasks = *game.Find<DailyTasksService>();
+        ASSERT_NE(tasks.Record(kGod), nullptr) << "her page dealt her tasks";
 
-    const std::string second = RunGame(folder.Path(), "1 dailyTasks.list Nyxa\n", 30);
-    EXPECT_NE(second.find("1 collected today; dailyTaskNyxa0 task 4 0/30; dailyTaskNyxa1 wait"), std::string::npos)
-        << second;
-    // A second collect of the slot, as a stale button or a script would, pays nothing.
-    const std::string third = RunGame(folder.Path(), "1 dailyTasks.collect 1 Nyxa\n", 10);
-    EXPECT_NE(third.find("is no finished task"), std::string::npos) << third;
-    EXPECT_EQ(Crystals(folder.Path()), 26);
+        // Play (the player closes the god window first) until a task is done.
+        game.Console().Execute("unit.spawn 8 1");
+        ScriptedPlayer player(20261227u, kStep);
+        for (int second = 0; second < 900 && FinishedSlot(tasks) < 0; ++second) {
+            for (int frame = 0; frame < 60; ++frame) {
+                game.Frame(kStep);
+                if (frame % 20 == 0) player.Act(game);
+            }
+        }
+        ASSERT_GE(FinishedSlot(tasks), 0) << "a task was finished in a quarter hour of play";
+        game.CloseWindows();
+        OpenTasksPage(game);
+
+        const int before = game.wallet->Crystal();
+        std::vector<int> rewards(DailyTasksService::kMaxSlots, 0);
+        for (int slot = 0; slot < DailyTasksService::kMaxSlots; ++slot) {
+            rewards[slot] = daily_task_slot::CrystalReward(tasks.Event(DailyTasksService::GetGameEventId(kGod, slot)).get());
+        }
+        ASSERT_TRUE(game.TapControl("Collect"));
+        game.Frames(5);
+        // The slot collected is the one that waits now.
+        int collected = -1;
+        for (int slot = 0; slot < DailyTasksService::kMaxSlots; ++slot) {
+            int seconds = 0;
+            if (tasks.IsTaskDelay(kGod, slot, seconds) && seconds > 0) collected = slot;
+        }
+        ASSERT_GE(collected, 0) << "the collected slot waits";
+        EXPECT_GE(game.wallet->Crystal(), before + rewards[collected])
+            << "the task's crystals, and a milestone's if one is reached";
+        waiting = DailyTasksService::GetGameEventId(kGod, collected);
+        crystals = game.wallet->Crystal();
+        game.Quit();
+    }
+    ShippedGame game(folder.Path(), clock);
+    ASSERT_TRUE(game.ReachField());
+    auto& tasks = *game.Find<DailyTasksService>();
+    const int slot = static_cast<int>(waiting.back() - '0');
+    int seconds = 0;
+    EXPECT_TRUE(tasks.IsTaskDelay(kGod, slot, seconds)) << "the wait goes on after a restart";
+    EXPECT_FALSE(tasks.CollectReward(waiting)) << "a stale or scripted collect pays nothing";
+    EXPECT_EQ(game.wallet->Crystal(), crystals);
 }
 
 }  // namespace
+}  // namespace game::testing

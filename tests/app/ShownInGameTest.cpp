@@ -24,6 +24,7 @@
 #include "field/world/RootController.h"
 #include "field/world/WorldController.h"
 #include "gods/altar/RitualAltarService.h"
+#include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualGoodPresenter.h"
 #include "gods/ui/CharacterCardsWindow.h"
@@ -235,7 +236,15 @@ TEST(ShownInGameTest, ARunningRitualShowsItsBonusTile) {
     ASSERT_NE(bonus, nullptr);
     ASSERT_NE(caption, nullptr);
     EXPECT_FALSE(Shown(bonus)) << "no bonus tile before the ritual starts";
-    if (auto* buy = FindUnder<engine::ui::Button>(*card, "BuyMissing"); Shown(buy)) game.Tap(*buy);
+    if (auto* buy = FindUnder<engine::ui::Button>(*card, "BuyMissing"); Shown(buy)) {
+        game.Tap(*buy);
+        // The missing goods are listed in their popup and bought with its Buy.
+        auto* missing = game.engine.Scenes().ActiveScene()->FindObjectOfType<AdditionalPurchaseResourcesPopup>();
+        ASSERT_NE(missing, nullptr);
+        auto* confirm = FindUnder<engine::ui::Button>(*missing, "Buy");
+        ASSERT_TRUE(Shown(confirm));
+        game.Tap(*confirm);
+    }
     ASSERT_TRUE(popup->HasEverything(false));
     auto* start = FindUnder<engine::ui::Button>(*card, "Start");
     ASSERT_NE(start, nullptr);
@@ -246,8 +255,8 @@ TEST(ShownInGameTest, ARunningRitualShowsItsBonusTile) {
     ASSERT_TRUE(Shown(bonus));
     auto* amount = FindUnder<engine::ui::Text>(*bonus, "Amount");
     ASSERT_NE(amount, nullptr);
-    EXPECT_EQ(amount->GetText(), RitualGoodPresenter::AmountText(good));
     auto& texts = game.engine.Scenes().ActiveScene()->Container().Resolve<LocalizationDatabase>();
+    EXPECT_EQ(amount->GetText(), RitualGoodPresenter::AmountText(good, &texts));
     for (const std::string& language : kLanguages) {
         game.SetLanguage(language);
         EXPECT_TRUE(Shown(caption));

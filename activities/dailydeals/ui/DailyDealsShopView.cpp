@@ -142,7 +142,9 @@ DailyDealsShopView& DailyDealsShopView::Build(engine::Object& parent, DailyDeals
     view.connections_.push_back(ad.OnClick().Subscribe([model] { model->AdRefresh(); }));
     DailyDealsShopView* self = &view;
     view.connections_.push_back(shop.Changed.Subscribe([self] { self->dirty_ = true; }));
-    view.Redraw();
+    // Drawn when first shown: the model takes its texts and deals once the
+    // scene hands it its collaborators, after this build.
+    view.dirty_ = true;
     return view;
 }
 

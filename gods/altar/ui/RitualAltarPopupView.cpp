@@ -123,13 +123,19 @@ RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const
     }
 
     auto& premium = AddButton(panel, lib, "Purple", "", 0, "Premium");
-    premium.Place({0.5f, 1}, {0, -24}, {520, 110}, {0.5f, 1});
+    premium.Place({0.5f, 1}, {0, -24}, {940, 110}, {0.5f, 1});
     AddImage(premium, lib, art::kStarIcon, {1, 1, 1, 1}, "Star").Place({0, 0.5f}, {18, 0}, {76, 76}, {0, 0.5f});
     AddImage(premium, lib, art::kCrystalIcon, {1, 1, 1, 1}, "Crystal").Place({0, 0.5f}, {110, 0}, {60, 60}, {0, 0.5f});
     auto& premiumPrice = AddText(premium, "", 44, kLight,
                                  ui::HorizontalAlignment::Left, "Price");
-    premiumPrice.Place({0, 0}, {180, 0}, {320, 110}, {0, 0});
+    premiumPrice.Place({0, 0}, {180, 0}, {160, 110}, {0, 0});
     premiumPrice.SetBold(true);
+    // What the crystals buy, beside the price.
+    auto& premiumDescription =
+        AddFittedText(premium, lib, 38, kLight, ui::HorizontalAlignment::Left, "Description", 22);
+    premiumDescription.Place({0, 0}, {350, 6}, {570, 98}, {0, 0});
+    premiumDescription.SetOutline({0.25f, 0.08f, 0.35f, 1}, 3);
+    view.premiumDescription_ = premiumDescription.GetHandle<ui::Text>();
     view.premium_ = premium.GetHandle<ui::Button>();
     view.premiumPrice_ = premiumPrice.GetHandle<ui::Text>();
 
@@ -156,7 +162,7 @@ RitualAltarPopupView::Card RitualAltarPopupView::BuildCard(ui::Image& panel, boo
     const art::SpriteLibrary* lib = art_;
     Card card;
     card.panel = panel.GetHandle<ui::Image>();
-    auto& info = AddButton(panel, lib, "Blue", "?", 44, "Info");
+    auto& info = AddButton(panel, lib, "Blue", "?", 34, "Info");
     info.Place({0, 0}, {24, 12}, {64, 64}, {0, 0});
     card.info = info.GetHandle<ui::Button>();
     auto& title = AddLocalizedText(panel, special ? "RitualAltarSpecialOrderTitle" : "RitualAltarRegularOrderTitle", 40,
@@ -295,6 +301,7 @@ void RitualAltarPopupView::Redraw() {
     }
     SetShown(premium_, !popup.IsPremium() && popup.OfferActive());
     if (auto* t = premiumPrice_.Get()) t->SetText(std::to_string(popup.Altar().GetPremiumAltarCostCrystals()));
+    if (auto* t = premiumDescription_.Get()) t->SetText(popup.PremiumDescriptionText());
     for (int i = 0; i < 2; ++i) RedrawCard(cards_[static_cast<std::size_t>(i)], i == 1);
 }
 

@@ -97,6 +97,7 @@ private:
     engine::Handle<RitualGoodPresenter> countReward_;
     engine::Handle<engine::ui::Button> premium_;
     engine::Handle<engine::ui::Text> premiumPrice_;
+    engine::Handle<engine::ui::Text> premiumDescription_;
     engine::Handle<engine::ui::Image> background_;
 };
 
