@@ -1,5 +1,6 @@
 #include "app/GamePlayWiring.h"
 
+#include "app/AchievementsWiring.h"
 #include "app/AltarWiring.h"
 #include "app/DailyTasksWiring.h"
 #include "app/EconomyWindowsWiring.h"
@@ -9,6 +10,7 @@
 #include "app/GodsWiring.h"
 #include "app/LootWiring.h"
 #include "app/PolaroidWiring.h"
+#include "app/RatingWiring.h"
 #include "app/SpiritsWiring.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
@@ -44,6 +46,9 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     WireAltarWindows(engine, scene, *objects.goods, *objects.gods.gods);
     objects.dailyDeals = WireDailyDeals(engine, scene, objects.shop, *objects.field.root, objects.windows.energyStore,
                                         objects.income.income, *objects.goods);
+    // The one-time rating prompt, and the achievements window (console only).
+    WireRating(engine, scene);
+    WireAchievements(engine, scene);
     objects.autoGame = &game::BuildAutomation(scene);
     const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
     objects.screen = game::BuildMainScreen(scene, art, *objects.spawning.button, objects.floatingTexts);

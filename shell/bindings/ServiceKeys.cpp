@@ -19,6 +19,18 @@ bool IsTrackerKey(std::string_view key) {
     return key.size() == 20 && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsDigits(std::string_view key) {
+    return key.size() <= 20 && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsPackage(std::string_view key) {
+    return key.size() <= 255 && key.find('.') != std::string_view::npos && key.front() != '.' && key.back() != '.' &&
+           std::all_of(key.begin(), key.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '.';
+           });
+}
+
 void CheckKey(const std::filesystem::path& file, std::string_view name, std::string_view key, bool (*valid)(std::string_view),
               std::string_view form) {
     if (!key.empty() && !valid(key)) {
@@ -52,6 +64,8 @@ ServiceKeys LoadServiceKeys(const std::filesystem::path& file) {
     CheckKey(file, "ads.testAppKeyIos", keys.ads.testAppKeyIos, IsAdKey, adForm);
     CheckKey(file, "tracker.sdkKeyAndroid", keys.tracker.sdkKeyAndroid, IsTrackerKey, "twenty decimal digits");
     CheckKey(file, "tracker.sdkKeyIos", keys.tracker.sdkKeyIos, IsTrackerKey, "twenty decimal digits");
+    CheckKey(file, "rating.packageName", keys.rating.packageName, IsPackage, "a package name");
+    CheckKey(file, "rating.iosAppId", keys.rating.iosAppId, IsDigits, "at most twenty decimal digits");
     if (keys.ads.rewardedAdPlacementName.empty()) {
         engine::log::Warning("The service configuration sets no rewarded placement; \"DefaultRewardedVideo\" is used");
         keys.ads.rewardedAdPlacementName = "DefaultRewardedVideo";

@@ -26,14 +26,23 @@ struct TrackerServiceKeys {
 };
 POPPET_RECORD(TrackerServiceKeys, sdkKeyAndroid, sdkKeyIos)
 
+// The store identifiers the rating prompt links to: the package name (the
+// Android store, and the desktop) and the app's number in the iOS store.
+struct RatingServiceKeys {
+    std::string packageName;
+    std::string iosAppId;
+};
+POPPET_RECORD(RatingServiceKeys, packageName, iosAppId)
+
 // The keys and identifiers of outside services, a setting of the deployment
 // kept in "config/services.json" of the assets. They are secrets of a kind:
 // nothing logs their values.
 struct ServiceKeys {
     AdsServiceKeys ads;
     TrackerServiceKeys tracker;
+    RatingServiceKeys rating;
 };
-POPPET_RECORD(ServiceKeys, ads, tracker)
+POPPET_RECORD(ServiceKeys, ads, tracker, rating)
 
 // The configuration file: "<assets>/config/services.json".
 std::filesystem::path ServiceKeysPath();

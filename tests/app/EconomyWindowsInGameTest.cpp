@@ -109,6 +109,9 @@ TEST(EconomyWindowsInGameTest, TheWindowsOpenFromPlayAndAnswerTheirButtons) {
     EXPECT_FALSE(offline->IsOpen());
     EXPECT_NEAR(game.wallet->Gold().ToDouble() - gold, reward, reward * 1e-9 + 1e-6);
 
+    // The rating prompt, queued by the high doll the level-up brought, is put away.
+    game.CloseWindows(5);
+
     // A rewarded ad of the stand-in, watched from the store to its end.
     Command(game, "energy.spendAll");
     Command(game, "energyStore.open");

@@ -625,6 +625,8 @@ def localization():
     for key, ru, en in GOD_WINDOW_TEXTS:
         loc(key, ru, en)
     polaroid_texts(loc)
+    for key, ru, en in RATING_TEXTS:
+        loc(key, ru, en)
     # The settings window lists each language under the key of its code, and
     # shows it in its own name whatever the current language.
     for code, name in LANGUAGE_NAMES:
@@ -936,6 +938,15 @@ def polaroid_texts(loc):
 LANGUAGE_NAMES = [
     ("Ru", "Русский"),
     ("En", "English"),
+]
+
+
+# The one-time rating prompt.
+RATING_TEXTS = [
+    ("FeedbackPopupTitle", "Оцените игру", "Rate the game"),
+    ("FeedbackPopupQuestion", "Нравится играть с куклами? Поставьте звёзды и расскажите, как вам игра!",
+     "Enjoying your dolls? Tap the stars and tell us how you like the game!"),
+    ("FeedbackPopupRate", "Оценить", "Rate"),
 ]
 
 
