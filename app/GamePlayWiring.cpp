@@ -9,6 +9,7 @@
 #include "app/GodsWiring.h"
 #include "app/LootWiring.h"
 #include "app/SpiritsWiring.h"
+#include "app/TutorialWiring.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -31,6 +32,8 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     // The god window's daily tasks page and the service behind it.
     WireDailyTasks(engine, scene, resources);
     objects.shop = WireShopWindows(engine, scene);
+    // The tutorials, before the field whose rooms register them.
+    objects.tutorials = WireTutorials(engine, scene);
     objects.field = WireField(engine, scene, resources);
     WireShopField(scene, *objects.field.root, *objects.field.progress);
     WireGodGrid(scene, *objects.field.root);
@@ -44,6 +47,7 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     objects.autoGame = &game::BuildAutomation(scene);
     const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
     objects.screen = game::BuildMainScreen(scene, art, *objects.spawning.button, objects.floatingTexts);
+    WireTutorialScreen(engine, scene, objects.tutorials);
     return objects;
 }
 
