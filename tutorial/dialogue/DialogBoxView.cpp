@@ -35,7 +35,7 @@ DialogBoxView& DialogBoxView::Build(engine::Scene& scene, DialogManager& dialog,
     view.localization_ = localization;
     view.art_ = art;
 
-    auto& panel = AddButton(view, art, "Purple", "", 0, "DialogueBox");
+    auto& panel = AddButton(canvas, art, "Purple", "", 0, "DialogueBox");
     panel.Place({0.5f, 0}, {0, kDownTop}, {1020, kBoxHeight}, {0.5f, 0});
     view.panel_ = panel.GetHandle<ui::Image>();
     auto& frame = AddImage(panel, art, art::kPanelDark, {1, 1, 1, 1}, "Frame");

@@ -7,6 +7,11 @@
 
 namespace game {
 
+namespace {
+// Waits shorter than this are over: frame steps do not add up exactly.
+constexpr double kEpsilon = 1e-6;
+}  // namespace
+
 void DialogManager::SetSpeakers(std::vector<DialogSpeaker> speakers, std::string fallbackSpeaker) {
     speakers_ = std::move(speakers);
     fallback_ = std::move(fallbackSpeaker);
@@ -74,7 +79,7 @@ void DialogManager::Advance(double seconds) {
 
 void DialogManager::RunCommands() {
     while (state_ == State::Active) {
-        if (waitingClick_ || waitLeft_ > 0.0) return;
+        if (waitingClick_ || waitLeft_ > kEpsilon) return;
         if (printing_) {
             if (!TypeNext()) return;
             continue;
@@ -134,7 +139,7 @@ bool DialogManager::TypeNext() {
         if (c != ' ') PlayChat();
         if (currentDelay_ > 0.0f && !inTag_) {
             waitLeft_ += currentDelay_;
-            if (waitLeft_ > 0.0) return false;
+            if (waitLeft_ > kEpsilon) return false;
         }
     }
     page_.PrintText += page_.Format.CloseTagger();

@@ -50,9 +50,11 @@ bool FingerController::Pressing() const {
     return animation_ == EFingerAnimation::LOOP_TAP && std::fmod(time_, 1.0) < 0.35;
 }
 
-void FingerController::Update(const engine::FrameTime& time) {
+void FingerController::Update(const engine::FrameTime& time) { Advance(time.deltaTime); }
+
+void FingerController::Advance(double seconds) {
     if (!shown_) return;
-    time_ += time.deltaTime;
+    time_ += seconds;
     if (!swiping_) {
         if (time_ > 1000.0) time_ = std::fmod(time_, 1.0);
         return;

@@ -45,8 +45,10 @@ public:
     // Where the fingertip points now, and whether it presses.
     engine::Vec2 Point() const { return point_; }
     bool Pressing() const;
-    // The tap animation's phase, 0..1.
+    // The time since the animation began.
     double Phase() const { return time_; }
+    // Moves the animation on (the frame update calls it).
+    void Advance(double seconds);
 
 protected:
     void Update(const engine::FrameTime& time) override;
