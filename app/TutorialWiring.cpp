@@ -130,10 +130,10 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
         })));
 
     // The launcher switches spawning back on whenever no tutorial runs.
-    launcher.SetSpawningSwitch([c](bool on) {
-        if (auto* spawn = c->TryResolve<game::SpawnService>(); spawn != nullptr && spawn->ActiveSelf() != on) {
-            spawn->SetActive(on);
-        }
+    engine::Scene* s = &scene;
+    launcher.SetSpawningSwitch([s](bool on) {
+        auto* spawn = s->FindObjectOfType<game::SpawnService>();
+        if (spawn != nullptr && spawn->ActiveSelf() != on) spawn->SetActive(on);
     });
 
     // A save from before the tutorials: a player past the start skips them.

@@ -343,6 +343,10 @@ void MergeTutorial::Restore() {
 void MergeTutorial::EnterEnd() {
     Stage("7");
     Restore();
+    // The line has done its work; while it showed, the launcher would not
+    // tick, and spawning would stay off until the player tapped it away.
+    if (messages_ != nullptr) messages_->HideDialog();
+    if (spawnService_ != nullptr) spawnService_->SetActive(true);
     MarkAsCompleted();
     InvokeFinished();
 }
