@@ -159,6 +159,7 @@ CellController* MergeTutorial::RandomFreeCell() const {
 
 void MergeTutorial::SpawnBoxIn(CellController& cell) {
     if (GridRoomController* room = Room()) {
+        ++boxesPlaced_;
         room->SpawnUnit(SpawnUnitContext(0, cell.GetHandle<CellController>(), EBoxType::Common, false));
     }
 }

@@ -64,6 +64,8 @@ public:
     CellController* FirstCell() const { return firstCell_.Get(); }
     CellController* SecondCell() const { return secondCell_.Get(); }
     bool MovesBanned() const { return !bannedCells_.empty(); }
+    // How many boxes the tutorial has put on the field in this run.
+    int BoxesPlaced() const { return boxesPlaced_; }
 
 protected:
     void Finish() override;
@@ -108,6 +110,7 @@ private:
     // The Continue step: the pause before pointing at the panel's button.
     double pauseLeft_ = -1.0;
     bool pointingAtPanel_ = false;
+    int boxesPlaced_ = 0;
 };
 
 }  // namespace game
