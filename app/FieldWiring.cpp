@@ -52,9 +52,7 @@ game::FieldObjects WireField(engine::Engine& engine, engine::Scene& scene, const
     // The rooms' milestones go to the attribution SDK of the start-up.
     container.BindInstance<game::IAttributionTracker>(std::shared_ptr<game::IAttributionTracker>(
         std::make_shared<MilestoneAttribution>(project.Resolve<engine::sdk::IAttributionMilestones>())));
-    // Stand-in until the tutorial service lands: no tutorial runs.
-    container.BindInstance<game::ITutorialHooks>(
-        std::shared_ptr<game::ITutorialHooks>(std::make_shared<game::NoTutorialHooks>()));
+    // The tutorials' hooks (ITutorialHooks) are bound by WireTutorials, before the field.
     // Bound before the field by other wiring: IBlessedCells (WireGods),
     // IOfflineIncomeWindow (WireEconomyWindows), IIncomeReader (BuildIncome),
     // IStartupHooks (the game scene), IUnitUnlockPanel and IDollShop

@@ -12,6 +12,7 @@
 #include "app/PolaroidWiring.h"
 #include "app/RatingWiring.h"
 #include "app/SpiritsWiring.h"
+#include "app/TutorialWiring.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -36,6 +37,8 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     // The photos, the album and the tap minigame, reached from the god windows.
     WirePolaroids(engine, scene);
     objects.shop = WireShopWindows(engine, scene);
+    // The tutorials, before the field whose rooms register them.
+    objects.tutorials = WireTutorials(engine, scene);
     objects.field = WireField(engine, scene, resources);
     WireShopField(scene, *objects.field.root, *objects.field.progress);
     WireGodGrid(scene, *objects.field.root);
@@ -52,6 +55,7 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     objects.autoGame = &game::BuildAutomation(scene);
     const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
     objects.screen = game::BuildMainScreen(scene, art, *objects.spawning.button, objects.floatingTexts);
+    WireTutorialScreen(engine, scene, objects.tutorials);
     return objects;
 }
 

@@ -6,6 +6,7 @@
 #include "app/ShopWiring.h"
 #include "app/GodsWiring.h"
 #include "app/LootWiring.h"
+#include "app/TutorialWiring.h"
 #include "field/FieldInstaller.h"
 #include "field/hud/MainScreen.h"
 #include "field/income/IncomeInstaller.h"
@@ -41,6 +42,7 @@ struct GamePlayObjects {
     game::IncomeViewService* floatingTexts = nullptr;
     game::AutoGameService* autoGame = nullptr;
     game::MainScreenObjects screen;
+    TutorialObjects tutorials;
 };
 
 // Puts the game itself into the game scene: the floating texts, spawning

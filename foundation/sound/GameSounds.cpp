@@ -98,6 +98,14 @@ AudioClip MakeClick() {
         .Build();
 }
 
+// A short murmur per typed character: low and hollow, or high and bright.
+AudioClip MakeTyping(bool bright) {
+    return ClipBuilder(bright ? "typing_goddess" : "typing_voice", kRate, bright ? 5 : 7)
+        .Add(Pluck(bright ? Waveform::Triangle : Waveform::Square, Semitone(bright ? 19 : 2), 0.035,
+                   bright ? 0.35f : 0.22f, 0.015))
+        .Build();
+}
+
 AudioClip MakePopupOpen() {
     return ClipBuilder("popup_open", kRate)
         .Add(Glide(Waveform::Triangle, Semitone(0), Semitone(7), 0.12, 0.45f, 0.07))
@@ -191,6 +199,8 @@ GameSounds GameSounds::Create() {
     sounds.Add(Swipe, {sounds.Keep(MakeSwipe())}, 1, 0.4f, 0.9f, 1.1f);
     sounds.Add(Click, {sounds.Keep(MakeClick())}, 2, 0.7f, 0.97f, 1.03f);
     sounds.Add(PopupOpen, {sounds.Keep(MakePopupOpen())}, 2, 0.6f, 1.0f, 1.0f);
+    sounds.Add(TypingVoice, {sounds.Keep(MakeTyping(false))}, 2, 0.35f, 0.9f, 1.1f);
+    sounds.Add(TypingGoddess, {sounds.Keep(MakeTyping(true))}, 2, 0.35f, 0.95f, 1.08f);
     sounds.Add(LevelUp, {sounds.Keep(MakeLevelUp())}, 2, 0.8f, 1.0f, 1.0f);
     sounds.Add(Denied, {sounds.Keep(MakeDenied())}, 2, 0.6f, 1.0f, 1.0f);
     SoundSource& music = sounds.Add(Music, {sounds.Keep(MakeMusic())}, 0, 0.5f, 1.0f, 1.0f);

@@ -27,6 +27,9 @@ public:
     static constexpr std::string_view LevelUp = "LevelUp";
     static constexpr std::string_view Denied = "Denied";  // an action that cannot be done
     static constexpr std::string_view Music = "Music";    // the looping field music
+    // The dialogue box's typing, one voice per speaker.
+    static constexpr std::string_view TypingVoice = "TypingVoice";
+    static constexpr std::string_view TypingGoddess = "TypingGoddess";
 
     // Synthesises every clip and makes every sound asset.
     static GameSounds Create();

@@ -18,6 +18,7 @@
 #include "engine/random/ScriptedRandom.h"
 #include "engine/random/SystemRandom.h"
 #include "tests/support/GameSession.h"
+#include "tutorial/merge/MergeTutorial.h"
 #include "tests/support/ScriptedPlayer.h"
 
 namespace game::testing {
@@ -115,6 +116,13 @@ TEST(SoakTest, ADayOfPlayWithSavesAndReloadsKeepsEveryInvariant) {
             std::function<void(const ChainEndedSignal&)>([&chainEnds](const ChainEndedSignal&) { ++chainEnds; }));
         const int dollsAtStart = game->DollCount();
         const int placedAtStart = game->spawn->PlacedSpawns();
+        // The player plays a new game through the tutorials: the merge
+        // tutorial puts its own two boxes on the field.
+        auto tutorialBoxes = [&game] {
+            const auto* merge = game->engine.Scenes().ActiveScene()->FindObjectOfType<MergeTutorial>();
+            return merge != nullptr ? merge->BoxesPlaced() : 0;
+        };
+        const int tutorialBoxesAtStart = tutorialBoxes();
         const int mergesAtStart = merges;
         const int chainEndsAtStart = chainEnds;
         const double stretch = player.Seconds(3.0 * 60.0, 15.0 * 60.0);
@@ -133,7 +141,8 @@ TEST(SoakTest, ADayOfPlayWithSavesAndReloadsKeepsEveryInvariant) {
             }
             if (played >= nextCheck) {
                 ExpectInvariants(*game, "at " + std::to_string(static_cast<int>(simulated + played)) + " s");
-                const int expected = dollsAtStart + (game->spawn->PlacedSpawns() - placedAtStart) - (merges - mergesAtStart);
+                const int expected = dollsAtStart + (game->spawn->PlacedSpawns() - placedAtStart) +
+                                     (tutorialBoxes() - tutorialBoxesAtStart) - (merges - mergesAtStart);
                 EXPECT_GE(game->DollCount(), expected) << "spawns and merges account for every doll";
                 EXPECT_LE(game->DollCount(), expected + (chainEnds - chainEndsAtStart));
                 nextCheck = played + 60.0;

@@ -125,12 +125,24 @@ public:
         for (int i = 0; i < count; ++i) Frame(seconds);
     }
 
+    // A new game starts with the tutorials. Tests of the field, the shop and
+    // the rest need a game past them: unless a test asks to play them
+    // (PlayTutorials), ReachField ends them with the console's
+    // "tutor.all.end" on the game scene's first frame, before the first
+    // tick of the launcher can start one.
+    void PlayTutorials() { skipTutorials_ = false; }
+    void SkipTutorials() { skipTutorials_ = true; }
+
     // Runs frames until the game scene is active and its field is built,
     // then lets the camera settle; false when it never came.
     bool ReachField(int limit = 600) {
         for (int frame = 0; frame < limit; ++frame) {
             Frame();
             if (engine.Scenes().ActiveSceneIndex() != app::kGameSceneIndex) continue;
+            if (skipTutorials_ && !tutorialsSkipped_) {
+                tutorialsSkipped_ = true;
+                Console().Execute("tutor.all.end");
+            }
             engine::Scene& scene = *engine.Scenes().ActiveScene();
             root = scene.FindObjectOfType<RootController>();
             if (root == nullptr || root->GetWorldController() == nullptr ||
@@ -278,6 +290,8 @@ private:
 
     std::shared_ptr<engine::ManualClock> clock_;
     engine::input::InputSystem* input_ = nullptr;
+    bool skipTutorials_ = true;
+    bool tutorialsSkipped_ = false;
 };
 
 

@@ -1,0 +1,207 @@
+#include "app/TutorialWiring.h"
+
+#include "app/ConsoleCommandRegistry.h"
+#include "data/localization/LocalizationDatabase.h"
+#include "economy/level/IMessagePrinter.h"
+#include "economy/level/ITutorialLaunchState.h"
+#include "economy/level/PlayerLevelService.h"
+#include "engine/art/SpriteLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/random/Random.h"
+#include "field/rooms/GridRoomController.h"
+#include "field/spawning/SpawnService.h"
+#include "field/units/UnitController.h"
+#include "field/world/RootController.h"
+#include "field/world/WorldController.h"
+#include "foundation/camera/OrthographicCamera.h"
+#include "foundation/sound/GameSounds.h"
+#include "shell/debug/DebugLogManager.h"
+#include "shell/save/SaveDataService.h"
+#include "shell/windows/queue/IDialogueBoxState.h"
+#include "shell/windows/queue/ITutorialLauncher.h"
+#include "tutorial/TutorialDebugCommands.h"
+#include "tutorial/TutorialRegistrations.h"
+#include "tutorial/art/TutorialArt.h"
+#include "tutorial/dialogue/DialogBoxView.h"
+#include "tutorial/dialogue/DialogManager.h"
+#include "tutorial/dialogue/MessageService.h"
+#include "tutorial/launcher/TutorialLaunchService.h"
+#include "tutorial/merge/MergeTutorial.h"
+#include "tutorial/pointing/FingerController.h"
+#include "tutorial/pointing/PointingView.h"
+#include "tutorial/pointing/SelectionArea.h"
+#include "tutorial/steps/TutorialUtility.h"
+
+#include <memory>
+
+namespace app {
+namespace {
+
+// Holds the tutorials' console commands while the game scene lives.
+class TutorialCommands final : public engine::Object {
+public:
+    TutorialCommands() : engine::Object("TutorialCommands") {}
+    std::unique_ptr<ConsoleCommandRegistry> registry;
+    engine::Handle<game::DebugLogManager> console;
+    engine::Connection loadComplete;
+
+protected:
+    void OnDestroy() override {
+        if (registry && console.Alive()) registry->RemoveAll();
+        registry.reset();
+    }
+};
+
+// The speakers of the dialogue box.
+std::vector<game::DialogSpeaker> Speakers(const game::CharacterNames& names) {
+    using namespace game::tutorial_art;
+    game::DialogSpeaker voice{names.mysteriousVoice, "MysteriousVoice", {{"Normal", std::string(kVoiceNormal)}},
+                              {"TypingVoice"}, {"PopupOpen"}};
+    game::DialogSpeaker goddess{names.goddess,
+                                "Goddess",
+                                {{"Normal", std::string(kGoddessNormal)}, {"Happy", std::string(kGoddessHappy)}},
+                                {"TypingGoddess"},
+                                {"LevelUp", "PopupOpen"}};
+    return {voice, goddess};
+}
+
+// A doll above the first level or a player above level 1: a player past the start.
+bool PlayerIsPastStart(engine::di::Container& container) {
+    if (auto* level = container.TryResolve<game::PlayerLevelService>(); level != nullptr && level->PlayerLevel() > 1) {
+        return true;
+    }
+    auto* root = container.TryResolve<game::RootController>();
+    if (root == nullptr || root->GetWorldController() == nullptr) return false;
+    for (const game::GridRoomController* room : root->GetWorldController()->RoomControllers()) {
+        for (const game::UnitController* unit : room->UnitsOnFiled()) {
+            if (unit->Data().level > 0) return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+void BindAs(engine::di::Container& container, T& object) {
+    container.BindInstance<T>(object);
+}
+
+engine::ui::Button* FindButton(engine::Object& object, std::string_view name, std::string_view parent) {
+    for (const auto& child : object.Children()) {
+        if (child->Name() == name && (parent.empty() || object.Name() == parent)) {
+            if (auto* button = dynamic_cast<engine::ui::Button*>(child.get())) return button;
+        }
+        if (auto* found = FindButton(*child, name, parent)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
+    engine::di::Container& container = scene.Container();
+    TutorialObjects objects;
+    auto& launcher = scene.Create<game::TutorialLaunchService>();
+    auto& dialog = scene.Create<game::DialogManager>();
+    auto& messages = scene.Create<game::MessageService>();
+    auto& finger = scene.Create<game::FingerController>();
+    auto selection = std::make_shared<game::SelectionArea>();
+    auto utility = std::make_shared<game::TutorialUtility>();
+    container.BindInstance(launcher);
+    container.BindInstance(dialog);
+    container.BindInstance(messages);
+    container.BindInstance(finger);
+    container.BindInstance(selection);
+    container.BindInstance(utility);
+    container.BindInstance<game::ITutorialLauncher>(launcher);
+    container.BindInstance<game::ITutorialLaunchState>(launcher);
+    container.BindInstance<game::IDialogueBoxState>(messages);
+    container.BindInstance<game::IMessagePrinter>(messages);
+    auto& merge = scene.Create<game::MergeTutorial>();
+    objects = {&launcher, &messages, &merge};
+
+    engine::di::Container* c = &container;
+    container.BindInstance<game::ITutorialHooks>(std::shared_ptr<game::ITutorialHooks>(
+        std::make_shared<game::TutorialRegistrations>(launcher, &merge, [c]() -> game::GridRoomController* {
+            auto* root = c->TryResolve<game::RootController>();
+            return root != nullptr && root->GetWorldController() != nullptr ? root->GetWorldController()->CurrentRoom()
+                                                                            : nullptr;
+        })));
+
+    // The launcher switches spawning back on whenever no tutorial runs.
+    engine::Scene* s = &scene;
+    launcher.SetSpawningSwitch([s](bool on) {
+        auto* spawn = s->FindObjectOfType<game::SpawnService>();
+        if (spawn != nullptr && spawn->ActiveSelf() != on) spawn->SetActive(on);
+    });
+
+    // A save from before the tutorials: a player past the start skips them.
+    if (auto* save = container.TryResolve<game::SaveDataService>()) {
+        engine::Handle<game::TutorialLaunchService> handle = launcher.GetHandle<game::TutorialLaunchService>();
+        auto& keeper = scene.Create<TutorialCommands>();
+        keeper.SetName("TutorialLoadCheck");
+        keeper.loadComplete = save->OnLoadComplete.Subscribe([handle, c] {
+            game::TutorialLaunchService* l = handle.Get();
+            if (l == nullptr || !l->LoadedWithoutRecords() || !PlayerIsPastStart(*c)) return;
+            using T = game::ETutorialType;
+            l->TreatAsPastTutorials({T::Merge, T::SpawnBox, T::ReceiveGift, T::BuyUnit, T::Altar, T::KillingSpirit,
+                                     T::LevelingArtifact, T::Light});
+        });
+    }
+
+    // Registered now, so that a script's first line can end the tutorials
+    // before the first tick launches one.
+    if (auto* console = engine.ProjectContainer().TryResolve<game::DebugLogManager>()) {
+        auto& commands = scene.Create<TutorialCommands>();
+        commands.console = console->GetHandle<game::DebugLogManager>();
+        commands.registry = std::make_unique<ConsoleCommandRegistry>(*console);
+        engine::Handle<game::TutorialLaunchService> handle = launcher.GetHandle<game::TutorialLaunchService>();
+        game::RegisterTutorialDebugCommands(*commands.registry, [handle] { return handle.Get(); });
+    }
+    return objects;
+}
+
+void WireTutorialScreen(engine::Engine& engine, engine::Scene& scene, const TutorialObjects& tutorials) {
+    engine::di::Container& container = scene.Container();
+    engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
+    if (art != nullptr) art->Add(game::TutorialArt());
+
+    auto& dialog = container.Resolve<game::DialogManager>();
+    dialog.SetSpeakers(Speakers(tutorials.messages->Keys().characterNames),
+                       tutorials.messages->Keys().characterNames.mysteriousVoice);
+    dialog.SetRandom(container.TryResolve<engine::IRandom>());
+    if (auto* sounds = container.TryResolve<game::GameSounds>()) {
+        engine::Handle<game::DialogManager> box = dialog.GetHandle<game::DialogManager>();
+        dialog.SetSoundPlayer([sounds, box](const std::string& name) {
+            if (auto* source = sounds->Find(name)) source->PlayWithPitch(1.0f, box.Get());
+        });
+    }
+
+    auto& finger = container.Resolve<game::FingerController>();
+    auto* camera = container.TryResolve<game::OrthographicCamera>();
+    engine::Handle<game::OrthographicCamera> cameraHandle =
+        camera != nullptr ? camera->GetHandle<game::OrthographicCamera>() : engine::Handle<game::OrthographicCamera>();
+    auto toScreen = [cameraHandle](engine::Vec3 world) {
+        const game::OrthographicCamera* cam = cameraHandle.Get();
+        if (cam == nullptr) return engine::Vec2{world.x, world.y};
+        const engine::Vec3 screen = cam->WorldToScreenPoint(world);
+        return engine::Vec2{screen.x, screen.y};
+    };
+    finger.SetWorldToScreen(toScreen);
+    game::PointingView::Build(scene, finger, container.Resolve<game::SelectionArea>(), toScreen, art);
+    game::DialogBoxView::Build(scene, dialog, *tutorials.messages, container.TryResolve<game::LocalizationDatabase>(),
+                               art);
+
+    // The top bar: the settings button and the counters' plus buttons.
+    std::vector<engine::Handle<engine::ui::Button>> buttons;
+    for (const auto& root : scene.Roots()) {
+        for (auto [name, parent] : {std::pair{"SettingsButton", ""}, std::pair{"Plus", "Gold"},
+                                    std::pair{"Plus", "Crystals"}}) {
+            if (auto* button = FindButton(*root, name, parent)) buttons.push_back(button->GetHandle<engine::ui::Button>());
+        }
+    }
+    container.Resolve<game::TutorialUtility>().SetButtons(std::move(buttons));
+}
+
+}  // namespace app
