@@ -161,13 +161,25 @@ bool GameEventService::IsGameEventIdFree(const std::string& id) const { return G
 std::string GameEventService::FreeGameEventId() { return random_->NewGuid(); }
 
 void GameEventService::UpdateTimers(double delta) {
-    for (const std::shared_ptr<BaseGameEvent>& event : Snapshot()) {
+    // The events as they stand when the update starts; an event added or
+    // removed by a finishing timer counts from the next update. The list
+    // keeps its room from frame to frame, so a frame allocates nothing; an
+    // update reached from inside one takes a list of its own.
+    std::vector<std::shared_ptr<BaseGameEvent>> own;
+    std::vector<std::shared_ptr<BaseGameEvent>>& held = updating_ ? own : updated_;
+    const bool outer = !updating_;
+    updating_ = true;
+    held.clear();
+    for (const Entry& entry : events_) held.push_back(entry.event);
+    for (const std::shared_ptr<BaseGameEvent>& event : held) {
         if (event->IsRemoved()) {
             event->Finish();
         } else if (auto* timer = dynamic_cast<TimerGameEvent*>(event.get())) {
             timer->UpdateTimer(delta);
         }
     }
+    held.clear();
+    if (outer) updating_ = false;
     std::erase_if(events_, [](const Entry& entry) { return entry.event->IsRemoved(); });
 }
 

@@ -115,6 +115,9 @@ private:
     const engine::IClock* clock_ = nullptr;
     engine::IRandom* random_ = nullptr;
     std::vector<Entry> events_;
+    // The events one timer update walks, kept between frames (see UpdateTimers).
+    std::vector<std::shared_ptr<BaseGameEvent>> updated_;
+    bool updating_ = false;
     // While loading, events that change (finish, end) do not each write the
     // file: the load writes it once at its end.
     bool loading_ = false;

@@ -98,12 +98,7 @@ bool WindowManager::WindowIsOpen(std::string_view windowId) const {
     return false;
 }
 
-bool WindowManager::IsAnyWindowOpened() const {
-    for (const engine::Handle<window_module::Window>& window : OpenedWindows()) {
-        if (window_module::IsActive(*window)) return true;
-    }
-    return false;
-}
+bool WindowManager::IsAnyWindowOpened() const { return AnyOpenedWindowActive(); }
 
 int WindowManager::GetOpenedUnderlayWindowsCount() const {
     int count = 0;

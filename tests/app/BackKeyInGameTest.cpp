@@ -13,6 +13,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "shell/windows/WindowManager.h"
+#include "tests/support/PastTutorials.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>
@@ -71,6 +72,7 @@ public:
     bool ReachGame(int limit = 900) {
         for (int frame = 0; frame < limit; ++frame) {
             Frames(1);
+            game::testing::EndTutorialsOnceTheGameIsUp(engine, tutorialsEnded_);
             const auto* commands = engine.FindObjectOfType<app::GameSceneCommands>();
             if (commands != nullptr && commands->Registered()) {
                 Frames(60);
@@ -133,6 +135,7 @@ public:
     std::unique_ptr<app::PlayerInput> input;
 
 private:
+    bool tutorialsEnded_ = false;
     std::shared_ptr<engine::ManualClock> clock_;
 };
 

@@ -22,6 +22,7 @@
 #include "loot/LootInventory.h"
 #include "loot/LootService.h"
 #include "shell/save/SaveDataService.h"
+#include "tests/support/PastTutorials.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>
@@ -72,6 +73,7 @@ public:
     bool Reach() {
         for (int frame = 0; frame < 900; ++frame) {
             Frames(1);
+            game::testing::EndTutorialsOnceTheGameIsUp(engine, tutorialsEnded_);
             auto* deals = engine.FindObjectOfType<game::DailyDealsService>();
             auto* root = engine.FindObjectOfType<game::RootController>();
             if (deals != nullptr && deals->Initialized() && root != nullptr && root->GetWorldController() != nullptr) {
@@ -107,6 +109,7 @@ public:
     std::unique_ptr<app::PlayerInput> input;
 
 private:
+    bool tutorialsEnded_ = false;
     std::shared_ptr<engine::ManualClock> clock_;
 };
 

@@ -21,6 +21,7 @@
 #include "foundation/geometry/Int2.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
+#include "tests/support/PastTutorials.h"
 #include "tests/support/ShippedGame.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +55,12 @@ public:
     }
     ~GameRun() { game::ForgetRemoteValueErrors(); }
 
-    // Runs frames until the game scene is active and its field is built.
+    // Runs frames until the game scene is active and its field is built, past
+    // the tutorials.
     bool ReachField(int limit = 600) {
         for (int frame = 0; frame < limit; ++frame) {
             Frames(1);
+            game::testing::EndTutorialsOnceTheGameIsUp(engine, tutorialsEnded_);
             if (engine.Scenes().ActiveSceneIndex() == app::kGameSceneIndex && Room() != nullptr) {
                 Frames(60);  // the camera settles on the room
                 return true;
@@ -111,6 +114,7 @@ public:
     engine::Engine engine;
 
 private:
+    bool tutorialsEnded_ = false;
     std::shared_ptr<engine::ManualClock> clock_;
 };
 

@@ -93,6 +93,12 @@ TEST(PolaroidInGameTest, TheTimeShopsStorePhotoIsGrantedOnceAcrossKills) {
         game.Frames(11 * 60);
         ASSERT_TRUE(minigame->IsPaused()) << "the time ran out";
         ASSERT_TRUE(game.Find<PolaroidMinigameWindow>()->TimeShopShown());
+        // The goddess's level raised the spawned dolls: the first high one
+        // asked for a rating meanwhile, and the player closes the question.
+        if (game.Windows().WindowIsOpen("FeedbackPopup")) {
+            ASSERT_TRUE(game.TapControl("FeedbackPopup/Close"));
+            game.Frames(30);
+        }
         ASSERT_TRUE(game.TapControl("Photo"));
         game.Frames(5);
         auto& store = game.engine.ProjectContainer().Resolve<engine::sdk::IPurchaseStore>();

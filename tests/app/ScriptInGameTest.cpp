@@ -36,6 +36,8 @@ using engine::io::testing::WriteFile;
 constexpr double kStep = 1.0 / 60.0;
 // The settings button's centre at the HUD's top right.
 constexpr const char* kSettingsButton = "995 95";
+// The first line of a script that plays a game past the tutorials.
+constexpr const char* kPastTutorials = "1 tutor.all.end\n";
 
 // The shipped game as `poppet --headless --script FILE` starts it: the
 // headless front end (art and canvases), app/'s wiring and the script, on a
@@ -88,11 +90,11 @@ public:
 TEST(ScriptInGameTest, ATapBeforeTheGameIsUpWaitsForTheGame) {
     TempFolder folder("poppet-script-tap");
     const fs::path script = folder / "tap.txt";
-    WriteFile(script, std::string("1 tap ") + kSettingsButton + "\n");
+    WriteFile(script, std::string(kPastTutorials) + "1 tap " + kSettingsButton + "\n");
     engine::log::Capture capture;
     ScriptedGame game(folder / "data", script);
     ASSERT_NE(game.frontEnd, nullptr);
-    ASSERT_TRUE(game.PlayUntilLinesRun(1));
+    ASSERT_TRUE(game.PlayUntilLinesRun(2));
     EXPECT_GT(game.engine.Time().frameCount, 2) << "the tap waited for the game";
     for (int frame = 0; frame < 30; ++frame) game.Frame();
     ASSERT_NE(game.Windows(), nullptr);
@@ -105,12 +107,12 @@ TEST(ScriptInGameTest, ATapBeforeTheGameIsUpWaitsForTheGame) {
 TEST(ScriptInGameTest, ABackLinePressesTheBackKey) {
     TempFolder folder("poppet-script-back");
     const fs::path script = folder / "back.txt";
-    WriteFile(script, "1 back\n400 back\n");
+    WriteFile(script, std::string(kPastTutorials) + "1 back\n400 back\n");
     ScriptedGame game(folder / "data", script);
-    ASSERT_TRUE(game.PlayUntilLinesRun(1));
+    ASSERT_TRUE(game.PlayUntilLinesRun(2));
     for (int frame = 0; frame < 10; ++frame) game.Frame();
     EXPECT_TRUE(game.Windows()->WindowIsOpen("QuitConfirmationPopup"));
-    ASSERT_TRUE(game.PlayUntilLinesRun(2));
+    ASSERT_TRUE(game.PlayUntilLinesRun(3));
     for (int frame = 0; frame < 10; ++frame) game.Frame();
     EXPECT_FALSE(game.Windows()->WindowIsOpen("QuitConfirmationPopup"));
 }
@@ -121,9 +123,9 @@ TEST(ScriptInGameTest, ABackLinePressesTheBackKey) {
 TEST(ScriptInGameTest, APauseSavesItsMomentAndAResumeOffersTheIncomeOfTheTimeAway) {
     TempFolder folder("poppet-script-pause");
     const fs::path script = folder / "pause.txt";
-    WriteFile(script, "1 unit.spawnBox 6 None 1\n400 pause\n401 resume\n");
+    WriteFile(script, std::string(kPastTutorials) + "1 unit.spawnBox 6 None 1\n400 pause\n401 resume\n");
     ScriptedGame game(folder / "data", script);
-    ASSERT_TRUE(game.PlayUntilLinesRun(2)) << "the pause ran";
+    ASSERT_TRUE(game.PlayUntilLinesRun(3)) << "the pause ran";
     const std::int64_t pausedAt = game.clock->UtcNowTicks();
     const std::optional<engine::json::Json> saved = engine::json::Parse(FileContent(folder / "data" / "saves.json"));
     ASSERT_TRUE(saved.has_value());
@@ -134,7 +136,7 @@ TEST(ScriptInGameTest, APauseSavesItsMomentAndAResumeOffersTheIncomeOfTheTimeAwa
     EXPECT_FALSE(offline->IsOpen());
     // Away for longer than any interval the game waits before it pays.
     game.clock->AdvanceTicks(31 * engine::TicksPerDay);
-    ASSERT_TRUE(game.PlayUntilLinesRun(3)) << "the resume ran";
+    ASSERT_TRUE(game.PlayUntilLinesRun(4)) << "the resume ran";
     for (int frame = 0; frame < 600 && !offline->IsOpen(); ++frame) game.Frame();
     std::string open;
     for (const auto& window : game.Windows()->OpenedWindows()) open += " " + window.Get()->WindowId();

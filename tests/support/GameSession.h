@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GamePlayWiring.h"
+#include "tutorial/launcher/TutorialLaunchService.h"
 #include "data/remote/RemoteConfigService.h"
 #include "engine/sdk/analytics/LocalAttributionTracker.h"
 #include "field/services/NeutralFieldServices.h"
@@ -182,6 +183,9 @@ private:
         }
 
         const app::GamePlayObjects play = app::WireGamePlay(engine, scene, TestGameData().resources);
+        // A session is a game past the tutorials: the field's own tests
+        // start where a player who finished them stands.
+        if (play.tutorials.launcher != nullptr) play.tutorials.launcher->FinishAllTutorials();
         camera = c.TryResolve<OrthographicCamera>();
         root = play.field.root;
         moves = play.field.moves;

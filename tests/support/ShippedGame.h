@@ -35,6 +35,7 @@
 #include "shell/settings/SettingsService.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/windows/WindowManager.h"
+#include "tests/support/PastTutorials.h"
 
 #include <gtest/gtest.h>
 
@@ -139,10 +140,7 @@ public:
         for (int frame = 0; frame < limit; ++frame) {
             Frame();
             if (engine.Scenes().ActiveSceneIndex() != app::kGameSceneIndex) continue;
-            if (skipTutorials_ && !tutorialsSkipped_) {
-                tutorialsSkipped_ = true;
-                Console().Execute("tutor.all.end");
-            }
+            if (skipTutorials_) EndTutorialsOnceTheGameIsUp(engine, tutorialsSkipped_);
             engine::Scene& scene = *engine.Scenes().ActiveScene();
             root = scene.FindObjectOfType<RootController>();
             if (root == nullptr || root->GetWorldController() == nullptr ||

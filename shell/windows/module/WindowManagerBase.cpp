@@ -136,6 +136,13 @@ std::vector<engine::Handle<Window>> WindowManagerBase::GetWindows(const std::vec
     return found;
 }
 
+bool WindowManagerBase::AnyOpenedWindowActive() const {
+    for (const OpenedWindow& entry : _openedWindows) {
+        if (const Window* window = entry.window.Get(); window != nullptr && IsActive(*window)) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> WindowManagerBase::CreatedWindowIds() const {
     std::vector<std::string> ids;
     for (const auto& [id, window] : _createdWindowsMap) {

@@ -75,6 +75,9 @@ public:
 
     // The open windows, bottom to top.
     std::vector<engine::Handle<Window>> OpenedWindows() const;
+    // True when an opened window is active; it allocates nothing (the popup
+    // queue asks every frame).
+    bool AnyOpenedWindowActive() const;
     // The ids of the scene's windows that registered themselves, in id order.
     std::vector<std::string> CreatedWindowIds() const;
     // The windows waiting to be opened, in the order they will open.

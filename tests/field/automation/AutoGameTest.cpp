@@ -10,9 +10,9 @@
 namespace game::testing {
 namespace {
 
-class FeedbackPopup final : public Window<FeedbackPopup> {
+class TestWindowPopup final : public Window<TestWindowPopup> {
 public:
-    static constexpr std::string_view ClassName = "FeedbackPopup";
+    static constexpr std::string_view ClassName = "TestWindowPopup";
 };
 
 // One merge as it started: the dolls' handles.
@@ -24,7 +24,7 @@ struct SeenMerge {
 class AutoGameTest : public GameSessionTest {
 protected:
     GameSession& StartStill() {
-        GameSession& game = Start([this](engine::Scene& scene) { popup = &scene.Create<FeedbackPopup>(); });
+        GameSession& game = Start([this](engine::Scene& scene) { popup = &scene.Create<TestWindowPopup>(); });
         game.windows->RegisterCreatedWindow(*popup);
         // No energy: nothing spawns by itself while the jobs are watched.
         game.energy->SpendEnergy(game.energy->Energy());
@@ -50,7 +50,7 @@ protected:
         ASSERT_FALSE(boosterId.empty());
     }
 
-    FeedbackPopup* popup = nullptr;
+    TestWindowPopup* popup = nullptr;
     std::vector<SeenMerge> seen;
     engine::Connection merges;
     std::string boosterId;
@@ -93,7 +93,7 @@ TEST_F(AutoGameTest, AnOpenWindowHoldsTheJobsAndItsCloseRestartsTheirWait) {
     Put(1);
     const engine::Handle<UnitController> box = Put(0, EBoxType::Common);
     AutoMerge();
-    game.windows->ShowCreatedWindow("FeedbackPopup", false, false);
+    game.windows->ShowCreatedWindow("TestWindowPopup", false, false);
     ASSERT_TRUE(game.windows->IsAnyWindowOpened());
     game.Run(3.0);
     EXPECT_TRUE(seen.empty());

@@ -8,9 +8,9 @@
 namespace game::testing {
 namespace {
 
-class FeedbackPopup final : public Window<FeedbackPopup> {
+class TestWindowPopup final : public Window<TestWindowPopup> {
 public:
-    static constexpr std::string_view ClassName = "FeedbackPopup";
+    static constexpr std::string_view ClassName = "TestWindowPopup";
 };
 
 class CountingEnergyStore final : public IEnergyStoreWindow {
@@ -25,7 +25,7 @@ class SpawnButtonTest : public GameSessionTest {
 protected:
     GameSession& StartWithWindows() {
         GameSession& game = Start([this](engine::Scene& scene) {
-            popup = &scene.Create<FeedbackPopup>();
+            popup = &scene.Create<TestWindowPopup>();
             scene.Container().Override<IEnergyStoreWindow>(store);
         });
         game.windows->RegisterCreatedWindow(*popup);
@@ -35,7 +35,7 @@ protected:
     }
     float Fill(const GameSession& game) const { return game.spawn->Timers().front()->timer.TimerFillAmount(); }
 
-    FeedbackPopup* popup = nullptr;
+    TestWindowPopup* popup = nullptr;
     ShopPopup* shop = nullptr;
     CountingEnergyStore store;
 };
@@ -68,7 +68,7 @@ TEST_F(SpawnButtonTest, TheRingRunsFromHalfToFullAndTheCounterShowsTheTapsLeft) 
 TEST_F(SpawnButtonTest, AManualTapWithoutEnergyOpensTheStoreUnlessAWindowWasOpen) {
     GameSession& game = StartWithWindows();
     game.energy->SpendEnergy(game.energy->Energy());
-    game.windows->ShowCreatedWindow("FeedbackPopup", false, false);
+    game.windows->ShowCreatedWindow("TestWindowPopup", false, false);
     game.spawnButton->Tap(false);
     EXPECT_FALSE(game.windows->IsAnyWindowOpened()) << "a manual tap closes every window";
     EXPECT_EQ(store.shown, 0) << "and opens no store when one was open";
@@ -82,7 +82,7 @@ TEST_F(SpawnButtonTest, AManualTapWithoutEnergyOpensTheStoreUnlessAWindowWasOpen
     EXPECT_EQ(store.shown, 1) << "an open store is not queued again";
 
     game.energy->AddEnergy(5);
-    game.windows->ShowCreatedWindow("FeedbackPopup", false, false);
+    game.windows->ShowCreatedWindow("TestWindowPopup", false, false);
     const float fill = Fill(game);
     game.spawnButton->Tap(true);
     EXPECT_TRUE(game.windows->IsAnyWindowOpened()) << "an automatic tap closes nothing";
