@@ -121,14 +121,28 @@ public:
     void Begin(std::span<const CommitEntry> entries) {
         active_ = false;
         if (!set_ || done_) return;
-        for (const CommitEntry& entry : entries) {
-            if (NameView(entry.target->native()) == file_) {
-                active_ = true;
-                done_ = true;
-                count_ = 0;
-                return;
+        // Every name of "a+b" must be in the commit, and a name written
+        // "a~text" with a text holding `text`.
+        std::string_view names = files_;
+        while (!names.empty()) {
+            const std::size_t plus = names.find('+');
+            std::string_view name = names.substr(0, plus);
+            std::string_view needle;
+            if (const std::size_t tilde = name.find('~'); tilde != std::string_view::npos) {
+                needle = name.substr(tilde + 1);
+                name = name.substr(0, tilde);
             }
+            bool found = false;
+            for (const CommitEntry& entry : entries) {
+                found = found || (NameView(entry.target->native()) == name &&
+                                  entry.text.find(needle) != std::string_view::npos);
+            }
+            if (!found) return;
+            names = plus == std::string_view::npos ? std::string_view() : names.substr(plus + 1);
         }
+        active_ = true;
+        done_ = true;
+        count_ = 0;
     }
 
     void Reached(CommitStep step) {
@@ -154,7 +168,7 @@ private:
         const std::size_t indexEnd = text.find(':');
         if (indexEnd == std::string_view::npos) return;
         std::from_chars(text.data(), text.data() + indexEnd, index_);
-        file_ = std::string(text.substr(indexEnd + 1));
+        files_ = std::string(text.substr(indexEnd + 1));
         if (step == "temp") {
             step_ = CommitStep::TempWritten;
         } else if (step == "record") {
@@ -166,7 +180,7 @@ private:
         } else {
             return;
         }
-        set_ = !file_.empty();
+        set_ = !files_.empty();
     }
 
     bool set_ = false;
@@ -175,7 +189,7 @@ private:
     CommitStep step_ = CommitStep::TempWritten;
     int index_ = 1;
     int count_ = 0;
-    std::string file_;
+    std::string files_;
 };
 
 std::function<bool(CommitStep)>& StepHook() {

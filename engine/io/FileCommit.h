@@ -76,10 +76,12 @@ std::uint64_t TextChecksum(std::string_view text);
 void RecoverFolder(const std::filesystem::path& folder);
 
 // For tests of the shipped binary: the environment variable POPPET_KILL_AT,
-// "commit:<step>:<index>:<file name>" with step temp, record, rename or done,
-// makes the process end itself (_exit with kKilledAtCommitExitCode) right
-// after that step of the first commit that replaces the named file (index:
-// the step's count within the commit, from 1; ignored for record and done).
+// "commit:<step>:<index>:<file names>" with step temp, record, rename or
+// done, makes the process end itself (_exit with kKilledAtCommitExitCode)
+// right after that step of the first commit that replaces every named file
+// (names joined by "+", each maybe followed by "~text": a text of that file
+// holding `text`; index: the step's count within the commit, from 1,
+// ignored for record and done). It is read once, at the first commit.
 inline constexpr int kKilledAtCommitExitCode = 86;
 
 // For tests: called as a commit reaches each step. Returning false stops the

@@ -321,7 +321,7 @@ const Json& SaveDataService::MainSection(ESaveSection section, Json& scratch) co
     return kFresh.Section(section);
 }
 
-void SaveDataService::Update(const engine::FrameTime& time) {
+void SaveDataService::LateUpdate(const engine::FrameTime& time) {
     frameTime_ = time.unscaledTime;
     if (!loaded_) return;
     CollectWrites();

@@ -52,7 +52,7 @@ namespace game {
 // change is not written again. During play every component file handed over
 // in a frame and the main save written at its end go to the background
 // writer (engine::io::FileWriteQueue) as one commit, at the end of the
-// service's update: a kill at any instant leaves the files of the end of
+// frame (the service's late update): a kill at any instant leaves the files of the end of
 // some frame, never a mix of two. The frame never waits for the system; a
 // reset and every read of a save file wait for the frames ended before.
 // Commits are flushed to disk by the writer, whole, never one by one: on
@@ -170,7 +170,9 @@ public:
 
 protected:
     void Start() override;
-    void Update(const engine::FrameTime& time) override;
+    // The end of the frame, after every owner's update: the main save and
+    // the commit of the frame's files.
+    void LateUpdate(const engine::FrameTime& time) override;
 
 private:
     // Waiting: not tried, an earlier failure of the file is still waiting its turn.
