@@ -120,12 +120,13 @@ public:
     void CallSaveData();
     // The same; the name the change events are wired to.
     void NeedSave();
-    // Waits until every file this service handed to the background writer
-    // is on disk (not flushed), and takes what became of those writes; for
-    // a caller that reads the files or the log right after a write.
+    // Waits until the files of every frame ended so far are in place (not
+    // flushed), and takes what became of those writes; for a caller that
+    // reads the files or the log right after a frame. The files handed over
+    // in the frame under way land with its end.
     void WaitForWrites();
-    // Asks for every file written so far, and the main save written in this
-    // frame, to be flushed to disk at the service's next update rather than
+    // Asks for the commit of this frame, and every file written before it,
+    // to be flushed to disk by the writer at the end of the frame rather than
     // within kDiskFlushSeconds: a purchase calls it, so that a power cut
     // cannot take the purchase back.
     void FlushToDiskSoon();
