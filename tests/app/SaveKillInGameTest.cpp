@@ -82,7 +82,19 @@ std::string BookLevelAndLoot(const fs::path& folder) {
     return state;
 }
 
+std::string SpiritRewardAndSkulls(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    std::string state = "reward pending ";
+    state += save.contains("evilSpiritData") ? save["evilSpiritData"]["pendingReward"]["isPending"].dump() : "none";
+    const Json skulls = ReadSave(folder / "Skulls saved data.json");
+    state += ", skulls ";
+    state += skulls.contains("number") ? skulls["number"].dump() : "none";
+    return state;
+}
+
 const Change kChanges[] = {
+    {"a spirit's reward taken", "100 evilSpirit.spawn Imp false\n110 evilSpirit.defeat\n",
+     "100 evilSpirit.takeReward\n", "Skulls saved data.json+saves.json~\"isPending\": false", SpiritRewardAndSkulls},
     {"an artifact levelled with its loot", "100 artefact.set DemonicBook 1\n101 loot.add.all 50\n",
      "100 artefact.upgrade DemonicBook\n", "Loot saved data.json+saves.json", BookLevelAndLoot},
     {"energy bought for crystals", "100 crystal.add 500\n100 energy.spendAll\n",
