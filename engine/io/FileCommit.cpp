@@ -228,7 +228,13 @@ bool FileCommit::Run(std::span<const CommitEntry> entries, DiskFlush flush, Writ
         }
         if (!Reached(CommitStep::TempWritten)) return false;
     }
-    const bool withRecord = entries.size() > 1;
+    // The record lives beside the files it names; files of several folders
+    // (never the game's own) are replaced one by one.
+    bool oneFolder = true;
+    for (const CommitEntry& entry : entries) {
+        oneFolder = oneFolder && FolderView(entry.target->native()) == FolderView(entries.front().target->native());
+    }
+    const bool withRecord = entries.size() > 1 && oneFolder;
     if (withRecord) {
         if (!WriteRecord(entries, flush, failure)) {
             RemoveTemps(entries.size());

@@ -31,7 +31,8 @@ enum class CommitStep {
     RecordRemoved,  // the record is gone: the commit is over
 };
 
-// Replaces the files of a commit, all in one folder:
+// Replaces the files of a commit, all in one folder (files of several
+// folders are each replaced atomically, but not all together):
 //  1. each new text goes to a temporary file beside its file;
 //  2. a record naming each temporary file, its file, its size and its
 //     checksum is written to a temporary name and renamed to
