@@ -17,6 +17,7 @@
 #include "shell/save/SaveDataService.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
+#include "engine/io/DataFolder.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 
@@ -150,6 +151,16 @@ int Run(const CommandLine& options) {
     // Checked before anything is logged or written: one line and a failure.
     if (const std::optional<std::string> problem = CheckStartOptions(options)) {
         std::fprintf(stderr, "poppet: %s\n", problem->c_str());
+        return 1;
+    }
+    // The data folder is this run's alone: a second copy of the game on it
+    // stops here, touching nothing. A save a kill interrupted is finished
+    // before any file is read.
+    const std::filesystem::path dataFolder =
+        options.dataDir ? std::filesystem::absolute(*options.dataDir) : engine::io::DefaultPersistentDataPath();
+    if (const std::optional<std::string> problem = engine::io::OpenDataFolder(dataFolder)) {
+        std::fprintf(stderr, "poppet: the data folder \"%s\" cannot be used: %s\n", dataFolder.c_str(),
+                     problem->c_str());
         return 1;
     }
     for (const engine::log::Entry& message : assetMessages) engine::log::Write(message.level, message.message);

@@ -51,7 +51,9 @@ public:
     LootSceneCommands() : engine::Object("LootSceneCommands") {}
 
     void InjectDependencies(engine::di::Container& container) override { container.Inject(*this); }
-    void Construct(game::DebugLogManager* console, game::TableUpgradeService* artifacts, game::LootService* loot) {
+    void Construct(game::DebugLogManager* console, game::TableUpgradeService* artifacts, game::LootService* loot,
+                   game::ArtifactLevelingThroughLoot* leveling) {
+        if (leveling != nullptr) leveling_ = leveling->GetHandle<game::ArtifactLevelingThroughLoot>();
         if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
         if (artifacts != nullptr) artifacts_ = artifacts->GetHandle<game::TableUpgradeService>();
         if (loot != nullptr) loot_ = loot->GetHandle<game::LootService>();
@@ -65,6 +67,8 @@ protected:
         const std::vector<std::string> names = game::RegisterLootDebugCommands(
             console->Registry(), [this] { return artifacts_.Get(); }, [this] { return loot_.Get(); });
         for (const std::string& name : names) registry_->Remember(name);
+        registry_->Remember(
+            game::RegisterArtifactLevelingDebugCommand(console->Registry(), [this] { return leveling_.Get(); }));
     }
     void OnDestroy() override {
         // The console outlives the scene; it may also be gone first at shut-down.
@@ -76,6 +80,7 @@ private:
     engine::Handle<game::DebugLogManager> console_;
     engine::Handle<game::TableUpgradeService> artifacts_;
     engine::Handle<game::LootService> loot_;
+    engine::Handle<game::ArtifactLevelingThroughLoot> leveling_;
     std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileCommit.h"
 #include "engine/io/FileWriteQueue.h"
 #include "engine/io/Files.h"
 #include "engine/json/Json.h"
@@ -324,6 +325,35 @@ void BM_WalletWrite_OneTapsGold(benchmark::State& state) {
         [&] { BareReplace(bare, bareText, true); });
 }
 BENCHMARK(BM_WalletWrite_OneTapsGold)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The commit the background writer makes of one frame that changed the main
+// save and two component files (temporary files, the record, the renames,
+// the record removed), without a flush, as during play; beside it the bare
+// write and rename of the same bytes, file by file.
+void BM_FrameCommit_ThreeFiles(benchmark::State& state) {
+    Folder folder;
+    const std::vector<fs::path> targets = {folder.path / "saves.json", folder.path / "Wallet data.json",
+                                           folder.path / "Skulls saved data.json"};
+    const std::vector<fs::path> bare = {folder.path / "bare saves.json", folder.path / "bare wallet.json",
+                                        folder.path / "bare skulls.json"};
+    const std::vector<std::string> texts = {
+        game::MainFileText(RealisticSave()),
+        game::ComponentFileText(Json{{"gold", LargeNumber(152.5, 4)}, {"crystal", 40}}),
+        game::ComponentFileText(Json{{"skulls", 17}, {"total", 230}})};
+    std::vector<engine::io::CommitEntry> entries;
+    for (std::size_t i = 0; i < targets.size(); ++i) entries.push_back({&targets[i], texts[i]});
+    engine::io::FileCommit commit;
+    engine::io::WriteFailure failure;
+    Compare(
+        state, [&] { commit.Run(entries, engine::io::DiskFlush::Later, failure); },
+        [&] {
+            for (std::size_t i = 0; i < bare.size(); ++i) BareReplace(bare[i], texts[i], false);
+        });
+    std::size_t bytes = 0;
+    for (const std::string& text : texts) bytes += text.size();
+    state.counters["commit_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_FrameCommit_ThreeFiles)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The service's load of the main save: read, parse and hand every owner its
 // section, beside a bare parse of the same bytes from memory.

@@ -5,6 +5,7 @@
 #include "loot/LootInventory.h"
 #include "loot/LootList.h"
 #include "loot/LootService.h"
+#include "loot/artifacts/ArtifactLevelingThroughLoot.h"
 #include "loot/artifacts/TableUpgradeService.h"
 #include "shell/debug/DebugCommandRegistry.h"
 
@@ -91,6 +92,22 @@ std::vector<std::string> RegisterLootDebugCommands(DebugCommandRegistry& registr
         }
     }));
     return {"artefact.showTypes", "artefact.set", "loot.add", "loot.add.all", "loot.show", "loot.spend.all"};
+}
+
+std::string RegisterArtifactLevelingDebugCommand(DebugCommandRegistry& registry,
+                                                 std::function<ArtifactLevelingThroughLoot*()> leveling) {
+    registry.AddCommand<ETableItemType>(
+        "artefact.upgrade", "Level artifact a with its loot.",
+        std::function<void(ETableItemType)>([leveling](ETableItemType type) {
+            ArtifactLevelingThroughLoot* service = leveling();
+            if (service == nullptr) return;
+            if (!service->UpgradeArtefact(type)) {
+                engine::log::Warning(TypeName(type) + " cannot be levelled now");
+                return;
+            }
+            engine::log::Info(TypeName(type) + " was levelled with its loot");
+        }));
+    return "artefact.upgrade";
 }
 
 }  // namespace game

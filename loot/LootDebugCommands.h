@@ -6,6 +6,7 @@
 
 namespace game {
 
+class ArtifactLevelingThroughLoot;
 class DebugCommandRegistry;
 class LootService;
 class TableUpgradeService;
@@ -17,5 +18,11 @@ class TableUpgradeService;
 // console and change nothing. Gives the names registered.
 std::vector<std::string> RegisterLootDebugCommands(DebugCommandRegistry& registry, std::function<TableUpgradeService*()> artifacts,
                                std::function<LootService*()> loot);
+
+// Registers "artefact.upgrade": levels the artifact with its loot, as the
+// upgrade panel's button does (nothing is spent when it cannot rise now).
+// Gives the name registered.
+std::string RegisterArtifactLevelingDebugCommand(DebugCommandRegistry& registry,
+                                                 std::function<ArtifactLevelingThroughLoot*()> leveling);
 
 }  // namespace game

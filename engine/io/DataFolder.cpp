@@ -1,6 +1,14 @@
 #include "engine/io/DataFolder.h"
 
+#include "engine/io/FileCommit.h"
 #include "engine/log/Log.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <mutex>
@@ -71,6 +79,35 @@ std::filesystem::path DefaultPersistentDataPath() {
         return *home / ".local" / "share" / "poppet";
     }
     return Absolute("poppet-data");
+}
+
+std::optional<std::string> OpenDataFolder(const std::filesystem::path& folder) {
+    // The descriptor of the lock held, kept open for the whole run.
+    static int held = -1;
+    static std::filesystem::path heldFolder;
+    const std::filesystem::path absolute = Absolute(folder);
+    if (held >= 0 && heldFolder == absolute) return std::nullopt;
+    const std::filesystem::path lockFile = absolute / kLockFileName;
+    int fd = -1;
+    do {
+        fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return "its lock file cannot be opened (" + std::string(std::strerror(errno)) + ")";
+    int locked = -1;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return std::string("it is in use by another copy of the game");
+        return "it cannot be locked (" + std::string(std::strerror(error)) + ")";
+    }
+    if (held >= 0) ::close(held);
+    held = fd;
+    heldFolder = absolute;
+    RecoverFolder(absolute);
+    return std::nullopt;
 }
 
 std::filesystem::path PersistentFilePath(std::string_view fileName) { return PersistentDataPath() / fileName; }

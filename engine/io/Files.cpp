@@ -221,7 +221,7 @@ private:
 }  // namespace
 
 std::optional<std::string> ReadAllText(const fs::path& path, std::size_t mostBytes) {
-    // A file read sees the newest text handed to the background writer.
+    // A file read sees the texts of every frame the game has ended.
     FileWriteQueue::Shared().WaitForWrites();
     const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

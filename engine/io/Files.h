@@ -18,8 +18,8 @@ inline constexpr std::size_t kMostReadBytes = 64 * 1024 * 1024;
 
 // The whole content of a file, byte for byte. Nothing when the file is missing
 // (not logged: a first start has no files), cannot be read, or holds more than
-// `mostBytes` (both logged). It waits for the writes of FileWriteQueue first,
-// so that it reads the newest text handed over.
+// `mostBytes` (both logged). It waits for the commits of FileWriteQueue
+// first, so that it reads the text of the last frame the game ended.
 std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::size_t mostBytes = kMostReadBytes);
 
 // True when something exists at the path.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "loot/spirits/EvilSpiritPopup.h"
 #include "loot/spirits/EvilSpiritService.h"
 
 namespace game {
@@ -53,6 +54,24 @@ void RegisterEvilSpiritDebugCommands(IDebugCommandRegistry& registry, std::funct
         }
         service->SpawnRandomSpirit();
     });
+    registry.Add("evilSpirit.defeat", "defeat the evil spirit on the spawn button", [spirits](const std::vector<std::string>& p) {
+        EvilSpiritService* service = spirits ? spirits() : nullptr;
+        if (!p.empty() || service == nullptr || !service->IsSpiritSpawned()) {
+            engine::log::Warning("There is no evil spirit for \"evilSpirit.defeat\"");
+            return;
+        }
+        service->SpiritDefeated();
+    });
+    registry.Add("evilSpirit.takeReward", "take the free reward of the evil spirit's popup",
+                 [spirits](const std::vector<std::string>& p) {
+                     EvilSpiritService* service = spirits ? spirits() : nullptr;
+                     EvilSpiritPopup* popup = service != nullptr ? service->RewardPopup() : nullptr;
+                     if (!p.empty() || popup == nullptr || !popup->HasReward()) {
+                         engine::log::Warning("There is no evil spirit's reward for \"evilSpirit.takeReward\"");
+                         return;
+                     }
+                     popup->ButtonFree();
+                 });
 }
 
 }  // namespace game

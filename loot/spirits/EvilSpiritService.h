@@ -83,6 +83,8 @@ public:
     const EvilSpiritData& GetSectionData() const override { return data_; }
     const EvilSpiritData& GetData() const { return data_; }
     bool IsSpiritSpawned() const { return data_.spiritIsSpawned; }
+    // The reward popup (none in some tests).
+    EvilSpiritPopup* RewardPopup() { return popup_.Get(); }
 
     // Picks a type the player may meet and spawns it, maybe as a boss.
     void SpawnRandomSpirit();

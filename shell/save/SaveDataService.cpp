@@ -3,6 +3,7 @@
 #include "data/remote/RemoteConfigValues.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileCommit.h"
 #include "engine/io/Files.h"
 #include "engine/json/ReadPath.h"
 #include "engine/json/Text.h"
@@ -63,7 +64,6 @@ bool HoldsCharacterList(const Json& polaroidDataset) {
 
 SaveDataService::SaveDataService() : engine::Object("SaveDataService") {
     for (std::size_t i = 0; i < files_.size(); ++i) files_[i].name = kSaveFilesInResetOrder[i];
-    unflushed_.reserve(files_.size());
 }
 
 SaveDataService::~SaveDataService() {
@@ -130,6 +130,7 @@ std::filesystem::path SaveDataService::GetLocalPath(std::string_view fileName) {
 void SaveDataService::ResetSaveData() {
     ++ResetGeneration();
     // No write handed over before may bring a deleted file back.
+    engine::io::FileWriteQueue::Shared().DropFrame();
     engine::io::FileWriteQueue::Shared().WaitForWrites();
     for (std::string_view fileName : kSaveFilesInResetOrder) engine::io::Delete(GetLocalPath(fileName));
 }
@@ -146,7 +147,10 @@ void SaveDataService::Load() {
         if (file.target == nullptr) file.target = &queue.Acquire(file.path);
     }
     queue.WaitForWrites();
-    RemoveLeftoverTempFiles(engine::io::PersistentDataPath(), kSaveFilesInResetOrder);
+    // A save that a kill interrupted is finished (or dropped) before any
+    // file is read; the game's start has done so already as it opened the
+    // folder, a reloaded scene or a test has not.
+    engine::io::RecoverFolder(engine::io::PersistentDataPath());
 
     if (!LoadSavedGame()) return;
     loaded_ = true;
@@ -164,7 +168,8 @@ bool SaveDataService::LoadSavedGame() {
     };
 
     std::optional<Json> stored = ReadSaveFile(mainPath);
-    const bool converted = stored && ConvertOldSave(*stored);
+    std::vector<ConvertedFile> convertedFiles;
+    const bool converted = stored && ConvertOldSave(*stored, convertedFiles);
 
     loadedSave_ = BuildFreshRecord(clock_->UtcNowTicks());
     if (stored) TakeOverLoadedSections(std::move(*stored), loadedSave_);
@@ -173,15 +178,11 @@ bool SaveDataService::LoadSavedGame() {
     keepRepairedOriginal();
 
     // The old save is replaced by its current form (with its own save time)
-    // before any owner can change a component file, so the conversion never
-    // runs again over newer files.
-    if (converted) {
-        std::string text = MainFileText(loadedSave_);
-        if (WriteFile(*FileNamed(FileName), text, false, engine::io::DiskFlush::Now, false) !=
-            WriteOutcome::Written) {
-            needSave_ = true;
-        }
-    }
+    // together with the component files split from it, as one commit, before
+    // any owner can change a component file: so the conversion never runs
+    // again over newer files, and a kill leaves either the old save or the
+    // whole new set.
+    if (converted) CommitConversion(convertedFiles);
 
     if (!HandOwnersTheirState()) return false;
     keepRepairedOriginal();
@@ -190,17 +191,17 @@ bool SaveDataService::LoadSavedGame() {
     return true;
 }
 
-bool SaveDataService::ConvertOldSave(const Json& stored) {
-    SaveVersionPatch patch([this](std::string_view fileName, const Json& data) {
+bool SaveDataService::ConvertOldSave(const Json& stored, std::vector<ConvertedFile>& converted) {
+    SaveVersionPatch patch([this, &converted](std::string_view fileName, const Json& data) {
         const Owner* owner = ComponentOwner(fileName);
         const Json record = owner != nullptr ? owner->normalise(data) : data;
-        std::string text = ComponentFileText(record);
         SaveFile* file = FileNamed(fileName);
         if (file == nullptr) {
             engine::log::Error("The old save names the file " + Quoted(fileName) + ", which is no save file");
             return false;
         }
-        return WriteFile(*file, text, false, engine::io::DiskFlush::Now) == WriteOutcome::Written;
+        converted.push_back(ConvertedFile{file, ComponentFileText(record)});
+        return true;
     });
     const SaveVersionPatch::Result result = patch.ConvertDataToNewFormat(stored);
     if (result.converted && !result.complete) {
@@ -208,6 +209,27 @@ bool SaveDataService::ConvertOldSave(const Json& stored) {
                            "the next start");
     }
     return result.converted && result.complete;
+}
+
+void SaveDataService::CommitConversion(std::vector<ConvertedFile>& converted) {
+    SaveFile& main = *FileNamed(FileName);
+    converted.push_back(ConvertedFile{&main, MainFileText(loadedSave_)});
+    std::vector<engine::io::CommitEntry> entries;
+    for (const ConvertedFile& file : converted) entries.push_back({&file.file->path, file.text});
+    engine::io::FileCommit commit;
+    engine::io::WriteFailure failure;
+    if (resetGeneration_ != ResetGeneration() ||
+        !commit.Run(entries, engine::io::DiskFlush::Now, failure)) {
+        if (!failure.message.empty()) engine::log::Error(failure.message);
+        engine::log::Error("The old save was not converted; it stays as it is and is converted again at the next "
+                           "start");
+        return;
+    }
+    for (ConvertedFile& file : converted) {
+        if (file.file == &main) continue;
+        file.file->held = std::move(file.text);
+        file.file->heldKnown = true;
+    }
 }
 
 game::SaveData SaveDataService::BuildFreshRecord(std::int64_t nowTicks) const {
@@ -299,7 +321,7 @@ const Json& SaveDataService::MainSection(ESaveSection section, Json& scratch) co
     return kFresh.Section(section);
 }
 
-void SaveDataService::Update(const engine::FrameTime& time) {
+void SaveDataService::LateUpdate(const engine::FrameTime& time) {
     frameTime_ = time.unscaledTime;
     if (!loaded_) return;
     CollectWrites();
@@ -308,8 +330,17 @@ void SaveDataService::Update(const engine::FrameTime& time) {
         const WriteOutcome outcome = WriteMain();
         needSave_ = outcome == WriteOutcome::Failed || outcome == WriteOutcome::Waiting;
     }
-    if (!unflushed_.empty() && (flushSoon_ || frameTime_ >= flushDue_)) FlushWrittenFiles();
+    // The end of the frame: what it handed over is one commit.
+    EndFrame(unflushed_ && (flushSoon_ || frameTime_ >= flushDue_), waitOnDisk_);
+}
+
+void SaveDataService::EndFrame(bool flush, bool waitOnDisk) {
+    engine::io::FileWriteQueue& queue = engine::io::FileWriteQueue::Shared();
+    const std::uint64_t commit = queue.CommitFrame(flush);
+    if (flush) unflushed_ = false;
+    if (waitOnDisk) queue.WaitForCommit(commit, true);
     flushSoon_ = false;
+    waitOnDisk_ = false;
 }
 
 void SaveDataService::OnApplicationPause(bool paused) {
@@ -330,11 +361,9 @@ void SaveDataService::SaveNow() {
 }
 
 void SaveDataService::FlushWrittenFiles() {
-    WaitForQueuedWrites();
-    if (!unflushed_.empty()) engine::io::FlushToDisk(unflushed_);
-    unflushed_.clear();
-    for (SaveFile& file : files_) file.unflushed = false;
-    flushSoon_ = false;
+    if (!loadStarted_) return;
+    EndFrame(true, true);
+    CollectWrites();
 }
 
 void SaveDataService::WaitForWrites() { WaitForQueuedWrites(); }
@@ -361,9 +390,13 @@ void SaveDataService::CollectWrites() {
             file.retry.Record(file.path, *written, failure, frameTime_);
         }
         if (*written) continue;
-        // The file holds what it held before; its owner's record is written
-        // again when its wait is over.
+        // The file holds what it held before; its owner's record (or the
+        // main save) is written again when its wait is over.
         file.heldKnown = false;
+        if (file.name == FileName) {
+            lastMainText_.clear();
+            needSave_ = true;
+        }
         if (Owner* owner = ComponentOwner(file.name)) owner->pendingWrite = true;
     }
 }
@@ -413,8 +446,15 @@ SaveDataService::WriteOutcome SaveDataService::WriteMain(bool now) {
         spareMainText_ = std::move(text);
         return WriteOutcome::Unchanged;
     }
-    const WriteOutcome outcome = WriteFile(file, text, now, engine::io::DiskFlush::Later, false);
-    if (outcome == WriteOutcome::Written) {
+    // During play the main save goes to the background writer, in the
+    // commit of the frame.
+    const WriteOutcome outcome = WriteFile(file, text, now, engine::io::DiskFlush::Later, false, loaded_);
+    if (outcome == WriteOutcome::Written && loaded_) {
+        // The queue took the text and handed back a spent buffer.
+        lastMainText_.assign(file.held);
+        spareMainText_ = std::move(text);
+        OnMainSaveWritten.Invoke();
+    } else if (outcome == WriteOutcome::Written) {
         spareMainText_ = std::exchange(lastMainText_, std::move(text));
         OnMainSaveWritten.Invoke();
     } else {
@@ -442,19 +482,17 @@ SaveDataService::WriteOutcome SaveDataService::WriteComponentFile(std::string_vi
         return WriteOutcome::Failed;
     }
     ComponentFileText(data, file->scratch);
-    // During play the write goes to the background writer, except that of
-    // a purchase, which is on disk before the purchase goes on.
-    const bool queued = loaded_ && fileName != kIapFileName;
-    const WriteOutcome outcome =
-        WriteFile(*file, file->scratch, now, engine::io::DiskFlush::Later, true, queued);
+    // During play the write goes to the background writer, in the commit of
+    // the frame.
+    const WriteOutcome outcome = WriteFile(*file, file->scratch, now, engine::io::DiskFlush::Later, true, loaded_);
     if (Owner* owner = ComponentOwner(fileName)) {
         owner->pendingWrite = outcome == WriteOutcome::Failed || outcome == WriteOutcome::Waiting;
     }
-    // The record of a purchase is flushed to disk at once, with everything
-    // written before it.
-    if (fileName == kIapFileName && outcome == WriteOutcome::Written) {
-        FlushWrittenFiles();
+    // The commit that holds the record of a purchase is flushed to disk at
+    // the end of its frame, and the game waits for it to be there.
+    if (fileName == kIapFileName && outcome == WriteOutcome::Written && loaded_) {
         flushSoon_ = true;
+        waitOnDisk_ = true;
     }
     return outcome;
 }
@@ -503,15 +541,10 @@ SaveDataService::WriteOutcome SaveDataService::WriteFile(SaveFile& file, std::st
             file.heldKnown = true;
         }
     }
-    if (flush == engine::io::DiskFlush::Now) {
-        if (file.unflushed) {
-            file.unflushed = false;
-            unflushed_.erase(std::find(unflushed_.begin(), unflushed_.end(), &file.path));
-        }
-    } else if (!file.unflushed) {
-        if (unflushed_.empty()) flushDue_ = frameTime_ + kDiskFlushSeconds;
-        file.unflushed = true;
-        unflushed_.push_back(&file.path);
+    if (flush == engine::io::DiskFlush::Later) {
+        if (!unflushed_) flushDue_ = frameTime_ + kDiskFlushSeconds;
+        unflushed_ = true;
+        if (!queued) engine::io::FileWriteQueue::Shared().NoteUnflushed(*file.target);
     }
     return WriteOutcome::Written;
 }

@@ -49,20 +49,23 @@ namespace game {
 // section of an owner that is not registered is kept as it was loaded.
 //
 // Every write replaces its file atomically, and a file whose text would not
-// change is not written again. A component's write during play is handed to
-// the background writer (engine::io::FileWriteQueue), so the frame never
-// waits for the system; the main save, pausing, quitting, a purchase, the
-// flushes to disk, a reset and every read of a save file wait for it first.
-// Writes made during play are not flushed to disk one by one (a killed process still finds every one of them whole);
-// every file written is flushed to disk on pause, on quit, right after a
-// purchase (FlushToDiskSoon, and every write of "IAP data") and, while play
+// change is not written again. During play every component file handed over
+// in a frame and the main save written at its end go to the background
+// writer (engine::io::FileWriteQueue) as one commit, at the end of the
+// frame (the service's late update): a kill at any instant leaves the files of the end of
+// some frame, never a mix of two. The frame never waits for the system; a
+// reset and every read of a save file wait for the frames ended before.
+// Commits are flushed to disk by the writer, whole, never one by one: on
+// pause and quit (which wait for it), for a purchase (FlushToDiskSoon, and
+// every write of "IAP data", whose frame the game waits for) and, while play
 // goes on, at most kDiskFlushSeconds after the first write since the last
-// flush. A failed write is tried again a
-// moment later, and while the failures of a file go on the waits between
-// its tries grow (see engine::io::WriteRetry): each kind of failure is logged
-// once, not at every try. Pausing and quitting try at once. A save file that cannot be read is moved aside and its
-// owner starts fresh. After ResetSaveData no service alive at that moment
-// writes anything again; the next service to load (the reloaded scene) does.
+// flush. A failed write is tried again a moment later, and while the
+// failures of a file go on the waits between its tries grow (see
+// engine::io::WriteRetry): each kind of failure is logged once, not at every
+// try. Pausing and quitting try at once. A save file that cannot be read is
+// moved aside and its owner starts fresh. After ResetSaveData no service
+// alive at that moment writes anything again; the next service to load (the
+// reloaded scene) does.
 class SaveDataService : public engine::Object {
 public:
     // The base name of the main save file and the extension of every save file.
@@ -117,12 +120,13 @@ public:
     void CallSaveData();
     // The same; the name the change events are wired to.
     void NeedSave();
-    // Waits until every file this service handed to the background writer
-    // is on disk (not flushed), and takes what became of those writes; for
-    // a caller that reads the files or the log right after a write.
+    // Waits until the files of every frame ended so far are in place (not
+    // flushed), and takes what became of those writes; for a caller that
+    // reads the files or the log right after a frame. The files handed over
+    // in the frame under way land with its end.
     void WaitForWrites();
-    // Asks for every file written so far, and the main save written in this
-    // frame, to be flushed to disk at the service's next update rather than
+    // Asks for the commit of this frame, and every file written before it,
+    // to be flushed to disk by the writer at the end of the frame rather than
     // within kDiskFlushSeconds: a purchase calls it, so that a power cut
     // cannot take the purchase back.
     void FlushToDiskSoon();
@@ -171,7 +175,9 @@ public:
 
 protected:
     void Start() override;
-    void Update(const engine::FrameTime& time) override;
+    // The end of the frame, after every owner's update: the main save and
+    // the commit of the frame's files.
+    void LateUpdate(const engine::FrameTime& time) override;
 
 private:
     // Waiting: not tried, an earlier failure of the file is still waiting its turn.
@@ -210,8 +216,12 @@ private:
         // The failures in a row when its latest text was handed over: a text
         // handed over before a failure came back fails as part of that try.
         int failuresAtHandOver = 0;
-        // Written but not yet flushed to disk.
-        bool unflushed = false;
+    };
+
+    // A file of an old save's conversion and its text.
+    struct ConvertedFile {
+        SaveFile* file = nullptr;
+        std::string text;
     };
 
     template <class TOwner>
@@ -228,7 +238,8 @@ private:
     game::SaveData BuildFreshRecord(std::int64_t nowTicks) const;
     void TakeOverLoadedSections(engine::json::Json&& stored, game::SaveData& record) const;
     bool SectionHasOwner(ESaveSection section) const;
-    bool ConvertOldSave(const engine::json::Json& stored);
+    bool ConvertOldSave(const engine::json::Json& stored, std::vector<ConvertedFile>& converted);
+    void CommitConversion(std::vector<ConvertedFile>& converted);
     // False when a quit was requested before every owner was handed its state.
     bool HandOwnersTheirState();
     // The value the main save writes for a section: its owner's live record
@@ -260,7 +271,11 @@ private:
     void RememberFileText(std::string_view fileName, const std::string& text);
     void RetryPendingComponents(bool now = false);
     void SaveNow();
-    // Flushes every file written since the last flush to disk.
+    // Ends the frame: everything handed over since the last end is one commit
+    // of the background writer, flushed to disk with every file written
+    // before when `flush`; with `waitOnDisk` the game waits until it is.
+    void EndFrame(bool flush, bool waitOnDisk);
+    // Ends the frame here, flushes everything written to disk and waits.
     void FlushWrittenFiles();
 
     engine::SystemClock systemClock_;
@@ -281,8 +296,10 @@ private:
     // older one, reused for the next.
     std::string lastMainText_;
     std::string spareMainText_;
-    // The paths of the files written but not yet flushed to disk.
-    std::vector<const std::filesystem::path*> unflushed_;
+    // Files were written since the last flush to disk.
+    bool unflushed_ = false;
+    // The commit of this frame holds a purchase: the game waits for it.
+    bool waitOnDisk_ = false;
     // The count of the queue's finished writes this service has looked at.
     std::uint64_t seenFinished_ = 0;
     double flushDue_ = 0.0;

@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace engine::io::testing {
 namespace {
+
+std::vector<std::string> SortedNames(const TempFolder& folder) {
+    std::vector<std::string> names = folder.Names();
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // Holds a target of a queue for one test.
 struct HeldTarget {
@@ -55,6 +62,7 @@ TEST(FileWriteQueue, TheNewestTextWinsWhoeverWritesIt) {
                 outcomes.push_back(queue.Submit(held.target, text, failure));
             }
             EXPECT_EQ(outcomes, std::vector<FileWriteQueue::Outcome>(200, c.outcome));
+            queue.CommitFrame(false);
             queue.WaitForWrites();
             EXPECT_EQ(FileContent(wallet), "gold 200" + std::string(200, '.'));
             WriteFailure failure;
@@ -86,21 +94,55 @@ TEST(FileWriteQueue, ABackgroundFailureIsHandedBackToTheCaller) {
     std::string lost = "lost";
     EXPECT_EQ(queue.Submit(bad.target, lost, failure), FileWriteQueue::Outcome::Queued);
     EXPECT_EQ(queue.Submit(good.target, text, failure), FileWriteQueue::Outcome::Queued);
-    // A read of a file waits for what was handed over before it.
-    EXPECT_EQ(ReadAllText(target), std::optional<std::string>("new"));
-    queue.WaitForWrites();
-    EXPECT_EQ(queue.TakeResult(good.target, failure), std::optional<bool>(true));
+    // A frame under way is not in the files; a read waits for the frames
+    // ended before it. One frame: the good file fails with the bad one.
+    EXPECT_EQ(ReadAllText(target), std::optional<std::string>("old"));
+    queue.CommitFrame(false);
+    EXPECT_EQ(ReadAllText(target), std::optional<std::string>("old"));
     EXPECT_EQ(queue.TakeResult(bad.target, failure), std::optional<bool>(false));
     EXPECT_EQ(failure.step, "creating");
     EXPECT_NE(failure.message.find(missing.string()), std::string::npos) << failure.message;
+    EXPECT_EQ(queue.TakeResult(good.target, failure), std::optional<bool>(false));
+    EXPECT_EQ(FileContent(target), "old") << "no part of a frame lands";
     EXPECT_FALSE(Exists(missing.parent_path()));
     EXPECT_EQ(queue.Finished() - finishedBefore, 2u);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Wallet data.json"}) << "no temporary file is left";
 
     // Turned off, the queue writes before Submit returns.
     queue.SetBackground(false);
     text = "at once";
     EXPECT_EQ(queue.Submit(good.target, text, failure), FileWriteQueue::Outcome::Written);
     EXPECT_EQ(FileContent(target), "at once");
+}
+
+// The texts of one frame land together or not at all; frames the writer
+// has not started are merged (the newest text of each file winning), and a
+// text of a frame not yet ended never lands.
+TEST(FileWriteQueue, AFrameLandsWholeAndOnlyOnceEnded) {
+    TempFolder folder;
+    const auto wallet = folder / "Wallet data.json";
+    const auto main = folder / "saves.json";
+    FileWriteQueue queue;
+    queue.SetBackground(true);
+    HeldTarget walletTarget(queue, wallet);
+    HeldTarget mainTarget(queue, main);
+    WriteFailure failure;
+    const auto submit = [&](HeldTarget& held, std::string text) {
+        EXPECT_EQ(queue.Submit(held.target, text, failure), FileWriteQueue::Outcome::Queued);
+    };
+    for (int frame = 1; frame <= 50; ++frame) {
+        submit(walletTarget, "wallet " + std::to_string(frame));
+        if (frame % 2 == 0) submit(mainTarget, "main " + std::to_string(frame));
+        queue.CommitFrame(frame == 50);
+    }
+    submit(walletTarget, "wallet of a frame under way");
+    queue.WaitForWrites();
+    EXPECT_EQ(FileContent(wallet), "wallet 50");
+    EXPECT_EQ(FileContent(main), "main 50");
+    const std::uint64_t last = queue.CommitFrame(true);
+    queue.WaitForCommit(last, true);
+    EXPECT_EQ(FileContent(wallet), "wallet of a frame under way");
+    EXPECT_EQ(SortedNames(folder), (std::vector<std::string>{"Wallet data.json", "saves.json"}));
 }
 
 }  // namespace

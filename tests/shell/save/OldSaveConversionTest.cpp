@@ -1,5 +1,6 @@
 #include "tests/shell/save/SaveTestSupport.h"
 
+#include "engine/io/FileCommit.h"
 #include "engine/log/Log.h"
 #include "shell/save/SaveVersionPatch.h"
 
@@ -106,14 +107,15 @@ TEST_F(OldSaveConversionTest, ARegisteredOwnerGetsItsFileInItsOwnRecordForm) {
 }
 
 TEST_F(OldSaveConversionTest, AFailedConversionLeavesTheOldSaveToBeConvertedAgain) {
-    engine::io::SetAtomicWriteHook([](AtomicWriteStep step) { return step != AtomicWriteStep::DataWritten; });
+    // Stopped as a kill would stop it, before the commit's record is in place.
+    engine::io::SetCommitStepHook([](engine::io::CommitStep step) { return step != engine::io::CommitStep::TempWritten; });
     {
         engine::log::Capture capture;
         auto session = NewSession();
         session->Step();
         EXPECT_FALSE(capture.Errors().empty());
     }
-    engine::io::SetAtomicWriteHook({});
+    engine::io::SetCommitStepHook({});
     EXPECT_EQ(ReadBytes(PathOf("saves")), oldText);
 
     auto session = NewSession();

@@ -42,11 +42,15 @@ TEST_F(SaveBackgroundTest, TheNewestRecordHandedOverIsWhatEveryReadFinds) {
         const char* name;
         void (*end)(std::unique_ptr<Session>& session);
     } endings[] = {
-        {"waiting", [](std::unique_ptr<Session>& session) { session->save->WaitForWrites(); }},
+        {"the frame's end and a wait",
+         [](std::unique_ptr<Session>& session) {
+             session->Step();
+             session->save->WaitForWrites();
+         }},
         {"a frame", [](std::unique_ptr<Session>& session) { session->Step(); }},
         {"a pause", [](std::unique_ptr<Session>& session) { session->save->OnApplicationPause(true); }},
         {"the scene's end", [](std::unique_ptr<Session>& session) { session.reset(); }},
-        {"the game's own read", [](std::unique_ptr<Session>&) {}},
+        {"the frame's end and at once the game's own read", [](std::unique_ptr<Session>& session) { session->Step(); }},
     };
     int round = 0;
     for (const auto& ending : endings) {
@@ -71,6 +75,7 @@ TEST_F(SaveBackgroundTest, AFailedBackgroundWriteIsLoggedAndTriedAgain) {
     auto session = LoadedSession();
     FakeFileOwner& wallet = session->cast.File(ELoadStep::WalletService);
     wallet.Change(100);
+    session->Step();
     session->save->WaitForWrites();
 
     // A folder in the file's place: the rename over it fails.

@@ -75,7 +75,7 @@ TEST_F(SaveDiskFlushTest, PauseQuitAndPurchasesFlushEverythingWrittenRightAway) 
         {"pause", [](Session& s) { s.save->OnApplicationPause(true); }, true},
         {"quit", [](Session& s) { s.save->OnApplicationQuit(); }, true},
         {"a payment", [](Session& s) { s.save->FlushToDiskSoon(); s.Step(); }, false},
-        {"a store purchase", [](Session& s) { s.cast.File(ELoadStep::IAPService).Change(1); }, false},
+        {"a store purchase", [](Session& s) { s.cast.File(ELoadStep::IAPService).Change(1); s.Step(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,177 @@
+#include "tests/app/SaveKillTestSupport.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+// The shipped game, killed at every step of the commit that lands one
+// change spanning several save files: the game started again over the same
+// folder finds exactly the state before the change or exactly the one after
+// it, and every file reads back.
+namespace game::testing {
+namespace {
+
+using namespace kill;
+using engine::json::Json;
+
+constexpr int kFrames = 240;
+
+// One change made through the console, with what shows it in the files.
+struct Change {
+    const char* name;
+    // Played once, to the end, to make the state before the change.
+    const char* setup;
+    // The change itself.
+    const char* action;
+    // The files the change's commit replaces, as POPPET_KILL_AT names them
+    // ("a+b", "a~a text of the change").
+    const char* files;
+    // What the files say of the change; equal before, and equal after.
+    std::function<std::string(const fs::path& folder)> state;
+};
+
+std::string Crystals(const fs::path& folder) {
+    const Json wallet = ReadSave(folder / "Wallet data.json");
+    return "crystals " + (wallet.contains("crystal") ? wallet["crystal"].dump() : std::string("none"));
+}
+
+std::string EnergyPurchases(const fs::path& folder) {
+    const Json energy = ReadSave(folder / "Energy saved data.json");
+    const Json* store = energy.contains("PlayerEnergyStore") ? &energy["PlayerEnergyStore"] : nullptr;
+    return "purchases " + (store != nullptr && store->contains("PurchasesEnergyQuantity")
+                               ? (*store)["PurchasesEnergyQuantity"].dump()
+                               : std::string("none"));
+}
+
+std::string FirstGodSkills(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    if (!save.contains("metaGameData")) return "no gods";
+    const Json& god = save["metaGameData"]["characters"][0];
+    std::string state = "points ";
+    state += god["skillPoints"].dump();
+    if (god.contains("skills")) {
+        for (const Json& skill : god["skills"]) {
+            state += ' ';
+            state += skill["skillType"].dump();
+            state += ':';
+            state += skill["level"].dump();
+        }
+    }
+    return state;
+}
+
+std::string BookLevelAndLoot(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    std::string state = "book level ";
+    if (save.contains("tableUpgradeServiceData")) {
+        for (const Json& item : save["tableUpgradeServiceData"]["itemsList"]) {
+            if (item["itemType"] == 1) state += item["level"].dump();
+        }
+    }
+    long long held = 0;
+    const Json loot = ReadSave(folder / "Loot saved data.json");
+    if (loot.contains("inventory")) {
+        for (const Json& item : loot["inventory"]["items"]) held += item["quantity"].get<long long>();
+    }
+    state += ", loot held ";
+    state += std::to_string(held);
+    return state;
+}
+
+std::string SpiritRewardAndSkulls(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    std::string state = "reward pending ";
+    state += save.contains("evilSpiritData") ? save["evilSpiritData"]["pendingReward"]["isPending"].dump() : "none";
+    const Json skulls = ReadSave(folder / "Skulls saved data.json");
+    state += ", skulls ";
+    state += skulls.contains("number") ? skulls["number"].dump() : "none";
+    return state;
+}
+
+const Change kChanges[] = {
+    {"a spirit's reward taken", "100 evilSpirit.spawn Imp false\n110 evilSpirit.defeat\n",
+     "100 evilSpirit.takeReward\n", "Skulls saved data.json+saves.json~\"isPending\": false", SpiritRewardAndSkulls},
+    {"an artifact levelled with its loot", "100 artefact.set DemonicBook 1\n101 loot.add.all 50\n",
+     "100 artefact.upgrade DemonicBook\n", "Loot saved data.json+saves.json", BookLevelAndLoot},
+    {"energy bought for crystals", "100 crystal.add 500\n100 energy.spendAll\n",
+     "100 energyStore.open\n102 energyStore.buy\n",
+     "Energy saved data.json~\"PurchasesEnergyQuantity\": 1+Wallet data.json",
+     [](const fs::path& folder) { return Crystals(folder) + ", " + EnergyPurchases(folder); }},
+    {"a skill bought", "100 character.open 0\n110 character.setSkillPoints 0 5\n",
+     "100 character.upgradeSkill 0 Influence\n", "saves.json~\"skillPoints\": 4", FirstGodSkills},
+};
+
+// The steps of a commit, each with the count of its kind within the commit.
+struct KillPoint {
+    std::string step;
+    int index = 1;
+    std::string Describe() const { return step + ":" + std::to_string(index); }
+};
+
+TEST(SaveKillInGameTest, AKillAtEveryStepOfACommitLeavesTheStateBeforeOrAfterTheChange) {
+    if (PoppetBinary().empty()) GTEST_SKIP() << "the poppet binary is not built";
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        engine::io::testing::TempFolder root("poppet-save-kill");
+        const fs::path before = root / "before";
+        const fs::path work = root / "work";
+        const fs::path setup = root / "setup.txt";
+        const fs::path action = root / "action.txt";
+        const fs::path log = root / "game.log";
+        WriteText(setup, change.setup);
+        WriteText(action, change.action);
+        fs::create_directories(before);
+        ASSERT_EQ(RunGame(before, kFrames, setup, {}, log), 0) << ReadText(log);
+        const std::string stateBefore = change.state(before);
+
+        CopyFolder(before, work);
+        ASSERT_EQ(RunGame(work, kFrames, action, {}, log), 0) << ReadText(log);
+        const std::string stateAfter = change.state(work);
+        ASSERT_NE(stateBefore, stateAfter) << "the change changes the files";
+
+        // Every step, until a step's count goes past the files of the commit.
+        std::set<std::string> found;
+        int kills = 0;
+        for (const char* step : {"temp", "record", "rename", "done"}) {
+            const bool counted = std::string(step) == "temp" || std::string(step) == "rename";
+            for (int index = 1; index <= (counted ? 32 : 1); ++index) {
+                const KillPoint point{step, index};
+                SCOPED_TRACE(point.Describe());
+                CopyFolder(before, work);
+                const std::string killAt = "commit:" + point.step + ":" + std::to_string(index) + ":" + change.files;
+                const int code = RunGame(work, kFrames, action, killAt, log);
+                if (code != kKilledAtCommit) {
+                    // Past the commit's files (or a commit of one file,
+                    // which has no record): the game ran to its end.
+                    EXPECT_EQ(code, 0) << ReadText(log);
+                    break;
+                }
+                ++kills;
+                // The game started again over the folder: the commit is
+                // finished or dropped before anything is read.
+                ASSERT_EQ(RunGame(work, 30, std::nullopt, {}, log), 0) << ReadText(log);
+                ExpectWholeFolder(work);
+                const std::string state = change.state(work);
+                EXPECT_TRUE(state == stateBefore || state == stateAfter)
+                    << state << " is neither \"" << stateBefore << "\" nor \"" << stateAfter << "\"";
+                // Before the record is in place the change is lost whole; from
+                // then on it is there whole.
+                if (point.step == "temp") {
+                    EXPECT_EQ(state, stateBefore);
+                } else {
+                    EXPECT_EQ(state, stateAfter);
+                }
+                found.insert(state);
+            }
+        }
+        EXPECT_GE(kills, 2) << "the change's commit was reached";
+        EXPECT_EQ(found.size(), 2u) << "kills found both the state before and the one after";
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
