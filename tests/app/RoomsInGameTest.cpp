@@ -1,0 +1,71 @@
+#include "field/rooms/GridRoomController.h"
+#include "field/units/UnitController.h"
+#include "field/world/WorldController.h"
+#include "shell/debug/DebugLogManager.h"
+#include "tests/app/PlayedGame.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+const engine::Vec2 kFieldRight{900.0f, 1000.0f};
+const engine::Vec2 kFieldLeft{150.0f, 1000.0f};
+
+std::size_t DollsIn(PlayedGame& game, int room) {
+    return game.World().RoomControllers().at(static_cast<std::size_t>(room))->UnitsOnFiled().size();
+}
+
+// A later room plays only once the last doll of the room before it has
+// been reached: until then no doll spawns there, a swipe does not turn to
+// it and the automatic play cannot reach it. Reaching that doll opens the
+// room and shows it; its countdown's doll arrives and the player's tap
+// opens the box.
+TEST(RoomsInGameTest, ALaterRoomPlaysOnlyOnceTheLastDollOfTheRoomBeforeIsReached) {
+    engine::io::testing::TempFolder folder("poppet-rooms");
+    PlayedGame game(folder.Path());
+    ASSERT_NE(game.frontEnd, nullptr);
+    ASSERT_TRUE(game.ReachField());
+    const std::vector<GridRoomController*> rooms = game.World().RoomControllers();
+    ASSERT_EQ(rooms.size(), 3u);
+
+    game.Seconds(35.0);
+    EXPECT_GT(DollsIn(game, 0), 0u) << "the first room plays";
+    EXPECT_EQ(DollsIn(game, 1), 0u) << "no doll spawns in a room not reached";
+    EXPECT_EQ(DollsIn(game, 2), 0u);
+
+    for (const auto& [from, to] : {std::pair{kFieldRight, kFieldLeft}, std::pair{kFieldLeft, kFieldRight}}) {
+        game.Swipe(from, to);
+        EXPECT_EQ(game.World().CurrentRoom(), rooms[0]) << "a swipe does not turn to a room not reached";
+    }
+    // The last doll of the first room is reached.
+    ASSERT_EQ(game.Console().Execute("unit.delete.all"), DebugCommandOutcome::Ran);
+    ASSERT_EQ(game.Console().Execute("unit.spawnBox 1 None 15"), DebugCommandOutcome::Ran);
+    game.Frames(30);
+    EXPECT_EQ(game.World().CurrentRoom(), rooms[1]) << "the room reached is shown";
+    game.AnswerNotices();
+    game.Seconds(2.0);
+    ASSERT_GT(DollsIn(game, 1), 0u) << "the countdown that waited spawns into the room";
+
+    UnitController* box = nullptr;
+    for (UnitController* unit : rooms[1]->UnitsOnFiled()) {
+        if (unit->IsState(ECharacterState::InBox) && !unit->IsInFlight()) box = unit;
+    }
+    ASSERT_NE(box, nullptr);
+    const engine::Handle<UnitController> handle = box->GetHandle<UnitController>();
+    game.Tap(game.ScreenOf(box->Position()));
+    ASSERT_TRUE(handle.Alive());
+    EXPECT_FALSE(handle.Get()->IsState(ECharacterState::InBox)) << "the player's tap opens a box of the room";
+
+    // The automatic play acts on the rooms that play and nowhere else.
+    ASSERT_EQ(game.Console().Execute("autoGame"), DebugCommandOutcome::Ran);
+    game.Seconds(20.0);
+    EXPECT_EQ(DollsIn(game, 2), 0u);
+    EXPECT_NE(game.World().CurrentRoom(), rooms[2]);
+}
+
+}  // namespace
+}  // namespace game::testing
