@@ -1,3 +1,5 @@
+#include "economy/shop/UnitShop.h"
+#include "economy/wallet/WalletService.h"
 #include "field/rooms/GridRoomController.h"
 #include "field/units/UnitController.h"
 #include "field/world/WorldController.h"
@@ -65,6 +67,39 @@ TEST(RoomsInGameTest, ALaterRoomPlaysOnlyOnceTheLastDollOfTheRoomBeforeIsReached
     game.Seconds(20.0);
     EXPECT_EQ(DollsIn(game, 2), 0u);
     EXPECT_NE(game.World().CurrentRoom(), rooms[2]);
+}
+
+// The doll shop sells the room on screen at that room's levels: in the
+// second room its first row is the room's first doll, bought for its gold
+// price and made at that level in that room.
+TEST(RoomsInGameTest, TheDollShopOfTheSecondRoomSellsThatRoomsDollsAtTheirPrice) {
+    engine::io::testing::TempFolder folder("poppet-rooms-shop");
+    PlayedGame game(folder.Path());
+    ASSERT_TRUE(game.ReachField());
+    GridRoomController* second = game.World().RoomControllers().at(1);
+    // The last doll of the first room is reached; the second room is shown.
+    ASSERT_EQ(game.Console().Execute("unit.delete.all"), DebugCommandOutcome::Ran);
+    ASSERT_EQ(game.Console().Execute("unit.spawnBox 1 None 15"), DebugCommandOutcome::Ran);
+    ASSERT_EQ(game.Console().Execute("gold.add 1000000000"), DebugCommandOutcome::Ran);
+    game.Frames(30);
+    game.AnswerNotices();
+    ASSERT_EQ(game.World().CurrentRoom(), second);
+
+    ASSERT_TRUE(game.TapControl("Shop"));
+    game.Frames(30);
+    auto* shop = game.Find<UnitShop>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FALSE(shop->ItemParams().empty());
+    const UnitShopItemParams first = shop->ItemParams().front();
+    EXPECT_EQ(first.level, second->StartLevel());
+    ASSERT_EQ(first.state, UnitShopItemState::BuyForGold) << "the room's first doll is sold for gold";
+    const engine::LargeNumber before = game.Find<WalletService>()->Gold();
+    const std::size_t dolls = second->UnitsOnFiled().size();
+
+    ASSERT_TRUE(game.TapControl("Buy"));
+    ASSERT_EQ(second->UnitsOnFiled().size(), dolls + 1);
+    EXPECT_EQ(second->UnitsOnFiled().back()->GetLevel(), second->StartLevel());
+    EXPECT_EQ((before - game.Find<WalletService>()->Gold()).ToNaturalString(), first.goldPrice.ToNaturalString());
 }
 
 }  // namespace
