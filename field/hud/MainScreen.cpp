@@ -322,7 +322,7 @@ void BuildBottomBar(engine::Scene& scene, engine::ui::Canvas& canvas, const art_
     objects.bottomBar = &controller;
 
     auto& links = scene.Create<BottomBarLinks>();
-    links.Bind(&shopButton, &energyButton);
+    links.Bind(&shopButton, &energyButton, energy.holder);
     auto& sounds = scene.Create<ButtonSoundPlayer>("BarSounds");
     sounds.Bind(bookButton);
     sounds.AddChild<ButtonSoundPlayer>("ShopSound").Bind(shopButton);
