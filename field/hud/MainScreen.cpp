@@ -249,7 +249,7 @@ void BuildLevelBadge(engine::Scene& scene, Slot& slot, const art_ids::SpriteLibr
     engine::ui::Image& star = AddImage(holder, art, art_ids::kStarIcon, {1, 1, 1, 1}, "Star");
     star.Place({0.5f, 0.0f}, {0.0f, -6.0f}, {130.0f, 130.0f}, {0.5f, 0.0f});
     star.SetPreserveAspect(true);
-    engine::ui::Text& level = Label(star, "1", 50.0f, "Level");
+    engine::ui::Text& level = Label(star, "0", 50.0f, "Level");
     level.Stretch(0.0f, 14.0f, 0.0f, 0.0f);
     engine::ui::Image& back = AddImage(holder, art, art_ids::kBarBack, {1, 1, 1, 1}, "ProgressBack");
     back.Place({0.5f, 1.0f}, {0.0f, -30.0f}, {180.0f, 40.0f}, {0.5f, 1.0f});
