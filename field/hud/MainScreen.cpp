@@ -348,6 +348,12 @@ MainScreenObjects BuildMainScreen(engine::Scene& scene, const engine::art::Sprit
         auto& root = floating.AddChild<engine::ui::RectTransform>("FloatingTexts");
         root.Stretch();
         floatingTexts->SetMainViewSpawnRoot(root);
+        // Texts over the bottom bar (the evil spirit's damage) come at a
+        // screen point: the spirit's place on the spawn button.
+        auto& overBottom = floating.AddChild<engine::ui::RectTransform>("OverBottomTexts");
+        overBottom.Stretch();
+        floatingTexts->spawnMods.push_back(
+            {EIncomeViewSpawnModeType::OverBottom, overBottom.GetHandle<engine::ui::RectTransform>(), true});
         floatingTexts->SetSprites({{EIncomeViewType::Gold, shell_ui::Sprite(art, art_ids::kGoldIcon)},
                                    {EIncomeViewType::Crystal, shell_ui::Sprite(art, art_ids::kCrystalIcon)},
                                    {EIncomeViewType::Pray, shell_ui::Sprite(art, art_ids::kSkullIcon)}});
