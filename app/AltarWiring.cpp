@@ -26,6 +26,8 @@
 #include "gods/altar/IAltarTutorial.h"
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/RitualAltarSettings.h"
+#include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
+#include "gods/altar/ui/AdditionalPurchaseResourcesPopupView.h"
 #include "gods/altar/ui/AltarGuidePopup.h"
 #include "gods/altar/ui/AltarGuidePopupView.h"
 #include "gods/altar/ui/RitualAltarBar.h"
@@ -124,9 +126,11 @@ void WireAltarWindows(engine::Engine& engine, engine::Scene& scene, game::GameRe
     container.BindInstance<game::IAltarGuide>(guide);
     auto& finish = CreateBound<game::RitualFinishPopup>(scene);
     auto& popup = CreateBound<game::RitualAltarPopup>(scene);
+    auto& missingGoods = CreateBound<game::AdditionalPurchaseResourcesPopup>(scene);
     auto& bar = CreateBound<game::RitualAltarBar>(scene);
     if (const auto* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>()) {
         game::RitualAltarPopupView::Build(popup, goods, *art);
+        game::AdditionalPurchaseResourcesPopupView::Build(missingGoods, goods, *art);
         game::RitualFinishPopupView::Build(finish, goods, *art);
         game::RitualAltarBarView::Build(scene, bar, gods, goods, *art);
         game::AltarGuidePopupView::Build(guide, *art);

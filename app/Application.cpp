@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/ApplicationPause.h"
 #include "app/FrontEnd.h"
 #include "app/GameScenes.h"
 #include "app/PlatformBindings.h"
@@ -7,9 +8,9 @@
 #include "app/ShippedAssets.h"
 #include "app/StartChecks.h"
 #include "app/StartupWiring.h"
-#include "economy/pause/PauseGameHandler.h"
 #include "data/assets/AssetsPath.h"
 #include "engine/core/QuitRequest.h"
+#include "engine/render/SdlWindow.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
 #include "foundation/sound/GameSounds.h"
 #include "shell/debug/DebugLogManager.h"
@@ -46,12 +47,9 @@ void OnQuitSignal(int) {
     engine::RequestQuit();
 }
 
-// Tells the game the application went to the background or came back, as
-// a phone does when the player switches apps.
-void SetApplicationPaused(engine::Engine& engine, StartupServices& startup, bool paused) {
-    if (auto* save = engine.FindObjectOfType<game::SaveDataService>()) save->OnApplicationPause(paused);
-    if (startup.ads != nullptr) startup.ads->OnApplicationPause(paused);
-    if (auto* pause = engine.FindObjectOfType<game::PauseGameHandler>()) pause->OnApplicationPause(paused);
+// The one line of a start without a display.
+void ReportNoDisplay(const std::string& reason) {
+    std::fprintf(stderr, "poppet: no display can be opened (%s); run it with --headless\n", reason.c_str());
 }
 
 // One window event: minimising pauses the game, typing goes to the debug
@@ -142,6 +140,13 @@ int Run(const CommandLine& options) {
         std::fprintf(stderr, "poppet: %s\n", assets->report.FailureLine().c_str());
         return 1;
     }
+    // A window wants a display; asked before the data folder is made, so
+    // that a start that cannot show anything leaves nothing behind.
+    std::string error;
+    if (!options.headless && !engine::render::SdlWindow::DisplayAvailable(error)) {
+        ReportNoDisplay(error);
+        return 1;
+    }
     // Checked before anything is logged or written: one line and a failure.
     if (const std::optional<std::string> problem = CheckStartOptions(options)) {
         std::fprintf(stderr, "poppet: %s\n", problem->c_str());
@@ -154,10 +159,9 @@ int Run(const CommandLine& options) {
     FrontEndOptions frontOptions;
     frontOptions.headless = options.headless;
     frontOptions.captureFrames = options.screenshot.has_value();
-    std::string error;
     std::unique_ptr<FrontEnd> frontEnd = FrontEnd::Create(engine, frontOptions, error);
     if (!frontEnd) {
-        std::fprintf(stderr, "poppet: no display can be opened (%s); run it with --headless\n", error.c_str());
+        ReportNoDisplay(error);
         return 1;
     }
     engine.ProjectContainer().BindSingle<game::GameSounds>(

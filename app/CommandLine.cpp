@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/io/DataFolder.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -72,7 +74,11 @@ std::string UsageText() {
            "  --headless         run without a window or sound\n"
            "  --frames N         run N frames, then save and quit\n"
            "  --step S           fixed frame step in seconds (default 1/60)\n"
-           "  --data-dir DIR     the folder that holds the saves\n"
+           "  --data-dir DIR     the folder that holds the saves (default\n"
+           "                     $XDG_DATA_HOME/poppet, else ~/.local/share/poppet;\n"
+           "                     here " +
+           engine::io::DefaultPersistentDataPath().string() +
+           ")\n"
            "  --script FILE      pointer actions and debug commands, each at a frame\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --seed N           seed of the random source\n"

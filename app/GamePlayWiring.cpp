@@ -1,12 +1,14 @@
 #include "app/GamePlayWiring.h"
 
 #include "app/AltarWiring.h"
+#include "app/DailyTasksWiring.h"
 #include "app/EconomyWindowsWiring.h"
 #include "app/FieldWiring.h"
 #include "app/GoodsWiring.h"
 #include "app/GodsUiWiring.h"
 #include "app/GodsWiring.h"
 #include "app/LootWiring.h"
+#include "app/PolaroidWiring.h"
 #include "app/SpiritsWiring.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
@@ -27,6 +29,10 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     objects.altar = &WireAltar(engine, scene, objects.income.income, objects.spawning.service);
     // The god window, the card book and the god popups.
     WireGodsUi(engine, scene, resources);
+    // The god window's daily tasks page and the service behind it.
+    WireDailyTasks(engine, scene, resources);
+    // The photos, the album and the tap minigame, reached from the god windows.
+    WirePolaroids(engine, scene);
     objects.shop = WireShopWindows(engine, scene);
     objects.field = WireField(engine, scene, resources);
     WireShopField(scene, *objects.field.root, *objects.field.progress);
@@ -36,6 +42,8 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     WireSpirits(engine, scene);
     objects.goods = &WireGoods(engine, scene, *objects.field.root, *objects.income.income);
     WireAltarWindows(engine, scene, *objects.goods, *objects.gods.gods);
+    objects.dailyDeals = WireDailyDeals(engine, scene, objects.shop, *objects.field.root, objects.windows.energyStore,
+                                        objects.income.income, *objects.goods);
     objects.autoGame = &game::BuildAutomation(scene);
     const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
     objects.screen = game::BuildMainScreen(scene, art, *objects.spawning.button, objects.floatingTexts);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EconomyWindowsWiring.h"
+#include "app/DailyDealsWiring.h"
 #include "app/EconomyWiring.h"
 #include "app/ShopWiring.h"
 #include "app/GodsWiring.h"
@@ -34,6 +35,7 @@ struct GamePlayObjects {
     GodsObjects gods;
     game::RitualAltarService* altar = nullptr;
     LootObjects loot;
+    DailyDealsObjects dailyDeals;
     game::SpawningObjects spawning;
     game::IncomeObjects income;
     game::IncomeViewService* floatingTexts = nullptr;

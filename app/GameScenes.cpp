@@ -30,6 +30,9 @@
 #include "shell/notifications/NotificationService.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/SettingsService.h"
+#include "shell/quit/BackKeyHandler.h"
+#include "shell/quit/QuitConfirmationPopup.h"
+#include "shell/quit/QuitConfirmationPopupView.h"
 #include "shell/settingswindow/SettingsPopup.h"
 #include "shell/settingswindow/SettingsPopupView.h"
 #include "shell/startup/GameBootstrapper.h"
@@ -129,6 +132,11 @@ void BuildWindows(engine::Engine& engine, engine::Scene& scene) {
     c.BindInstance(scene.Create<game::WindowManager>());
     auto& settings = scene.Create<game::SettingsPopup>();
     game::SettingsPopupView::Build(settings, Art(engine));
+    // The back key: the top window closes, the main screen asks to leave.
+    auto& quit = scene.Create<game::QuitConfirmationPopup>();
+    c.BindInstance(quit);
+    game::QuitConfirmationPopupView::Build(quit, Art(engine));
+    scene.Create<game::BackKeyHandler>();
 }
 
 // Logs the game scene's first frame with the realtime since start-up; the
@@ -236,6 +244,7 @@ void RegisterGameScenes(engine::Engine& engine) {
                                     container.Install(gameSettings);
                                     container.Install(mergeSettings);
                                     container.BindInstance(s->energySettings);
+                                    container.BindInstance(s->dailyDeals);
                                     container.Install(assets);
                                     container.Install(ads);
                                     // The scene's objects are built: the last check before they

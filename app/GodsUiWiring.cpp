@@ -20,6 +20,7 @@
 #include "gods/ui/InfluenceLostPopup.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "gods/ui/NewGodnessPopup.h"
+#include "gods/ui/NoCellForBlessingPopup.h"
 #include "gods/ui/YouWillLoseSomeOfYourDollsMessagePopup.h"
 #include "gods/ui/art/GodArt.h"
 #include "gods/ui/view/CharacterCardsWindowView.h"
@@ -66,6 +67,7 @@ GodsUiObjects WireGodsUi(engine::Engine& engine, engine::Scene& scene, const gam
     objects.newGodness = &CreateBound<game::NewGodnessPopup>(scene);
     objects.influenceLost = &CreateBound<game::InfluenceLostPopup>(scene);
     objects.cardLocked = &CreateBound<game::CharacterCardLockedPopup>(scene);
+    auto& noCell = CreateBound<game::NoCellForBlessingPopup>(scene);
     container.BindInstance<game::IGodBookWindow>(*objects.book);
     // A press on a broken cell of the field opens the gods' own popup.
     container.BindInstance<game::IInfluenceLostPopup>(*objects.influenceLost);
@@ -77,6 +79,7 @@ GodsUiObjects WireGodsUi(engine::Engine& engine, engine::Scene& scene, const gam
     game::GodPopupView::Build(*objects.newGodness, art);
     game::GodPopupView::Build(*objects.influenceLost, art, resources);
     game::GodPopupView::Build(*objects.cardLocked, art);
+    game::GodPopupView::Build(noCell, art);
     return objects;
 }
 

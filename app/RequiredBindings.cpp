@@ -1,5 +1,7 @@
 #include "app/RequiredBindings.h"
 
+#include "activities/dailydeals/DailyDealConfig.h"
+
 #include "data/localization/LocalizationDatabase.h"
 #include "data/resources/ResourceDatabase.h"
 #include "data/tables/GameTables.h"
@@ -21,6 +23,9 @@
 #include "economy/links/IAdsRewarded.h"
 #include "economy/links/IEvilSpiritService.h"
 #include "economy/links/IGoodsRoot.h"
+#include "activities/dailytasks/DailyTasksService.h"
+#include "activities/dailytasks/IDailyTasksWorld.h"
+#include "gods/ui/IDailyTasksPage.h"
 #include "economy/links/IIAPOfferService.h"
 #include "economy/links/IInterstitialAdsLaunchCondition.h"
 #include "economy/links/ILootInventory.h"
@@ -109,7 +114,7 @@ void RequireGameBindings(engine::di::Container& container) {
     // The settings assets and the members the game reads on their own.
     Require<game::GameSettings, game::MetaSettings, game::EvilSpiritSettings, game::DailyDealsSettings,
             game::MergeSettings, game::SpawnSettings, game::RoomSettings, game::IncomeSettings,
-            game::OfflinePopupSettings, game::EnergyServiceSettings>(container, missing);
+            game::OfflinePopupSettings, game::EnergyServiceSettings, game::DailyDealsCatalogue>(container, missing);
     // The tables the field and the economy read.
     Require<game::ResourceDatabase, game::LocalizationDatabase, game::WorldNodeDatabase, game::WorldChainDatabase,
             game::RoomNodeDatabase, game::UnitDatabase, game::MergeChainDatabase, game::MergeNodeDatabase,
@@ -138,6 +143,8 @@ void RequireGameBindings(engine::di::Container& container) {
             game::IStartupHooks, game::IUnitUnlockPanel, game::IDollShop, game::IAttributionTracker,
             game::IPointerOverUi, game::IInfluenceLostPopup, game::BottomBarController, game::GameUI>(container,
                                                                                                       missing);
+    // The side activities.
+    Require<game::DailyTasksService, game::IDailyTasksWorld, game::IDailyTasksPage>(container, missing);
     if (missing.empty()) return;
     std::string list;
     for (const std::string& name : missing) list += (list.empty() ? "\"" : ", \"") + name + "\"";

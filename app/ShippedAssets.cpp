@@ -64,6 +64,29 @@ std::string AssetsLoadReport::FailureLine() const {
     return line;
 }
 
+void LoadDailyDealsFile(const std::filesystem::path& folder, const game::GameSettings& gameSettings,
+                        game::DailyDealsCatalogue& catalogue, AssetsLoadReport& report) {
+    const std::filesystem::path file = folder / "config" / kDailyDealsFile;
+    game::DailyDealsCatalogue shape;
+    shape.deals.emplace_back();
+    shape.slots.emplace_back().dealsConfig.dealChancePairs.emplace_back();
+    game::SettingsFileRead read = game::ReadSettingsFile(file, catalogue, shape);
+    std::vector<std::string> problems = std::move(read.problems);
+    if (read.state == game::SettingsFileRead::State::Absent) {
+        problems.push_back(file.string() + ": the daily deals file is missing");
+    } else if (read.state == game::SettingsFileRead::State::Loaded) {
+        const int dealsCount = gameSettings.dailyDealsSettings ? gameSettings.dailyDealsSettings->dealsCount
+                                                               : game::DailyDealsSettings{}.dealsCount;
+        for (std::string& problem : game::CheckDailyDealsCatalogue(catalogue, dealsCount)) {
+            problems.push_back(file.string() + ": " + std::move(problem));
+        }
+    }
+    for (std::string& problem : problems) {
+        engine::log::Error(problem);
+        report.problems.push_back(std::move(problem));
+    }
+}
+
 AssetsLoadReport LoadSettingsFiles(const std::filesystem::path& folder, game::GameSettings& gameSettings,
                                    game::MergeSettings& mergeSettings, game::EnergyServiceSettings& energySettings) {
     AssetsLoadReport report;
@@ -95,6 +118,7 @@ const AssetsLoadReport& LoadShippedAssets(const std::filesystem::path& folder, S
     AssetsLoadReport settings = LoadSettingsFiles(folder, into.gameSettings, into.mergeSettings, into.energySettings);
     for (std::string& problem : settings.problems) report.problems.push_back(std::move(problem));
     report.absentSettings = std::move(settings.absentSettings);
+    LoadDailyDealsFile(folder, into.gameSettings, into.dailyDeals, report);
     return report;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/dailydeals/DailyDealConfig.h"
 #include "data/assets/GameData.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "economy/energy/EnergyServiceSettings.h"
@@ -19,6 +20,8 @@ namespace app {
 inline constexpr std::string_view kGameSettingsFile = "game_settings.json";
 inline constexpr std::string_view kMergeSettingsFile = "merge_settings.json";
 inline constexpr std::string_view kEnergySettingsFile = "energy_settings.json";
+// The shop's daily deals and their slots.
+inline constexpr std::string_view kDailyDealsFile = "daily_deals.json";
 
 // What a load of the assets found.
 struct AssetsLoadReport {
@@ -49,6 +52,7 @@ struct ShippedAssets {
     game::GameSettings gameSettings;
     game::MergeSettings mergeSettings;
     game::EnergyServiceSettings energySettings;
+    game::DailyDealsCatalogue dailyDeals;
     AssetsLoadReport report;
 };
 
@@ -66,5 +70,11 @@ std::shared_ptr<ShippedAssets> LoadShippedAssetsAtStart(const std::filesystem::p
 // Only the settings files of the folder, into the three records.
 AssetsLoadReport LoadSettingsFiles(const std::filesystem::path& folder, game::GameSettings& gameSettings,
                                    game::MergeSettings& mergeSettings, game::EnergyServiceSettings& energySettings);
+
+// The daily deals file of the folder ("config/daily_deals.json") into the
+// catalogue, checked against the slot count of the game settings. The file
+// must be there: a game without deals would show an empty shop tab.
+void LoadDailyDealsFile(const std::filesystem::path& folder, const game::GameSettings& gameSettings,
+                        game::DailyDealsCatalogue& catalogue, AssetsLoadReport& report);
 
 }  // namespace app

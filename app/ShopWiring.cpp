@@ -1,6 +1,7 @@
 #include "app/ShopWiring.h"
 
 #include "app/CreateBound.h"
+#include "data/localization/LocalizationDatabase.h"
 #include "economy/shop/IShopField.h"
 #include "economy/shop/IShopGift.h"
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
@@ -140,7 +141,8 @@ ShopObjects WireShopWindows(engine::Engine& engine, engine::Scene& scene) {
         std::make_shared<UnlockPanelLink>(*objects.unlockPanel, container.Resolve<game::WindowManager>())));
     container.BindInstance<game::IDollShop>(std::shared_ptr<game::IDollShop>(std::make_shared<ShopPlacesItsDolls>()));
     if (const auto* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>()) {
-        game::ShopPopupView::Build(*objects.shop, *objects.unitShop, *art);
+        objects.shopView = &game::ShopPopupView::Build(*objects.shop, *objects.unitShop, *art,
+                                                       container.TryResolve<game::LocalizationDatabase>());
         game::NoticePopupViews::BuildNotEnough(*objects.notEnough, *art);
         game::NoticePopupViews::BuildNoPlace(*objects.noPlace, *art);
         game::NoticePopupViews::BuildPurchase(*objects.purchase, *art);

@@ -16,6 +16,7 @@ class ReceiveUnitPopup;
 class ResourcePurchasePopup;
 class RootController;
 class ShopPopup;
+class ShopPopupView;
 class UnitShop;
 class UnitUnlockPanel;
 }
@@ -25,6 +26,8 @@ namespace app {
 // The shop's windows in the game scene, made by WireShopWindows.
 struct ShopObjects {
     game::ShopPopup* shop = nullptr;
+    // The shop window's look; none without the generated art.
+    game::ShopPopupView* shopView = nullptr;
     game::UnitShop* unitShop = nullptr;
     game::NotEnoughResourcesPopup* notEnough = nullptr;
     game::NoPlaceOnFieldPopup* noPlace = nullptr;

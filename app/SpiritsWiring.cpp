@@ -4,6 +4,7 @@
 #include "app/GameSceneCommands.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/spirits/EvilSpiritDatabase.h"
+#include "economy/goods/GameResourceService.h"
 #include "economy/links/IEvilSpiritService.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/audio/SoundManager.h"
@@ -13,6 +14,7 @@
 #include "engine/random/Random.h"
 #include "field/services/ITutorialHooks.h"
 #include "field/spawning/IEvilSpiritEvents.h"
+#include "gods/altar/RitualAltarService.h"
 #include "loot/LootGenerator.h"
 #include "loot/LootList.h"
 #include "loot/strip/UpgradeTable.h"
@@ -36,10 +38,10 @@ namespace {
 
 // The gates of the spirits' coming, from the parts that own them: the
 // running tutorial from the field's tutorial hooks, the artifact strip's
-// opening from the strip. Stand-ins until their owners exist: the altar
-// tutorial counts as done (the tutorials replace it), the altar's order doll
-// as not owned (the altar service's regular order replaces it) and no in-app
-// purchase as made (the purchase service replaces it).
+// opening from the strip, the altar's order doll from the altar's regular
+// order and the goods. Stand-ins until their owners exist: the altar
+// tutorial counts as done (the tutorials replace it) and no in-app purchase
+// as made (the purchase service replaces it).
 class SpiritConditions final : public game::ISpiritConditions {
 public:
     explicit SpiritConditions(engine::di::Container& container) : container_(&container) {}
@@ -53,7 +55,18 @@ public:
         return strip == nullptr || strip->IsUpgradeTableOpened();
     }
     bool IsAltarTutorialCompleted() const override { return true; }
-    bool HasAltarOrderDoll() const override { return false; }
+    // The first doll the regular order asks for, when the player has one.
+    bool HasAltarOrderDoll() const override {
+        const auto* altar = container_->TryResolve<game::RitualAltarService>();
+        const auto* goods = container_->TryResolve<game::GameResourceService>();
+        if (altar == nullptr || goods == nullptr || !altar->RegularOrder()) return false;
+        for (const game::Good& good : altar->RegularOrder()->GetOrder()) {
+            if (good.goodName != game::EGoodName::Unit) continue;
+            const game::GameResource doll = goods->ConvertGoodToResource(good);
+            return doll != nullptr && goods->HasResource(*doll);
+        }
+        return false;
+    }
     int InAppBoughtCount() const override { return 0; }
 
 private:

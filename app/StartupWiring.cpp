@@ -1,11 +1,13 @@
 #include "app/StartupWiring.h"
 
+#include "app/ApplicationPause.h"
 #include "app/GameSceneCommands.h"
 #include "data/assets/AssetsPath.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -75,6 +77,13 @@ void RunOnConsole(engine::Engine& engine, std::string_view line) {
     }
 }
 
+// True once the game scene has registered its commands: its field and
+// windows then take the finger.
+bool GameSceneIsUp(engine::Engine& engine) {
+    const GameSceneCommands* commands = engine.FindObjectOfType<GameSceneCommands>();
+    return commands != nullptr && commands->Registered();
+}
+
 // Whether a script line naming that command may run: once the console knows
 // it, or once the game scene has registered its commands (an unknown name is
 // then the console's to report). Until then the script waits.
@@ -82,8 +91,7 @@ bool ScriptCommandCanRun(engine::Engine& engine, std::string_view name) {
     game::DebugLogManager* console = Console(engine);
     if (console == nullptr) return false;
     if (!console->Registry().Overloads(name).empty()) return true;
-    const GameSceneCommands* commands = engine.FindObjectOfType<GameSceneCommands>();
-    return commands != nullptr && commands->Registered();
+    return GameSceneIsUp(engine);
 }
 
 // A pointer action of the script at a screen point (origin at the top-left,
@@ -116,6 +124,39 @@ void AddPointerAction(engine::Engine& engine, engine::input::InputSystem& input,
     });
 }
 
+// The script's press of the phone's back key (Escape in the window).
+void AddBackAction(engine::Engine& engine, engine::input::InputSystem& input, game::CommandScriptRunner& runner) {
+    runner.AddAction("back", [&engine, &input](const std::vector<std::string>& args) {
+        if (!args.empty()) {
+            engine::log::Error("The script action \"back\" takes no arguments");
+            return;
+        }
+        const auto* clock = engine.ProjectContainer().TryResolve<engine::IClock>();
+        engine::input::KeyEvent key;
+        key.key = engine::input::Key::Back;
+        key.time = clock != nullptr ? clock->RealtimeSinceStartup() : 0.0;
+        key.pressed = true;
+        input.Submit(key);
+        key.pressed = false;
+        input.Submit(key);
+    });
+}
+
+// The script's switch of apps: "pause" sends the game to the background
+// as a phone does when the player leaves it, "resume" brings it back.
+void AddPauseAction(engine::Engine& engine, StartupServices& startup, game::CommandScriptRunner& runner,
+                    const char* verb, bool paused) {
+    const std::string name = verb;
+    runner.AddAction(name, [&engine, &startup, name, paused](const std::vector<std::string>& args) {
+        if (!args.empty()) {
+            engine::log::Error("The script action \"" + name + "\" takes no arguments");
+            return;
+        }
+        engine::log::Info(paused ? "The script sends the game to the background" : "The script brings the game back");
+        SetApplicationPaused(engine, startup, paused);
+    });
+}
+
 }  // namespace
 
 StartupServices::StartupServices(engine::Engine& engine, const CommandLine& options)
@@ -125,6 +166,7 @@ StartupServices::StartupServices(engine::Engine& engine, const CommandLine& opti
       gameSettings(assets_.gameSettings),
       mergeSettings(assets_.mergeSettings),
       energySettings(assets_.energySettings),
+      dailyDeals(assets_.dailyDeals),
       tracker(engine.ProjectContainer().TryResolve<engine::IClock>()),
       milestones(engine.ProjectContainer().TryResolve<engine::IClock>()),
       headless_(options.headless) {
@@ -201,7 +243,13 @@ void StartupServices::AddCommandInputs(engine::Engine& engine, const CommandLine
         if (auto lines = game::CommandScriptRunner::ReadFile(*options.script)) {
             auto& runner = engine.AddSystem<game::CommandScriptRunner>(std::move(*lines), run);
             for (const char* verb : {"tap", "down", "move", "up"}) AddPointerAction(engine, input, runner, verb);
+            AddBackAction(engine, input, runner);
+            AddPauseAction(engine, *this, runner, "pause", true);
+            AddPauseAction(engine, *this, runner, "resume", false);
             runner.SetCommandGate([game](std::string_view name) { return ScriptCommandCanRun(*game, name); });
+            // The finger waits for the game as the game's commands do: a tap on
+            // the loading screen would reach nothing.
+            runner.SetActionGate([game] { return GameSceneIsUp(*game); });
         }
     }
     if (options.headless) engine.AddSystem<game::StandardInputCommands>(run);

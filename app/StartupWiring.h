@@ -67,6 +67,7 @@ public:
     game::GameSettings& gameSettings;
     game::MergeSettings& mergeSettings;
     game::EnergyServiceSettings& energySettings;
+    game::DailyDealsCatalogue& dailyDeals;
     game::ServiceKeys keys;
 
     engine::sdk::LocalMobileServicesRuntime* runtime = nullptr;

@@ -40,9 +40,15 @@ std::optional<std::vector<int>> ReadInts(const std::string& name, const Paramete
     return values;
 }
 
-// The god's index in the list for a number counted from 1, kept within the list.
-int GodIndex(const MetaGameService& gods, int number) {
-    return std::clamp(number - 1, 0, std::max(0, gods.CharacterCount() - 1));
+// The god's index in the list for a number counted from 1 (0 and below
+// name the first god); none, with the warning, for a number past the list.
+std::optional<int> GodIndex(const MetaGameService& gods, int number) {
+    const int index = std::max(0, number - 1);
+    if (index >= gods.CharacterCount()) {
+        engine::log::Warning("Character not found");
+        return std::nullopt;
+    }
+    return index;
 }
 
 // Registers a command that runs on the god service while there are gods; warned about otherwise.
@@ -74,7 +80,9 @@ void UpgradeSkill(MetaGameService& gods, int number, const std::string& typeName
         engine::log::Warning("The command \"character.upgradeSkill\" knows no skill \"" + typeName + "\"");
         return;
     }
-    const int index = GodIndex(gods, number);
+    const std::optional<int> found = GodIndex(gods, number);
+    if (!found) return;
+    const int index = *found;
     if (index != gods.CurrentIndex()) gods.SetCurrentCharacter(index);
     std::string id;
     gods.TryGetCharacterIdByIndex(index, id);
@@ -99,16 +107,23 @@ void UpgradeSkill(MetaGameService& gods, int number, const std::string& typeName
 
 void RegisterGodsDebugCommands(IDebugCommandRegistry& registry, std::function<MetaGameService*()> gods) {
     Add(registry, gods, "character.open", "Open character with index X", 1,
-        [](MetaGameService& g, const std::vector<int>& v) { g.OpenCharacter(GodIndex(g, v[0])); });
+        [](MetaGameService& g, const std::vector<int>& v) {
+            if (const std::optional<int> index = GodIndex(g, v[0])) g.OpenCharacter(*index);
+        });
     Add(registry, gods, "character.reset", "Reset skills for character with index X", 1,
         [](MetaGameService& g, const std::vector<int>& v) {
             std::string id;
-            if (g.TryGetCharacterIdByIndex(GodIndex(g, v[0]), id)) g.ResetSkillPointQuantity(id);
+            const std::optional<int> index = GodIndex(g, v[0]);
+            if (index && g.TryGetCharacterIdByIndex(*index, id)) g.ResetSkillPointQuantity(id);
         });
     Add(registry, gods, "character.setLevel", "Set level Y for character with index X", 2,
-        [](MetaGameService& g, const std::vector<int>& v) { g.SetLevelForCharacter(GodIndex(g, v[0]), v[1]); });
+        [](MetaGameService& g, const std::vector<int>& v) {
+            if (const std::optional<int> index = GodIndex(g, v[0])) g.SetLevelForCharacter(*index, v[1]);
+        });
     Add(registry, gods, "character.setSkillPoints", "Set skill points Y for character with index X", 2,
-        [](MetaGameService& g, const std::vector<int>& v) { g.SetSkillPointForCharacter(GodIndex(g, v[0]), v[1]); });
+        [](MetaGameService& g, const std::vector<int>& v) {
+            if (const std::optional<int> index = GodIndex(g, v[0])) g.SetSkillPointForCharacter(*index, v[1]);
+        });
     AddForGods(registry, gods, "character.upgradeSkill", "Upgrade skill Y of character with index X for its skill points",
                [](MetaGameService& g, const Parameters& parameters) {
                    const std::string name = "character.upgradeSkill";

@@ -129,6 +129,7 @@ std::optional<SkillViewData> MetaGameService::GetSkillViewData(const MetaSkillVo
         view.DisplayText = view.Level > view.MaxLevel ? row.maxDisplayText : row.displayText;
     }
     view.UpgradeSkill = [this](EMetaSkillType type, int price) { return TryUpgradeSkill(type, price); };
+    view.CanRaise = [this](EMetaSkillType type) { return type != EMetaSkillType::Influence || CanBlessNewCell(); };
     view.BuyExtraLevel = [this](EMetaSkillType type) { OnBuyExtraLevelBought(type); };
     view.BuyExtraLevelAdvertising = [this](EMetaSkillType type) { OnAdvertisingBuyExtraLevelBought(type); };
     view.AbsoluteSkillValue = [this](EMetaSkillType type, float start, const SumFunctions::Function& fold) {

@@ -29,6 +29,9 @@ struct SkillViewData {
     bool IsExtraLevelAvailable = false;
     std::string DisplayText;
     std::function<bool(EMetaSkillType, int)> UpgradeSkill;
+    // Whether a level bought now would raise the skill (Influence needs a
+    // cell that no god has blessed); buyers ask it before charging.
+    std::function<bool(EMetaSkillType)> CanRaise;
     std::function<void(EMetaSkillType)> BuyExtraLevel;
     std::function<void(EMetaSkillType)> BuyExtraLevelAdvertising;
     std::function<float(EMetaSkillType, float, const std::function<float(float, float)>&)> AbsoluteSkillValue;

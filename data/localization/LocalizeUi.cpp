@@ -39,6 +39,11 @@ void LocalizeUi::UpdateTranslate() {
         engine::log::Warning("LocalizeUi \"" + Name() + "\" has no text to show (" + fieldName + ")");
         return;
     }
+    // A label whose key is not chosen yet shows nothing.
+    if (fieldName.empty()) {
+        target->SetText("");
+        return;
+    }
     if (_localizationDatabase == nullptr) {
         engine::log::Warning("LocalizeUi \"" + Name() + "\" has no localization to read (" + fieldName + ")");
         return;

@@ -8,7 +8,6 @@ namespace {
 using namespace paint_kit;
 
 constexpr int kSize = 192;
-const Color kInk{0.18f, 0.1f, 0.14f, 1};
 
 // A box with a lid seen slightly from above.
 void PaintCrate(Painter& p, Color body, Color band, Color outline) {

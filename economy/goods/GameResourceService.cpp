@@ -108,6 +108,13 @@ void GameResourceService::ReceiveResource(const GameResources& resources) {
     }
 }
 
+bool GameResourceService::CanReceiveResource(const GameResources& resources) const {
+    for (const GameResource& resource : resources) {
+        if (resource != nullptr && !resource->CanReceive(links_)) return false;
+    }
+    return true;
+}
+
 bool GameResourceService::SpendResource(const GameResources& resources) {
     GoodsPrice price;
     if (!TallyPrice(resources, links_, price) || !price.CanBePaid(links_)) return false;

@@ -46,6 +46,8 @@ public:
     bool HasResource(const GameResources& resources) const;
     // Grants every good of the list in order.
     void ReceiveResource(const GameResources& resources);
+    // True when every good of the list would take effect if granted now.
+    bool CanReceiveResource(const GameResources& resources) const;
     // Spends the whole list, or nothing of it when it cannot all be paid.
     bool SpendResource(const GameResources& resources);
 

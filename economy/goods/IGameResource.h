@@ -24,6 +24,9 @@ public:
     virtual bool Has(const GameResourceLinks& links) const = 0;
     // Grants the good.
     virtual void Receive(const GameResourceLinks& links) const = 0;
+    // True when granting the good now would take effect (a doll needs a
+    // place); a purchase asks it before charging. Most goods always can.
+    virtual bool CanReceive(const GameResourceLinks&) const { return true; }
     // Takes the good from the player; false, changing nothing, when it cannot be paid.
     virtual bool Spend(const GameResourceLinks& links) const = 0;
     // The amount as a card, an offer or a reward line shows it.

@@ -49,6 +49,13 @@ void UnitResource::Receive(const GameResourceLinks& links) const {
     }
 }
 
+bool UnitResource::CanReceive(const GameResourceLinks& links) const {
+    int worldLevel = 0;
+    const IGoodsRoot* root = LinkedService(links.rootController, "RootController");
+    if (root == nullptr || !WorldLevel(Level, worldLevel)) return false;
+    return root->CanAddUnit() || (IsUnitUpgradeMode && root->CanUpgradeUnitTo(worldLevel));
+}
+
 bool UnitResource::Spend(const GameResourceLinks& links) const {
     int worldLevel = 0;
     IGoodsRoot* root = LinkedService(links.rootController, "RootController");

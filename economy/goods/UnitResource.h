@@ -16,6 +16,9 @@ public:
     // Places an open doll of the level; a doll that finds no place is
     // reported with a warning.
     void Receive(const GameResourceLinks& links) const override;
+    // True when Receive would place the doll: a free cell, or in upgrade
+    // mode a doll below the level to replace.
+    bool CanReceive(const GameResourceLinks& links) const override;
     // Takes away the room's first doll of the level, whatever its state;
     // false (logged) when the room has none.
     bool Spend(const GameResourceLinks& links) const override;

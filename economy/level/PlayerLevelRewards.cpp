@@ -70,6 +70,8 @@ std::vector<LevelBonusDto> PlayerLevelRewards::Lines(int level, const std::vecto
     for (const PlayerLevelBonusVo& row : rows) {
         if (row.type == EPlayerLevelBonusType::Energy && !(mode == 0 && IsEnergyMechanicEnabled())) continue;
         if (row.type == EPlayerLevelBonusType::Crystal && mode != 0) continue;
+        // A reward of nothing (the coins of an income of 0) is not offered.
+        if (!(row.Amount() > engine::LargeNumber(0))) continue;
         LevelBonusDto line;
         line.Level = level;
         line.Type = row.type;

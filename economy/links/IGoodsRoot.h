@@ -27,6 +27,9 @@ public:
     // Spawns as SpawnUnit when a cell is free, otherwise replaces the room's
     // lowest doll when it is below the level; false when neither happened.
     virtual bool TrySpawnOrUpgradeUnit(int level) = 0;
+    // True when the room on screen holds a doll below the level that
+    // TrySpawnOrUpgradeUnit would replace once no cell is free.
+    virtual bool CanUpgradeUnitTo(int level) const = 0;
     // Removes the first doll of the level, in the room's own order and in
     // whatever state; false when the room has none.
     virtual bool DeleteFirstUnitOfLevel(int level) = 0;

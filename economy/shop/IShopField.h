@@ -1,7 +1,14 @@
 #pragma once
 
+#include "engine/signal/Connection.h"
+
+#include <functional>
 #include <optional>
 #include <string>
+
+namespace engine {
+class SignalBus;
+}
 
 namespace game {
 
@@ -36,6 +43,9 @@ public:
     virtual int GoldBuyCount(const std::string& unitId) const = 0;
     // Counts one purchase of the doll.
     virtual void CountPurchase(const std::string& unitId, bool isCrystal) = 0;
+    // Calls the listener whenever the bus announces that the room on screen
+    // changed; the connection ends it. A field without rooms connects nothing.
+    virtual engine::Connection SubscribeRoomChanged(engine::SignalBus&, std::function<void()>) { return {}; }
 };
 
 }  // namespace game

@@ -89,6 +89,7 @@ void ShopPopup::OpenTab(EShopTab tab) {
         case EShopTab::GoodsShop:
             goodsShopTabButton_.SetSelected(true);
             goodsContentShown_ = true;
+            if (goodsPanel_ != nullptr) goodsPanel_->OnGoodsTabShown();
             break;
         case EShopTab::InAppShop:
             inAppTabButton_.SetSelected(true);

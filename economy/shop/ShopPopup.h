@@ -6,6 +6,7 @@
 #include "economy/shop/ShopTabButton.h"
 #include "engine/signal/Event.h"
 #include "economy/shop/IShopGift.h"
+#include "economy/shop/IShopGoodsPanel.h"
 #include "economy/shop/UnitShop.h"
 #include "foundation/sound/GameSounds.h"
 #include "shell/windows/UnderlayWindow.h"
@@ -59,6 +60,12 @@ public:
     // True while the room's gift can be taken: the gift button shows.
     bool GiftButtonShown() const;
     UnitShop& Units() const { return *unitShop_; }
+    // The goods tab's content; none keeps the tab's empty state.
+    void SetGoodsPanel(IShopGoodsPanel* panel) {
+        goodsPanel_ = panel;
+        Changed.Invoke();
+    }
+    bool HasGoodsPanel() const { return goodsPanel_ != nullptr; }
 
     bool IsAboveBotomUi() const override { return true; }
     void Activate(bool immediately) override;
@@ -77,6 +84,7 @@ private:
     UnitShop* unitShop_ = nullptr;
     GameSounds* sounds_ = nullptr;
     IShopGift* gift_ = nullptr;
+    IShopGoodsPanel* goodsPanel_ = nullptr;
     game::ShopTabButton unitShopTabButton_{"shop_tab_dolls_active", "shop_tab_dolls"};
     game::ShopTabButton inAppTabButton_{"shop_tab_gems_active", "shop_tab_gems"};
     game::ShopTabButton goodsShopTabButton_{"shop_tab_goods_active", "shop_tab_goods"};

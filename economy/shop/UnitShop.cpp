@@ -1,6 +1,9 @@
 #include "economy/shop/UnitShop.h"
 
 #include "economy/analytics/HardCurrencyUpdateSignal.h"
+#include "economy/boosters/BoostChangedSignal.h"
+#include "economy/boosters/Booster.h"
+#include "foundation/signals/LanguageChangedSignal.h"
 
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/merge/LevelDatabase.h"
@@ -41,6 +44,22 @@ void UnitShop::Construct(WindowManager& windowManager, IShopField& field, IUnitS
     wallet_ = walletService;
     sounds_ = sounds;
     windowManager.RegisterCreatedWindow(*this);
+    connections_ += saleSkill.SubscribeSkillLevelChanged([this] { Reinit(); });
+    if (_signalBus != nullptr) {
+        connections_ += field.SubscribeRoomChanged(*_signalBus, [this] { Reinit(); });
+        connections_ += _signalBus->Subscribe<LanguageChangedSignal>([this](const LanguageChangedSignal&) {
+            RenameItems();
+        });
+        // The spawn level follows the Box booster once the spawner has heard it.
+        connections_ += _signalBus->Subscribe<BoostChangedSignal>([this](const BoostChangedSignal& signal) {
+            if (signal.Booster() != nullptr && signal.Booster()->Type() == EBoosterType::Box) rebuildNextFrame_ = true;
+        });
+    }
+}
+
+void UnitShop::RenameItems() {
+    for (UnitShopItem& item : items_) InitItem(item, item.Params());
+    ItemsChanged.Invoke();
 }
 
 const MergeSettings& UnitShop::Settings() const {
@@ -63,9 +82,13 @@ void UnitShop::Activate(bool immediately) {
     Reinit();
 }
 
-void UnitShop::Update(const engine::FrameTime&) { boughtThisFrame_ = false; }
+void UnitShop::Update(const engine::FrameTime&) {
+    boughtThisFrame_ = false;
+    if (rebuildNextFrame_) Reinit();
+}
 
 void UnitShop::Reinit() {
+    rebuildNextFrame_ = false;
     if (field_ == nullptr) return;
     const std::optional<ShopRoom> room = field_->CurrentRoom();
     if (!room) {
@@ -139,9 +162,29 @@ engine::render::SpriteRef UnitShop::UnitPicture(const std::string& unitId) const
     return resources_ != nullptr && !unitId.empty() ? resources_->GetUnitImageById(unitId) : engine::render::SpriteRef();
 }
 
+bool UnitShop::RowIsCurrent(int row) const {
+    if (!_currentShopParams || field_ == nullptr) return false;
+    const std::optional<ShopRoom> room = field_->CurrentRoom();
+    if (!room || room->startLevel != _currentShopParams->startLevel ||
+        field_->CurrentSpawnLevel() + 1 != _currentShopParams->spawnLevel) {
+        return false;
+    }
+    const UnitShopItemParams& shown = items_[static_cast<std::size_t>(row)].Params();
+    const UnitShopItemParams now = MakeParams(shown.level);
+    return now.state == shown.state && now.crystalPrice == shown.crystalPrice && now.goldPrice == shown.goldPrice;
+}
+
 void UnitShop::OnBuyClick(int row) {
     if (row < 0 || row >= static_cast<int>(items_.size()) || buying_ || boughtThisFrame_) return;
     const UnitShopItemState state = items_[static_cast<std::size_t>(row)].State();
+    if (state != UnitShopItemState::BuyForGold && state != UnitShopItemState::BuyForCrystal) return;
+    if (!RowIsCurrent(row)) {
+        // Something the rows are built from changed unseen: show the rows
+        // as they stand now rather than charge the old price.
+        ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
+        Reinit();
+        return;
+    }
     if (state == UnitShopItemState::BuyForGold) {
         ShopWindowSupport::Play(sounds_, GameSounds::Coin, this);
         OnBoughtGold(row);

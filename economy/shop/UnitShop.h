@@ -7,6 +7,7 @@
 
 #include "economy/shop/UnitShopItem.h"
 #include "economy/shop/UnitShopItemParams.h"
+#include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/Event.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/resources/ResourceDatabase.h"
@@ -37,6 +38,12 @@ namespace game {
 // cell is told so and charged nothing, a doll that cannot be placed after
 // the charge gives the price back, and a second buy in the same frame (a
 // double tap that reached one frame) is ignored.
+//
+// The rows follow what their prices and names come from while the shop is
+// open: a room change and a god's skill level rebuild them, a Box booster
+// rebuilds them a frame later (the spawn level moves with it), a language
+// change renames them. A tap on a row whose state or price no longer holds
+// charges nothing: the rows are rebuilt and the player sees the new price.
 class UnitShop : public Window<UnitShop> {
 public:
     static constexpr std::string_view ClassName = "UnitShop";
@@ -88,6 +95,10 @@ private:
     void OnBoughtGold(int row);
     void OnBoughtCrystal(int row);
     void OnBought(int row, const std::string& price, const char* priceType);
+    // True when the row's state and prices are still what the field and
+    // the skills give now.
+    bool RowIsCurrent(int row) const;
+    void RenameItems();
     bool PlaceBoughtDoll(int level);
     const MergeSettings& Settings() const;
 
@@ -108,6 +119,8 @@ private:
     std::vector<UnitShopItem> items_;
     bool boughtThisFrame_ = false;
     bool buying_ = false;
+    bool rebuildNextFrame_ = false;
+    engine::ConnectionGroup connections_;
 };
 
 }  // namespace game

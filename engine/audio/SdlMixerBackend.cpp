@@ -1,6 +1,7 @@
 #include "engine/audio/SdlMixerBackend.h"
 
 #include "engine/audio/MixerLibrary.h"
+#include "engine/audio/QuietSoundLibrary.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -53,6 +54,7 @@ bool SdlMixerBackend::EnsureOpen() {
     mixer_ = LoadMixerLibrary(missing);
     if (mixer_ == nullptr) return fail(missing);
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        QuietSoundLibrary();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
         initialisedSubsystem_ = true;
     }

@@ -52,6 +52,20 @@ bool StartVideo(std::string& error) {
     return false;
 }
 
+// True when the video driver SDL started shows something: SDL falls back to
+// its invisible "offscreen" driver when it finds no display, and a window
+// nobody can see is no window, unless asked for.
+bool DriverShows(std::string& error) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && std::string_view(driver) == "offscreen" &&
+        (wanted == nullptr || std::string_view(wanted) != "offscreen")) {
+        error = "no display found";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -60,18 +74,18 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool SdlWindow::DisplayAvailable(std::string& error) {
+    if (!StartVideo(error)) return false;
+    const bool shows = DriverShows(error);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shows;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
     if (!StartVideo(error)) return nullptr;
     std::unique_ptr<SdlWindow> out(new SdlWindow());
-    // SDL falls back to its invisible "offscreen" driver when it finds no
-    // display; a window nobody can see is no window, unless asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr && std::string_view(driver) == "offscreen" &&
-        (wanted == nullptr || std::string_view(wanted) != "offscreen")) {
-        error = "no display found";
-        return nullptr;
-    }
+    if (!DriverShows(error)) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The largest portrait window the first display's free area takes; the
     // settings' size where the display cannot tell.

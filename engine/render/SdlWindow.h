@@ -35,6 +35,10 @@ public:
     // Opens the window; null, with the reason in error, when there is no
     // display or no renderer.
     static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& error);
+    // True when a display a window can open on is there: SDL's video part
+    // starts on a driver that shows something, and is stopped again. False,
+    // with the reason in error, otherwise. Nothing is logged.
+    static bool DisplayAvailable(std::string& error);
 
     SDL_Window* Native() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }

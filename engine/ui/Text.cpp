@@ -95,8 +95,9 @@ void Text::OnLayout(const LayoutContext& context) {
     // Laid out in place: the lists of the last layout keep their room.
     Compute(context, fontSize, size.x, layout_);
     if (autoMin_ > 0.0f) {
+        // A smaller font is taken before a word is broken between characters.
         auto fits = [&](const TextLayout& l) {
-            return l.size.y <= size.y + 0.5f && (wrap_ || l.size.x <= size.x + 0.5f);
+            return l.size.y <= size.y + 0.5f && (wrap_ || l.size.x <= size.x + 0.5f) && !l.brokeWord;
         };
         if (!fits(layout_)) {
             float lo = autoMin_;

@@ -31,7 +31,7 @@ public:
     void SetWordWrap(bool wrap);
     void SetLineSpacing(float spacing);
     // Shrinks the font, never below minSize, until the text fits its
-    // rectangle; zero switches it off.
+    // rectangle with no word broken between characters; zero switches it off.
     void SetAutoSize(float minSize);
     // A dark rim around the letters, for text over busy pictures.
     void SetOutline(Color color, float width);

@@ -147,6 +147,7 @@ void LayoutRichText(std::string_view richText, const TextLayoutSettings& setting
     Scratch& scratch = LayoutScratch();
     out.lines.clear();
     out.missingSprites.clear();
+    out.brokeWord = false;
     out.size = {};
     const std::size_t tokenCount = ParseRichText(richText, settings.fontSize, settings.bold, scratch.tokens);
 
@@ -287,7 +288,10 @@ void LayoutRichText(std::string_view richText, const TextLayoutSettings& setting
                 head.width = metrics.MeasureWidth(head.text, part.style.size, part.style.bold);
                 line.Add(head);
                 rest.remove_prefix(cut);
-                if (!rest.empty()) line.Finish(part.style);
+                if (!rest.empty()) {
+                    line.Finish(part.style);
+                    out.brokeWord = true;
+                }
             }
         }
         i = end;

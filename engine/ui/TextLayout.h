@@ -54,6 +54,8 @@ struct TextLayout {
     Vec2 size;  // the widest line and the total height
     // Sprite tags whose sprite the asset does not have, as written.
     std::vector<std::string> missingSprites;
+    // True when a word wider than a line had to be broken between characters.
+    bool brokeWord = false;
 };
 
 // Lays a rich text out in lines: words wrap as whole words (a word may span

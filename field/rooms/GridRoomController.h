@@ -98,6 +98,9 @@ public:
     // Spawns into a free cell, or else replaces the lowest doll when it is
     // below the context's level.
     bool TrySpawnOrUpgradeUnit(const SpawnUnitContext& context);
+    // True when the room holds a doll below the level that
+    // TrySpawnOrUpgradeUnit would replace.
+    bool CanUpgradeUnitTo(int level) const;
     // In a room without an equal pair, replaces the lowest doll by a doll of
     // the next-lowest level present, so that an equal pair exists.
     bool TryMakeMergebleUnit();

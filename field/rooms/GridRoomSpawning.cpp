@@ -135,6 +135,11 @@ bool GridRoomController::TrySpawnOrUpgradeUnit(const SpawnUnitContext& context) 
     return true;
 }
 
+bool GridRoomController::CanUpgradeUnitTo(int level) const {
+    const UnitController* lowest = RoomRules::FindLowestReplaceable(model_);
+    return lowest != nullptr && lowest->GetLevel() < level;
+}
+
 void GridRoomController::Replace(UnitController& unit, int level, std::optional<EBoxType> kind) {
     const EBoxType box = kind ? *kind : (unit.IsState(ECharacterState::InBox) ? unit.GetBoxType() : EBoxType::None);
     CellController* cell = CellOf(unit);

@@ -60,6 +60,11 @@ bool GoodsRootLink::TrySpawnOrUpgradeUnit(int level) {
     return room != nullptr && room->TrySpawnOrUpgradeUnit(OpenDoll(level));
 }
 
+bool GoodsRootLink::CanUpgradeUnitTo(int level) const {
+    const GridRoomController* room = CurrentRoom();
+    return room != nullptr && room->CanUpgradeUnitTo(level);
+}
+
 bool GoodsRootLink::DeleteFirstUnitOfLevel(int level) {
     GridRoomController* room = CurrentRoom();
     if (room == nullptr) return false;

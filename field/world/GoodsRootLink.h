@@ -23,6 +23,7 @@ public:
     bool CanAddUnit() const override;
     bool SpawnUnit(int level) override;
     bool TrySpawnOrUpgradeUnit(int level) override;
+    bool CanUpgradeUnitTo(int level) const override;
     bool DeleteFirstUnitOfLevel(int level) override;
 
 private:

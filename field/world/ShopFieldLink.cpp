@@ -2,7 +2,9 @@
 
 #include "field/progress/ProgressManager.h"
 #include "field/rooms/GridRoomController.h"
+#include "engine/signal/SignalBus.h"
 #include "field/rooms/SpawnUnitContext.h"
+#include "field/signals/RoomSignals.h"
 #include "field/units/UnitController.h"
 #include "field/spawning/SpawnService.h"
 #include "field/world/RootController.h"
@@ -53,6 +55,12 @@ bool ShopFieldLink::SpawnBoughtUnit(int level) {
     GridRoomController* room = world != nullptr ? world->FindRoomForLevel(level) : nullptr;
     // A shop box opens as the special box.
     return room != nullptr && room->SpawnUnit(SpawnUnitContext(level, {}, EBoxType::Special, false)).Alive();
+}
+
+engine::Connection ShopFieldLink::SubscribeRoomChanged(engine::SignalBus& bus, std::function<void()> listener) {
+    if (!listener) return {};
+    return bus.Subscribe<RoomChangedSignal>(std::function<void(const RoomChangedSignal&)>(
+        [listener = std::move(listener)](const RoomChangedSignal&) { listener(); }));
 }
 
 int ShopFieldLink::GoldBuyCount(const std::string& unitId) const {

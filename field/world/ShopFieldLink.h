@@ -3,6 +3,10 @@
 #include "economy/shop/IShopField.h"
 #include "engine/core/Handle.h"
 
+namespace engine {
+class SignalBus;
+}
+
 namespace game {
 
 class GridRoomController;
@@ -27,6 +31,7 @@ public:
     bool SpawnBoughtUnit(int level) override;
     int GoldBuyCount(const std::string& unitId) const override;
     void CountPurchase(const std::string& unitId, bool isCrystal) override;
+    engine::Connection SubscribeRoomChanged(engine::SignalBus& bus, std::function<void()> listener) override;
 
 private:
     GridRoomController* Room() const;

@@ -7,18 +7,20 @@
 #include "foundation/sound/GameSounds.h"
 #include "foundation/text/TextReplace.h"
 #include "economy/analytics/HardCurrencyUpdateSignal.h"
+#include "gods/ui/NoCellForBlessingPopup.h"
 #include "gods/ui/SkillDisplayText.h"
 
 namespace game {
 
 void BuyMetaSkillPopup::Construct(LocalizationDatabase& localizationDatabase, WalletService& walletService,
                                   WindowManager& windowManager, NotEnoughResourcesPopup* notEnoughResourcesPopup,
-                                  GameSounds* sounds) {
+                                  GameSounds* sounds, NoCellForBlessingPopup* noCellForBlessingPopup) {
     localization_ = &localizationDatabase;
     wallet_ = &walletService;
     windowManager_ = &windowManager;
     notEnough_ = notEnoughResourcesPopup;
     sounds_ = sounds;
+    noCell_ = noCellForBlessingPopup;
     windowManager.RegisterCreatedWindow(*this);
 }
 
@@ -49,7 +51,16 @@ void BuyMetaSkillPopup::Play(std::string_view sound) {
 
 void BuyMetaSkillPopup::BuyButtonTapped() {
     if (!params_) return;
-    const int price = params_->skillViewData.CrytalPrice;
+    const SkillViewData& view = params_->skillViewData;
+    if (view.CanRaise && !view.CanRaise(view.Type)) {
+        if (noCell_ != nullptr) {
+            noCell_->Show();
+        } else {
+            Play(GameSounds::Denied);
+        }
+        return;
+    }
+    const int price = view.CrytalPrice;
     if (wallet_ == nullptr || !wallet_->TrySubtractCrystal(price)) {
         if (notEnough_ != nullptr) {
             notEnough_->Show(EResourceType::Crystal);

@@ -15,6 +15,7 @@
 
 namespace game {
 
+class NoCellForBlessingPopup;
 
 // What the buy-skill popup sells: one level of a skill of a god.
 struct BuyMetaSkillPopupInitParams {
@@ -31,12 +32,17 @@ public:
 
     // Takes the texts, the wallet, the window manager (which it registers
     // with), the not-enough notice and the sounds (the last two optional).
+    // The no-cell notice (optional) tells why a level that would raise
+    // nothing is not sold.
     void Construct(LocalizationDatabase& localizationDatabase, WalletService& walletService,
-                   WindowManager& windowManager, NotEnoughResourcesPopup* notEnoughResourcesPopup, GameSounds* sounds);
+                   WindowManager& windowManager, NotEnoughResourcesPopup* notEnoughResourcesPopup, GameSounds* sounds,
+                   NoCellForBlessingPopup* noCellForBlessingPopup);
 
     // Fills the popup and shows it, unless it is open already (then only refreshed).
     void Show(const BuyMetaSkillPopupInitParams& params);
     // The crystal button: takes the price, tells the god service and closes.
+    // A level that would raise nothing (Influence with no cell left) is not
+    // charged: the no-cell notice opens over the popup.
     void BuyButtonTapped();
     // The close button: closes without buying.
     void CloseButtonTapped();
@@ -64,6 +70,7 @@ private:
     WindowManager* windowManager_ = nullptr;
     NotEnoughResourcesPopup* notEnough_ = nullptr;
     GameSounds* sounds_ = nullptr;
+    NoCellForBlessingPopup* noCell_ = nullptr;
     std::optional<BuyMetaSkillPopupInitParams> params_;
     std::string headerText_;
     std::string skillNameText_;

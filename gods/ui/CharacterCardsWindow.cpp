@@ -7,6 +7,7 @@
 #include "economy/links/IRitualAltarService.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/time/FrameTime.h"
+#include "foundation/signals/LanguageChangedSignal.h"
 #include "foundation/signals/WindowSignals.h"
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
@@ -23,7 +24,8 @@ void CharacterCardsWindow::Construct(WindowManager& windowManager, MetaGameServi
                                      const MetaCharacterLevelDatabase* characterLevels,
                                      const CharacterCardsFramesDatabase* frames, const ResourceDatabase* resources,
                                      const IRemoteValues* remoteValues, IRitualAltarService* ritualAltar,
-                                     GameSounds* sounds, const LevelsUnitLevelUpDatabase* levelsUnitLevelUp) {
+                                     GameSounds* sounds, const LevelsUnitLevelUpDatabase* levelsUnitLevelUp,
+                                     engine::SignalBus* signalBus) {
     windowManager_ = &windowManager;
     gods_ = &metaGameService;
     localization_ = localizationDatabase;
@@ -42,6 +44,12 @@ void CharacterCardsWindow::Construct(WindowManager& windowManager, MetaGameServi
         const MetaCharacterData* god = gods_->GetCharacterByIndex(index);
         if (god != nullptr && newGodnessPopup_ != nullptr) newGodnessPopup_->Show(*god);
     }));
+    // The cards' names follow the language.
+    if (signalBus != nullptr) {
+        connections_.push_back(signalBus->Subscribe<LanguageChangedSignal>(std::function<void()>([this] {
+            for (CardView& view : tab_.Cards()) view.card.UpdateCharacterName();
+        })));
+    }
     windowManager.RegisterCreatedWindow(*this);
 }
 
@@ -78,7 +86,10 @@ void CharacterCardsWindow::Show(int numbersOfReceivedLevels) {
     }
     for (CardView& view : tab_.Cards()) view.card.UpdateCharacterName();
     windowManager_->ShowCreatedWindow(std::string(ClassName), false, false);
+    // The photos' statuses are brought up to date here, before the markers
+    // are drawn.
     OnShowed.Invoke();
+    MarkReceivedPhotos();
     if (numbersOfReceivedLevels != 0) {
         tab_.ShowPathAnimation(numbersOfReceivedLevels);
     } else {
@@ -94,7 +105,23 @@ void CharacterCardsWindow::ButtonBack() {
     Close(false);
 }
 
+void CharacterCardsWindow::MarkReceivedPhotos() {
+    for (CardView& view : tab_.Cards()) {
+        for (PathMarker& marker : view.markers) {
+            if (marker.kind != EPathMarkerKind::Polaroid) continue;
+            marker.isReceived = album_ != nullptr && album_->IsPolaroidReceived(view.card.CharacterId, marker.index);
+        }
+    }
+}
+
 void CharacterCardsWindow::ButtonPhotoAlbum() {
+    if (album_ != nullptr) {
+        if (sounds_ != nullptr) {
+            if (SoundSource* sound = sounds_->Find(GameSounds::Click)) sound->Play(this);
+        }
+        album_->ShowAlbum();
+        return;
+    }
     noticeText_ = SkillDisplayText::Localized(localization_, "GodPhotoAlbumNotOpenYet");
     noticeLeft_ = 2.0f;
     if (sounds_ != nullptr) {

@@ -10,9 +10,11 @@
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
 #include "gods/ui/MetaGameWindow.h"
+#include "gods/ui/IPhotoAlbum.h"
 #include "gods/ui/NewGodnessPopup.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/Event.h"
+#include "engine/signal/SignalBus.h"
 #include "field/hud/IGodBookWindow.h"
 #include "gods/ui/TabWithCharacterCards.h"
 #include "shell/windows/UnderlayWindow.h"
@@ -40,7 +42,7 @@ public:
                    NewGodnessPopup* newGodnessPopup, const MetaCharacterLevelDatabase* characterLevels,
                    const CharacterCardsFramesDatabase* frames, const ResourceDatabase* resources,
                    const IRemoteValues* remoteValues, IRitualAltarService* ritualAltar, GameSounds* sounds,
-                   const LevelsUnitLevelUpDatabase* levelsUnitLevelUp);
+                   const LevelsUnitLevelUpDatabase* levelsUnitLevelUp, engine::SignalBus* signalBus = nullptr);
 
     // Builds the cards and markers once the gods are known.
     void Initialize();
@@ -49,7 +51,10 @@ public:
     void Show(int numbersOfReceivedLevels) override;
     // The back button.
     void ButtonBack();
-    // The photo album button: not open yet, a notice says so.
+    // The photo album; without one its button says the album is not open.
+    void UsePhotoAlbum(IPhotoAlbum* album) { album_ = album; }
+    // The photo album button and the photo markers: the album at once, or a
+    // notice that it is not open yet.
     void ButtonPhotoAlbum();
     // The card button of a god: her window, or the preview of a locked god.
     void OpenGod(int index);
@@ -69,6 +74,9 @@ protected:
     void Update(const engine::FrameTime& time) override;
 
 private:
+    // Marks the photo markers of received photos.
+    void MarkReceivedPhotos();
+
     WindowManager* windowManager_ = nullptr;
     MetaGameService* gods_ = nullptr;
     LocalizationDatabase* localization_ = nullptr;
@@ -81,6 +89,7 @@ private:
     IRitualAltarService* altar_ = nullptr;
     GameSounds* sounds_ = nullptr;
     const LevelsUnitLevelUpDatabase* levelsUnitLevelUp_ = nullptr;
+    IPhotoAlbum* album_ = nullptr;
     TabWithCharacterCards tab_;
     bool initialized_ = false;
     std::string noticeText_;

@@ -14,6 +14,16 @@ void MetaAltarHub::Construct(LocalizationDatabase* localization,
     }
 }
 
+void MetaAltarHub::UseDailyTasksPage(IDailyTasksPage* page) {
+    dailyTasks_ = page;
+    dailyTasksBack_.Disconnect();
+    if (page != nullptr) {
+        dailyTasksBack_ = page->BackPressed().Subscribe([this] {
+            if (page_ == EAltarHubPage::DailyTasks) ShowPage(EAltarHubPage::Main);
+        });
+    }
+}
+
 void MetaAltarHub::Init(const MetaGameInitData& data) {
     data_ = data;
     if (page_ == EAltarHubPage::Main) levelText_ = engine::text::Format("{0}", data.characterData.level);
@@ -24,10 +34,17 @@ void MetaAltarHub::Init(const MetaGameInitData& data) {
 }
 
 void MetaAltarHub::ShowPage(EAltarHubPage page) {
-    // The daily tasks are not open yet: their page stays on the main one.
-    if (page == EAltarHubPage::DailyTasks) {
-        OnDailyTasksButton();
+    // Without the daily tasks page, its button says it is not open.
+    if (page == EAltarHubPage::DailyTasks && dailyTasks_ == nullptr) {
+        ShowNotice("GodDailyTasksNotOpenYet");
         page = EAltarHubPage::Main;
+    }
+    if (dailyTasks_ != nullptr) {
+        if (page == EAltarHubPage::DailyTasks) {
+            dailyTasks_->ShowFor(data_.characterData.id);
+        } else if (page_ == EAltarHubPage::DailyTasks) {
+            dailyTasks_->Hide();
+        }
     }
     if (page == EAltarHubPage::Main) list_.ResetScroll();
     page_ = page;
@@ -49,9 +66,15 @@ void MetaAltarHub::ShowNotice(const std::string& key) {
     noticeLeft_ = kNoticeSeconds;
 }
 
-void MetaAltarHub::OnPhotoAlbumButton() { ShowNotice("GodPhotoAlbumNotOpenYet"); }
+void MetaAltarHub::OnPhotoAlbumButton() {
+    if (album_ == nullptr) {
+        ShowNotice("GodPhotoAlbumNotOpenYet");
+        return;
+    }
+    album_->EnqueueShowAlbum();
+}
 
-void MetaAltarHub::OnDailyTasksButton() { ShowNotice("GodDailyTasksNotOpenYet"); }
+void MetaAltarHub::OnDailyTasksButton() { ShowPage(EAltarHubPage::DailyTasks); }
 
 void MetaAltarHub::Update(float deltaTime) {
     if (noticeLeft_ <= 0.0f) return;

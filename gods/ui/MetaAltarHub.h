@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/signal/Connection.h"
 #include "engine/signal/Event.h"
 #include "gods/ui/ConnectionContentController.h"
 #include "gods/ui/EAltarHubPage.h"
+#include "gods/ui/IDailyTasksPage.h"
+#include "gods/ui/IPhotoAlbum.h"
 #include "gods/ui/MetaAltarSkillPointsByRewardAds.h"
 #include "gods/ui/MetaGameInitData.h"
 
@@ -15,19 +18,24 @@ class LocalizationDatabase;
 
 // The god window's panel for an opened god: her name, level and skill
 // points, the skills list with the reset row, the skill-point ad button,
-// and the buttons to the photo album and to her daily tasks, which tell
-// that these are not open yet.
+// the button to the photo album (a notice says it is not open without one), and
+// the button to her daily tasks page (drawn by the side activities).
 class MetaAltarHub {
 public:
     // The texts and the skill-point ad button may be missing.
     void Construct(LocalizationDatabase* localization, MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds);
+    // The daily tasks page; without one its button says the tasks are not open.
+    void UseDailyTasksPage(IDailyTasksPage* page);
+    // The photo album; without one its button says the album is not open.
+    void UsePhotoAlbum(IPhotoAlbum* album) { album_ = album; }
 
     void Init(const MetaGameInitData& data);
     void Open(EAltarHubPage page);
     void Close();
     void ShowPage(EAltarHubPage page);
-    // The photo album and the daily tasks: a notice that they are not open yet.
+    // The photo album, queued; a notice when there is none.
     void OnPhotoAlbumButton();
+    // The daily tasks page of the god shown.
     void OnDailyTasksButton();
     void OnCloseButtonClicked() { OnCloseButton.Invoke(); }
     // Counts the notice down.
@@ -64,6 +72,9 @@ private:
     float noticeLeft_ = 0.0f;
     ConnectionContentController list_;
     engine::Handle<MetaAltarSkillPointsByRewardAds> adButton_;
+    IDailyTasksPage* dailyTasks_ = nullptr;
+    IPhotoAlbum* album_ = nullptr;
+    engine::Connection dailyTasksBack_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "gods/MetaGameService.h"
 #include "gods/ui/BuyMetaSkillPopup.h"
+#include "gods/ui/NoCellForBlessingPopup.h"
 #include "gods/ui/SkillDisplayText.h"
 
 namespace game {
@@ -15,7 +16,8 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
                                ResourcePurchasePopup* resourcePurchasePopup, BuyMetaSkillPopup* buyMetaSkillPopup,
                                MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds,
                                ResetTheProgressOfGod* resetTheProgressOfGod, IGodBookWindow* characterCardsWindow,
-                               GameSounds* sounds, const IRemoteValues* remoteValues) {
+                               GameSounds* sounds, const IRemoteValues* remoteValues,
+                               IDailyTasksPage* dailyTasksPage, NoCellForBlessingPopup* noCellForBlessingPopup) {
     windowManager_ = &windowManager;
     gods_ = &metaGameService;
     localization_ = &localizationDatabase;
@@ -30,7 +32,11 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
     services_.sounds = sounds;
     services_.signalBus = _signalBus;
     services_.openBuySkill = [this](const SkillViewData& view) { OpenBuySkill(view); };
+    if (noCellForBlessingPopup != nullptr) {
+        services_.showNoCellForBlessing = [noCellForBlessingPopup] { noCellForBlessingPopup->Show(); };
+    }
     altarHub_.Construct(&localizationDatabase, skillPointsByRewardAds);
+    altarHub_.UseDailyTasksPage(dailyTasksPage);
     altarHub_.ConnectionController().Initialize(services_, resetTheProgressOfGod);
     connections_.clear();
     connections_.push_back(altarHub_.OnCloseButton.Subscribe([this] { OnHubCloseButton(); }));

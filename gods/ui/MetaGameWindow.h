@@ -25,6 +25,7 @@
 
 namespace game {
 
+class NoCellForBlessingPopup;
 
 // The full-screen window of the current god: her figure, and either the
 // lock with her opening price or the altar hub with her skills. It follows
@@ -40,7 +41,8 @@ public:
                    WalletService* wallet, NotEnoughResourcesPopup* notEnoughResourcesPopup,
                    ResourcePurchasePopup* resourcePurchasePopup, BuyMetaSkillPopup* buyMetaSkillPopup,
                    MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds, ResetTheProgressOfGod* resetTheProgressOfGod,
-                   IGodBookWindow* characterCardsWindow, GameSounds* sounds, const IRemoteValues* remoteValues);
+                   IGodBookWindow* characterCardsWindow, GameSounds* sounds, const IRemoteValues* remoteValues,
+                   IDailyTasksPage* dailyTasksPage, NoCellForBlessingPopup* noCellForBlessingPopup);
 
     // Shows the god's data.
     void Init(const MetaGameInitData& data);

@@ -46,8 +46,21 @@ void SkillController::Play(bool success) const {
     if (SoundSource* sound = services_->sounds->Find(success ? GameSounds::Click : GameSounds::Denied)) sound->Play();
 }
 
+bool SkillController::CanRaiseOrTell() {
+    if (!view_.CanRaise || view_.CanRaise(view_.Type)) return true;
+    if (services_ != nullptr && services_->showNoCellForBlessing) {
+        services_->showNoCellForBlessing();
+    } else {
+        Play(false);
+    }
+    Purchased.Invoke(false);
+    return false;
+}
+
 void SkillController::UpgradeButtonClicked() {
     if (view_.Level > view_.MaxLevel || !interactable_) return;
+    // Neither points nor crystals are asked for a level that raises nothing.
+    if (!CanRaiseOrTell()) return;
     // The purchase refreshes the list, and with it this row: work on a copy.
     const SkillViewData view = view_;
     if (view.IsAvailable) Play(true);
@@ -66,6 +79,7 @@ void SkillController::UpgradeButtonClicked() {
 }
 
 void SkillController::OnCrystalExtraLevelBought() {
+    if (!CanRaiseOrTell()) return;
     if (view_.IsExtraLevel && !view_.IsExtraLevelBought) Play(true);
     const int price = ExtraLevelPrice();
     WalletService* wallet = services_ != nullptr ? services_->wallet : nullptr;
@@ -88,6 +102,8 @@ void SkillController::OnCrystalExtraLevelBought() {
 void SkillController::OnResourcePurchasePopupClosed(bool accepted) {
     purchaseClosed_.Disconnect();
     if (!accepted) return;
+    // The field may have changed while the confirmation was open.
+    if (!CanRaiseOrTell()) return;
     const int price = ExtraLevelPrice();
     WalletService* wallet = services_ != nullptr ? services_->wallet : nullptr;
     if (wallet == nullptr || !wallet->TrySubtractCrystal(price)) {

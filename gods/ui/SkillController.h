@@ -54,6 +54,9 @@ public:
 
 private:
     void Play(bool success) const;
+    // True when a level of the shown skill could be raised now; otherwise
+    // the player is told why and the row reports the refusal.
+    bool CanRaiseOrTell();
     int ExtraLevelPrice() const;
 
     const SkillRowServices* services_ = nullptr;

@@ -30,6 +30,8 @@ struct SkillRowServices {
     engine::SignalBus* signalBus = nullptr;
     // Opens the buy-skill popup for the view.
     std::function<void(const SkillViewData&)> openBuySkill;
+    // Tells the player that no cell is left for a new blessing.
+    std::function<void()> showNoCellForBlessing;
 };
 
 }  // namespace game

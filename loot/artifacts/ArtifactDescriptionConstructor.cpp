@@ -11,17 +11,28 @@ std::string ArtifactDescriptionConstructor::SymbolBeforeValue(EBoosterType type)
         case EBoosterType::Box:
         case EBoosterType::EvilSpiritDamage: return "+";
         case EBoosterType::SpawnTimer: return "-";
-        case EBoosterType::EvilSpiritDamageMultiplier: return "x";
+        case EBoosterType::EvilSpiritDamageMultiplier:
+        // The spawn speed is a factor of the box timers' pace.
+        case EBoosterType::SpawnTimerSpeed: return "x";
         default: return "";
     }
 }
 
-std::string ArtifactDescriptionConstructor::SymbolAfterValue(EBoosterType type) {
-    return type == EBoosterType::Income || type == EBoosterType::MetaExperience ? "%" : "";
+namespace {
+
+// The effects shown in percent: the income and experience shares, and the
+// gift chance (a share of the spawned boxes).
+bool InPercent(EBoosterType type) {
+    return type == EBoosterType::Income || type == EBoosterType::MetaExperience ||
+           type == EBoosterType::GiftBoxChance;
 }
 
+}  // namespace
+
+std::string ArtifactDescriptionConstructor::SymbolAfterValue(EBoosterType type) { return InPercent(type) ? "%" : ""; }
+
 float ArtifactDescriptionConstructor::ValueByBoosterEffectType(EBoosterType type, float value) {
-    return type == EBoosterType::Income || type == EBoosterType::MetaExperience ? value * 100.0f : value;
+    return InPercent(type) ? value * 100.0f : value;
 }
 
 std::string ArtifactDescriptionConstructor::FormatValue(float value) {

@@ -1,5 +1,8 @@
 #include "loot/strip/UpgradeTable.h"
 
+#include "data/localization/LocalizedFormat.h"
+#include "foundation/signals/LanguageChangedSignal.h"
+
 #include "data/remote/IRemoteValues.h"
 #include "engine/signal/SignalBus.h"
 #include "field/world/RootController.h"
@@ -64,6 +67,15 @@ void UpgradeTable::Construct(engine::SignalBus& signalBus, WindowManager& window
     connections_ += tableUpgradeService.OnTableItemChanged.Subscribe([this](ETableItemType type, int level) {
         if (UpgradeTableItem* item = Find(type)) SetItemSpriteByLevel(*item, level);
     });
+    // The levels' short form follows the language.
+    connections_ += signalBus.Subscribe<LanguageChangedSignal>(std::function<void()>([this] {
+        for (UpgradeTableItem& item : items_) item.levelInfo = LevelText(item.level);
+    }));
+}
+
+std::string UpgradeTable::LevelText(int level) const {
+    return LocalizedFormat(window_ != nullptr ? window_->Localization() : nullptr, "TableItemLevelShort", "{level}",
+                           std::to_string(level + 1));
 }
 
 UpgradeTable::UpgradeTableItem* UpgradeTable::Find(ETableItemType type) {
@@ -152,7 +164,8 @@ void UpgradeTable::ItemButton(ETableItemType type) {
 
 void UpgradeTable::SetItemSpriteByLevel(UpgradeTableItem& item, int level) {
     item.itemIcon = artifacts_->GetItemSprite(item.itemType, level);
-    item.levelInfo = "LVL " + std::to_string(level + 1);
+    item.level = level;
+    item.levelInfo = LevelText(level);
 }
 
 void UpgradeTable::SetTransparencyForIcon(UpgradeTableItem& item) {

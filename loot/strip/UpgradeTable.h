@@ -39,6 +39,7 @@ public:
         ETableItemType itemType = ETableItemType::NullObject;
         engine::render::SpriteRef itemIcon;
         std::string levelInfo;
+        int level = 0;
         float alpha = BLOCK_ITEM_TRANSPARENCY;
         bool warningShown = false;
         bool interactable = true;
@@ -77,6 +78,8 @@ protected:
 
 private:
     UpgradeTableItem* Find(ETableItemType type);
+    // "Lv 3" in the current language for a level counted from 0.
+    std::string LevelText(int level) const;
     void LoadComplete();
     void Evaluate(bool force);
     void ArtifactsForLevelingListChanged(const std::vector<ETableItemType>& list);

@@ -53,9 +53,12 @@ ArtifactWindowView& ArtifactWindowView::Build(ArtifactLevelingThroughLootWindow&
         auto& name = AddText(frame, "", 40, kInk, ui::HorizontalAlignment::Left, "Name");
         name.Place({0, 0}, {205, 14}, {480, 54}, {0, 0});
         name.SetBold(true);
+        name.SetWordWrap(false);
+        name.SetAutoSize(24);
         auto& description = AddText(frame, "", 30, kMuted, ui::HorizontalAlignment::Left, "Description");
         description.Place({0, 0}, {205, 74}, {470, 110}, {0, 0});
         description.SetWordWrap(true);
+        description.SetAutoSize(18);
         for (int k = 0; k < 3; ++k) {
             auto& cellIcon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Loot" + std::to_string(k));
             cellIcon.Place({0, 0}, {205.0f + k * 160, 190}, {64, 64}, {0, 0});

@@ -1,5 +1,6 @@
 #include "loot/ui/LootWindowsView.h"
 
+#include "data/localization/LocalizeUi.h"
 #include "engine/art/SpriteLibrary.h"
 #include "loot/windows/AdditionalPurchaseLootPopup.h"
 #include "loot/windows/LootInventoryWindow.h"
@@ -23,7 +24,8 @@ ui::Image& AddLootPanel(ui::Canvas& view, const art::SpriteLibrary* lib, engine:
 }
 
 // The sizes of a loot cell: the frame, the picture's top and side, the
-// count's font, box and distance from the bottom.
+// count's font, box and distance from the bottom, and the name's font and
+// box under the picture.
 struct LootCellLook {
     engine::Vec2 size;
     float iconTop = 0;
@@ -31,6 +33,8 @@ struct LootCellLook {
     float countSize = 0;
     engine::Vec2 countBox;
     float countBottom = 0;
+    float nameSize = 0;
+    engine::Vec2 nameBox;
 };
 
 // A cell of a loot piece at a position of the panel, counted from its top centre.
@@ -41,10 +45,15 @@ LootCell AddLootCell(ui::Image& panel, const art::SpriteLibrary* lib, int index,
     auto& icon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
     icon.Place({0.5f, 0}, {0, look.iconTop}, {look.iconSize, look.iconSize}, {0.5f, 0});
     icon.SetPreserveAspect(true);
+    auto& name = AddText(frame, "", look.nameSize, kMuted, ui::HorizontalAlignment::Center, "Name");
+    name.Place({0.5f, 0}, {0, look.iconTop + look.iconSize}, look.nameBox, {0.5f, 0});
+    name.SetAutoSize(look.nameSize * 0.6f);
+    name.SetWordWrap(false);
     auto& count = AddText(frame, "", look.countSize, kInk, ui::HorizontalAlignment::Center, "Count");
     count.Place({0.5f, 1}, {0, look.countBottom}, look.countBox, {0.5f, 1});
     count.SetBold(true);
-    return {frame.GetHandle<ui::Image>(), icon.GetHandle<ui::Image>(), count.GetHandle<ui::Text>()};
+    return {frame.GetHandle<ui::Image>(), icon.GetHandle<ui::Image>(), count.GetHandle<ui::Text>(),
+            Localize(name, "").GetHandle<LocalizeUi>()};
 }
 
 // Shows each panel's loot piece and count in a cell of its own; the cells
@@ -58,6 +67,12 @@ void ShowLootCells(Cells& cells, const Panels& panels) {
         if (i >= panels.size()) continue;
         if (auto* icon = cells[i].icon.Get()) icon->SetSprite(panels[i].image);
         if (auto* t = cells[i].count.Get()) t->SetText("x" + panels[i].text);
+        // The name follows the language through its localization.
+        if (auto* name = cells[i].name.Get(); name != nullptr && name->fieldName != panels[i].nameKey) {
+            name->fieldName = panels[i].nameKey;
+            if (auto* text = name->text.Get()) text->SetActive(!name->fieldName.empty());
+            name->UpdateTranslate();
+        }
     }
 }
 
@@ -71,13 +86,14 @@ LootInventoryView& LootInventoryView::Build(LootInventoryWindow& window, const a
     auto& panel = AddLootPanel(view, lib, {960, 1300}, "LootInventoryTitle");
     LootInventoryWindow* w = &window;
     view.OnClick(AddCloseButton(panel, lib), [w] { w->CloseButtonClick(); });
-    auto& ok = AddButton(panel, lib, "Green", "OK", 52, "Exit");
+    auto& ok = AddLocalizedButton(panel, lib, "Green", "NoticeOkButton", 52, "Exit");
     ok.Place({0.5f, 1}, {0, -30}, {360, 120}, {0.5f, 1});
     view.OnClick(ok, [w] { w->CloseButtonClick(); });
     for (int i = 0; i < kInventorySlots; ++i) {
         const float x = (i % 4 - 1.5f) * 215.0f;
         const float y = 150.0f + (i / 4) * 245.0f;
-        view.cells_.push_back(AddLootCell(panel, lib, i, {x, y}, {{200, 230}, 14, 150, 46, {190, 60}, -10}));
+        view.cells_.push_back(
+            AddLootCell(panel, lib, i, {x, y}, {{200, 230}, 10, 118, 44, {190, 56}, -6, 30, {190, 42}}));
     }
     auto& empty = panel.AddChild<ui::RectTransform>("Empty");
     empty.Place({0.5f, 0}, {0, 260}, {820, 700}, {0.5f, 0});
@@ -109,7 +125,7 @@ AdditionalPurchaseLootView& AdditionalPurchaseLootView::Build(AdditionalPurchase
     info.SetWordWrap(true);
     for (int i = 0; i < 3; ++i) {
         view.cells_.push_back(
-            AddLootCell(panel, lib, i, {(i - 1) * 250.0f, 240}, {{230, 280}, 16, 170, 50, {200, 70}, -14}));
+            AddLootCell(panel, lib, i, {(i - 1) * 250.0f, 240}, {{230, 280}, 12, 140, 48, {210, 64}, -10, 34, {220, 48}}));
     }
     auto& buy = AddButton(panel, lib, "Blue", "", 0, "Buy");
     buy.Place({0.5f, 1}, {0, -50}, {440, 140}, {0.5f, 1});

@@ -16,6 +16,7 @@ class SpriteLibrary;
 namespace game {
 
 class AdditionalPurchaseLootPopup;
+class LocalizeUi;
 class LootInventoryWindow;
 
 // One cell of a loot view: its frame, the piece's picture and its count.
@@ -23,6 +24,8 @@ struct LootCell {
     engine::Handle<engine::ui::Image> frame;
     engine::Handle<engine::ui::Image> icon;
     engine::Handle<engine::ui::Text> count;
+    // The loot's name under its picture.
+    engine::Handle<LocalizeUi> name;
 };
 
 // The loot inventory's look: a panel with a grid of loot cells (icon and

@@ -34,9 +34,16 @@ UpgradeTableListView& UpgradeTableListView::Build(UpgradeTableListPopup& popup, 
         auto& icon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
         icon.Place({0, 0.5f}, {16, 0}, {180, 180}, {0, 0.5f});
         icon.SetPreserveAspect(true);
+        // The level on a plate under the artifact's picture.
+        auto& level = AddText(icon, "", 34, kLight, ui::HorizontalAlignment::Center, "Level");
+        level.Place({0.5f, 1}, {0, 6}, {180, 46}, {0.5f, 1});
+        level.SetBold(true);
+        level.SetOutline({0.2f, 0.1f, 0.3f, 1}, 4);
         auto& name = AddText(frame, "", 40, kInk, ui::HorizontalAlignment::Left, "Name");
         name.Place({0, 0}, {214, 20}, {440, 56}, {0, 0});
         name.SetBold(true);
+        name.SetWordWrap(false);
+        name.SetAutoSize(24);
         auto& description = AddText(frame, "", 30, kInk, ui::HorizontalAlignment::Left, "Description");
         description.Place({0, 0}, {214, 84}, {440, 160}, {0, 0});
         description.SetWordWrap(true);
@@ -49,6 +56,7 @@ UpgradeTableListView& UpgradeTableListView::Build(UpgradeTableListPopup& popup, 
         row.frame = frame.GetHandle<ui::Image>();
         row.icon = icon.GetHandle<ui::Image>();
         row.name = name.GetHandle<ui::Text>();
+        row.level = level.GetHandle<ui::Text>();
         row.description = description.GetHandle<ui::Text>();
         row.upgrade = upgrade.GetHandle<ui::Button>();
         row.upgradeText = text.GetHandle<ui::Text>();
@@ -70,12 +78,13 @@ void UpgradeTableListView::Update(const engine::FrameTime&) {
         if (auto* icon = rows_[i].icon.Get()) {
             icon->SetSprite(item.params.itemInfo.icon ? item.params.itemInfo.icon : Sprite(art_, art::kMissing));
         }
-        if (auto* t = rows_[i].name.Get()) t->SetText(item.itemName + "  " + item.itemLevel);
+        if (auto* t = rows_[i].name.Get()) t->SetText(item.itemName);
+        if (auto* t = rows_[i].level.Get()) t->SetText(item.itemLevel);
         if (auto* t = rows_[i].description.Get()) t->SetText(item.itemDescription);
         if (auto* t = rows_[i].upgradeText.Get()) t->SetText(item.upgradeButtonText);
         if (auto* b = rows_[i].upgrade.Get()) {
-            b->SetInteractable(item.params.itemInfo.canUpgrade);
-            b->SetSprite(Sprite(art_, art::ButtonSpriteId(item.params.itemInfo.canUpgrade ? "Blue" : "Grey")));
+            b->SetInteractable(item.CanUpgrade());
+            b->SetSprite(Sprite(art_, art::ButtonSpriteId(item.CanUpgrade() ? "Blue" : "Grey")));
         }
     }
 }

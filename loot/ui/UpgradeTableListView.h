@@ -33,6 +33,7 @@ private:
         engine::Handle<engine::ui::Image> frame;
         engine::Handle<engine::ui::Image> icon;
         engine::Handle<engine::ui::Text> name;
+        engine::Handle<engine::ui::Text> level;
         engine::Handle<engine::ui::Text> description;
         engine::Handle<engine::ui::Button> upgrade;
         engine::Handle<engine::ui::Text> upgradeText;

@@ -37,7 +37,8 @@ AdditionalPurchaseLootPopup& AdditionalPurchaseLootPopup::UpdateUI(const LootMap
     for (const auto& [id, count] : missingLoot) {
         const LootItem* item = list_ != nullptr ? list_->GetLootById(id) : nullptr;
         LootQuantityUIPanel panel;
-        panel.Construct(item != nullptr ? item->icon : nullptr, std::to_string(count));
+        panel.Construct(item != nullptr ? item->icon : nullptr, std::to_string(count),
+                        item != nullptr ? item->localizationNameId : std::string());
         panels_.push_back(std::move(panel));
     }
     Changed.Invoke();

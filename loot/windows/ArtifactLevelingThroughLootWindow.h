@@ -85,6 +85,11 @@ public:
     engine::Event<> Updated;
 
 protected:
+    // Every way the window opens shows its rows anew, in the current language.
+    void Activate(bool immediately) override {
+        Window<ArtifactLevelingThroughLootWindow>::Activate(immediately);
+        UpdateUI();
+    }
     void WindowDestroy() override { connections_.DisconnectAll(); }
 
 private:

@@ -42,7 +42,7 @@ void OfferItemForArtifact::ChangeItem(const UpgradeTableListItemParams& params) 
 
 void OfferItemForArtifact::UpdateUI() {
     artifactIcon = Data.itemInfo.icon;
-    artifactLevel = "LVL " + std::to_string(Data.itemInfo.level + 1);
+    artifactLevel = ReplaceAll(Localized("TableItemLevelShort"), "{level}", std::to_string(Data.itemInfo.level + 1));
     artefactName = Localized(Data.itemInfo.nameLocalizationKey);
     OnUpdateUI();
 }
@@ -92,8 +92,11 @@ void LevelingArtifactOfferItem::SetLootQuantity() {
     if (artifacts == nullptr || leveling == nullptr || inventory == nullptr) return;
     const int level = artifacts->GetItemLevel(Type());
     if (!artifacts->IsValidItemLevel(Type(), level)) return;
+    // A slot the level does not ask for shows nothing, not "0/0".
+    lootQuantity = {};
     std::size_t i = 0;
     for (const auto& [id, needed] : leveling->GetLootDictionaryForUpgrade(Type(), level)) {
+        if (needed == 0) continue;
         if (i >= lootQuantity.size()) break;
         const LootItem* item = window_->Loot() != nullptr ? window_->Loot()->GetLootById(id) : nullptr;
         lootQuantity[i++].Construct(item != nullptr ? item->icon : nullptr,
@@ -123,6 +126,7 @@ std::int64_t LevelingArtifactOfferItemSpecialOffer::Price() const {
 }
 
 void LevelingArtifactOfferItemSpecialOffer::OnUpdateUI() {
+    ChangeLanguage();
     const TableItemsDatabase* table = window_->TableItems();
     const TableItemsVo* row = table != nullptr ? table->GetByType(Type()) : nullptr;
     TableUpgradeService* artifacts = window_->Artifacts();

@@ -1,5 +1,7 @@
 #include "loot/windows/ArtifactPurchaseUpgradeSubWindow.h"
 
+#include "foundation/text/TextReplace.h"
+
 #include "data/localization/LocalizationDatabase.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "foundation/sound/GameSounds.h"
@@ -40,13 +42,15 @@ ArtifactPurchaseUpgradeSubWindow& ArtifactPurchaseUpgradeSubWindow::UpdateUI(con
 
 void ArtifactPurchaseUpgradeSubWindow::UpdateUI() {
     if (leveling_ == nullptr || inventory_ == nullptr) return;
-    titleText_ = Localized(itemData_.itemInfo.nameLocalizationKey) + "\nLVL " +
-                 std::to_string(itemData_.itemInfo.level + 1);
+    titleText_ = Localized(itemData_.itemInfo.nameLocalizationKey) + "\n" +
+                 ReplaceAll(Localized("TableItemLevelShort"), "{level}", std::to_string(itemData_.itemInfo.level + 1));
     descriptionText_ = description_;
     upgradeButtonText_ = Localized(kUpgradeButtonTextKey) + " " + std::to_string(itemData_.nextLevelItemInfo.level + 1);
     rows_ = {};
     int i = 0;
     for (const auto& [id, need] : leveling_->GetLootDictionaryForUpgrade(itemData_.type, itemData_.itemInfo.level)) {
+        // Loot the level does not ask for gets no row: nothing to hold, nothing to buy.
+        if (need == 0) continue;
         if (i >= kLootRows) break;
         const std::uint32_t have = std::min(need, inventory_->GetLootNum(id));
         LootRow& row = rows_[static_cast<std::size_t>(i++)];

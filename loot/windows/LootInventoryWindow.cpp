@@ -26,7 +26,7 @@ LootInventoryWindow& LootInventoryWindow::UpdateUI() {
             const LootItem* item = list_->GetLootById(id);
             if (item == nullptr) continue;
             LootQuantityUIPanel panel;
-            panel.Construct(item->icon, std::to_string(count));
+            panel.Construct(item->icon, std::to_string(count), item->localizationNameId);
             panels_.push_back(std::move(panel));
         }
     }

@@ -10,11 +10,14 @@ namespace game {
 struct LootQuantityUIPanel {
     engine::render::SpriteRef image;
     std::string text;
+    // The localization key of the loot's name; empty where no name is shown.
+    std::string nameKey;
     bool shown = true;
 
-    void Construct(engine::render::SpriteRef sprite, std::string value) {
+    void Construct(engine::render::SpriteRef sprite, std::string value, std::string name = {}) {
         image = std::move(sprite);
         text = std::move(value);
+        nameKey = std::move(name);
     }
 };
 

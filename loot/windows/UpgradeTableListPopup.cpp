@@ -1,5 +1,7 @@
 #include "loot/windows/UpgradeTableListPopup.h"
 
+#include "foundation/text/TextReplace.h"
+
 #include "data/tables/enums/EResourceType.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "loot/artifacts/ArtifactDescriptionConstructor.h"
@@ -18,16 +20,20 @@ void UpgradeTableListPopup::Construct(WindowManager& windowManager, TableUpgrade
     sounds_ = sounds;
     windowManager.RegisterCreatedWindow(*this);
     if (saveDataService != nullptr) connections_ += saveDataService->OnLoadComplete.Subscribe([this] { InitItems(); });
-    connections_ += tableUpgradeService.OnTableItemChanged.Subscribe([this](ETableItemType type, int) {
-        for (UpgradeTableListItem& row : items_) {
-            if (row.params.type != type) continue;
-            const int level = artifacts_->GetItemLevel(type);
-            row.params.itemInfo = artifacts_->GetItemInfo(type, level);
-            row.params.nextLevelItemInfo = artifacts_->GetItemInfo(type, level + 1);
-            Init(row);
-            break;
-        }
-    });
+    connections_ +=
+        tableUpgradeService.OnTableItemChanged.Subscribe([this](ETableItemType type, int) { Refresh(type); });
+    connections_ += tableUpgradeService.TableItemIsWasOpened.Subscribe([this](ETableItemType type) { Refresh(type); });
+}
+
+void UpgradeTableListPopup::Refresh(ETableItemType type) {
+    for (UpgradeTableListItem& row : items_) {
+        if (row.params.type != type) continue;
+        const int level = artifacts_->GetItemLevel(type);
+        row.params.itemInfo = artifacts_->GetItemInfo(type, level);
+        row.params.nextLevelItemInfo = artifacts_->GetItemInfo(type, level + 1);
+        Init(row);
+        break;
+    }
 }
 
 std::string UpgradeTableListPopup::Localized(const std::string& key) const {
@@ -46,7 +52,8 @@ void UpgradeTableListPopup::InitItems() {
 
 void UpgradeTableListPopup::Init(UpgradeTableListItem& row) {
     const TableItemInfo& info = row.params.itemInfo;
-    row.itemLevel = "LVL " + std::to_string(info.level + 1);
+    row.opened = artifacts_->ItemIsOpened(row.params.type);
+    row.itemLevel = ReplaceAll(Localized("TableItemLevelShort"), "{level}", std::to_string(info.level + 1));
     row.itemName = Localized(info.nameLocalizationKey);
     const auto& effects = info.canUpgrade ? row.params.nextLevelItemInfo.boosterEffects : info.boosterEffects;
     row.itemDescription.clear();
@@ -58,9 +65,13 @@ void UpgradeTableListPopup::Init(UpgradeTableListItem& row) {
                                ArtifactDescriptionConstructor::SymbolAfterValue(effect.boosterType) + "\n";
     }
     // The price of the level the upgrade reaches.
-    row.upgradeButtonText = info.canUpgrade ? std::to_string(row.params.nextLevelItemInfo.upgradePrice) +
-                                                  " <sprite index=0>"
-                                            : Localized(maxUpgradeLocalizationKey);
+    if (!row.opened) {
+        row.upgradeButtonText = Localized(closedLocalizationKey);
+    } else {
+        row.upgradeButtonText = info.canUpgrade ? std::to_string(row.params.nextLevelItemInfo.upgradePrice) +
+                                                      " <sprite index=0>"
+                                                : Localized(maxUpgradeLocalizationKey);
+    }
 }
 
 void UpgradeTableListPopup::Show() {
@@ -77,6 +88,11 @@ void UpgradeTableListPopup::CloseButton() {
 bool UpgradeTableListPopup::ItemUpgradeButton(std::size_t index) {
     if (index >= items_.size()) return false;
     const UpgradeTableListItemParams params = items_[index].params;
+    // A closed artifact is opened with its loot, never raised past it here.
+    if (!artifacts_->ItemIsOpened(params.type)) {
+        ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
+        return false;
+    }
     if (!params.itemInfo.canUpgrade) return false;
     // The price of the level the upgrade reaches: the current level's own
     // price would make the first level free.

@@ -20,12 +20,15 @@ namespace game {
 
 // The artifact list: one row per artifact with its name, level, effects
 // and an upgrade for crystals (the artifact's upgrade price). The rows are
-// built at load complete and follow every level change.
+// built at load complete and follow every level change and opening. An
+// artifact that is not open yet (its loot neither) is not levelled here:
+// its row says so and its button takes nothing.
 class UpgradeTableListPopup : public Window<UpgradeTableListPopup> {
 public:
     static constexpr std::string_view ClassName = "UpgradeTableListPopup";
     static constexpr const char* upgradeLocalizationKey = "UpgradeTableListItem_Upgrade";
     static constexpr const char* maxUpgradeLocalizationKey = "UpgradeTableItemUpgradeMax";
+    static constexpr const char* closedLocalizationKey = "UpgradeTableListItemClosed";
 
     // One row.
     struct UpgradeTableListItem {
@@ -34,6 +37,10 @@ public:
         std::string itemDescription;
         std::string itemLevel;
         std::string upgradeButtonText;
+        // The artifact is open: only then can it be upgraded here.
+        bool opened = false;
+        // The upgrade button takes a tap: open and below the top level.
+        bool CanUpgrade() const { return opened && params.itemInfo.canUpgrade; }
     };
 
     void Construct(WindowManager& windowManager, TableUpgradeService& tableUpgradeService,
@@ -53,10 +60,16 @@ public:
                                           ETableItemType::SummoningScroll, ETableItemType::MagicBall};
 
 protected:
+    // Every way the list opens shows its rows anew, in the current language.
+    void Activate(bool immediately) override {
+        Window<UpgradeTableListPopup>::Activate(immediately);
+        for (UpgradeTableListItem& row : items_) Init(row);
+    }
     void WindowDestroy() override { connections_.DisconnectAll(); }
 
 private:
     void Init(UpgradeTableListItem& row);
+    void Refresh(ETableItemType type);
     std::string Localized(const std::string& key) const;
 
     WindowManager* windowManager_ = nullptr;

@@ -64,25 +64,28 @@ void CommandScriptRunner::SetCommandGate(CommandGate gate, double longestWaitSec
 }
 
 bool CommandScriptRunner::MayRun(const ScriptLine& line, double now) {
-    if (!gate_) return true;
     const std::optional<std::vector<std::string>> words = SplitCommandLine(line.command);
     // What cannot be read as a command is the console's to report.
-    if (!words || words->empty() || actions_.contains(words->front())) return true;
+    if (!words || words->empty()) return true;
     const std::string& name = words->front();
-    if (gate_(name)) {
+    const bool action = actions_.contains(name);
+    const bool ready = action ? !actionGate_ || actionGate_() : !gate_ || gate_(name);
+    if (ready) {
         waitingSince_.reset();
         return true;
     }
+    const std::string awaited = action ? "the game is up for the action \"" + name + "\""
+                                       : "the command \"" + name + "\" is registered";
     if (!waitingSince_) {
         waitingSince_ = now;
         engine::log::Info("The script waits at line " + std::to_string(line.lineNumber) + " (frame " +
-                          std::to_string(line.frame) + ") until the command \"" + name + "\" is registered");
+                          std::to_string(line.frame) + ") until " + awaited);
         return false;
     }
     if (now - *waitingSince_ < longestWait_) return false;
-    engine::log::Error("The script's command \"" + name + "\" at line " + std::to_string(line.lineNumber) +
-                       " is still not registered after " + std::to_string(static_cast<int>(longestWait_)) +
-                       " s of waiting; the line runs now");
+    engine::log::Error("The script's line " + std::to_string(line.lineNumber) + " waited " +
+                       std::to_string(static_cast<int>(longestWait_)) + " s of game time until " + awaited +
+                       "; it runs now");
     waitingSince_.reset();
     return true;
 }

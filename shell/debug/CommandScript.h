@@ -36,12 +36,16 @@ std::vector<ScriptLine> ParseCommandScript(std::string_view text, std::string_vi
 // cannot run yet (a command the game registers only once its scene is up):
 // the line, and every line after it, waits until the gate opens, at most
 // for the longest wait of frame time; then the line runs anyway and the
-// console says what is wrong with it. Add it to the engine as a system.
+// console says what is wrong with it. An action gate holds the actions
+// (taps on a screen that is still loading) the same way, until the game is
+// up to take them. Add it to the engine as a system.
 class CommandScriptRunner final : public engine::ISystem {
 public:
     using ActionHandler = std::function<void(const std::vector<std::string>& args)>;
     // True when the command of that name can run now.
     using CommandGate = std::function<bool(std::string_view command)>;
+    // True when the actions can run now.
+    using ActionGate = std::function<bool()>;
 
     // Seconds of frame time a line waits for its command at most.
     static constexpr double kLongestWaitSeconds = 30.0;
@@ -55,6 +59,8 @@ public:
     void AddAction(std::string verb, ActionHandler handler);
     // Holds lines whose command the gate refuses (see above).
     void SetCommandGate(CommandGate gate, double longestWaitSeconds = kLongestWaitSeconds);
+    // Holds action lines while the gate refuses, as a command is held.
+    void SetActionGate(ActionGate gate) { actionGate_ = std::move(gate); }
     // True while a line waits for its command.
     bool Waiting() const { return waitingSince_.has_value(); }
 
@@ -74,6 +80,7 @@ private:
     std::function<void(std::string_view)> runCommand_;
     std::map<std::string, ActionHandler, std::less<>> actions_;
     CommandGate gate_;
+    ActionGate actionGate_;
     double longestWait_ = kLongestWaitSeconds;
     std::optional<double> waitingSince_;
 };

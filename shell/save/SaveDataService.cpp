@@ -318,6 +318,8 @@ void SaveDataService::OnApplicationPause(bool paused) {
 
 void SaveDataService::OnApplicationQuit() { SaveNow(); }
 
+void SaveDataService::SaveForPurchase() { SaveNow(); }
+
 void SaveDataService::SaveNow() {
     if (!loaded_) return;
     // A background write that failed is tried again now, with the others.

@@ -164,6 +164,10 @@ public:
     void OnApplicationPause(bool paused);
     // Called by the application when it quits: writes the main save at once.
     void OnApplicationQuit();
+    // Writes the main save and every pending file at once and flushes them to
+    // disk: a store purchase granted in the main save calls it before the
+    // store finishes the transaction, so that a kill cannot take it back.
+    void SaveForPurchase();
 
 protected:
     void Start() override;

@@ -98,7 +98,7 @@ std::vector<std::string> CheckGameSettings(const GameSettings& settings) {
         c.AtLeast("maxPrayPoints", meta->maxPrayPoints, meta->minPrayPoints);
         c.AtLeast("minSkillPoints", meta->minSkillPoints, 0);
         c.AtLeast("maxSkillPoints", meta->maxSkillPoints, meta->minSkillPoints);
-        c.AtLeast("startTasksCount", meta->startTasksCount, 0);
+        c.AtLeast("startTasksCount", meta->startTasksCount, 1);
         c.Duration("delayTime", meta->delayTime);
     }
     if (const auto& destruction = settings.destructionSkillSettings) {

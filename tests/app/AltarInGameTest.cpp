@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "field/art/DollArt.h"
 #include "gods/MetaGameService.h"
+#include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/ui/AltarGuidePopup.h"
 #include "gods/altar/ui/RitualAltarBar.h"
@@ -90,6 +91,7 @@ TEST(AltarInGameTest, AWeekOfRitualsAsksMoreAsTheGoddessesGrow) {
             game.wallet->TryAddCrystal(popup->MissingGoods(special).crystals);
             if (!popup->HasEverything(special)) {
                 ASSERT_TRUE(popup->BuyMissingClick(special));
+                ASSERT_TRUE(game.Find<AdditionalPurchaseResourcesPopup>()->BuyButtonClick());
             }
             ASSERT_TRUE(popup->HasEverything(special));
             ASSERT_TRUE(popup->StartClick(special));
@@ -155,9 +157,6 @@ T* FindUnder(engine::Object& root, std::string_view name) {
 TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     engine::io::testing::TempFolder folder("poppet-altar-buttons");
     ShippedGame game(folder.Path(), ShippedGameClock());
-    // The generated art, as the front end gives it, so the windows build their views.
-    game.engine.ProjectContainer().BindInstance<engine::art::SpriteLibrary>(
-        const_cast<engine::art::SpriteLibrary&>(TestArt()));
     ASSERT_TRUE(game.ReachField());
     engine::Scene& scene = *game.engine.Scenes().ActiveScene();
     auto* altar = scene.FindObjectOfType<RitualAltarService>();
@@ -213,6 +212,7 @@ TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     game.wallet->TryAddCrystal(popup->MissingGoods(false).crystals);
     if (!popup->HasEverything(false)) {
         ASSERT_TRUE(popup->BuyMissingClick(false));
+        ASSERT_TRUE(game.Find<AdditionalPurchaseResourcesPopup>()->BuyButtonClick());
     }
     ASSERT_TRUE(popup->StartClick(false));
     game.Frames(2);

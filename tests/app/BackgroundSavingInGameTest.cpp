@@ -52,6 +52,8 @@ TEST(BackgroundSavingInGameTest, EveryGoldGainReachesTheWalletFileThroughTheBack
         EXPECT_TRUE(queue.Background()) << "the shipped game writes in the background";
         game.Console().Execute("unit.spawn 12 3");
         game.Frames(kFramesPerSecond);
+        // The new dolls' panel is closed, as the player would.
+        game.CloseWindows();
 
         int gains = 0;
         engine::Connection updated = game.wallet->OnUpdated.Subscribe([&gains](const WalletData&) { ++gains; });

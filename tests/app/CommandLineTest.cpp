@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "engine/io/DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,13 @@ TEST(CommandLine, RefusesBadValues) {
         EXPECT_FALSE(r.options) << args[0];
         EXPECT_FALSE(r.error.empty());
     }
+}
+
+// The help says where the saves go when no folder is given.
+TEST(CommandLine, TheHelpNamesTheDefaultDataFolder) {
+    const std::string usage = UsageText();
+    EXPECT_NE(usage.find("$XDG_DATA_HOME/poppet"), std::string::npos) << usage;
+    EXPECT_NE(usage.find(engine::io::DefaultPersistentDataPath().string()), std::string::npos) << usage;
 }
 
 }  // namespace

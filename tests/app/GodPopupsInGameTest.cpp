@@ -5,6 +5,7 @@
 #include "foundation/gestures/GestureInputs.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/RitualAltarService.h"
+#include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/ui/RitualAltarBar.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
@@ -61,6 +62,7 @@ void PlayRegularRitual(ShippedGame& game) {
     game.wallet->TryAddCrystal(popup->MissingGoods(false).crystals);
     if (!popup->HasEverything(false)) {
         ASSERT_TRUE(popup->BuyMissingClick(false));
+        ASSERT_TRUE(game.Find<AdditionalPurchaseResourcesPopup>()->BuyButtonClick());
     }
     ASSERT_TRUE(popup->StartClick(false));
     popup->BackClick();

@@ -108,7 +108,9 @@ TEST(GodsInGameTest, TheShippedGodsAndSkillsGiveAProgression) {
             const MetaCharacterLevelVo* row = levels->GetByLevel(level);
             ASSERT_NE(row, nullptr) << level;
             ASSERT_NE(row->characters.Find(id), nullptr) << "level " << level;
-            if (level > 1) EXPECT_GT(*row->characters.Find(id), *levels->GetByLevel(level - 1)->characters.Find(id));
+            if (level > 1) {
+                EXPECT_GT(*row->characters.Find(id), *levels->GetByLevel(level - 1)->characters.Find(id));
+            }
         }
         gods->OpenCharacter(index);
         gods->SetLevelForCharacter(index, top);

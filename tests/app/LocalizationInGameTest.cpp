@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstring>
 #include <map>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +81,25 @@ bool HoldsWords(const std::string& text) {
     return letters && !engine::LargeNumber::Parse(plain);
 }
 
+// True when the text is the table's text, its placeholders ("{level}")
+// standing for any value.
+bool IsTableText(const std::string& text, const std::string& translated) {
+    if (translated.find('{') == std::string::npos) return text == translated;
+    std::string pattern;
+    for (std::size_t i = 0; i < translated.size(); ++i) {
+        const char c = translated[i];
+        const std::size_t close = c == '{' ? translated.find('}', i) : std::string::npos;
+        if (close != std::string::npos) {
+            pattern += ".+";
+            i = close;
+        } else {
+            if (std::strchr("\\^$.|?*+()[]{}", c) != nullptr) pattern += '\\';
+            pattern += c;
+        }
+    }
+    return std::regex_match(text, std::regex(pattern));
+}
+
 // The texts of the scene that hold words but are no text of the table in
 // the language: what the player would read in another language, or that
 // no translator ever saw.
@@ -91,22 +112,18 @@ std::vector<std::string> TextsNotIn(const engine::Scene& scene, const Localizati
         bool known = false;
         for (const LocalizeModel& row : table.GetData()) {
             const std::string* translated = row.Find(language);
-            known = known || (translated != nullptr && *translated == text);
+            known = known || (translated != nullptr && IsTableText(text, *translated));
         }
         if (!known) stray.push_back(label->Name() + ": " + text);
     }
     return stray;
 }
 
-// The shipped game with the canvases of the window, so that the player's
-// taps reach the interface as they would on the phone.
+// The shipped game, with a tap that steps no frame after the finger lifts.
 class LocalizedGame : public ShippedGame {
 public:
     LocalizedGame(const std::filesystem::path& folder, std::shared_ptr<engine::ManualClock> clock)
-        : ShippedGame(folder, std::move(clock)) {
-        canvases_ = &engine.AddSystem<engine::ui::CanvasSystem>(engine);
-        engine.ProjectContainer().BindInstance<engine::ui::CanvasSystem>(*canvases_);
-    }
+        : ShippedGame(folder, std::move(clock)), canvases_(&frontEnd->Canvases()) {}
 
     engine::Scene& Scene() { return *engine.Scenes().ActiveScene(); }
     // A finger's tap on the middle of an element, after a frame that lays

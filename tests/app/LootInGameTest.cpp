@@ -61,7 +61,7 @@ TEST(LootInGameTest, ArtifactsLevelledWithLootSurviveARestart) {
         OfferItemForArtifact* book = window->GetOffer(ETableItemType::DemonicBook);
         ASSERT_NE(book, nullptr);
         ASSERT_FALSE(book->IsSpecialOffer());
-        EXPECT_EQ(book->artifactLevel, "LVL 1");
+        EXPECT_EQ(book->artifactLevel, "Lv 1");
         book->AcceptButtonClick();
         ASSERT_TRUE(window->UpgradePanel().IsShown());
         EXPECT_TRUE(window->UpgradePanel().UpgradeInteractable());

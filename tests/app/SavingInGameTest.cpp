@@ -66,6 +66,8 @@ TEST(SavingInGameTest, AKilledGameLosesNoGoldAndAtMostASecondWhileFlushesKeepASt
     // A field well under way: a dozen open dolls to tap and to earn.
     game.Console().Execute("unit.spawn 12 3");
     game.Frames(kFramesPerSecond);
+    // The new dolls' panel is closed, as the player would.
+    game.CloseWindows();
 
     int goldGains = 0;
     int payments = 0;

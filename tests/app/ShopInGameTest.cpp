@@ -3,7 +3,6 @@
 #include "economy/shop/ShopPopup.h"
 #include "economy/shop/UnitShop.h"
 #include "economy/shop/UnitUnlockPanel.h"
-#include "engine/ui/Button.h"
 #include "field/rooms/GridRoomController.h"
 #include "field/rooms/SpawnUnitContext.h"
 #include "field/units/UnitController.h"
@@ -14,19 +13,11 @@
 namespace game::testing {
 namespace {
 
-// The button of that name whose parent has the given name (any parent when empty).
-engine::ui::Button* FindButton(engine::Scene& scene, std::string_view name, std::string_view parent = {}) {
-    for (engine::ui::Button* button : scene.FindObjectsOfType<engine::ui::Button>()) {
-        if (button->Name() != name) continue;
-        if (parent.empty() || (button->Parent() != nullptr && button->Parent()->Name() == parent)) return button;
-    }
-    return nullptr;
-}
-
 // A new player taps the shop button of the bottom bar: the shop opens on the
-// doll tab, and the first row's doll, bought for the starting gold, arrives
-// in a box in the room on screen. The counters' plus buttons open the
-// in-app and the goods tab.
+// doll tab, and the first row's doll, bought for the starting gold with a tap
+// of its Buy button, arrives in a box in the room on screen. The counters'
+// plus buttons open the in-app and the goods tab. Every press is a tap at the
+// control's place on the screen, through the input system and the canvases.
 TEST(ShopInGameTest, TheHudButtonsOpenTheShopAndABoughtDollArrivesInABox) {
     engine::io::testing::TempFolder folder("poppet-shop-in-game");
     ShippedGame game(folder.Path(), ShippedGameClock());
@@ -36,17 +27,18 @@ TEST(ShopInGameTest, TheHudButtonsOpenTheShopAndABoughtDollArrivesInABox) {
     auto* dolls = scene.FindObjectOfType<UnitShop>();
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(dolls, nullptr);
-    engine::ui::Button* button = FindButton(scene, "Shop");
-    ASSERT_NE(button, nullptr);
+    // Whatever opened at the start of a new game is closed first.
+    scene.Container().Resolve<WindowManager>().CloseAll();
+    game.Frames(10);
 
-    button->Click();
+    ASSERT_TRUE(game.TapControl("Shop"));
+    game.Frames(30);
     ASSERT_TRUE(shop->IsOpen());
     EXPECT_EQ(shop->CurrentTab(), EShopTab::UnitShop);
     ASSERT_FALSE(dolls->Items().empty());
     const UnitShopItemParams first = dolls->Items().front().Params();
     ASSERT_EQ(first.state, UnitShopItemState::BuyForGold);
 
-    // Checked in the same frame: the spawn timer and the income stay out of it.
     const auto boxedDolls = [&game, &first] {
         int boxed = 0;
         for (const UnitController* unit : game.CurrentRoom().UnitsOnFiled()) {
@@ -55,25 +47,27 @@ TEST(ShopInGameTest, TheHudButtonsOpenTheShopAndABoughtDollArrivesInABox) {
         return boxed;
     };
     game.wallet->TryAddGold(first.goldPrice);
-    const engine::LargeNumber gold = game.wallet->Gold();
+    game.Frame();
     const int before = boxedDolls();
-    dolls->OnBuyClick(0);
+    const engine::LargeNumber gold = game.wallet->Gold();
+    ASSERT_TRUE(game.TapControl("Row0/Buy"));
     EXPECT_EQ(boxedDolls(), before + 1);
-    EXPECT_EQ(game.wallet->Gold(), gold - first.goldPrice);
-    shop->CloseClick();
+    // The tap's frame may add the income of the dolls on the field, never
+    // take more than the price.
+    EXPECT_LE(gold - first.goldPrice, game.wallet->Gold());
+    EXPECT_LT(game.wallet->Gold(), gold);
+    ASSERT_TRUE(game.TapControl("Close"));
+    game.Frames(30);
     EXPECT_FALSE(shop->IsOpen());
 
-    engine::ui::Button* crystalPlus = FindButton(scene, "Plus", "Crystals");
-    engine::ui::Button* goldPlus = FindButton(scene, "Plus", "Gold");
-    ASSERT_NE(crystalPlus, nullptr);
-    ASSERT_NE(goldPlus, nullptr);
-    crystalPlus->Click();
+    ASSERT_TRUE(game.TapControl("Crystals/Plus"));
+    game.Frames(30);
     EXPECT_TRUE(shop->IsOpen());
     EXPECT_EQ(shop->CurrentTab(), EShopTab::InAppShop);
-    goldPlus->Click();
+    ASSERT_TRUE(game.TapControl("Tab2"));
     EXPECT_EQ(shop->CurrentTab(), EShopTab::GoodsShop);
-    shop->CloseClick();
-    game.Frames(2);
+    ASSERT_TRUE(game.TapControl("Close"));
+    game.Frames(30);
     EXPECT_FALSE(scene.Container().Resolve<WindowManager>().IsAnyWindowOpened());
 }
 

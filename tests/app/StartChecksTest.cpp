@@ -92,6 +92,35 @@ TEST_F(StartChecksTest, UnusableFoldersAndFilesStopTheStartWithOneLine) {
     }
 }
 
+// A start that wants a window where no display can be opened stops with
+// one line naming --headless, and leaves no data folder behind.
+TEST_F(StartChecksTest, WithoutADisplayTheStartStopsBeforeItMakesTheDataFolder) {
+    for (const char* environment : {"-u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER",
+                                    "SDL_VIDEODRIVER=no-such-driver"}) {
+        SCOPED_TRACE(environment);
+        const RunResult run = RunPoppet(environment, "--frames 30 --data-dir data", folder.Path());
+        EXPECT_EQ(run.exitCode, 1);
+        ASSERT_EQ(run.errorLines.size(), 1u) << run.errors;
+        EXPECT_EQ(run.errorLines[0].rfind("poppet: no display can be opened", 0), 0u) << run.errorLines[0];
+        EXPECT_NE(run.errorLines[0].find("--headless"), std::string::npos) << run.errorLines[0];
+        EXPECT_FALSE(fs::exists(folder / "data")) << "nothing is made";
+    }
+}
+
+// Where no sound device opens, the game says so in its own one warning; the
+// sound library prints nothing of its own.
+TEST_F(StartChecksTest, WithoutASoundDeviceOnlyTheGameSaysSoundIsOff) {
+    const RunResult run = RunPoppet("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device",
+                                    "--frames 40 --step 0.05 --data-dir data", folder.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    int soundOff = 0;
+    for (const std::string& line : run.errorLines) {
+        EXPECT_EQ(line.find("ALSA lib"), std::string::npos) << line;
+        soundOff += line.find("Sound is off") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(soundOff, 1) << run.errors;
+}
+
 // The script plays in the window too; its first line waits for the game's
 // commands instead of being unknown.
 TEST_F(StartChecksTest, AScriptPlaysInTheWindow) {

@@ -29,12 +29,19 @@ TEST_F(GodsTest, TheGodCommandsNameGodsFromOneAndRefuseWhatTheyCannotTake) {
     const std::vector<Case> cases = {
         {"a god opened by its number", {{"character.open", {"2"}}},
          [](GodsTest& t) { EXPECT_TRUE(t.gods->CharacterIsOpened(1)); }, false},
-        {"numbers beyond the list mean its ends", {{"character.open", {"0"}}, {"character.setLevel", {"9", "7"}}},
+        {"a number below one names the first god", {{"character.open", {"0"}}},
+         [](GodsTest& t) { EXPECT_TRUE(t.gods->CharacterIsOpened(0)); }, false},
+        {"a number past the list names no god",
+         {{"character.open", {"9"}}, {"character.setLevel", {"9", "7"}}, {"character.setSkillPoints", {"3", "4"}},
+          {"character.reset", {"9"}}, {"character.upgradeSkill", {"9", "Influence"}}},
          [](GodsTest& t) {
-             EXPECT_TRUE(t.gods->CharacterIsOpened(0));
-             EXPECT_EQ(t.gods->GetCharacterByIndex(1)->level, 7);
+             for (int index = 0; index < t.gods->CharacterCount(); ++index) {
+                 EXPECT_FALSE(t.gods->CharacterIsOpened(index)) << index;
+                 EXPECT_EQ(t.gods->GetCharacterByIndex(index)->level, 1) << index;
+                 EXPECT_EQ(t.gods->GetCharacterByIndex(index)->skillPoints, 0) << index;
+             }
          },
-         false},
+         true},
         {"a level never goes down", {{"character.setLevel", {"1", "6"}}, {"character.setLevel", {"1", "2"}}},
          [](GodsTest& t) { EXPECT_EQ(t.gods->GetCharacterByIndex(0)->level, 6); }, false},
         {"negative points are refused", {{"character.setSkillPoints", {"1", "-4"}}},

@@ -160,6 +160,11 @@ TEST(ArtifactDescriptionTest, EffectsReadWithTheirSymbolsAndNextValues) {
     EXPECT_EQ(text.CreateDescriptionText(now, next, false), "Income\n5%\nDamage\n+2\n");
     EXPECT_EQ(ArtifactDescriptionConstructor::SymbolBeforeValue(EBoosterType::SpawnTimer), "-");
     EXPECT_EQ(ArtifactDescriptionConstructor::SymbolBeforeValue(EBoosterType::EvilSpiritDamageMultiplier), "x");
+    // The shipped alchemy set and summoning scroll: a pace factor and a chance in percent.
+    const std::vector<TableItemBoosterEffectInfo> shipped{{EBoosterType::SpawnTimerSpeed, 1.6f, 10, 10, "Speed"},
+                                                          {EBoosterType::GiftBoxChance, 0.1f, 10, 10, "Gift"},
+                                                          {EBoosterType::GiftBoxChance, 0.07f, 7, 10, "Gift"}};
+    EXPECT_EQ(text.CreateDescriptionText(shipped, {}, false), "Speed\nx1.6\nGift\n10%\nGift\n7%\n");
 }
 
 }  // namespace

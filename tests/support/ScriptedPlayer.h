@@ -29,6 +29,15 @@ public:
 
     template <class Game>
     void Act(Game& game) {
+        // A window over the field (a new doll's panel) is closed first, as a
+        // player would, where the game shows windows at all.
+        if constexpr (requires { game.Windows().IsAnyWindowOpened(); }) {
+            if (game.Windows().IsAnyWindowOpened()) {
+                game.CloseWindows(0);
+                ++closedWindows;
+                return;
+            }
+        }
         const int roll = Uniform(0, 99);
         if (roll < 30) {
             TapADoll(game);
@@ -53,6 +62,7 @@ public:
     int taps = 0;
     int swipes = 0;
     int drags = 0;
+    int closedWindows = 0;
 
 private:
     template <class Game>

@@ -78,6 +78,9 @@ const std::vector<std::string> kUiKeys = {"AchievementsWindowCaption",
                                           "MetaDailyTasksAdButton",
                                           "MetaDailyTasksUntilNext",
                                           "MetaDailyTasksTimeSkip",
+                                          "DailyTasksTitle",
+                                          "DailyTasksToday",
+                                          "DailyTasksSkipTask",
                                           "OfferAcceptPopupGet",
                                           "OfferAcceptPopupGetWithDisableAd",
                                           "PhotoOfferDescripcion",
@@ -652,6 +655,10 @@ std::vector<std::string> CheckSettingsFiles(const std::filesystem::path& assets)
     for (const std::string& file : load.absentSettings) {
         issues.push_back(file + ": the settings file is missing; the game would play with the code defaults");
     }
+    DailyDealsCatalogue deals;
+    app::AssetsLoadReport dealsLoad;
+    app::LoadDailyDealsFile(assets, gameSettings, deals, dealsLoad);
+    for (std::string& issue : dealsLoad.problems) issues.push_back(std::move(issue));
     return issues;
 }
 

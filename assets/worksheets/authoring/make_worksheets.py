@@ -136,7 +136,7 @@ GODS = [
     ("Ondine", "Ондина", "Ondine", 0.62, 1e24),
 ]
 GOD_LEVELS = 100
-POLAROIDS_PER_GOD = 3
+POLAROIDS_PER_GOD = 5
 
 SKILLS = [
     # type, level costs, extra level, bonus list name, bonuses, filter, required skill,
@@ -624,6 +624,7 @@ def localization():
         loc(key, ru, en)
     for key, ru, en in GOD_WINDOW_TEXTS:
         loc(key, ru, en)
+    polaroid_texts(loc)
     # The settings window lists each language under the key of its code, and
     # shows it in its own name whatever the current language.
     for code, name in LANGUAGE_NAMES:
@@ -663,8 +664,13 @@ UI_TEXTS = [
     ("BoosterOfferBubleWithTimeText", "Только {time} секунд!", "Only {time} seconds!"),
     ("BuyMetaSkillPopupTitile", "Купить уровень {level}?", "Buy level {level}?"),
     ("DailyDealsLeft", "Осталось: {count}", "Left: {count}"),
-    ("DailyDealsTime", "Новые предложения через {time}", "New deals in {time}"),
+    ("DailyDealsTime", "Обновление через {time}", "New deals in {time}"),
+    ("DailyDealsSoldOut", "Распродано", "Sold out"),
+    ("DailyDealsRefresh", "Обновить", "Refresh"),
+    ("DailyDealsFree", "Даром", "Free"),
     ("DollOfferPopupLevelInfo", "Кукла высокого уровня в подарок", "A high-level doll as a gift"),
+    ("PlayerEnergyStoreTitle", "Энергия", "Energy"),
+    ("PlayerEnergyStoreAdsLeft", "Осталось: {count}", "Ads left: {count}"),
     ("EnergyStorePopupGet", "Получить", "Get"),
     ("EnergyStorePopupGetWithDisabledAd", "Получить бесплатно", "Get for free"),
     ("PlayerEnergyStorePopup_timeToResetText", "до обновления", "until refresh"),
@@ -712,6 +718,9 @@ UI_TEXTS = [
     ("MetaDailyTasksAdButton", "Пропустить", "Skip"),
     ("MetaDailyTasksUntilNext", "Новое задание через", "Next task in"),
     ("MetaDailyTasksTimeSkip", "Пропустить ожидание", "Skip the wait"),
+    ("DailyTasksTitle", "Задания дня", "Daily tasks"),
+    ("DailyTasksToday", "Выполнено сегодня", "Done today"),
+    ("DailyTasksSkipTask", "Сменить", "Change"),
     ("OfferAcceptPopupGet", "Получить", "Get"),
     ("OfferAcceptPopupGetWithDisableAd", "Получить бесплатно", "Get for free"),
     ("PhotoOfferDescripcion", "Фотографий в наборе: {count}", "Photos in the pack: {count}"),
@@ -719,6 +728,19 @@ UI_TEXTS = [
     ("PolaroidMinigameYouHave", "У тебя есть", "You have"),
     ("ResourcePurchaseYes", "Купить", "Buy"),
     ("RitualAltarButtonBonus", "Бонус", "Bonus"),
+    ("AdditionalPurchaseResourcesTitle", "Недостающее", "Missing goods"),
+    ("AdditionalPurchaseResourcesInfo", "Купи всё недостающее для ритуала за кристаллы",
+     "Buy everything the ritual lacks for crystals"),
+    ("AdditionalPurchaseResourcesSkulls", "Черепа", "Skulls"),
+    ("AdditionalPurchaseResourcesDoll", "Кукла, ур. {level}", "Doll, Lv {level}"),
+    ("AdditionalPurchaseResourcesGold", "Золото", "Gold"),
+    ("NoCellForBlessingTitle", "Все клетки заняты", "No free cell"),
+    ("NoCellForBlessingMessage",
+     "Все клетки поля уже благословлены: новому уровню Влияния некуда лечь. Ничего не списано.",
+     "Every cell of the field is blessed already: a new Influence level has no cell to take. Nothing was charged."),
+    ("UpgradeTableListItemClosed", "Ещё не открыт", "Not open yet"),
+    ("RitualAltarBonusForSkip", "Бонус за ускорение", "Bonus for a skip"),
+    ("RitualAltarBonusPremium", "Бонус алтаря", "Altar bonus"),
     ("RitualAltarButtonBonusAdDisabled", "Бонус бесплатно", "Free bonus"),
     ("RitualAltarButtonCollect", "Забрать", "Collect"),
     ("RitualAltarLabelRitual", "Ритуал", "Ritual"),
@@ -743,6 +765,11 @@ UI_TEXTS = [
     ("NotEnoughTitleCrystal", "Не хватает кристаллов", "Not enough crystals"),
     ("NotEnoughTitleGold", "Не хватает золота", "Not enough gold"),
     ("ShopWindowCaption", "Магазин", "Shop"),
+    ("DollLevelShort", "Ур. {level}", "Lv {level}"),
+    ("TableItemLevelShort", "Ур. {level}", "Lv {level}"),
+    ("IncomePerSecond", "{value} /с", "{value} /s"),
+    ("OfflineIncomeTitle", "С возвращением!", "Welcome back!"),
+    ("OfflineIncomeCaption", "Твои куклы заработали, пока тебя не было", "Your dolls earned while you were away"),
     ("ShopInAppEmpty", "Скоро здесь появятся наборы кристаллов.", "Crystal packs are coming soon."),
     ("ShopGoodsEmpty", "Скоро здесь появятся товары за золото.", "Goods for gold are coming soon."),
     ("NoPlaceOnFieldTitle", "Нет места", "No room"),
@@ -751,6 +778,10 @@ UI_TEXTS = [
     ("NotEnoughTextGold", "Куклы приносят золото. Загляни позже!", "Your dolls earn gold. Come back soon!"),
     ("NotEnoughShopButton", "В магазин", "To the shop"),
     ("NoticeOkButton", "Хорошо", "OK"),
+    ("QuitWindowCaption", "Выход", "Quit"),
+    ("QuitQuestion", "Выйти из игры? Весь прогресс сохранён.", "Leave the game? All your progress is saved."),
+    ("QuitConfirmButton", "Выйти", "Leave"),
+    ("QuitCancelButton", "Остаться", "Stay"),
     ("ResourcePurchaseTitle", "Подтверди покупку", "Confirm purchase"),
     ("AdLoadingTitle", "Видео загружается", "The video is loading"),
     ("AdLoadingText", "Видео ещё не готово. Попробуй чуть позже.", "The video is not ready yet. Try again in a moment."),
@@ -859,6 +890,48 @@ GOD_WINDOW_TEXTS = [
     ('CardLockedMessage', 'Эта богиня ещё не пробудилась', 'This goddess has not awoken yet'),
 ]
 
+# ---------------------------------------------------------------- polaroids
+
+# What each goddess's five photos show, in both languages.
+POLAROID_SCENES = [
+    ("Улыбка для тебя", "A smile for you"),
+    ("Под звёздами", "Under the stars"),
+    ("Лунная ночь", "A moonlit night"),
+    ("Цветы у алтаря", "Flowers by the altar"),
+    ("Корона богини", "The goddess's crown"),
+]
+
+POLAROID_TEXTS = [
+    ("PhotoAlbumCaption", "Фотоальбом", "Photo album"),
+    ("PhotoAlbumToAltar", "К алтарю", "To the altar"),
+    ("PolaroidPopupCaption", "Фотография", "Photo"),
+    ("PolaroidMinigameCaption", "Фотосессия", "Photo shoot"),
+    ("PolaroidMinigameHint", "Жми на камеру как можно быстрее!", "Tap the camera as fast as you can!"),
+    ("PolaroidMinigameTapButton", "Снимок!", "Snap!"),
+    ("PolaroidMinigameResultCaption", "Новое фото!", "A new photo!"),
+    ("PolaroidMinigameResultButton", "Смотреть", "Look"),
+    ("TimeShopCaption", "Время вышло!", "Time is up!"),
+    ("TimeShopMoreTime", "Ещё немного времени", "A little more time"),
+    ("TimeShopBuyPhoto", "Фото сразу", "The photo now"),
+]
+
+
+def polaroid_tables():
+    rows = []
+    for god, _, _, _, _ in GODS:
+        rows.append([god] + ["%sPolaroidCard%d" % (god, n) for n in range(1, POLAROIDS_PER_GOD + 1)])
+    write(ROOT, "Localizations for polaroid cards", ["Character name"] + [str(n) for n in range(1, 6)], rows)
+
+
+def polaroid_texts(loc):
+    for god, ru_name, en_name, _, _ in GODS:
+        for n, (ru, en) in enumerate(POLAROID_SCENES[:POLAROIDS_PER_GOD], start=1):
+            loc("%sPolaroidCard%d" % (god, n), "%s: %s" % (ru_name, ru[0].lower() + ru[1:]),
+                "%s: %s" % (en_name, en[0].lower() + en[1:]))
+    for key, ru, en in POLAROID_TEXTS:
+        loc(key, ru, en)
+
+
 # The languages of the table by their codes (the column names), each in its own name.
 LANGUAGE_NAMES = [
     ("Ru", "Русский"),
@@ -873,6 +946,7 @@ def main():
     shop_tables()
     god_tables()
     task_tables()
+    polaroid_tables()
     registries()
     localization()
 

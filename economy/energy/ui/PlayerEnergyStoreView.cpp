@@ -3,6 +3,7 @@
 #include "data/localization/LocalizationDatabase.h"
 #include "economy/energy/ui/PlayerEnergyStore.h"
 #include "economy/offline/ui/EconomyWindowLook.h"
+#include "foundation/text/TextReplace.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 
@@ -17,7 +18,7 @@ PlayerEnergyStoreView& PlayerEnergyStoreView::Build(PlayerEnergyStore& store, co
     view.SetSortingOrder(600);
     view.store_ = &store;
     view.localization_ = localization;
-    economy_look::PopupFrame frame = economy_look::AddPopupFrame(view, library, 900, 900, "", "Energy");
+    economy_look::PopupFrame frame = economy_look::AddPopupFrame(view, library, 900, 900, "PlayerEnergyStoreTitle");
     view.panel_ = frame.panel->GetHandle<ui::Image>();
     ui::Image& panel = *frame.panel;
 
@@ -102,13 +103,15 @@ void PlayerEnergyStoreView::Update(const engine::FrameTime&) {
 
 void PlayerEnergyStoreView::Redraw() {
     dirty_ = false;
-    if (auto* t = crystalAmount_.Get()) t->SetText("x" + std::to_string(store_->GetEnergyAvailableForPurchase()));
+    if (auto* t = crystalAmount_.Get()) t->SetText(std::string("x").append(std::to_string(store_->GetEnergyAvailableForPurchase())));
     if (auto* t = price_.Get()) t->SetText(std::to_string(store_->GetEnergyPrice()));
-    if (auto* t = adAmount_.Get()) t->SetText("x" + std::to_string(store_->GetEnergyForAds()));
+    if (auto* t = adAmount_.Get()) t->SetText(std::string("x").append(std::to_string(store_->GetEnergyForAds())));
     if (auto* t = adCaption_.Get()) {
         t->SetText(Localized(store_->AdsSwitchedOff() ? "EnergyStorePopupGetWithDisabledAd" : "EnergyStorePopupGet"));
     }
-    if (auto* t = adsLeft_.Get()) t->SetText("Ads left: " + std::to_string(store_->AdsLeft()));
+    if (auto* t = adsLeft_.Get()) {
+        t->SetText(ReplaceAll(Localized("PlayerEnergyStoreAdsLeft"), "{count}", std::to_string(store_->AdsLeft())));
+    }
     if (auto* b = ad_.Get()) {
         b->SetInteractable(store_->AdButtonInteractable());
         b->SetColor(store_->AdReady() ? engine::Color{1, 1, 1, 1} : engine::Color{0.7f, 0.7f, 0.7f, 1});

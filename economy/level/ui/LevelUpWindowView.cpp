@@ -57,7 +57,7 @@ LevelUpWindowView& LevelUpWindowView::Build(LevelUpWindow& window, const art::Sp
     adCaption->SetWordWrap(true);
     ui::Text* waitingCaption = nullptr;
     auto& waiting = economy_look::AddIconButton(panel, library, "Purple", art::kTimerIcon, "AdLoading", &waitingCaption);
-    waitingCaption->SetText("Ad loading");
+    Localize(*waitingCaption, "AdLoadingTitle");
     waiting.Place({0.5f, 1}, {-200, -60}, {380, 140}, {0.5f, 1});
     auto& accept = AddLocalizedButton(panel, library, "Green", "ReceiveUnitButton", 52, "Accept");
     accept.Place({0.5f, 1}, {200, -60}, {340, 140}, {0.5f, 1});

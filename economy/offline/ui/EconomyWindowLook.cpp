@@ -12,19 +12,12 @@ using namespace shell_ui;
 namespace ui = engine::ui;
 
 PopupFrame AddPopupFrame(ui::Canvas& view, const art::SpriteLibrary* library, float width, float height,
-                         std::string titleKey, std::string titleText) {
+                         std::string titleKey) {
     PopupFrame frame;
     window_view::AddDim(view, library, {0.08f, 0.02f, 0.12f, 0.55f});
     ui::Image& panel = window_view::AddPanel(view, library, {0, 0}, {width, height});
     ui::Image& header = window_view::AddPanelHeader(panel, library, 680);
-    if (!titleKey.empty()) {
-        frame.title = &window_view::AddTitle(header, std::move(titleKey), 60);
-    } else {
-        frame.title = &AddText(header, std::move(titleText), 60, kLight, ui::HorizontalAlignment::Center, "Title");
-        frame.title->Stretch();
-        frame.title->SetBold(true);
-        frame.title->SetOutline(window_view::kTitleOutline, 5);
-    }
+    frame.title = &window_view::AddTitle(header, std::move(titleKey), 60);
     frame.panel = &panel;
     frame.close = &window_view::AddCloseButton(panel, library);
     return frame;

@@ -24,10 +24,10 @@ struct PopupFrame {
     engine::ui::Button* close = nullptr;
 };
 
-// Builds the frame on the view canvas; the panel has the size given. The
-// title shows the localization key's text, or the plain text without a key.
+// Builds the frame on the view canvas; the panel has the size given and the
+// title shows the localization key's text.
 PopupFrame AddPopupFrame(engine::ui::Canvas& view, const engine::art::SpriteLibrary* art, float width, float height,
-                         std::string titleKey, std::string titleText = {});
+                         std::string titleKey);
 // A button with an icon at its left and a caption.
 engine::ui::Button& AddIconButton(engine::Object& parent, const engine::art::SpriteLibrary* art,
                                   std::string_view colour, std::string_view icon, std::string name,

@@ -19,12 +19,11 @@ OfflineIncomeView& OfflineIncomeView::Build(OfflineIncome& window, const art::Sp
     view.window_ = &window;
     view.art_ = library;
     if (MultiplierSpinner* spinner = window.Spinner()) spinner->SetGeometry(SectorWidth, WheelWidth / 2.0f + SectorWidth);
-    economy_look::PopupFrame frame = economy_look::AddPopupFrame(view, library, 940, 1180, "", "Welcome back!");
+    economy_look::PopupFrame frame = economy_look::AddPopupFrame(view, library, 940, 1180, "OfflineIncomeTitle");
     view.panel_ = frame.panel->GetHandle<ui::Image>();
     ui::Image& panel = *frame.panel;
 
-    auto& caption = AddText(panel, "Your dolls earned while you were away", 40, kInk, ui::HorizontalAlignment::Center,
-                            "Caption");
+    auto& caption = AddLocalizedText(panel, "OfflineIncomeCaption", 40, kInk, ui::HorizontalAlignment::Center, "Caption");
     caption.Place({0.5f, 0}, {0, 120}, {820, 70}, {0.5f, 0});
     auto& goldRow = AddImage(panel, library, art::kPanelDark, {1, 1, 1, 1}, "GoldRow");
     goldRow.Place({0.5f, 0}, {0, 200}, {700, 150}, {0.5f, 0});
@@ -40,11 +39,12 @@ OfflineIncomeView& OfflineIncomeView::Build(OfflineIncome& window, const art::Sp
     wheel.SetClipsChildren(true);
     auto& strip = wheel.AddChild<ui::RectTransform>("Strip");
     strip.Place({0.5f, 0.5f}, {0, 0}, {0, 200});
-    // The pointer: a mark above and below the middle of the window.
-    AddImage(panel, library, art::kWhite, {1.0f, 0.8f, 0.2f, 1}, "PointerTop").Place({0.5f, 0}, {0, 392}, {16, 44},
-                                                                                     {0.5f, 0});
-    AddImage(panel, library, art::kWhite, {1.0f, 0.8f, 0.2f, 1}, "PointerBottom")
-        .Place({0.5f, 0}, {0, 634}, {16, 44}, {0.5f, 0});
+    // The pointer: a mark above and below the middle of the window, shown with the wheel.
+    auto& pointerTop = AddImage(panel, library, art::kWhite, {1.0f, 0.8f, 0.2f, 1}, "PointerTop");
+    pointerTop.Place({0.5f, 0}, {0, 392}, {16, 44}, {0.5f, 0});
+    auto& pointerBottom = AddImage(panel, library, art::kWhite, {1.0f, 0.8f, 0.2f, 1}, "PointerBottom");
+    pointerBottom.Place({0.5f, 0}, {0, 634}, {16, 44}, {0.5f, 0});
+    view.pointers_ = {pointerTop.GetHandle<ui::Image>(), pointerBottom.GetHandle<ui::Image>()};
 
     ui::Text* crystalPrice = nullptr;
     auto& crystal = economy_look::AddIconButton(panel, library, "Green", art::kCrystalIcon, "SpinForCrystals",
@@ -137,6 +137,9 @@ void OfflineIncomeView::Redraw() {
     dirty_ = false;
     const bool first = window_->Mode() != EMode::Second;
     if (engine::Object* wheel = wheel_.Get()) wheel->SetActive(first);
+    for (auto& pointer : pointers_) {
+        if (ui::Image* mark = pointer.Get()) mark->SetActive(first);
+    }
     if (auto* b = crystal_.Get()) {
         b->SetActive(first);
         b->SetInteractable(window_->CrystalButtonInteractable());

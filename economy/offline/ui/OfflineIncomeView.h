@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ private:
     engine::Handle<engine::ui::Text> income_;
     engine::Handle<engine::Object> wheel_;
     engine::Handle<engine::ui::RectTransform> strip_;
+    // The wheel's pointer marks, above and below its middle.
+    std::array<engine::Handle<engine::ui::Image>, 2> pointers_;
     std::vector<Sector> sectors_;
     engine::Handle<engine::ui::Button> crystal_;
     engine::Handle<engine::ui::Text> crystalPrice_;

@@ -1,5 +1,7 @@
 #include "economy/shop/ui/ShopPopupView.h"
 
+#include "data/localization/LocalizedFormat.h"
+
 #include "economy/art/BoxArt.h"
 #include "economy/shop/ShopPopup.h"
 #include "economy/shop/UnitShop.h"
@@ -22,10 +24,10 @@ constexpr int kRowSlots = 12;
 constexpr float kRowHeight = 100.0f;
 
 // The empty state of a tab whose offers are not in the game yet.
-engine::Object& AddEmptyTab(ui::Image& panel, const art::SpriteLibrary& library, const char* key, std::string_view icon,
-                            const char* name) {
+engine::Object& AddEmptyTab(engine::Object& panel, const art::SpriteLibrary& library, const char* key, std::string_view icon,
+                            const char* name, float top = 330.0f) {
     auto& content = panel.AddChild<ui::RectTransform>(name);
-    content.Place({0.5f, 0}, {0, 330}, {880, 1140}, {0.5f, 0});
+    content.Place({0.5f, 0}, {0, top}, {880, 1140}, {0.5f, 0});
     AddImage(content, &library, icon, {1, 1, 1, 0.35f}, "Icon").Place({0.5f, 0}, {0, 200}, {260, 260}, {0.5f, 0});
     auto& text = AddLocalizedText(content, key, 50, kMuted, ui::HorizontalAlignment::Center, "Empty");
     text.Place({0.5f, 0}, {0, 520}, {760, 200}, {0.5f, 0});
@@ -35,12 +37,14 @@ engine::Object& AddEmptyTab(ui::Image& panel, const art::SpriteLibrary& library,
 
 }  // namespace
 
-ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art::SpriteLibrary& library) {
+ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art::SpriteLibrary& library,
+                                    const LocalizationDatabase* localization) {
     auto& view = shop.AddChild<ShopPopupView>();
     view.SetSortingOrder(500);
     view.shop_ = &shop;
     view.units_ = &units;
     view.art_ = &library;
+    view.localization_ = localization;
     const art::SpriteLibrary* lib = &library;
 
     auto& panel = *AddPopupFrame(view, lib, {{0, 20}, {1000, 1640}, 620, "ShopWindowCaption", 64}).panel;
@@ -94,7 +98,10 @@ ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art:
         view.rows_.push_back(row);
     }
     view.inAppContent_ = AddEmptyTab(panel, library, "ShopInAppEmpty", art::kCrystalIcon, "InApp").GetHandle();
-    view.goodsContent_ = AddEmptyTab(panel, library, "ShopGoodsEmpty", art::kGoldIcon, "Goods").GetHandle();
+    auto& goods = panel.AddChild<ui::RectTransform>("Goods");
+    goods.Place({0.5f, 0}, {0, 300}, {940, 1320}, {0.5f, 0});
+    view.goodsContent_ = goods.GetHandle();
+    view.goodsEmpty_ = AddEmptyTab(goods, library, "ShopGoodsEmpty", art::kGoldIcon, "Empty", 30.0f).GetHandle();
 
     auto& gift = AddLocalizedButton(panel, lib, "Orange", "ShopGiftTake", 46, "Gift");
     gift.Place({0.5f, 1}, {0, -24}, {420, 110}, {0.5f, 1});
@@ -128,6 +135,7 @@ void ShopPopupView::Redraw() {
     if (auto* o = dollsContent_.Get()) o->SetActive(dollsShown);
     if (auto* o = inAppContent_.Get()) o->SetActive(shop_->InAppContentShown());
     if (auto* o = goodsContent_.Get()) o->SetActive(shop_->GoodsContentShown());
+    if (auto* o = goodsEmpty_.Get()) o->SetActive(!shop_->HasGoodsPanel());
     if (auto* o = gift_.Get()) o->SetActive(shop_->GiftButtonShown());
     const bool selected[] = {shop_->UnitShopTab().IsSelected(), shop_->InAppTab().IsSelected(),
                              shop_->GoodsTab().IsSelected()};
@@ -152,9 +160,15 @@ void ShopPopupView::Redraw() {
         }
         if (auto* t = row.name.Get()) t->SetText(info ? item.UnitName() : "???");
         if (auto* t = row.income.Get()) {
-            t->SetText(info ? item.Params().income.ToNaturalString() + " /s" : "");
+            t->SetText(info ? LocalizedFormat(localization_, "IncomePerSecond", "{value}",
+                                              item.Params().income.ToNaturalString())
+                            : "");
         }
-        if (auto* t = row.level.Get()) t->SetText(info ? "Lv " + std::to_string(item.Params().level + 1) : "");
+        if (auto* t = row.level.Get()) {
+            t->SetText(info ? LocalizedFormat(localization_, "DollLevelShort", "{level}",
+                                              std::to_string(item.Params().level + 1))
+                            : "");
+        }
         const bool crystal = item.State() == UnitShopItemState::BuyForCrystal;
         const bool affordable = info && units_->CanAfford(static_cast<int>(i));
         if (auto* b = row.buy.Get()) {

@@ -17,6 +17,8 @@ class SpriteLibrary;
 
 namespace game {
 
+class LocalizationDatabase;
+
 class GameSounds;
 class ShopPopup;
 class UnitShop;
@@ -31,17 +33,21 @@ public:
     explicit ShopPopupView(std::string name = "ShopPopupView") : WindowView(std::move(name)) {}
 
     // Builds the view under the window and wires its buttons to it.
-    static ShopPopupView& Build(ShopPopup& shop, UnitShop& units, const engine::art::SpriteLibrary& art);
+    static ShopPopupView& Build(ShopPopup& shop, UnitShop& units, const engine::art::SpriteLibrary& art,
+                                const LocalizationDatabase* localization);
 
     // Hands the object its collaborators from the container (see Construct).
     void InjectDependencies(engine::di::Container& container) override;
     // Takes the game's sounds; without them the tabs and buttons click silently.
     void Construct(GameSounds* sounds) { SetClickSounds(sounds); }
+    // The goods tab's area, under which a goods panel builds its look.
+    engine::Object* GoodsContent() const { return goodsContent_.Get(); }
 
 protected:
     void Update(const engine::FrameTime& time) override;
 
 private:
+    const LocalizationDatabase* localization_ = nullptr;
     struct Row {
         engine::Handle<engine::ui::Image> frame;
         engine::Handle<engine::ui::Image> icon;
@@ -66,6 +72,7 @@ private:
     engine::Handle<engine::Object> dollsContent_;
     engine::Handle<engine::Object> inAppContent_;
     engine::Handle<engine::Object> goodsContent_;
+    engine::Handle<engine::Object> goodsEmpty_;
     engine::Handle<engine::ui::Button> gift_;
     bool dirty_ = true;
 };

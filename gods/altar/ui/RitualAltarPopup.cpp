@@ -3,7 +3,6 @@
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/enums/EResourceType.h"
 #include "economy/goods/GameResourceService.h"
-#include "economy/goods/GoldResource.h"
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/shop/ShopWindowSupport.h"
@@ -13,6 +12,7 @@
 #include "foundation/signals/LanguageChangedSignal.h"
 #include "foundation/signals/WindowSignals.h"
 #include "foundation/sound/GameSounds.h"
+#include "foundation/text/TextReplace.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/AltarPurchaseSignals.h"
 #include "gods/altar/AltarSkipButton.h"
@@ -21,6 +21,7 @@
 #include "gods/altar/IAltarGuide.h"
 #include "gods/altar/IAltarPlatform.h"
 #include "gods/altar/IAltarTutorial.h"
+#include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "economy/analytics/HardCurrencyUpdateSignal.h"
@@ -56,7 +57,8 @@ void RitualAltarPopup::Construct(WindowManager& windowManager, RitualAltarServic
                                  IGodBookWindow* godBook, MetaGameWindow* godWindow, IAltarGuide* guide,
                                  IAltarPlatform* platform, IAltarTutorial* tutorial,
                                  MessageAboutTheLoadOfAdsPopup* adLoading,
-                                 const LocalizationDatabase* localization) {
+                                 const LocalizationDatabase* localization,
+                                 AdditionalPurchaseResourcesPopup* missingGoodsPopup) {
     windows_ = &windowManager;
     altar_ = &altar;
     gods_ = &gods;
@@ -75,6 +77,7 @@ void RitualAltarPopup::Construct(WindowManager& windowManager, RitualAltarServic
     tutorial_ = tutorial;
     adLoading_ = adLoading;
     localization_ = localization;
+    missingGoods_ = missingGoodsPopup;
     windowManager.RegisterCreatedWindow(*this);
     auto changed = [this] { Changed.Invoke(); };
     if (_signalBus != nullptr) {
@@ -301,24 +304,19 @@ bool RitualAltarPopup::CollectClick(bool special) {
 
 bool RitualAltarPopup::BuyMissingClick(bool special) {
     const MissingGoodsOffer offer = MissingGoods(special);
-    if (!BuyShown(offer)) return false;
-    if (!wallet_->TrySubtractCrystal(offer.crystals)) {
+    if (!BuyShown(offer) || missingGoods_ == nullptr) {
         Play(GameSounds::Denied);
-        if (notEnough_ != nullptr) notEnough_->Show(EResourceType::Crystal);
         return false;
     }
-    GameResources list;
-    for (const Good& good : offer.goods) list.push_back(goods_->ConvertGoodToResource(good));
-    if (offer.gold > engine::LargeNumber(0)) list.push_back(std::make_shared<GoldResource>(offer.gold));
-    goods_->ReceiveResource(list);
-    Play(GameSounds::Coin);
-    if (_signalBus != nullptr) {
-        _signalBus->Fire<AnalyticsSignal>(AltarItemsBuySignal(offer.crystals));
-        _signalBus->Fire<AnalyticsSignal>(
-            HardCurrencyUpdateSignal("Altar_Items_Buy", offer.crystals, wallet_->Crystal()));
-    }
-    Changed.Invoke();
+    missingGoods_->UpdateUI(offer);
+    missingGoods_->Show();
     return true;
+}
+
+std::string RitualAltarPopup::PremiumDescriptionText() const {
+    static const std::string key = "RitualAltarPremiumOfferDescriptionRight";
+    const std::string text = localization_ != nullptr ? localization_->GetTextInCurrentLocale(key) : key;
+    return ReplaceAll(text, "{ritualTime}", std::to_string(altar_->Settings().PremiumRitualTimeSec()));
 }
 
 bool RitualAltarPopup::BuyPremiumClick() {

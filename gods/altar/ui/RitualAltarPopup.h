@@ -16,6 +16,7 @@
 
 namespace game {
 
+class AdditionalPurchaseResourcesPopup;
 class GameResourceService;
 class GameSounds;
 class IAltarField;
@@ -55,7 +56,7 @@ public:
                    NotEnoughResourcesPopup* notEnough, GameSounds* sounds, IGodBookWindow* godBook,
                    MetaGameWindow* godWindow, IAltarGuide* guide, IAltarPlatform* platform,
                    IAltarTutorial* tutorial, MessageAboutTheLoadOfAdsPopup* adLoading,
-                   const LocalizationDatabase* localization);
+                   const LocalizationDatabase* localization, AdditionalPurchaseResourcesPopup* missingGoodsPopup);
 
     // Closes every other window and opens the altar.
     void Show();
@@ -117,9 +118,13 @@ public:
     bool StartClick(bool special);
     bool SkipClick(bool special);
     bool CollectClick(bool special);
-    // Buys what the order lacks for crystals, all at once.
+    // Offers what the order lacks for crystals: the missing-goods popup
+    // lists it with its price and sells it. False when nothing is offered.
     bool BuyMissingClick(bool special);
     bool BuyPremiumClick();
+    // What the premium button buys: a ritual's short time, from the table's
+    // premium description.
+    std::string PremiumDescriptionText() const;
 
     // The goddess the altar raises, and the counter towards the count reward.
     int GoddessIndex() const { return altar_->IndexCurrentGodness(); }
@@ -160,6 +165,7 @@ private:
     IAltarTutorial* tutorial_ = nullptr;
     MessageAboutTheLoadOfAdsPopup* adLoading_ = nullptr;
     const LocalizationDatabase* localization_ = nullptr;
+    AdditionalPurchaseResourcesPopup* missingGoods_ = nullptr;
     int textsVersion_ = 0;
     bool nonOrderInteractable_ = true;
     bool offerActive_ = true;

@@ -23,6 +23,10 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr float kTile = 120.0f;
+// The captions of the bonus tile of a running ritual: the bonus of a skip,
+// or the premium altar's bonus that comes with every ritual.
+constexpr const char* kBonusForSkipKey = "RitualAltarBonusForSkip";
+constexpr const char* kBonusPremiumKey = "RitualAltarBonusPremium";
 constexpr int kCells = 10;
 // The doll of the running ritual: its pulse's scale and the seconds of one
 // pulse (grow for half, shrink for half).
@@ -119,13 +123,19 @@ RitualAltarPopupView& RitualAltarPopupView::Build(RitualAltarPopup& popup, const
     }
 
     auto& premium = AddButton(panel, lib, "Purple", "", 0, "Premium");
-    premium.Place({0.5f, 1}, {0, -24}, {520, 110}, {0.5f, 1});
+    premium.Place({0.5f, 1}, {0, -24}, {940, 110}, {0.5f, 1});
     AddImage(premium, lib, art::kStarIcon, {1, 1, 1, 1}, "Star").Place({0, 0.5f}, {18, 0}, {76, 76}, {0, 0.5f});
     AddImage(premium, lib, art::kCrystalIcon, {1, 1, 1, 1}, "Crystal").Place({0, 0.5f}, {110, 0}, {60, 60}, {0, 0.5f});
     auto& premiumPrice = AddText(premium, "", 44, kLight,
                                  ui::HorizontalAlignment::Left, "Price");
-    premiumPrice.Place({0, 0}, {180, 0}, {320, 110}, {0, 0});
+    premiumPrice.Place({0, 0}, {180, 0}, {160, 110}, {0, 0});
     premiumPrice.SetBold(true);
+    // What the crystals buy, beside the price.
+    auto& premiumDescription =
+        AddFittedText(premium, lib, 38, kLight, ui::HorizontalAlignment::Left, "Description", 22);
+    premiumDescription.Place({0, 0}, {350, 6}, {570, 98}, {0, 0});
+    premiumDescription.SetOutline({0.25f, 0.08f, 0.35f, 1}, 3);
+    view.premiumDescription_ = premiumDescription.GetHandle<ui::Text>();
     view.premium_ = premium.GetHandle<ui::Button>();
     view.premiumPrice_ = premiumPrice.GetHandle<ui::Text>();
 
@@ -152,7 +162,7 @@ RitualAltarPopupView::Card RitualAltarPopupView::BuildCard(ui::Image& panel, boo
     const art::SpriteLibrary* lib = art_;
     Card card;
     card.panel = panel.GetHandle<ui::Image>();
-    auto& info = AddButton(panel, lib, "Blue", "?", 44, "Info");
+    auto& info = AddButton(panel, lib, "Blue", "?", 34, "Info");
     info.Place({0, 0}, {24, 12}, {64, 64}, {0, 0});
     card.info = info.GetHandle<ui::Button>();
     auto& title = AddLocalizedText(panel, special ? "RitualAltarSpecialOrderTitle" : "RitualAltarRegularOrderTitle", 40,
@@ -173,6 +183,12 @@ RitualAltarPopupView::Card RitualAltarPopupView::BuildCard(ui::Image& panel, boo
         card.rewards[static_cast<std::size_t>(i)] =
             AddTile(panel, lib, 30.0f + i * 140.0f, 250, "Reward" + std::to_string(i)).GetHandle<RitualGoodPresenter>();
     }
+    card.bonus = AddTile(panel, lib, 30, 90, "Bonus").GetHandle<RitualGoodPresenter>();
+    auto& bonusCaption = AddText(panel, "", 40, kInk, ui::HorizontalAlignment::Left, "BonusCaption");
+    bonusCaption.Place({0, 0}, {170, 90}, {420, kTile}, {0, 0});
+    bonusCaption.SetBold(true);
+    bonusCaption.SetAutoSize(24);
+    card.bonusCaption = Localize(bonusCaption, kBonusForSkipKey).GetHandle<LocalizeUi>();
     auto& asks = AddImage(panel, lib, art::kPlusIcon, {1, 1, 1, 1}, "RewardMark");
     asks.Place({0, 0}, {0, 236}, {36, 36}, {0, 0});
     auto& start = AddLocalizedButton(panel, lib, "Green", "RitualAltarLabelRitual", 44, "Start");
@@ -285,6 +301,7 @@ void RitualAltarPopupView::Redraw() {
     }
     SetShown(premium_, !popup.IsPremium() && popup.OfferActive());
     if (auto* t = premiumPrice_.Get()) t->SetText(std::to_string(popup.Altar().GetPremiumAltarCostCrystals()));
+    if (auto* t = premiumDescription_.Get()) t->SetText(popup.PremiumDescriptionText());
     for (int i = 0; i < 2; ++i) RedrawCard(cards_[static_cast<std::size_t>(i)], i == 1);
 }
 
@@ -305,7 +322,9 @@ void RitualAltarPopupView::RedrawCard(Card& card, bool special) {
     for (std::size_t i = 0; i < card.asked.size(); ++i) {
         RitualGoodPresenter* tile = card.asked[i].Get();
         if (tile == nullptr) continue;
-        const bool used = view == V::ORDER && i <= asked.size();
+        // The gold tile follows the goods only when the order costs gold.
+        const bool costs = order->GetCost() > engine::LargeNumber(0);
+        const bool used = view == V::ORDER && (i < asked.size() || (i == asked.size() && costs));
         tile->SetActive(used);
         if (!used) continue;
         if (i < asked.size()) {
@@ -321,6 +340,19 @@ void RitualAltarPopupView::RedrawCard(Card& card, bool special) {
         if (tile == nullptr) continue;
         tile->SetActive(i < rewards.size());
         if (i < rewards.size()) tile->Initialize(rewards[i], *goods_);
+    }
+    const bool running = view == V::TIMER;
+    if (RitualGoodPresenter* tile = card.bonus.Get()) {
+        tile->SetActive(running);
+        if (running) tile->Initialize(order->GetBonus(), *goods_);
+    }
+    if (LocalizeUi* caption = card.bonusCaption.Get()) {
+        if (auto* text = caption->text.Get()) text->SetActive(running);
+        const char* key = popup.IsPremium() ? kBonusPremiumKey : kBonusForSkipKey;
+        if (running && caption->fieldName != key) {
+            caption->fieldName = key;
+            caption->UpdateTranslate();
+        }
     }
     const bool everything = RitualAltarPopup::HoldsAll(has);
     SetShown(card.start, view == V::ORDER);

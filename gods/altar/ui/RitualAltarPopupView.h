@@ -48,6 +48,10 @@ private:
         engine::Handle<engine::ui::Text> asksLabel;
         std::array<engine::Handle<RitualGoodPresenter>, kTiles> asked;
         std::array<engine::Handle<RitualGoodPresenter>, kTiles> rewards;
+        // While the ritual runs: the bonus a skip adds (on the premium altar,
+        // the bonus it always adds), with its caption.
+        engine::Handle<RitualGoodPresenter> bonus;
+        engine::Handle<LocalizeUi> bonusCaption;
         engine::Handle<engine::ui::Button> start;
         engine::Handle<engine::ui::Button> buy;
         engine::Handle<engine::ui::Text> buyPrice;
@@ -93,6 +97,7 @@ private:
     engine::Handle<RitualGoodPresenter> countReward_;
     engine::Handle<engine::ui::Button> premium_;
     engine::Handle<engine::ui::Text> premiumPrice_;
+    engine::Handle<engine::ui::Text> premiumDescription_;
     engine::Handle<engine::ui::Image> background_;
 };
 

@@ -1,8 +1,11 @@
 #include "gods/altar/ui/RitualGoodPresenter.h"
 
+#include "data/localization/LocalizedFormat.h"
+
 #include "economy/goods/GameResourceService.h"
 #include "engine/art/SpriteLibrary.h"
 #include "field/art/DollArt.h"
+#include "foundation/signals/LanguageChangedSignal.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 
@@ -32,13 +35,26 @@ void RitualGoodPresenter::Build(const art::SpriteLibrary* library, float size) {
     indicator_ = indicator.GetHandle<ui::Image>();
 }
 
-std::string RitualGoodPresenter::AmountText(const Good& good) {
+void RitualGoodPresenter::Construct(const LocalizationDatabase* localization, engine::SignalBus* signalBus) {
+    localization_ = localization;
+    if (signalBus == nullptr) return;
+    languageChanged_ = signalBus->Subscribe<LanguageChangedSignal>(std::function<void()>([this] {
+        if (!shown_) return;
+        if (auto* amount = amount_.Get()) amount->SetText(AmountText(*shown_, localization_));
+    }));
+}
+
+std::string RitualGoodPresenter::AmountText(const Good& good, const LocalizationDatabase* localization) {
+    // Prefixes are appended, not added in front: GCC 12 warns falsely on
+    // a literal plus a temporary string.
+    std::string text;
     switch (good.goodName) {
-        case EGoodName::AddLevelCurrentGodness: return "+" + std::to_string(good.addingLevelsNumber);
-        case EGoodName::Loot: return "x" + std::to_string(good.lootQuantity);
+        case EGoodName::AddLevelCurrentGodness: return text.append("+").append(std::to_string(good.addingLevelsNumber));
+        case EGoodName::Loot: return text.append("x").append(std::to_string(good.lootQuantity));
         case EGoodName::Skulls: return std::to_string(good.skullsNumber);
-        case EGoodName::Unit: return "Lv " + std::to_string(good.unitLevel);
-        default: return {};
+        case EGoodName::Unit:
+            return LocalizedFormat(localization, "DollLevelShort", "{level}", std::to_string(good.unitLevel));
+        default: return text;
     }
 }
 
@@ -60,10 +76,12 @@ void RitualGoodPresenter::Initialize(const Good& good, const GameResourceService
         }
         icon->SetSprite(sprite);
     }
-    if (auto* amount = amount_.Get()) amount->SetText(AmountText(good));
+    shown_ = good;
+    if (auto* amount = amount_.Get()) amount->SetText(AmountText(good, localization_));
 }
 
 void RitualGoodPresenter::Show(engine::render::SpriteRef sprite, std::string_view amount) {
+    shown_.reset();
     if (auto* icon = icon_.Get()) icon->SetSprite(std::move(sprite));
     if (auto* text = amount_.Get()) text->SetText(amount);
 }

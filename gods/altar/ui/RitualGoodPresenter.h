@@ -1,10 +1,16 @@
 #pragma once
 
+#include "data/localization/LocalizationDatabase.h"
 #include "data/remote/packs/Good.h"
 #include "engine/core/Handle.h"
+#include "engine/di/Injectable.h"
+#include "engine/signal/Connection.h"
+#include "engine/signal/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <optional>
 
 namespace engine::art {
 class SpriteLibrary;
@@ -20,6 +26,12 @@ class RitualGoodPresenter : public engine::ui::RectTransform {
 public:
     explicit RitualGoodPresenter(std::string name = "RitualGoodPresenter") : RectTransform(std::move(name)) {}
 
+    POPPET_INJECTABLE()
+    // Takes the table the doll level's short form is read from (without it
+    // the level is shown alone), and shows the amount again when the
+    // language changes.
+    void Construct(const LocalizationDatabase* localization, engine::SignalBus* signalBus);
+
     // Builds the tile's parts; size is the tile's square side.
     void Build(const engine::art::SpriteLibrary* art, float size);
     // Shows the good.
@@ -30,10 +42,15 @@ public:
     void SetIndicator(bool has);
     void HideIndicator();
 
-    // The short amount under a good: "+2" goddess levels, "x3" loot, the skull count, the doll level.
-    static std::string AmountText(const Good& good);
+    // The short amount under a good: "+2" goddess levels, "x3" loot, the
+    // skull count, the doll level in the table's short form ("Lv 3").
+    static std::string AmountText(const Good& good, const LocalizationDatabase* localization);
 
 private:
+    const LocalizationDatabase* localization_ = nullptr;
+    engine::Connection languageChanged_;
+    // The good shown by Initialize, for the amount in a new language.
+    std::optional<Good> shown_;
     const engine::art::SpriteLibrary* art_ = nullptr;
     engine::Handle<engine::ui::Image> icon_;
     engine::Handle<engine::ui::Text> amount_;

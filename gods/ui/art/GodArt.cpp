@@ -102,12 +102,36 @@ void PaintHead(Painter& p, int index, Colours colours) {
     p.FillOutlined(Emblem(index, {128, 52}, 1.6f), kGold, kInk, 4);
 }
 
-// A polaroid: a white frame with the god's colour and a number of hearts.
+// A polaroid: a white frame around a little scene in the god's colours,
+// each of her photos its own: a heart, a star, a moon, a flower, a crown,
+// and as many small hearts on the frame as the photo's number.
 void PaintPolaroid(Painter& p, int number, Colours colours) {
     p.FillOutlined(RoundRect({10, 10, 380, 460}, 14), Color{0.98f, 0.97f, 0.94f, 1}, kInk, 6);
-    p.Fill(RoundRect({34, 34, 332, 332}, 8), VerticalGradient(34, Shade(colours.main, 0.3f), 366, Shade(colours.main, -0.3f)));
+    const float shade = 0.1f * static_cast<float>(number - 3);
+    p.Fill(RoundRect({34, 34, 332, 332}, 8),
+           VerticalGradient(34, Shade(colours.main, 0.35f + shade), 366, Shade(colours.main, -0.35f + shade)));
+    p.Glow({200, 190}, 150, Color{1, 0.95f, 0.8f, 0.35f});
+    const Vec2 c{200, 196};
+    const Color pink{1, 0.45f, 0.55f, 1};
+    switch ((number - 1) % 5) {
+        case 0: p.FillOutlined(Heart(c, 170), pink, kInk, 5); break;
+        case 1: p.FillOutlined(Star(c, 110, 48, 5), kGold, kInk, 5); break;
+        case 2: p.FillOutlined(Subtract(Circle(c, 100), Circle({240, 170}, 86)), Color{1, 0.95f, 0.75f, 1}, kInk, 5); break;
+        case 3:
+            for (int k = 0; k < 6; ++k) {
+                const float a = static_cast<float>(k) * 1.0472f;
+                p.FillOutlined(Circle({c.x + 62 * std::cos(a), c.y + 62 * std::sin(a)}, 46), pink, kInk, 4);
+            }
+            p.FillOutlined(Circle(c, 44), kGold, kInk, 4);
+            break;
+        default:
+            p.FillOutlined(Polygon({{90, 270}, {90, 140}, {145, 200}, {200, 110}, {255, 200}, {310, 140}, {310, 270}}),
+                           kGold, kInk, 5);
+            break;
+    }
     for (int i = 0; i < number; ++i) {
-        p.FillOutlined(Heart({120.0f + 80.0f * static_cast<float>(i), 200}, 60), Color{1, 0.45f, 0.55f, 1}, kInk, 4);
+        const float x = 200.0f + (static_cast<float>(i) - static_cast<float>(number - 1) / 2.0f) * 62.0f;
+        p.FillOutlined(Heart({x, 414}, 44), pink, kInk, 3);
     }
 }
 
@@ -131,6 +155,9 @@ void PaintSkill(Painter& p, int index, Colours colours) {
 namespace god_art {
 std::string BodyId(const std::string& godId) { return "god." + LowerId(godId) + ".body"; }
 std::string HeadId(const std::string& godId) { return "god." + LowerId(godId) + ".head"; }
+std::string PolaroidId(const std::string& godId, int index) {
+    return "god." + LowerId(godId) + ".polaroid.0" + std::to_string(index + 1);
+}
 std::string SkillIconId(const std::string& skillType) { return "skill." + LowerId(skillType); }
 }  // namespace god_art
 
@@ -144,8 +171,8 @@ std::vector<engine::art::ArtPiece> GodArt(const MetaCharacterDatabase& gods, con
         const Colours head = ColoursOf(catalogue, god_art::HeadId(god.id), emblem);
         pieces.push_back(Piece(god_art::BodyId(god.id), 512, 768, [emblem, body](Painter& p) { PaintFigure(p, emblem, body); }));
         pieces.push_back(Piece(god_art::HeadId(god.id), 256, 256, [emblem, head](Painter& p) { PaintHead(p, emblem, head); }));
-        for (int n = 1; n <= 3; ++n) {
-            const std::string id = "god." + LowerId(god.id) + ".polaroid.0" + std::to_string(n);
+        for (int n = 1; n <= god_art::kPolaroidsPerGod; ++n) {
+            const std::string id = god_art::PolaroidId(god.id, n - 1);
             const Colours photo = ColoursOf(catalogue, id, emblem);
             pieces.push_back(Piece(id, 400, 480, [n, photo](Painter& p) { PaintPolaroid(p, n, photo); }));
         }

@@ -21,6 +21,10 @@ inline constexpr const char* kAltarBackdrop = "God-Backdrop";
 // "god.<id in lower case>.body", "god.<id>.head", "god.<id>.polaroid.NN".
 std::string BodyId(const std::string& godId);
 std::string HeadId(const std::string& godId);
+// The god's photo `index` (from 0): "god.<id>.polaroid.0<index + 1>".
+std::string PolaroidId(const std::string& godId, int index);
+// The photos painted for every god.
+inline constexpr int kPolaroidsPerGod = 5;
 // "skill.<type in lower case>".
 std::string SkillIconId(const std::string& skillType);
 }  // namespace god_art

@@ -66,11 +66,16 @@ CharacterCardsWindowView& CharacterCardsWindowView::Build(CharacterCardsWindow& 
     album.Place({1, 0}, {-30, 45}, {120, 120}, {1, 0});
     AddImage(album, library, god_art::kPolaroid, {1, 1, 1, 1}, "Icon").Stretch(22, 16, 22, 16);
 
-    auto& notice = AddFittedText(view, library, 44, kLight, ui::HorizontalAlignment::Center, "Notice", 26);
-    notice.Place({0.5f, 0}, {0, 240}, {900, 110}, {0.5f, 0});
+    // A notice sits on its own plate at the foot of the top bar, above the
+    // first card rather than over it.
+    auto& noticePlate = AddImage(view, library, art::kPanelDark, {1, 1, 1, 0.95f}, "NoticePlate");
+    noticePlate.Place({0.5f, 0}, {0, kTopBar - 36}, {940, 74}, {0.5f, 0});
+    auto& notice = AddFittedText(noticePlate, library, 38, kLight, ui::HorizontalAlignment::Center, "Notice", 24);
+    notice.Stretch(20, 4, 20, 4);
     notice.SetBold(true);
-    notice.SetOutline({0.2f, 0.05f, 0.3f, 1}, 6);
+    notice.SetOutline({0.2f, 0.05f, 0.3f, 1}, 5);
     view.notice_ = notice.GetHandle<ui::Text>();
+    view.noticePlate_ = noticePlate.GetHandle<ui::Image>();
 
     CharacterCardsWindow* w = &window;
     CharacterCardsWindowView* self = &view;
@@ -109,8 +114,25 @@ void CharacterCardsWindowView::Rebuild() {
             const bool polaroid = marker.kind == EPathMarkerKind::Polaroid;
             // A polaroid sits beside the path, a milestone on it.
             const engine::Vec2 at{marker.position.x + (polaroid ? 70.0f : 0.0f), marker.position.y - (polaroid ? 50.0f : 0.0f)};
-            auto& image = AddImage(*content, library, polaroid ? god_art::kPolaroid : god_art::kMilestone, {1, 1, 1, 1},
-                                   polaroid ? "Polaroid" : "Milestone");
+            // A photo marker is a button to the album; a received photo shows
+            // the goddess's own picture.
+            engine::ui::Image* markerImage = nullptr;
+            if (polaroid) {
+                auto& button = AddButton(*content, library, "Blue", "", 0, "Polaroid");
+                button.SetSprite(Sprite(library, god_art::kPolaroid));
+                CharacterCardsWindow* w = window_;
+                cardConnections_.push_back(button.OnClick().Subscribe([w] { w->ButtonPhotoAlbum(); }));
+                auto& photo = AddImage(button, library, god_art::PolaroidId(model.card.CharacterId, marker.index),
+                                       {1, 1, 1, 1}, "Photo");
+                photo.Stretch(4, 4, 4, 4);
+                photo.SetActive(false);
+                card.markerPhotos.push_back(photo.GetHandle<ui::Image>());
+                markerImage = &button;
+            } else {
+                markerImage = &AddImage(*content, library, god_art::kMilestone, {1, 1, 1, 1}, "Milestone");
+                card.markerPhotos.emplace_back();
+            }
+            auto& image = *markerImage;
             image.Place({0, 0}, at, polaroid ? engine::Vec2{76, 90} : engine::Vec2{80, 80}, {0.5f, 0.5f});
             image.SetLocalRotation(marker.angle);
             auto& label = AddText(image, std::to_string(marker.level), 26, kLight, ui::HorizontalAlignment::Center, "Level");
@@ -206,6 +228,7 @@ void CharacterCardsWindowView::Refresh() {
                 const bool reached = model.fill * static_cast<float>(tab.MaxLevel()) + 1e-3f >= static_cast<float>(marker.level);
                 image->SetColor(reached ? engine::Color{1, 1, 1, 1} : engine::Color{0.75f, 0.7f, 0.8f, 0.8f});
             }
+            if (m < card.markerPhotos.size()) SetShown(card.markerPhotos[m], model.markers[m].isReceived);
         }
         if (auto* frame = card.frame.Get(); frame != nullptr && art_ != nullptr && card.shownFrame != c.Frame()) {
             frame->SetSprite(art_->Find("Frame-" + std::string(EnumUtils<ECardFrameType>::NameOf(c.Frame()))));
@@ -258,10 +281,8 @@ void CharacterCardsWindowView::Update(const engine::FrameTime&) {
     if (auto* scroll = scroll_.Get()) scroll->SetVertical(tab.ScrollEnabled());
     Refresh();
     const std::string& notice = window_->NoticeText();
-    if (auto* t = notice_.Get()) {
-        SetShown(t, !notice.empty());
-        t->SetText(notice);
-    }
+    SetShown(noticePlate_, !notice.empty());
+    if (auto* t = notice_.Get()) t->SetText(notice);
 }
 
 }  // namespace game

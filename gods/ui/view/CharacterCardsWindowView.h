@@ -48,6 +48,8 @@ private:
         std::vector<engine::Handle<engine::ui::Image>> dots;
         std::vector<float> dotFractions;
         std::vector<engine::Handle<engine::ui::Image>> markers;
+        // The received photo over each marker (empty for milestones).
+        std::vector<engine::Handle<engine::ui::Image>> markerPhotos;
         // The frame and the god whose sprites the card shows, so that they are looked up only on a change.
         std::optional<ECardFrameType> shownFrame;
         std::optional<std::string> shownGod;
@@ -63,6 +65,7 @@ private:
     engine::Handle<engine::ui::Image> cursor_;
     engine::Handle<engine::ui::Text> cursorLabel_;
     engine::Handle<engine::ui::Text> notice_;
+    engine::Handle<engine::ui::Image> noticePlate_;
     std::vector<engine::Handle<engine::ui::Text>> notices_;
     std::vector<Card> cards_;
     std::vector<engine::Connection> cardConnections_;

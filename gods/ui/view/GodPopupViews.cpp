@@ -8,6 +8,7 @@
 #include "gods/ui/CharacterCardLockedPopup.h"
 #include "gods/ui/InfluenceLostPopup.h"
 #include "gods/ui/NewGodnessPopup.h"
+#include "gods/ui/NoCellForBlessingPopup.h"
 #include "gods/ui/YouWillLoseSomeOfYourDollsMessagePopup.h"
 #include "gods/ui/art/GodArt.h"
 #include "shell/art/ArtIds.h"
@@ -194,6 +195,19 @@ GodPopupView& GodPopupView::Build(CharacterCardLockedPopup& popup, const art::Sp
     AddImage(panel, library, art::kLockIcon, {1, 1, 1, 1}, "Icon").Place({0.5f, 0}, {0, 120}, {140, 140}, {0.5f, 0});
     AddMessage(panel, "CardLockedMessage", 290, 200);
     CharacterCardLockedPopup* p = &popup;
+    view.OnClick(close, [p] { p->OnCloseClick(); });
+    return view;
+}
+
+GodPopupView& GodPopupView::Build(NoCellForBlessingPopup& popup, const art::SpriteLibrary* library) {
+    GodPopupView& view = NewView(popup);
+    // Over the god window and the buy-skill popup that asked for it.
+    view.SetSortingOrder(720);
+    auto& panel = AddGodPanel(view, library, "NoCellForBlessingTitle", {860, 600});
+    auto& close = AddCloseButton(panel, library);
+    AddImage(panel, library, art::kLockIcon, {1, 1, 1, 1}, "Icon").Place({0.5f, 0}, {0, 120}, {140, 140}, {0.5f, 0});
+    AddMessage(panel, "NoCellForBlessingMessage", 290, 220);
+    NoCellForBlessingPopup* p = &popup;
     view.OnClick(close, [p] { p->OnCloseClick(); });
     return view;
 }

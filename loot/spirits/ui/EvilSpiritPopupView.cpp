@@ -5,6 +5,7 @@
 #include "economy/goods/GoldByTimeResource.h"
 #include "economy/goods/LootResource.h"
 #include "economy/goods/SkullsResource.h"
+#include "economy/goods/UnitResource.h"
 #include "engine/art/SpriteLibrary.h"
 #include "loot/spirits/EvilSpiritPopup.h"
 #include "shell/art/ArtIds.h"
@@ -138,6 +139,21 @@ engine::render::SpriteRef EvilSpiritPopupView::FallbackIcon(const IGameResource*
     return nullptr;
 }
 
+std::string EvilSpiritPopupView::CellText(const IGameResource* good, const GameResourceService* goods) const {
+    if (good == nullptr || goods == nullptr) return {};
+    // A doll is named by its level, so its number does not read as a count.
+    if (const auto* doll = dynamic_cast<const UnitResource*>(good)) {
+        const LocalizationDatabase* texts = popup_->Texts() != nullptr ? popup_->Texts() : texts_;
+        std::string label = texts != nullptr ? texts->GetTextInCurrentLocale(kDollLevelKey) : "Lv {level}";
+        const std::string slot = "{level}";
+        if (const auto at = label.find(slot); at != std::string::npos) {
+            label.replace(at, slot.size(), std::to_string(doll->Level));
+        }
+        return label;
+    }
+    return goods->GetDescription(*good);
+}
+
 void EvilSpiritPopupView::Redraw() {
     dirty_ = false;
     GameResourceService* goods = popup_->Goods();
@@ -161,9 +177,7 @@ void EvilSpiritPopupView::Redraw() {
             engine::render::SpriteRef picture = good && goods != nullptr ? goods->GetSprite(*good) : nullptr;
             if (!picture || picture == Sprite(art_, art::kMissing)) picture = FallbackIcon(good.get());
             if (ui::Image* icon = cell.icon.Get()) icon->SetSprite(picture ? picture : Sprite(art_, art::kMissing));
-            if (ui::Text* amount = cell.amount.Get()) {
-                amount->SetText(good && goods != nullptr ? goods->GetDescription(*good) : "");
-            }
+            if (ui::Text* amount = cell.amount.Get()) amount->SetText(CellText(good.get(), goods));
         }
     };
     fill(popup_->RewardForFree(), freeColumn_.Get(), false);

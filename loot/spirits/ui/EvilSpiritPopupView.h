@@ -18,6 +18,7 @@ class SpriteLibrary;
 namespace game {
 
 class EvilSpiritPopup;
+class GameResourceService;
 class LocalizationDatabase;
 
 // The reward popup's look: a panel with the caption, the free reward and the
@@ -26,6 +27,9 @@ class LocalizationDatabase;
 // once and reused for every defeat; more are made when a reward is longer.
 class EvilSpiritPopupView : public WindowView {
 public:
+    // The text of a doll's cell: its level, "Lv {level}".
+    static constexpr const char* kDollLevelKey = "DollLevelShort";
+
     explicit EvilSpiritPopupView(std::string name = "EvilSpiritPopupView") : WindowView(std::move(name)) {}
 
     // Builds the view under the popup and wires its buttons to it.
@@ -50,6 +54,8 @@ private:
 
     Cell& TakeCell(std::size_t index);
     engine::render::SpriteRef FallbackIcon(const IGameResource* good) const;
+    // What a cell writes beside the good's picture.
+    std::string CellText(const IGameResource* good, const GameResourceService* goods) const;
     void Redraw();
 
     EvilSpiritPopup* popup_ = nullptr;

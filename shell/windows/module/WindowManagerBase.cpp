@@ -136,6 +136,14 @@ std::vector<engine::Handle<Window>> WindowManagerBase::GetWindows(const std::vec
     return found;
 }
 
+std::vector<std::string> WindowManagerBase::CreatedWindowIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, window] : _createdWindowsMap) {
+        if (window.Alive()) ids.push_back(id);
+    }
+    return ids;
+}
+
 std::vector<engine::Handle<Window>> WindowManagerBase::OpenedWindows() const {
     std::vector<engine::Handle<Window>> windows;
     for (const OpenedWindow& entry : _openedWindows) {

@@ -75,6 +75,8 @@ public:
 
     // The open windows, bottom to top.
     std::vector<engine::Handle<Window>> OpenedWindows() const;
+    // The ids of the scene's windows that registered themselves, in id order.
+    std::vector<std::string> CreatedWindowIds() const;
     // The windows waiting to be opened, in the order they will open.
     std::vector<engine::Handle<Window>> DelayedWindows() const;
 

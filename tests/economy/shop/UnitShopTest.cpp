@@ -72,7 +72,9 @@ TEST_F(UnitShopTest, RowsAndPricesFollowEachRoomAndEachDollsPurchaseCount) {
             const LevelVo* levelRow = levels.GetLevel(row.level + 1);
             ASSERT_NE(levelRow, nullptr);
             EXPECT_EQ(row.goldPrice, levelRow->GetGoldPrice(progress.GetProgress(row.name).goldBuyCount, sale, nullptr));
-            if (i < 3) EXPECT_EQ(progress.GetProgress(row.name).goldBuyCount, counts[i]);
+            if (i < 3) {
+                EXPECT_EQ(progress.GetProgress(row.name).goldBuyCount, counts[i]);
+            }
         }
         Shop().CloseClick();
     }

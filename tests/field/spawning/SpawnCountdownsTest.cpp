@@ -31,7 +31,9 @@ TEST_F(SpawnCountdownsTest, ALevelIsAnsweredByTheCountdownOfTheRoomWhoseLevelsHo
                           Case{11, 7}, Case{12, std::nullopt}}) {
         const SpawnTimer* timer = countdowns.TimerFor(c.level);
         ASSERT_EQ(timer != nullptr, c.room.has_value()) << "level " << c.level;
-        if (timer != nullptr) EXPECT_EQ(timer->startLevel, *c.room) << "level " << c.level;
+        if (timer != nullptr) {
+            EXPECT_EQ(timer->startLevel, *c.room) << "level " << c.level;
+        }
     }
 }
 

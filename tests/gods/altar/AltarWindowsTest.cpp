@@ -1,5 +1,6 @@
 #include "gods/altar/AltarSkipButton.h"
 #include "gods/altar/AltarTexts.h"
+#include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/ui/AltarGuidePopup.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
@@ -319,11 +320,14 @@ TEST_F(AltarWindowsTest, CrystalPurchasesAreReported) {
     session->wallet->TrySubtractGold(session->wallet->Gold());
     const int itemsPrice = popup->MissingGoods(true).crystals;
     ASSERT_GT(itemsPrice, 0);
+    auto* missing = scene.FindObjectOfType<AdditionalPurchaseResourcesPopup>();
+    ASSERT_NE(missing, nullptr);
     SetCrystals(itemsPrice - 1);
-    EXPECT_FALSE(popup->BuyMissingClick(true));
+    ASSERT_TRUE(popup->BuyMissingClick(true)) << "the popup opens with the missing goods";
+    EXPECT_FALSE(missing->BuyButtonClick());
     EXPECT_TRUE(reports.empty()) << "a refused purchase is not reported";
     SetCrystals(itemsPrice + 7);
-    ASSERT_TRUE(popup->BuyMissingClick(true));
+    ASSERT_TRUE(missing->BuyButtonClick());
     expectPair("Altar_Items_Buy", itemsPrice, 7);
 
     // The premium altar.

@@ -95,7 +95,13 @@ protected:
         remote.longs["evil_spirit_safe_time"] = 10;
         remote.longs["evil_spirit_more_loot"] = 1;
         table.SetRows({{1, 0, "Imp", true, 50.0f}, {2, 0, "Wisp", false, 0.0f}});
-        resources = EvilSpiritResources({EvilSpiritResource{"Imp"}, EvilSpiritResource{"Wisp"}});
+        // The two types with nothing but their ids: no picture, sound or boss look.
+        const auto typed = [](std::string id) {
+            EvilSpiritResource resource;
+            resource.typeId = std::move(id);
+            return resource;
+        };
+        resources = EvilSpiritResources({typed("Imp"), typed("Wisp")});
         Build();
     }
 

@@ -63,4 +63,19 @@ TEST_F(CommandScriptGateTest, ACommandThatNeverComesRunsAfterTheLongestWaitWithA
     EXPECT_NE(capture.Errors().front().find("line 1"), std::string::npos);
 }
 
+TEST_F(CommandScriptGateTest, AnActionWaitsForTheActionGateAsACommandWaitsForItsCommand) {
+    bool gameUp = false;
+    runner->SetActionGate([&gameUp] { return gameUp; });
+    known.insert("unit.spawn");
+    engine::log::Capture capture;
+    PlayTo(5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"unit.spawn 3 1"})) << "the tap and the line after it wait";
+    EXPECT_TRUE(runner->Waiting());
+
+    gameUp = true;
+    PlayTo(6);
+    EXPECT_EQ(ran, (std::vector<std::string>{"unit.spawn 3 1", "tap 10", "help"}));
+    EXPECT_TRUE(capture.Errors().empty());
+}
+
 }  // namespace

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "activities/polaroids/PhotoAlbumWindow.h"
+#include "activities/polaroids/PolaroidMinigameService.h"
+#include "activities/polaroids/PolaroidMinigameWindow.h"
+#include "activities/polaroids/PolaroidService.h"
+#include "engine/sdk/store/LocalPurchaseStore.h"
+#include "gods/MetaGameService.h"
+#include "gods/ui/MetaGameWindow.h"
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TempFolder.h"
+
+#include <memory>
+
+namespace game::testing {
+namespace {
+
+constexpr const char* kGod = "Nyxa";
+
+// Raises the first goddess to the first photo's level (5) and closes what a
+// new game opened.
+void RaiseFirstGod(ShippedGame& game) {
+    game.Console().Execute("character.setLevel 1 5");
+    game.CloseWindows();
+}
+
+// The shipped game: the first goddess at the first photo's level; her window's
+// album button opens the album with the photo available; its card starts the
+// minigame, which scripted taps on the camera button win; the popup shows the
+// photo, its close button leads back to the album, and after a restart the
+// photo is still received. Every press is a tap at the control's place.
+TEST(PolaroidInGameTest, AnAlbumPhotoIsWonByTapsAndStaysReceivedAfterARestart) {
+    engine::io::testing::TempFolder folder("poppet-polaroid-in-game");
+    const auto clock = ShippedGameClock();
+    {
+        ShippedGame game(folder.Path(), clock);
+        ASSERT_TRUE(game.ReachField());
+        RaiseFirstGod(game);
+        auto* polaroids = game.Find<PolaroidService>();
+        auto* album = game.Find<PhotoAlbumWindow>();
+        auto* minigame = game.Find<PolaroidMinigameService>();
+        ASSERT_NE(polaroids, nullptr);
+        ASSERT_NE(album, nullptr);
+        ASSERT_NE(minigame, nullptr);
+        EXPECT_EQ(polaroids->GetStatus(kGod, 0), EPolaroidStatus::Available);
+        EXPECT_EQ(polaroids->GetStatus(kGod, 1), EPolaroidStatus::Unavailable);
+
+        game.Find<MetaGameWindow>()->ShowWindow();
+        game.Frames(10);
+        ASSERT_TRUE(game.TapControl("PhotoAlbum"));
+        game.Frames(20);
+        ASSERT_TRUE(game.Windows().WindowIsOpen("PhotoAlbumWindow"));
+        ASSERT_NE(game.FindControl("Section0/Polaroid0/Question"), nullptr) << "the available photo shows its question mark";
+
+        ASSERT_TRUE(game.TapControl("Section0/Polaroid0"));
+        game.Frames(20);
+        ASSERT_TRUE(minigame->IsMinigameInitialized());
+        const int target = minigame->TargetTapCount();
+        EXPECT_EQ(target, 60);
+        for (int tap = 0; tap < target; ++tap) ASSERT_TRUE(game.TapControl("Tap")) << "tap " << tap;
+        EXPECT_TRUE(minigame->IsPolaroidOpened());
+        EXPECT_TRUE(polaroids->IsPolaroidReceived(kGod, 0));
+        game.Frames(60);
+        ASSERT_TRUE(game.Windows().WindowIsOpen("PolaroidPopup"));
+        ASSERT_TRUE(game.TapControl("PolaroidPopupView/Close"));
+        game.Frames(20);
+        EXPECT_TRUE(game.Windows().WindowIsOpen("PhotoAlbumWindow"));
+        EXPECT_FALSE(minigame->IsMinigameInitialized());
+        game.Frames(5);
+    }
+    ShippedGame again(folder.Path(), clock);
+    ASSERT_TRUE(again.ReachField());
+    EXPECT_TRUE(again.Find<PolaroidService>()->IsPolaroidReceived(kGod, 0));
+}
+
+// The time shop's photo, bought through the store stand-in, is granted once:
+// the game killed while the store waits for the player's answer asks again at
+// the next start, and the game killed right after the payment keeps the photo
+// and is not paid it twice.
+TEST(PolaroidInGameTest, TheTimeShopsStorePhotoIsGrantedOnceAcrossKills) {
+    engine::io::testing::TempFolder folder("poppet-polaroid-store");
+    const auto clock = ShippedGameClock();
+    {
+        ShippedGame game(folder.Path(), clock);
+        ASSERT_TRUE(game.ReachField());
+        RaiseFirstGod(game);
+        game.Console().Execute("character.polaroidMinigame.open 1 1");
+        game.Frames(5);
+        auto* minigame = game.Find<PolaroidMinigameService>();
+        ASSERT_TRUE(minigame->IsMinigameInitialized());
+        ASSERT_TRUE(game.TapControl("Tap"));
+        EXPECT_TRUE(minigame->IsStarted());
+        game.Frames(11 * 60);
+        ASSERT_TRUE(minigame->IsPaused()) << "the time ran out";
+        ASSERT_TRUE(game.Find<PolaroidMinigameWindow>()->TimeShopShown());
+        ASSERT_TRUE(game.TapControl("Photo"));
+        game.Frames(5);
+        auto& store = game.engine.ProjectContainer().Resolve<engine::sdk::IPurchaseStore>();
+        ASSERT_TRUE(dynamic_cast<engine::sdk::LocalPurchaseStore&>(store).AwaitingConfirmation().has_value());
+        // Killed here: no quit, no save.
+    }
+    {
+        ShippedGame game(folder.Path(), clock);
+        ASSERT_TRUE(game.ReachField());
+        auto* polaroids = game.Find<PolaroidService>();
+        EXPECT_FALSE(polaroids->IsPolaroidReceived(kGod, 0));
+        game.Frames(60);
+        auto& store = dynamic_cast<engine::sdk::LocalPurchaseStore&>(
+            game.engine.ProjectContainer().Resolve<engine::sdk::IPurchaseStore>());
+        ASSERT_TRUE(store.AwaitingConfirmation().has_value()) << "the open purchase is asked again";
+        game.Console().Execute("store.answer confirm");
+        game.Frames(3);
+        EXPECT_TRUE(polaroids->IsPolaroidReceived(kGod, 0));
+        EXPECT_FALSE(polaroids->HasPendingPurchase());
+        // Killed right after the payment.
+    }
+    ShippedGame game(folder.Path(), clock);
+    ASSERT_TRUE(game.ReachField());
+    game.Frames(60);
+    auto* polaroids = game.Find<PolaroidService>();
+    EXPECT_TRUE(polaroids->IsPolaroidReceived(kGod, 0));
+    EXPECT_FALSE(polaroids->HasPendingPurchase());
+    auto& store = dynamic_cast<engine::sdk::LocalPurchaseStore&>(
+        game.engine.ProjectContainer().Resolve<engine::sdk::IPurchaseStore>());
+    EXPECT_EQ(store.OpenTransactionCount(), 0u) << "the purchase is not handed over again";
+}
+
+}  // namespace
+}  // namespace game::testing
