@@ -1,7 +1,7 @@
 #include "field/hud/BottomBarController.h"
 #include "gods/MetaGameService.h"
 #include "shell/debug/DebugLogManager.h"
-#include "tests/app/PlayedGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 namespace game::testing {
 namespace {
 
-bool BookMarkShown(PlayedGame& game) {
+bool BookMarkShown(ShippedGame& game) {
     const engine::Object* mark = game.Find<BottomBarController>()->bookIndicator.Get();
     return mark != nullptr && mark->ActiveInHierarchy();
 }
@@ -21,11 +21,11 @@ bool BookMarkShown(PlayedGame& game) {
 // opens, or gains levels, sets it; after a restart it shows again.
 TEST(BookIndicatorInGameTest, AGodThatOpensOrGainsLevelsMarksTheBookButton) {
     engine::io::testing::TempFolder folder("poppet-book-mark");
-    const auto clock = std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0);
+    const auto clock = ShippedGameClock();
     {
-        PlayedGame game(folder.Path(), clock);
+        ShippedGame game(folder.Path(), clock);
         ASSERT_TRUE(game.ReachField());
-        game.AnswerNotices();
+        game.CloseWindows();
         auto* gods = game.Find<MetaGameService>();
         ASSERT_NE(gods, nullptr);
         EXPECT_EQ(BookMarkShown(game), gods->IsMetaIndication()) << "the mark follows the gods at load";
@@ -45,7 +45,7 @@ TEST(BookIndicatorInGameTest, AGodThatOpensOrGainsLevelsMarksTheBookButton) {
         }
         game.Quit();
     }
-    PlayedGame game(folder.Path(), clock);
+    ShippedGame game(folder.Path(), clock);
     ASSERT_TRUE(game.ReachField());
     EXPECT_TRUE(BookMarkShown(game)) << "a mark not seen yet shows again after a restart";
 }

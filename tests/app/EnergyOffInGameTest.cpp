@@ -1,7 +1,7 @@
 #include "engine/log/Log.h"
 #include "shell/windows/WindowManager.h"
 #include "shell/windows/queue/PriorityQueueService.h"
-#include "tests/app/PlayedGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +23,12 @@ const engine::Vec2 kEnergyCounter{0.31f * 1080.0f, 1920.0f - 125.0f};
 TEST(EnergyOffInGameTest, WithTheMechanicOffNoEnergyIsShownAndNoStoreIsQueued) {
     engine::io::testing::TempFolder folder("poppet-energy-off");
     std::ofstream(folder.Path() / "remote_config.json") << R"({"player_energy_is_enabled": "false"})";
-    PlayedGame game(folder.Path());
+    ShippedGame game(folder.Path(), ShippedGameClock());
     ASSERT_TRUE(game.ReachField());
-    game.AnswerNotices();
+    game.CloseWindows();
     game.Frames(10);
-    EXPECT_EQ(game.Control("Energy"), nullptr) << "the bottom bar's energy counter is hidden";
-    EXPECT_EQ(game.Control("EmptyEnergy"), nullptr) << "the spawn button shows no empty-energy mark";
+    EXPECT_EQ(game.FindControl("Energy"), nullptr) << "the bottom bar's energy counter is hidden";
+    EXPECT_EQ(game.FindControl("EmptyEnergy"), nullptr) << "the spawn button shows no empty-energy mark";
 
     engine::log::Capture capture;
     game.Tap(kEnergyCounter);
@@ -37,7 +37,7 @@ TEST(EnergyOffInGameTest, WithTheMechanicOffNoEnergyIsShownAndNoStoreIsQueued) {
     const std::vector<std::string> waiting = queue->WaitingWindowIds();
     EXPECT_EQ(std::count(waiting.begin(), waiting.end(), "PlayerEnergyStore"), 0) << "no store is queued";
     EXPECT_NE(queue->ActiveWindowId(), "PlayerEnergyStore");
-    game.Seconds(20.0);
+    game.Frames(1200);
     EXPECT_FALSE(game.Scene().Container().Resolve<WindowManager>().IsAnyWindowOpened());
     EXPECT_FALSE(capture.Contains(engine::log::Level::Warning, "Stall condition"));
     EXPECT_FALSE(capture.Contains(engine::log::Level::Error, "Stall condition"));

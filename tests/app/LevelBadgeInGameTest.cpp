@@ -2,7 +2,7 @@
 #include "economy/level/ui/LevelUpWindow.h"
 #include "field/hud/LevelStatusPanel.h"
 #include "shell/debug/DebugLogManager.h"
-#include "tests/app/PlayedGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@ namespace {
 // the next level at once.
 TEST(LevelBadgeInGameTest, AnAcceptedLevelUpShowsTheAnnouncedLevelAndTheNewExperience) {
     engine::io::testing::TempFolder folder("poppet-level-badge");
-    PlayedGame game(folder.Path());
+    ShippedGame game(folder.Path(), ShippedGameClock());
     ASSERT_TRUE(game.ReachField());
-    game.AnswerNotices();
+    game.CloseWindows();
     auto* badge = game.Find<LevelStatusPanel>();
     ASSERT_NE(badge, nullptr);
 

@@ -4,7 +4,7 @@
 #include "field/units/UnitController.h"
 #include "field/world/WorldController.h"
 #include "shell/debug/DebugLogManager.h"
-#include "tests/app/PlayedGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 const engine::Vec2 kFieldRight{900.0f, 1000.0f};
 const engine::Vec2 kFieldLeft{150.0f, 1000.0f};
 
-std::size_t DollsIn(PlayedGame& game, int room) {
+std::size_t DollsIn(ShippedGame& game, int room) {
     return game.World().RoomControllers().at(static_cast<std::size_t>(room))->UnitsOnFiled().size();
 }
 
@@ -28,19 +28,20 @@ std::size_t DollsIn(PlayedGame& game, int room) {
 // opens the box.
 TEST(RoomsInGameTest, ALaterRoomPlaysOnlyOnceTheLastDollOfTheRoomBeforeIsReached) {
     engine::io::testing::TempFolder folder("poppet-rooms");
-    PlayedGame game(folder.Path());
+    ShippedGame game(folder.Path(), ShippedGameClock());
     ASSERT_NE(game.frontEnd, nullptr);
     ASSERT_TRUE(game.ReachField());
     const std::vector<GridRoomController*> rooms = game.World().RoomControllers();
     ASSERT_EQ(rooms.size(), 3u);
 
-    game.Seconds(35.0);
+    game.Frames(2100);
     EXPECT_GT(DollsIn(game, 0), 0u) << "the first room plays";
     EXPECT_EQ(DollsIn(game, 1), 0u) << "no doll spawns in a room not reached";
     EXPECT_EQ(DollsIn(game, 2), 0u);
 
     for (const auto& [from, to] : {std::pair{kFieldRight, kFieldLeft}, std::pair{kFieldLeft, kFieldRight}}) {
-        game.Swipe(from, to);
+        game.Drag(from, to);
+        game.Frames(30);
         EXPECT_EQ(game.World().CurrentRoom(), rooms[0]) << "a swipe does not turn to a room not reached";
     }
     // The last doll of the first room is reached.
@@ -48,8 +49,10 @@ TEST(RoomsInGameTest, ALaterRoomPlaysOnlyOnceTheLastDollOfTheRoomBeforeIsReached
     ASSERT_EQ(game.Console().Execute("unit.spawnBox 1 None 15"), DebugCommandOutcome::Ran);
     game.Frames(30);
     EXPECT_EQ(game.World().CurrentRoom(), rooms[1]) << "the room reached is shown";
-    game.AnswerNotices();
-    game.Seconds(2.0);
+    // The new dolls' panels, one after the other.
+    game.Frames(120);
+    for (int i = 0; i < 4; ++i) game.CloseWindows();
+    ASSERT_FALSE(game.Windows().IsAnyWindowOpened());
     ASSERT_GT(DollsIn(game, 1), 0u) << "the countdown that waited spawns into the room";
 
     UnitController* box = nullptr;
@@ -58,13 +61,16 @@ TEST(RoomsInGameTest, ALaterRoomPlaysOnlyOnceTheLastDollOfTheRoomBeforeIsReached
     }
     ASSERT_NE(box, nullptr);
     const engine::Handle<UnitController> handle = box->GetHandle<UnitController>();
-    game.Tap(game.ScreenOf(box->Position()));
+    // A finger held on the box for a moment, as a player taps.
+    const engine::Vec2 at = game.camera->WorldToScreenPoint(box->Position()).XY();
+    game.Drag(at, at, 2);
+    game.Frames(10);
     ASSERT_TRUE(handle.Alive());
     EXPECT_FALSE(handle.Get()->IsState(ECharacterState::InBox)) << "the player's tap opens a box of the room";
 
     // The automatic play acts on the rooms that play and nowhere else.
     ASSERT_EQ(game.Console().Execute("autoGame"), DebugCommandOutcome::Ran);
-    game.Seconds(20.0);
+    game.Frames(1200);
     EXPECT_EQ(DollsIn(game, 2), 0u);
     EXPECT_NE(game.World().CurrentRoom(), rooms[2]);
 }
@@ -74,7 +80,7 @@ TEST(RoomsInGameTest, ALaterRoomPlaysOnlyOnceTheLastDollOfTheRoomBeforeIsReached
 // price and made at that level in that room.
 TEST(RoomsInGameTest, TheDollShopOfTheSecondRoomSellsThatRoomsDollsAtTheirPrice) {
     engine::io::testing::TempFolder folder("poppet-rooms-shop");
-    PlayedGame game(folder.Path());
+    ShippedGame game(folder.Path(), ShippedGameClock());
     ASSERT_TRUE(game.ReachField());
     GridRoomController* second = game.World().RoomControllers().at(1);
     // The last doll of the first room is reached; the second room is shown.
@@ -82,7 +88,7 @@ TEST(RoomsInGameTest, TheDollShopOfTheSecondRoomSellsThatRoomsDollsAtTheirPrice)
     ASSERT_EQ(game.Console().Execute("unit.spawnBox 1 None 15"), DebugCommandOutcome::Ran);
     ASSERT_EQ(game.Console().Execute("gold.add 1000000000"), DebugCommandOutcome::Ran);
     game.Frames(30);
-    game.AnswerNotices();
+    game.CloseWindows();
     ASSERT_EQ(game.World().CurrentRoom(), second);
 
     ASSERT_TRUE(game.TapControl("Shop"));

@@ -2,7 +2,7 @@
 #include "data/remote/RemoteConfigValues.h"
 #include "economy/offline/OfflineIncome.h"
 #include "shell/debug/DebugLogManager.h"
-#include "tests/app/PlayedGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +17,18 @@ namespace {
 // back ten minutes later is offered the gold the dolls earned meanwhile.
 TEST(ServedRemoteValuesInGameTest, APlayerBackAfterTenMinutesIsOfferedTheOfflineGold) {
     engine::io::testing::TempFolder folder("poppet-served-remote");
-    const auto clock = std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0);
+    const auto clock = ShippedGameClock();
     {
-        PlayedGame game(folder.Path(), clock);
+        ShippedGame game(folder.Path(), clock);
         ASSERT_TRUE(game.ReachField());
         ASSERT_EQ(game.Console().Execute("unit.spawnBox 3 None 4"), DebugCommandOutcome::Ran);
         game.Frames(60);
-        game.AnswerNotices();
+        game.CloseWindows();
         game.Frames(60);
         game.Quit();
     }
     clock->Advance(10.0 * 60.0);
-    PlayedGame game(folder.Path(), clock);
+    ShippedGame game(folder.Path(), clock);
     ASSERT_TRUE(game.ReachField());
     auto& remote = game.engine.ProjectContainer().Resolve<RemoteConfigValues>();
     EXPECT_LE(remote.GetLongValue(RemoteConfigConst::Key::OfflineIncomeMinInterval), 10 * 60);

@@ -1,7 +1,7 @@
 #include "engine/core/Scene.h"
 #include "field/floating/IncomeViewPresenter.h"
 #include "shell/debug/DebugLogManager.h"
-#include "tests/app/PlayedGame.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +16,18 @@ namespace {
 // as a floating text on the screen, near the spirit.
 TEST(SpiritDamageInGameTest, ATapOnTheSpiritShowsItsDamageOnTheScreenByTheSpirit) {
     engine::io::testing::TempFolder folder("poppet-spirit-damage");
-    PlayedGame game(folder.Path());
+    ShippedGame game(folder.Path(), ShippedGameClock());
     ASSERT_TRUE(game.ReachField());
-    game.AnswerNotices();
+    game.CloseWindows();
     ASSERT_EQ(game.Console().Execute("evilSpirit.spawn Imp false"), DebugCommandOutcome::Ran);
     game.Frames(60);
-    engine::ui::RectTransform* spirit = game.Control("SpiritButton");
+    engine::ui::RectTransform* spirit = game.FindControl("SpiritButton");
     ASSERT_NE(spirit, nullptr) << "the spirit sits on the spawn button";
-    const engine::Vec2 at = PlayedGame::CentreOf(*spirit);
+    const engine::render::RectF rect = spirit->Rect();
+    const engine::Vec2 at{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
 
-    game.Pointer(at, true);
-    game.Frames(1);
-    game.Pointer(at, false);
-    game.Frames(3);
+    game.Tap(at);
+    game.Frames(2);
     std::vector<IncomeViewPresenter*> shown;
     for (IncomeViewPresenter* text : game.Scene().FindObjectsOfType<IncomeViewPresenter>()) {
         if (text->ActiveInHierarchy() && text->IsPlaying()) shown.push_back(text);
