@@ -8,6 +8,7 @@
 #include "economy/boosters/BoosterInitParams.h"
 #include "economy/boosters/BoosterService.h"
 #include "economy/goods/GameResourceService.h"
+#include "field/hud/BottomBarController.h"
 #include "economy/goods/MinUnitLevelResource.h"
 #include "data/remote/IRemoteValues.h"
 #include "engine/log/Log.h"
@@ -38,8 +39,9 @@ void MetaGameService::Construct(engine::SignalBus& signalBus, BoosterService& bo
                                 GridCellService& gridCellService, const MetaCharacterLevelDatabase* characterLevels,
                                 GameResourceService* gameResourceService, SaveDataService* saveDataService,
                                 IGodGrid* grid, const IRemoteValues* remoteValues,
-                                const LevelsUnitLevelUpDatabase* levelsUnitLevelUp) {
+                                const LevelsUnitLevelUpDatabase* levelsUnitLevelUp, BottomBarController* bottomBar) {
     bus_ = &signalBus;
+    if (bottomBar != nullptr) bottomBar_ = bottomBar->GetHandle<BottomBarController>();
     boosters_ = &boosterService;
     skills_ = &skills;
     characters_ = &characters;
@@ -124,6 +126,7 @@ void MetaGameService::InitSkills(MetaCharacterData& character) {
 void MetaGameService::OnLoadComplete() {
     if (grid_ != nullptr) grid_->KeepCurrentGrid();
     cells_->ForceUpdateCells();
+    ShowBookIndicator();
     for (MetaCharacterData& character : data_.characters) ResetDisabledSkils(character);
     DataLoadComplete.Invoke();
     for (MetaCharacterData& character : data_.characters) TryGetUnitLevelUp(character);
@@ -186,6 +189,10 @@ bool MetaGameService::CharacterIsOpened(int index) const {
 bool MetaGameService::IsCharacterIndication(int index) const {
     const MetaCharacterData* character = GetCharacterByIndex(index);
     return character != nullptr && character->isIndication;
+}
+
+void MetaGameService::ShowBookIndicator() {
+    if (BottomBarController* bar = bottomBar_.Get()) bar->SetBookIndicator(IsMetaIndication());
 }
 
 bool MetaGameService::IsMetaIndication() const {
@@ -382,6 +389,7 @@ void MetaGameService::SetCharacterIndication(int index, bool isIndication, bool 
     if (character == nullptr) return;
     const bool mark = (!isForce && index == data_.currentIndex) ? (isIndication && !windowActive_) : isIndication;
     character->isIndication = mark;
+    ShowBookIndicator();
     const std::string id = character->id;
     CharacterIndicationChanged.Invoke(id, mark);
     DataChanged.Invoke();

@@ -3,6 +3,7 @@
 #include "economy/level/IMergeExperienceSkill.h"
 #include "economy/links/IMetaGameService.h"
 #include "economy/shop/IUnitSaleSkill.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/signal/ConnectionGroup.h"
@@ -22,6 +23,7 @@
 namespace game {
 
 class BoostChangedSignal;
+class BottomBarController;
 class BoosterService;
 class GameResourceService;
 class GridCellService;
@@ -57,7 +59,7 @@ public:
                    const MetaCharacterDatabase& characters, GridCellService& gridCellService,
                    const MetaCharacterLevelDatabase* characterLevels, GameResourceService* gameResourceService,
                    SaveDataService* saveDataService, IGodGrid* grid, const IRemoteValues* remoteValues,
-                   const LevelsUnitLevelUpDatabase* levelsUnitLevelUp);
+                   const LevelsUnitLevelUpDatabase* levelsUnitLevelUp, BottomBarController* bottomBar = nullptr);
 
     // Takes the saved gods (none for a new game) and reconciles them with the
     // god and skill tables; god 0 becomes current.
@@ -118,6 +120,8 @@ public:
     void SetCurrentCharacter(int index);
     void SetCharacterIndication(std::string_view id, bool isIndication, bool isForce);
     void SetCharacterIndication(int index, bool isIndication, bool isForce);
+    // The book button's mark shows whether some god carries the mark.
+    void ShowBookIndicator();
     // Whether the god window is open: the current god's mark then stays off.
     void SetWindowActive(bool active) { windowActive_ = active; }
 
@@ -203,6 +207,8 @@ private:
     IGodGrid* grid_ = nullptr;
     const IRemoteValues* remote_ = nullptr;
     const LevelsUnitLevelUpDatabase* levelsUnitLevelUp_ = nullptr;
+    // The bar whose book button shows the new-content mark of the gods.
+    engine::Handle<BottomBarController> bottomBar_;
 
     MetaGameData data_;
     float additionalCharacterLevelsPercents_ = 0.0f;

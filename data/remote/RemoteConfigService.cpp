@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/assets/AssetsPath.h"
 #include "data/remote/FetchTimeText.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
@@ -47,7 +48,10 @@ void RemoteConfigService::Initialize() {
     }
     initializeCalled_ = true;
     if (platform_ == nullptr) {
-        ownPlatform_ = std::make_unique<engine::sdk::LocalRemoteConfig>();
+        // Stands in for the server: the shipped document is its answer.
+        auto local = std::make_unique<engine::sdk::LocalRemoteConfig>();
+        local->SetServedDocument(AssetsPath() / "config" / kServedDocumentName);
+        ownPlatform_ = std::move(local);
         platform_ = ownPlatform_.get();
     }
     values_->Attach(*this);

@@ -36,6 +36,10 @@ namespace game {
 // change.
 class RemoteConfigService : public engine::Object {
 public:
+    // The document in the assets' "config" folder that the local stand-in
+    // of the server serves as the fetched values.
+    static constexpr std::string_view kServedDocumentName = "remote_values.json";
+
     using Const = RemoteConfigConst;
 
     // The cache expiration of a release build's fetch: 12 hours.

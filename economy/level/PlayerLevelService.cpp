@@ -180,6 +180,8 @@ void PlayerLevelService::OnBonusAccepted() {
     rewards_.Grant(data_.level);
     bus_->Fire(PlayerProgressChangedSignal(false));
     ShowStatus();
+    // The experience text counts towards the next level from here.
+    if (data_.level + 1 <= maxLevel) ExperienceOfPlayerChanged.Invoke(*this, data_.experience, ExperienceForNextLevel());
 }
 
 void PlayerLevelService::SetLevel(int level) {

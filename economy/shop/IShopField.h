@@ -29,7 +29,8 @@ public:
 
     // The room on screen, or none before the world is built.
     virtual std::optional<ShopRoom> CurrentRoom() const = 0;
-    // The spawn level of new dolls now (the box booster counted).
+    // The spawn level of new dolls in the room on screen now (the box
+    // booster counted).
     virtual int CurrentSpawnLevel() const = 0;
     // The doll id of a level; empty for a level no chain holds.
     virtual std::string UnitIdByLevel(int level) const = 0;

@@ -36,7 +36,8 @@ bool ShopGiftLink::TakeGift() {
     GridRoomController* room = world != nullptr ? world->CurrentRoom() : nullptr;
     if (room == nullptr || !room->CanAddUnit()) return false;
     const SpawnService* spawn = spawn_.Get();
-    const int level = spawn != nullptr ? spawn->GetSpawnLevel(nullptr, false) : room->StartLevel();
+    // The gift is made for the room that takes it.
+    const int level = spawn != nullptr ? spawn->GetSpawnLevelOfRoom(room->StartLevel(), false) : room->StartLevel();
     if (!room->SpawnUnit(SpawnUnitContext(level, {}, EBoxType::Gift, false)).Alive()) return false;
     gifts->ResetTimeToReceiveGift();
     return true;

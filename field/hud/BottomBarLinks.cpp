@@ -6,13 +6,16 @@ namespace game {
 
 void BottomBarLinks::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
-void BottomBarLinks::Construct(IShopWindow* shopPopup, IEnergyStoreWindow* playerEnergyStore) {
+void BottomBarLinks::Construct(IShopWindow* shopPopup, IEnergyStoreWindow* playerEnergyStore,
+                               PlayerEnergyMechanicSwitcher* energyMechanic) {
     shop_ = shopPopup;
     store_ = playerEnergyStore;
+    if (energyMechanic != nullptr) mechanic_ = energyMechanic->GetHandle<PlayerEnergyMechanicSwitcher>();
 }
 
-void BottomBarLinks::Bind(engine::ui::Button* shopButton, engine::ui::Button* energyButton) {
+void BottomBarLinks::Bind(engine::ui::Button* shopButton, engine::ui::Button* energyButton, engine::Object* energySlot) {
     clicks_.DisconnectAll();
+    if (energySlot != nullptr) energySlot_ = energySlot->GetHandle<engine::Object>();
     if (shopButton != nullptr) clicks_ += shopButton->OnClick().Subscribe([this] { OnShopClicked(); });
     if (energyButton != nullptr) clicks_ += energyButton->OnClick().Subscribe([this] { OnEnergyClicked(); });
 }
@@ -22,7 +25,19 @@ void BottomBarLinks::OnShopClicked() {
 }
 
 void BottomBarLinks::OnEnergyClicked() {
+    if (!IsEnergyMechanicOn()) return;
     if (store_ != nullptr && !store_->IsActive()) store_->EnqueueShow();
+}
+
+bool BottomBarLinks::IsEnergyMechanicOn() const {
+    const PlayerEnergyMechanicSwitcher* mechanic = mechanic_.Get();
+    return mechanic == nullptr || mechanic->IsMechanicEnabled();
+}
+
+void BottomBarLinks::Update(const engine::FrameTime&) {
+    engine::Object* slot = energySlot_.Get();
+    const bool shown = IsEnergyMechanicOn();
+    if (slot != nullptr && slot->ActiveSelf() != shown) slot->SetActive(shown);
 }
 
 }  // namespace game

@@ -24,7 +24,9 @@ void LevelStatusPanel::Construct(PlayerLevelService* playerLevelService) {
 }
 
 void LevelStatusPanel::Init(int level, double progression) {
-    shownLevel_ = level + 1;
+    // The level as the level-up window announced it: a new player is at 0,
+    // and the first level-up window brings level 1.
+    shownLevel_ = level;
     progression_ = std::clamp(progression, 0.0, 1.0);
     if (engine::ui::Text* text = levelText.Get()) text->SetText(std::to_string(shownLevel_));
     if (engine::ui::Image* bar = progressBar.Get()) bar->SetFillAmount(static_cast<float>(progression_));

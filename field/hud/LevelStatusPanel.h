@@ -44,7 +44,7 @@ protected:
 
 private:
     engine::Handle<PlayerLevelService> levels_;
-    int shownLevel_ = 1;
+    int shownLevel_ = 0;
     double progression_ = 0.0;
     engine::Connection experienceChanged_;
 };

@@ -249,7 +249,7 @@ void BuildLevelBadge(engine::Scene& scene, Slot& slot, const art_ids::SpriteLibr
     engine::ui::Image& star = AddImage(holder, art, art_ids::kStarIcon, {1, 1, 1, 1}, "Star");
     star.Place({0.5f, 0.0f}, {0.0f, -6.0f}, {130.0f, 130.0f}, {0.5f, 0.0f});
     star.SetPreserveAspect(true);
-    engine::ui::Text& level = Label(star, "1", 50.0f, "Level");
+    engine::ui::Text& level = Label(star, "0", 50.0f, "Level");
     level.Stretch(0.0f, 14.0f, 0.0f, 0.0f);
     engine::ui::Image& back = AddImage(holder, art, art_ids::kBarBack, {1, 1, 1, 1}, "ProgressBack");
     back.Place({0.5f, 1.0f}, {0.0f, -30.0f}, {180.0f, 40.0f}, {0.5f, 1.0f});
@@ -322,7 +322,7 @@ void BuildBottomBar(engine::Scene& scene, engine::ui::Canvas& canvas, const art_
     objects.bottomBar = &controller;
 
     auto& links = scene.Create<BottomBarLinks>();
-    links.Bind(&shopButton, &energyButton);
+    links.Bind(&shopButton, &energyButton, energy.holder);
     auto& sounds = scene.Create<ButtonSoundPlayer>("BarSounds");
     sounds.Bind(bookButton);
     sounds.AddChild<ButtonSoundPlayer>("ShopSound").Bind(shopButton);
@@ -348,6 +348,12 @@ MainScreenObjects BuildMainScreen(engine::Scene& scene, const engine::art::Sprit
         auto& root = floating.AddChild<engine::ui::RectTransform>("FloatingTexts");
         root.Stretch();
         floatingTexts->SetMainViewSpawnRoot(root);
+        // Texts over the bottom bar (the evil spirit's damage) come at a
+        // screen point: the spirit's place on the spawn button.
+        auto& overBottom = floating.AddChild<engine::ui::RectTransform>("OverBottomTexts");
+        overBottom.Stretch();
+        floatingTexts->spawnMods.push_back(
+            {EIncomeViewSpawnModeType::OverBottom, overBottom.GetHandle<engine::ui::RectTransform>(), true});
         floatingTexts->SetSprites({{EIncomeViewType::Gold, shell_ui::Sprite(art, art_ids::kGoldIcon)},
                                    {EIncomeViewType::Crystal, shell_ui::Sprite(art, art_ids::kCrystalIcon)},
                                    {EIncomeViewType::Pray, shell_ui::Sprite(art, art_ids::kSkullIcon)}});

@@ -75,7 +75,7 @@ bool SpawnPlacement::Place(const SpawnTimer& timer) {
             if (room != nullptr) spawnLevel = lower;
         }
     }
-    const bool placed = room != nullptr && room->CanAddUnit();
+    const bool placed = room != nullptr && world->IsRoomOpen(*room) && room->CanAddUnit();
     if (placed) {
         world->SpawnUnit(spawnLevel, kind);
         ++placedSpawns_;

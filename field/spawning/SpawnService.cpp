@@ -127,6 +127,12 @@ int SpawnService::GetSpawnLevel(const SpawnTimer* timer, bool withLevelUpBooster
 
 // --- Countdowns -------------------------------------------------------------
 
+int SpawnService::GetSpawnLevelOfRoom(int startLevel, bool withLevelUpBooster) const {
+    const SpawnTimer* timer = TimerFor(startLevel);
+    if (timer == nullptr) return startLevel;
+    return placement_.GetSpawnLevel(timer, withLevelUpBooster);
+}
+
 void SpawnService::AddSpawn(int startLevel, int count) { countdowns_.Add(startLevel, count); }
 
 bool SpawnService::IsEnergyEmpty() const {

@@ -96,6 +96,9 @@ public:
     // The level a timer spawns (no timer: the first room's), plus one with
     // the puppet booster when asked.
     int GetSpawnLevel(const SpawnTimer* timer, bool withLevelUpBooster) const;
+    // The spawn level of the room that starts at a level: its countdown's,
+    // or the start level itself for a room without one.
+    int GetSpawnLevelOfRoom(int startLevel, bool withLevelUpBooster) const;
     // The extra levels of the box boosters.
     int BoxBoostLevel() const { return boosts_.BoxBoostedLevel(); }
 

@@ -30,8 +30,12 @@ std::optional<ShopRoom> ShopFieldLink::CurrentRoom() const {
 }
 
 int ShopFieldLink::CurrentSpawnLevel() const {
+    // The rows sell the room on screen, and a bought doll goes to it: its
+    // own countdown's level, not the first room's.
+    const GridRoomController* room = Room();
     const SpawnService* spawn = spawn_.Get();
-    return spawn != nullptr ? spawn->GetSpawnLevel(nullptr, true) : 0;
+    if (room == nullptr) return spawn != nullptr ? spawn->GetSpawnLevel(nullptr, true) : 0;
+    return spawn != nullptr ? spawn->GetSpawnLevelOfRoom(room->StartLevel(), true) : room->StartLevel();
 }
 
 std::string ShopFieldLink::UnitIdByLevel(int level) const {

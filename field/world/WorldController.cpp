@@ -24,6 +24,7 @@
 #include "field/services/ISpawnTimers.h"
 #include "field/signals/RoomSignals.h"
 #include "field/units/UnitController.h"
+#include "field/world/WorldRoomGate.h"
 #include "field/world/WorldSwipe.h"
 #include "foundation/camera/OrthographicCamera.h"
 #include "foundation/gestures/GestureInputs.h"
@@ -87,11 +88,21 @@ void WorldController::Init(std::shared_ptr<WorldData> data) {
                                                                   "first room is current");
         MakeCurrent(*rooms_.Entries().front().room, true);
     }
+    if (GridRoomController* current = rooms_.Current(); current != nullptr && !IsRoomOpen(*current)) {
+        engine::log::Info("[WorldController][Init] The saved current room \"" + current->Data().chainId +
+                          "\" does not play yet; the first room is current");
+        MakeCurrent(*rooms_.Entries().front().room, true);
+    }
+    open_.clear();
+    for (const WorldRooms::Entry& entry : rooms_.Entries()) {
+        open_.push_back(entry.room.Get() != nullptr && IsRoomOpen(*entry.room.Get()));
+    }
 
     connections_ += SubscribeForOwners<ChainEndedSignal>(*bus_, rooms_.Owned(),
                                                          [this](const ChainEndedData& ended) { OnMergeChainEnded(ended); });
     connections_ += SubscribeForOwners<UnitCreatedSignal>(
         *bus_, rooms_.Owned(), [this](const UnitCreatedData& created) { discovery_.OnUnitCreated(created); });
+    connections_ += progress_->DataChanged.Subscribe([this] { OpenRoomsReached(); });
     engine::StartRoutine(*this, IdleIncomeRoutine());
     bus_->Fire(RoomChangedSignal(rooms_.CurrentHandle()));
     bus_->Fire(WorldDataChangedSignal(true));
@@ -142,19 +153,25 @@ void WorldController::MakeCurrent(GridRoomController& room, bool announce) {
     bus_->Fire(WorldDataChangedSignal(false));
 }
 
+bool WorldController::IsRoomOpen(const GridRoomController& room) const {
+    return game::IsRoomOpen(rooms_, *progress_, room);
+}
+
 bool WorldController::SetCurrentRoom(GridRoomController& room) {
     if (rooms_.IsCurrent(room)) return true;
-    if (rooms_.AnyUnitDragged()) return false;
+    if (rooms_.AnyUnitDragged() || !IsRoomOpen(room)) return false;
     MakeCurrent(room, true);
     return true;
 }
 
 void WorldController::GotoNextRoom() {
-    if (GridRoomController* room = rooms_.Neighbour(1)) SetCurrentRoom(*room);
+    const auto plays = [this](const GridRoomController& room) { return IsRoomOpen(room); };
+    if (GridRoomController* room = rooms_.Neighbour(1, plays)) SetCurrentRoom(*room);
 }
 
 void WorldController::GotoPreviousRoom() {
-    if (GridRoomController* room = rooms_.Neighbour(-1)) SetCurrentRoom(*room);
+    const auto plays = [this](const GridRoomController& room) { return IsRoomOpen(room); };
+    if (GridRoomController* room = rooms_.Neighbour(-1, plays)) SetCurrentRoom(*room);
 }
 
 void WorldController::OnSwipe(const SwipeInput& swipe) {
@@ -186,6 +203,21 @@ void WorldController::OnMergeChainEnded(const ChainEndedData& ended) {
         next = FindRoomForLevel(level);
     }
     if (next != nullptr) next->SpawnUnit(SpawnUnitContext(level, {}, EBoxType::None, false));
+}
+
+void WorldController::OpenRoomsReached() {
+    const std::vector<WorldRooms::Entry>& entries = rooms_.Entries();
+    open_.resize(entries.size(), false);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        GridRoomController* room = entries[i].room.Get();
+        if (open_[i] || room == nullptr || !IsRoomOpen(*room)) continue;
+        open_[i] = true;
+        engine::log::Info("[WorldController] The room \"" + room->Data().chainId + "\" opens");
+        // The countdown that waited for the room spawns into it now.
+        bus_->Fire(SpawnMaxReleasedSignal(SpawnMaxReleasedData(room->StartLevel()), entries[i].room));
+        // The player who reached the room is shown it.
+        if (game::IsRoomReached(rooms_, *progress_, *room)) SetCurrentRoom(*room);
+    }
 }
 
 engine::Routine WorldController::IdleIncomeRoutine() {

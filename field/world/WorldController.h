@@ -111,8 +111,14 @@ public:
         return levels_.GetLevelOfUnitByMergedData(merged);
     }
 
-    // Makes the room current. Refused (false) while a doll is dragged.
+    // Whether the room plays: the first room always, a later one once the
+    // last doll of the room before it has been reached (see IsRoomOpen).
+    bool IsRoomOpen(const GridRoomController& room) const;
+
+    // Makes the room current. Refused (false) while a doll is dragged and
+    // for a room that does not play yet.
     bool SetCurrentRoom(GridRoomController& room);
+    // The next or previous room that plays, counting round.
     void GotoNextRoom();
     void GotoPreviousRoom();
     // The swipe of the touch router: a long, level swipe changes the room.
@@ -131,6 +137,9 @@ private:
     void MakeCurrent(GridRoomController& room, bool announce);
     engine::Routine IdleIncomeRoutine();
     void OnMergeChainEnded(const ChainEndedData& ended);
+    // A room that opens now takes the spawn its countdown held; reached by
+    // the player, it becomes current.
+    void OpenRoomsReached();
 
     engine::SignalBus* bus_ = nullptr;
     ProgressManager* progress_ = nullptr;
@@ -147,6 +156,8 @@ private:
     WorldUnitDiscovery discovery_;
     engine::Handle<WorldController> self_;
     FieldRect viewRect_;
+    // Whether each room, in world order, played when last looked at.
+    std::vector<bool> open_;
     engine::ConnectionGroup connections_;
 };
 

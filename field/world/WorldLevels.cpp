@@ -13,6 +13,7 @@
 #include "field/rooms/GridRoomController.h"
 #include "field/units/UnitController.h"
 #include "field/world/WorldData.h"
+#include "field/world/WorldRoomGate.h"
 #include "field/world/WorldRooms.h"
 #include "shell/settings/MergeSettings.h"
 
@@ -28,7 +29,7 @@ void WorldLevels::Bind(const WorldRooms& rooms, ProgressManager& progress, engin
 
 void WorldLevels::SpawnUnit(int level, EBoxType boxType) {
     GridRoomController* room = rooms_->FindRoomForLevel(level);
-    if (room == nullptr) return;
+    if (room == nullptr || !IsRoomOpen(*rooms_, *progress_, *room)) return;
     if (boxType != EBoxType::Special) level = GetLevelForNewUnit(level, boxType);
     // A raised level stays inside the room that takes the doll.
     level = std::clamp(level, room->StartLevel(), std::max(room->StartLevel(), room->MaxLevel() - 1));
@@ -51,7 +52,7 @@ EBoxType WorldLevels::GetBoxType(EBoxType boxType, bool canSpawnSpecial) {
 
 bool WorldLevels::IsAlreadyMax(int level) const {
     const GridRoomController* room = rooms_->FindRoomForLevel(level);
-    return room == nullptr || !room->CanAddUnit();
+    return room == nullptr || !IsRoomOpen(*rooms_, *progress_, *room) || !room->CanAddUnit();
 }
 
 int WorldLevels::GetMaxUnitUnlockedLevel() const {

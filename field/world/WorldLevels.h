@@ -29,11 +29,13 @@ public:
     // The world's record (its current room and spawn level).
     void SetData(const WorldData& data) { data_ = &data; }
 
-    // Routes a new doll to the room whose levels hold it; a level that no room holds is dropped.
+    // Routes a new doll to the room whose levels hold it; a level that no
+    // room holds, or whose room does not play yet, is dropped.
     void SpawnUnit(int level, EBoxType boxType);
     int GetLevelForNewUnit(int level, EBoxType boxType);
     // A special box by chance where no kind is asked for and special boxes may come.
     EBoxType GetBoxType(EBoxType boxType, bool canSpawnSpecial);
+    // True when no room that plays can take a doll of the level.
     bool IsAlreadyMax(int level) const;
     // The highest unlocked level of the current room's chain.
     int GetMaxUnitUnlockedLevel() const;

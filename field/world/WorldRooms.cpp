@@ -53,12 +53,17 @@ int WorldRooms::IndexOfCurrent() const {
     return -1;
 }
 
-GridRoomController* WorldRooms::Neighbour(int step) const {
+GridRoomController* WorldRooms::Neighbour(int step,
+                                          const std::function<bool(const GridRoomController&)>& plays) const {
     const int count = static_cast<int>(rooms_.size());
     const int index = IndexOfCurrent();
-    if (count == 0 || index < 0) return nullptr;
-    const int next = ((index + step) % count + count) % count;
-    return rooms_[static_cast<std::size_t>(next)].room.Get();
+    if (count == 0 || index < 0 || step == 0) return nullptr;
+    for (int moved = 1; moved < count; ++moved) {
+        const int next = ((index + step * moved) % count + count) % count;
+        GridRoomController* room = rooms_[static_cast<std::size_t>(next)].room.Get();
+        if (room != nullptr && plays(*room)) return room;
+    }
+    return nullptr;
 }
 
 bool WorldRooms::AnyUnitDragged() const {

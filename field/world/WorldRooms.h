@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,9 +50,10 @@ public:
     bool IsCurrent(const GridRoomController& room) const;
     // Makes the room current and the world's current record its record; false when it already was.
     bool MakeCurrent(GridRoomController& room, WorldData& world);
-    // The room `step` places after the current one, counting round; null
-    // without rooms or a current room.
-    GridRoomController* Neighbour(int step) const;
+    // The nearest room in the direction of `step` (+1 on, -1 back),
+    // counting round, for which `plays` answers true; null without rooms, a
+    // current room or another room that plays.
+    GridRoomController* Neighbour(int step, const std::function<bool(const GridRoomController&)>& plays) const;
     // Whether the player holds a doll in any room.
     bool AnyUnitDragged() const;
 

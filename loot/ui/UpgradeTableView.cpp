@@ -2,6 +2,7 @@
 
 #include "engine/art/SpriteLibrary.h"
 #include "engine/time/FrameTime.h"
+#include "field/core/FieldScreenBand.h"
 #include "loot/strip/MagicBallUIController.h"
 #include "loot/strip/UpgradeTable.h"
 #include "shell/art/ArtIds.h"
@@ -25,8 +26,9 @@ UpgradeTableView& UpgradeTableView::Build(engine::Object& parent, UpgradeTable& 
     view.art_ = &library;
     const art::SpriteLibrary* lib = &library;
     auto& column = view.AddChild<ui::RectTransform>("Column");
-    // A row under the field, above the spawn button.
-    column.Place({0.5f, 0}, {0, 1290}, {780, 156}, {0.5f, 0});
+    // A row under the field's band, above the spawn button.
+    column.Place({0.5f, 0}, {0, FieldScreenBand::kArtifactStripTop}, {780, FieldScreenBand::kArtifactStripHeight},
+                 {0.5f, 0});
     view.column_ = column.GetHandle();
     auto& back = AddImage(column, lib, art::kPanelDark, {1, 1, 1, 0.55f}, "Back");
     back.Stretch();

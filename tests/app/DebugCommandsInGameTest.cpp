@@ -164,8 +164,13 @@ TEST(DebugCommandsInGameTest, OpenAllOpensEveryDollOfTheRoomsChain) {
     engine::io::testing::TempFolder folder("poppet-debug-commands");
     RealGame game(folder.Path());
     ASSERT_TRUE(game.ReachField());
+    const game::GridRoomController* first = game.Room();
     game.Console().Execute("open.all");
-    EXPECT_EQ(Take(game).openedChainNodes, game.Room()->Chain()->nodes.size());
+    const auto* progress = game.Find<game::ProgressManager>();
+    std::size_t opened = 0;
+    for (const std::string& id : first->Chain()->nodes) opened += progress->IsUnitOpened(id) ? 1 : 0;
+    EXPECT_EQ(opened, first->Chain()->nodes.size());
+    EXPECT_NE(game.Room(), first) << "the room its last doll opens is shown";
 }
 
 // A script's first lines name commands the game registers only once its

@@ -3,6 +3,7 @@
 #include "economy/shop/ShopPopup.h"
 #include "economy/shop/UnitShop.h"
 #include "engine/ui/Text.h"
+#include "field/progress/ProgressManager.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/SettingsService.h"
 #include "tests/support/ShippedGame.h"
@@ -115,7 +116,10 @@ TEST_F(DollShopRowsInGameTest, ASkillARoomOrALanguageChangesTheOpenShopsRows) {
          }},
         {"a room change", "Name",
          [&] {
-             game.root->GetWorldController()->GotoNextRoom();
+             // The next room plays once the last doll of the first is
+             // reached; the world then shows it.
+             auto& progress = game.root->GetWorldController()->GetProgressManager();
+             progress.OpenUnit(game.CurrentRoom().Chain()->nodes.back());
              game.Frames(3);
          }},
     };

@@ -7,6 +7,7 @@
 #include "data/assets/AssetsPath.h"
 #include "data/remote/RemoteConfigConst.h"
 #include "data/remote/RemoteConfigService.h"
+#include "data/remote/RemoteConfigValues.h"
 #include "engine/di/Container.h"
 #include "engine/json/Text.h"
 #include "engine/log/Log.h"
@@ -87,13 +88,16 @@ TEST_F(ShippedGameTest, TheShippedAssetsLoadWithEverySettingsFileAndNoProblem) {
 TEST_F(ShippedGameTest, AnAbsenceAboveTheThresholdOffersTheOfflineIncomeOfTheShippedCap) {
     const double cap = Seconds(ShippedSettings("merge_settings.json")["offlineTimeIncome"]["max"]);
     ASSERT_GT(cap, 0.0) << "the shipped settings pay offline income";
-    const double threshold = static_cast<double>(game::BuiltInRemoteValues().GetLongValue(Key::OfflineIncomeMinInterval));
-    ASSERT_GT(threshold, cap);
-
+    double threshold = 0.0;
     double incomePerSecond = 0.0;
     {
         game::testing::ShippedGame run(data.Path(), clock);
         ASSERT_TRUE(run.ReachField());
+        // The interval the game was served, as a player's game gets it.
+        threshold = static_cast<double>(
+            run.engine.ProjectContainer().Resolve<game::RemoteConfigValues>().GetLongValue(Key::OfflineIncomeMinInterval));
+        ASSERT_GT(threshold, 60.0);
+        ASSERT_LT(threshold + 60.0, cap) << "a player meets the interval long before the cap";
         AddEarningDolls(run, 4, 3);
         incomePerSecond = run.Find<game::IncomeController>()->IncomePerSecond().ToDouble();
         ASSERT_GT(incomePerSecond, 0.0);
@@ -103,7 +107,8 @@ TEST_F(ShippedGameTest, AnAbsenceAboveTheThresholdOffersTheOfflineIncomeOfTheShi
         double seconds;
         double paidSeconds;
     };
-    for (const Absence absence : {Absence{threshold - 3600.0, 0.0}, Absence{threshold + kDay, cap}}) {
+    for (const Absence absence :
+         {Absence{threshold - 60.0, 0.0}, Absence{threshold + 60.0, threshold + 60.0}, Absence{cap + kDay, cap}}) {
         SCOPED_TRACE(absence.seconds);
         clock->Advance(absence.seconds);
         game::testing::ShippedGame run(data.Path(), clock);
@@ -112,15 +117,15 @@ TEST_F(ShippedGameTest, AnAbsenceAboveTheThresholdOffersTheOfflineIncomeOfTheShi
         auto* window = run.Find<game::OfflineIncome>();
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(window->IsOpen(), absence.paidSeconds > 0.0);
+        // The absence counts up to the load, a few seconds into the start.
+        const double slack = incomePerSecond * 5.0;
         if (window->IsOpen()) {
-            EXPECT_NEAR(window->Reward().ToDouble(), incomePerSecond * absence.paidSeconds,
-                        1e-6 * incomePerSecond * cap);
+            EXPECT_NEAR(window->Reward().ToDouble(), incomePerSecond * absence.paidSeconds, slack);
             const double gold = run.wallet->Gold().ToDouble();
             Execute(run, "offline.take");
             run.Frames(12);
             EXPECT_FALSE(window->IsOpen());
-            EXPECT_NEAR(run.wallet->Gold().ToDouble() - gold, incomePerSecond * absence.paidSeconds,
-                        1e-6 * incomePerSecond * cap);
+            EXPECT_NEAR(run.wallet->Gold().ToDouble() - gold, incomePerSecond * absence.paidSeconds, slack);
         }
         EXPECT_EQ(window->RewardsTaken(), absence.paidSeconds > 0.0 ? 1 : 0);
         run.Quit();

@@ -115,6 +115,7 @@ TEST_F(TouchTest, AHeldDragMovesADollIntoAFreeCell) {
 }
 
 TEST_F(TouchTest, ASwipeOverEmptyFieldTapsTheDollsOnItsWayThenTurnsTheRoom) {
+    session->OpenEveryRoom();
     SpawnAt(1, {0, 1});
     SpawnAt(2, {1, 1});
     SpawnAt(3, {2, 1});

@@ -39,6 +39,7 @@ TEST_F(FieldTest, AFreshWorldHasThreeRoomsOfSixCellsAndTheFirstIsCurrent) {
 
 TEST_F(FieldTest, SpawnsAreRoutedByLevelAndClampedToTheRoomThatTakesThem) {
     auto session = NewSession();
+    session->OpenEveryRoom();
     WorldController& world = session->World();
 
     world.SpawnUnit(3, EBoxType::Common);
@@ -97,6 +98,7 @@ TEST_F(FieldTest, LongLevelSwipesChangeTheRoomAndOthersDoNot) {
         {"too steep", {-0.9f, 0.2f}, 200.0f, 0},
     };
     auto session = NewSession();
+    session->OpenEveryRoom();
     for (const SwipeCase& swipe : cases) {
         session->World().SetCurrentRoom(session->Room(0));
         SwipeInput input;
@@ -109,6 +111,7 @@ TEST_F(FieldTest, LongLevelSwipesChangeTheRoomAndOthersDoNot) {
 
 TEST_F(FieldTest, RoomsDoNotChangeWhileADollIsDragged) {
     auto session = NewSession();
+    session->OpenEveryRoom();
     GridRoomController& room = session->Room(0);
     UnitController* doll = room.SpawnUnit(SpawnUnitContext(0, {}, EBoxType::None, false)).Get();
     ASSERT_NE(doll, nullptr);

@@ -60,6 +60,15 @@ public:
 
     WorldController& World() const { return *root->GetWorldController(); }
     GridRoomController& Room(int index) const { return *World().RoomControllers().at(static_cast<std::size_t>(index)); }
+    // Every room plays, as for a player who has reached the last doll of
+    // each room before the last one.
+    void OpenEveryRoom() const {
+        for (const GridRoomController* room : World().RoomControllers()) {
+            if (room->Chain() != nullptr && !room->Chain()->nodes.empty()) progress->OpenUnit(room->Chain()->nodes.back());
+        }
+        // A room reached is shown: the test starts again from the first.
+        World().SetCurrentRoom(Room(0));
+    }
 
     // The main save as the save service writes it now; null when it does not read back.
     engine::json::Json SavedNow() {

@@ -133,6 +133,16 @@ public:
     WorldController& World() const { return *root->GetWorldController(); }
     GridRoomController& Room(int index) const { return *World().RoomControllers().at(static_cast<std::size_t>(index)); }
     GridRoomController& CurrentRoom() const { return *World().CurrentRoom(); }
+    // Every room plays, as for a player who has reached the last doll of
+    // each room before the last one; the first room stays current.
+    void OpenEveryRoom() const {
+        for (const GridRoomController* room : World().RoomControllers()) {
+            if (room->Chain() != nullptr && !room->Chain()->nodes.empty()) {
+                World().GetProgressManager().OpenUnit(room->Chain()->nodes.back());
+            }
+        }
+        World().SetCurrentRoom(Room(0));
+    }
     // Every doll of every room.
     int DollCount() const {
         int count = 0;

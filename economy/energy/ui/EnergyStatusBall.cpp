@@ -10,7 +10,10 @@ EnergyStatusBall::~EnergyStatusBall() = default;
 
 void EnergyStatusBall::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
-void EnergyStatusBall::Construct(PlayerEnergy& playerEnergy) { energy_ = playerEnergy.GetHandle<PlayerEnergy>(); }
+void EnergyStatusBall::Construct(PlayerEnergy& playerEnergy, PlayerEnergyMechanicSwitcher* mechanic) {
+    energy_ = playerEnergy.GetHandle<PlayerEnergy>();
+    if (mechanic != nullptr) mechanic_ = mechanic->GetHandle<PlayerEnergyMechanicSwitcher>();
+}
 
 engine::Animator& EnergyStatusBall::EnsureAnimator() {
     if (animator == nullptr) animator = std::make_shared<engine::Animator>();
@@ -33,7 +36,12 @@ void EnergyStatusBall::UpdateState() {
     EnergyValueChanged(energy->Energy());
 }
 
-void EnergyStatusBall::EnergyValueChanged(std::int32_t energy) { EnsureAnimator().SetBool(kShowParameter, energy == 0); }
+void EnergyStatusBall::EnergyValueChanged(std::int32_t energy) {
+    // Without the energy mechanic there is no energy to run out of.
+    const PlayerEnergyMechanicSwitcher* mechanic = mechanic_.Get();
+    const bool mechanicOn = mechanic == nullptr || mechanic->IsMechanicEnabled();
+    EnsureAnimator().SetBool(kShowParameter, mechanicOn && energy == 0);
+}
 
 bool EnergyStatusBall::IsShown() const {
     return animator != nullptr && animator->HasParameter(kShowParameter) && animator->GetBool(kShowParameter);

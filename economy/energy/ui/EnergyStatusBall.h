@@ -6,6 +6,7 @@
 
 #include "economy/energy/IEnergyStatusDisplay.h"
 #include "economy/energy/PlayerEnergy.h"
+#include "economy/energy/PlayerEnergyMechanicSwitcher.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -25,7 +26,8 @@ public:
 
     // Hands the object its collaborators from the container (see Construct).
     void InjectDependencies(engine::di::Container& container) override;
-    void Construct(PlayerEnergy& playerEnergy);
+    // The mark shows only while the energy mechanic is on (when the switch is bound).
+    void Construct(PlayerEnergy& playerEnergy, PlayerEnergyMechanicSwitcher* mechanic);
 
     // The mark's animator; one with a "Show" bool is made when none is set.
     std::shared_ptr<engine::Animator> animator;
@@ -47,6 +49,7 @@ private:
     engine::Animator& EnsureAnimator();
 
     engine::Handle<PlayerEnergy> energy_;
+    engine::Handle<PlayerEnergyMechanicSwitcher> mechanic_;
     engine::ConnectionGroup connections_;
 };
 

@@ -44,6 +44,11 @@ void PlayerEnergyStore::Initialize(const EnergyServiceSettings& settings) {
 }
 
 void PlayerEnergyStore::EnqueueShow() {
+    // A store that would refuse to open is not queued: the queue would wait for it.
+    if (!initialized_) {
+        engine::log::Warning("[PlayerEnergyStore] The energy mechanic is off: the store does not open");
+        return;
+    }
     if (windowManager_ == nullptr || windowManager_->WindowIsOpen(ClassName)) return;
     if (windowManager_->PendingReleaseCount(ClassName) > 0) return;
     engine::Handle<PlayerEnergyStore> self = GetHandle<PlayerEnergyStore>();

@@ -120,11 +120,50 @@ void LocalRemoteConfig::Answer(ScriptedFetch outcome) {
     if (fetch && fetch->onDone) fetch->onDone(status);
 }
 
+namespace {
+
+// The values of a flat JSON object: texts as they are, other values as their
+// JSON text; a null keeps the key's default.
+std::map<std::string, std::string, std::less<>> ValuesOf(const json::Json& object, const std::filesystem::path& file) {
+    std::map<std::string, std::string, std::less<>> values;
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_null()) {
+            log::Warning("The remote configuration file \"" + file.string() + "\" gives no value for the key \"" +
+                         key + "\"; the key keeps its default");
+        } else {
+            // Numbers, flags and whole JSON documents are held as their JSON text.
+            values[key] = json::ToText(value, false);
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+std::map<std::string, std::string, std::less<>> LocalRemoteConfig::ReadServedDocument() const {
+    if (servedFile_.empty()) return {};
+    json::FileRead read = json::ReadJsonFile(servedFile_);
+    if (read.outcome == json::FileRead::Outcome::Missing) {
+        log::Warning("The served remote configuration \"" + servedFile_.string() +
+                     "\" is missing; the fetch serves the defaults");
+        return {};
+    }
+    if (read.outcome == json::FileRead::Outcome::Unreadable || !read.json->is_object()) {
+        const std::string reason = read.json ? "it holds no JSON object" : read.problem;
+        log::Error("The served remote configuration \"" + servedFile_.string() +
+                   "\" is not a JSON object of keys and values: " + reason + "; the fetch serves the defaults");
+        return {};
+    }
+    return ValuesOf(*read.json, servedFile_);
+}
+
 bool LocalRemoteConfig::ReadOverrideFile() {
     const std::filesystem::path& file = OverrideFile();
     json::FileRead read = json::ReadJsonFile(file);
     if (read.outcome == json::FileRead::Outcome::Missing) {
-        fetched_.clear();
+        fetched_ = ReadServedDocument();
         return true;
     }
     if (read.outcome == json::FileRead::Outcome::Unreadable || !read.json->is_object()) {
@@ -137,19 +176,8 @@ bool LocalRemoteConfig::ReadOverrideFile() {
                    (moved ? "; it was kept as \"" + aside.string() + "\"" : std::string()));
         return false;
     }
-    const std::optional<json::Json>& parsed = read.json;
-    std::map<std::string, std::string, std::less<>> values;
-    for (const auto& [key, value] : parsed->items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-        } else if (value.is_null()) {
-            log::Warning("The remote configuration file \"" + file.string() + "\" gives no value for the key \"" +
-                         key + "\"; the key keeps its default");
-        } else {
-            // Numbers, flags and whole JSON documents are held as their JSON text.
-            values[key] = json::ToText(value, false);
-        }
-    }
+    std::map<std::string, std::string, std::less<>> values = ReadServedDocument();
+    for (auto& [key, value] : ValuesOf(*read.json, file)) values[key] = std::move(value);
     fetched_ = std::move(values);
     return true;
 }

@@ -26,9 +26,11 @@ enum class ScriptedFetch {
 };
 
 // The local stand-in of the remote-configuration platform. Defaults are held
-// at once; a fetch reads the optional override file "remote_config.json" in
-// the persistent data folder (a flat JSON object of key -> text or number)
-// as the fetched configuration. Tests script the dependency status, how
+// at once; a fetch serves the values of the served document (the server's
+// answer of the live game, shipped with the game; none unless set), with the
+// optional override file "remote_config.json" in the persistent data folder
+// over them (both flat JSON objects of key -> text or number), as the
+// fetched configuration. Tests script the dependency status, how
 // fetches end and how long they take. A fetch that takes time advances with
 // the unscaled frame time when the stand-in is added to the engine as a
 // system; an immediate one answers before Fetch returns. A fetch time-out
@@ -64,6 +66,10 @@ public:
     void ScriptFetch(ScriptedFetch outcome, double answerAfterSeconds = 0.0);
     // The file that a successful fetch reads.
     const std::filesystem::path& OverrideFile() const;
+    // The document a successful fetch serves below the override file. A
+    // missing or unreadable document is reported and serves nothing; it is
+    // never moved.
+    void SetServedDocument(std::filesystem::path file) { servedFile_ = std::move(file); }
 
     // True while a fetch has not answered yet.
     bool FetchRunning() const { return pending_ != nullptr; }
@@ -81,12 +87,16 @@ private:
 
     void Answer(ScriptedFetch outcome);
     std::int64_t Now() const;
-    // Reads the override file into `fetched_`; false when it is unreadable.
+    // Reads the served document and the override file into `fetched_`;
+    // false when the override file is unreadable.
     bool ReadOverrideFile();
+    // The served document's values; none when it is missing or unreadable.
+    std::map<std::string, std::string, std::less<>> ReadServedDocument() const;
 
     std::unique_ptr<SystemClock> ownClock_;
     const IClock* clock_;
     mutable std::filesystem::path overrideFile_;
+    std::filesystem::path servedFile_;
     DependencyStatus dependencyStatus_ = DependencyStatus::Available;
     ScriptedFetch scripted_ = ScriptedFetch::Succeed;
     double answerAfterSeconds_ = 0.0;

@@ -49,6 +49,7 @@ TEST_F(UnitShopTest, RowsFollowTheRoomChainFromItsLowestLevel) {
 TEST_F(UnitShopTest, RowsAndPricesFollowEachRoomAndEachDollsPurchaseCount) {
     OpenShop(engine::LargeNumber(0), 0);
     Shop().CloseClick();
+    session->OpenEveryRoom();
     ProgressManager& progress = session->root->GetWorldController()->GetProgressManager();
     const LevelDatabase& levels = session->windows->GetScene()->Container().Resolve<LevelDatabase>();
     const double sale = session->windows->GetScene()->Container().Resolve<IUnitSaleSkill>().UnitPriceMultiplier();
@@ -63,6 +64,8 @@ TEST_F(UnitShopTest, RowsAndPricesFollowEachRoomAndEachDollsPurchaseCount) {
         Shop().Show();
         const UnitShopParams& params = *Units().CurrentShopParams();
         EXPECT_EQ(params.startLevel, room->StartLevel());
+        EXPECT_EQ(params.spawnLevel, session->spawn->GetSpawnLevelOfRoom(room->StartLevel(), true) + 1)
+            << "the rows follow the countdown of the room they sell";
         ASSERT_EQ(Units().Items().size(), room->Chain()->nodes.size());
         for (std::size_t i = 0; i < Units().Items().size(); ++i) {
             const UnitShopItemParams& row = Units().Items()[i].Params();

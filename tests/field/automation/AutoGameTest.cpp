@@ -32,6 +32,9 @@ protected:
         // opens over the field and holds the jobs.
         ProgressManager& progress = game.root->GetWorldController()->GetProgressManager();
         for (const std::string& id : game.Room(0).Chain()->nodes) progress.OpenUnit(id);
+        // Its last doll opens the next room, which the world shows: the jobs
+        // are watched in the first.
+        game.World().SetCurrentRoom(game.Room(0));
         merges = game.signals->Subscribe<MergedSignal>(std::function<void(const MergedSignal&)>(
             [this](const MergedSignal& s) { seen.push_back({s.Value().source, s.Value().destination}); }));
         return game;

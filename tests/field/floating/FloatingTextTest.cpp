@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/FontMetrics.h"
 #include "engine/ui/CanvasSystem.h"
 #include "field/rooms/SpawnUnitContext.h"
@@ -81,19 +83,26 @@ TEST_F(FloatingTextTest, PositionsOfTheFieldAndOfTheScreenLandOnTheirCanvasPoint
     EXPECT_NEAR(canvas.x, screen.x, 0.01f);
     EXPECT_NEAR(canvas.y, screen.y, 0.01f) << "the canvas and the screen both count y downwards";
 
-    auto& bottom = game.screen.canvas->AddChild<engine::ui::RectTransform>("Bottom");
-    texts.spawnMods.push_back({EIncomeViewSpawnModeType::OverBottom, bottom.GetHandle<engine::ui::RectTransform>(), true});
+    // The main screen places the texts over the bottom bar at screen points.
+    const auto mode = std::find_if(texts.spawnMods.begin(), texts.spawnMods.end(), [](const IncomeViewSpawnMode& m) {
+        return m.type == EIncomeViewSpawnModeType::OverBottom;
+    });
+    ASSERT_NE(mode, texts.spawnMods.end());
+    ASSERT_TRUE(mode->isScreenPosition);
+    ASSERT_NE(mode->targetSpawnRoot.Get(), nullptr);
+    engine::ui::RectTransform& bottom = *mode->targetSpawnRoot.Get();
+    const std::size_t before = bottom.Children().size();
     IncomeViewSpawnParams params = Request(EIncomeViewType::EvilSpiritDamage);
     params.position = {screen.x, screen.y};
     params.spawnModeType = EIncomeViewSpawnModeType::OverBottom;
     ASSERT_TRUE(texts.SpawnIncomeView(params));
-    ASSERT_EQ(bottom.Children().size(), 1u);
-    auto* presenter = dynamic_cast<IncomeViewPresenter*>(bottom.Children().front().get());
+    ASSERT_EQ(bottom.Children().size(), before + 1);
+    auto* presenter = dynamic_cast<IncomeViewPresenter*>(bottom.Children().back().get());
     ASSERT_NE(presenter, nullptr);
     EXPECT_NEAR(presenter->StartPosition().y, canvas.y, 0.01f);
     EXPECT_LE(std::abs(presenter->StartPosition().x - canvas.x), presenter->range + 0.01f);
     game.Run(1.05);
-    EXPECT_EQ(bottom.Children().size(), 0u) << "a risen text goes back under the default parent";
+    EXPECT_EQ(bottom.Children().size(), before) << "a risen text goes back under the default parent";
 }
 
 // Texts that appear, rise, fade and go back to the pool lay out only

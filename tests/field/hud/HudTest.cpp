@@ -116,7 +116,7 @@ TEST_F(HudTest, TheEnergyAndTheLevelAreShown) {
     EXPECT_EQ(game.screen.energy->energyText->GetText(), "37/50");
     EXPECT_TRUE(game.screen.energy->timerText->ActiveSelf());
     EXPECT_EQ(game.screen.energy->timerText->GetText().size(), 5u) << "mm:ss";
-    EXPECT_EQ(game.screen.level->levelText->GetText(), "1");
+    EXPECT_EQ(game.screen.level->levelText->GetText(), "0") << "a new player's level";
 }
 
 TEST_F(HudTest, EnoughExperienceRaisesTheLevelWhenItsLevelUpWindowIsAccepted) {
@@ -133,7 +133,8 @@ TEST_F(HudTest, EnoughExperienceRaisesTheLevelWhenItsLevelUpWindowIsAccepted) {
     game.Frames(2);
     EXPECT_EQ(game.level->PlayerLevel(), 1) << "two asks before a frame are one level-up";
     EXPECT_EQ(game.level->Data().experience, need * 0.5);
-    EXPECT_EQ(game.screen.level->levelText->GetText(), "2");
+    EXPECT_EQ(game.screen.level->levelText->GetText(), window->LevelText()) << "the level the window announced";
+    EXPECT_EQ(game.screen.level->levelText->GetText(), "1");
 }
 
 TEST_F(HudTest, TheNotchFillerShowsOnlyOnAScreenWithANotch) {

@@ -26,6 +26,7 @@ protected:
 
 TEST_F(SpawnServiceTest, EveryRoomSpawnsItsFirstDollAfterTenSecondsAndEveryTenSecondsAfter) {
     GameSession& game = Start();
+    game.OpenEveryRoom();
     ASSERT_EQ(game.spawn->Timers().size(), 3u);
     EXPECT_EQ(DollsPerRoom(game), (std::vector<int>{0, 0, 0}));
     game.Run(9.9);
@@ -41,9 +42,24 @@ TEST_F(SpawnServiceTest, EveryRoomSpawnsItsFirstDollAfterTenSecondsAndEveryTenSe
     EXPECT_EQ(game.energy->Energy(), game.energy->MaxEnergyValue() - 6) << "every spawn costs one energy";
 }
 
+// A room the player has not reached takes no doll: its countdown holds the
+// spawn, which costs no energy, until the room opens; then the doll comes.
+TEST_F(SpawnServiceTest, ARoomNotReachedHoldsItsSpawnWithoutEnergyUntilItOpens) {
+    GameSession& game = Start();
+    const int energy = game.energy->Energy();
+    game.Run(10.1);
+    EXPECT_EQ(DollsPerRoom(game), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(game.energy->Energy(), energy - 1) << "only the spawn that was placed is paid";
+    EXPECT_TRUE(game.spawn->Timers()[1]->needSpawn);
+    game.OpenEveryRoom();
+    EXPECT_EQ(DollsPerRoom(game), (std::vector<int>{1, 1, 1})) << "the held spawns come as the rooms open";
+    EXPECT_EQ(game.energy->Energy(), energy - 3);
+}
+
 TEST_F(SpawnServiceTest, ALongerSpawnTimeSlowsEveryCountdownAlike) {
     remote.longs["spawn_time"] = 20;
     GameSession& game = Start();
+    game.OpenEveryRoom();
     EXPECT_FLOAT_EQ(game.spawn->SpeedOfCompletion(), 0.5f);
     game.Run(19.9);
     EXPECT_EQ(DollsPerRoom(game), (std::vector<int>{0, 0, 0}));
@@ -56,6 +72,7 @@ TEST_F(SpawnServiceTest, UnusableRemoteValuesFallBackToTheirDefaults) {
     remote.longs["spawn_points"] = -3;
     engine::log::Capture capture;
     GameSession& game = Start();
+    game.OpenEveryRoom();
     EXPECT_EQ(game.spawn->SpawnTime(), SpawnService::kDefaultSpawnTime);
     EXPECT_EQ(game.spawn->SpawnPoints(), SpawnService::kDefaultSpawnPoints);
     game.Run(10.1);
@@ -104,6 +121,7 @@ TEST_F(SpawnServiceTest, AnAbsenceSpawnsOnePerRoomForEveryCountdownItCovers) {
     const Case cases[] = {{25.0, 2, 0.5f}, {35.0, 4, 0.0f}, {5.0, 0, 0.5f}};
     for (const Case& c : cases) {
         GameSession& game = Start();
+        game.OpenEveryRoom();
         for (const auto& timer : game.spawn->Timers()) timer->timer.Init(10.0f);
         game.signals->Fire(GameUnpausedSignal(0, SpanFromSeconds(c.seconds)));
         EXPECT_EQ(DollsPerRoom(game), std::vector<int>(3, c.spawnsPerRoom)) << c.seconds << " s away";
@@ -113,6 +131,7 @@ TEST_F(SpawnServiceTest, AnAbsenceSpawnsOnePerRoomForEveryCountdownItCovers) {
 
 TEST_F(SpawnServiceTest, AnAbsenceWithoutEnergyOrAfterItRunsOutSpawnsNoMore) {
     GameSession& game = Start();
+    game.OpenEveryRoom();
     game.energy->SpendEnergy(game.energy->Energy());
     game.spawn->SpawnOfflineUnits(100.0);
     EXPECT_EQ(game.DollCount(), 0);
@@ -125,6 +144,7 @@ TEST_F(SpawnServiceTest, AnAbsenceWithoutEnergyOrAfterItRunsOutSpawnsNoMore) {
 
 TEST_F(SpawnServiceTest, ALongAbsenceStopsWhenEveryRoomIsFull) {
     GameSession& game = Start();
+    game.OpenEveryRoom();
     game.energy->AddEnergyNoRestrictions(100000);
     int cells = 0;
     for (const GridRoomController* room : game.World().RoomControllers()) cells += room->CellsCount();
@@ -141,6 +161,7 @@ TEST_F(SpawnServiceTest, ALongAbsenceStopsWhenEveryRoomIsFull) {
 TEST_F(SpawnServiceTest, ReopeningTheGameCatchesUpTheTimeAway) {
     {
         GameSession& game = Start();
+        game.OpenEveryRoom();
         game.Run(1.0);
         game.Quit();
         session.reset();
@@ -178,6 +199,7 @@ TEST_F(SpawnServiceTest, AFullRoomOwesItsSpawnAndPaysItWhenACellFrees) {
 // at the highest level a room takes instead of being lost.
 TEST_F(SpawnServiceTest, ALevelRaisedPastEveryRoomComesDownToTheHighestARoomTakes) {
     GameSession& game = Start();
+    game.OpenEveryRoom();
     SpawnTimer& last = *game.spawn->Timers().back();
     GridRoomController* room = game.World().RoomControllers().back();
     int top = room->StartLevel();
@@ -209,6 +231,7 @@ TEST_F(SpawnServiceTest, ABoxBoosterNeverLowersAHigherRoomsDoll) {
 TEST_F(SpawnServiceTest, BoostersChangeTheCountdownsAndTheDolls) {
     {
         GameSession& game = FreshStart();
+        game.OpenEveryRoom();
         Boost(EBoosterType::ClickBooster, 1.0f);
         EXPECT_EQ(game.spawn->SpawnPoints(), 5);
         remote.longs["spawn_points"] = 11;
@@ -218,6 +241,7 @@ TEST_F(SpawnServiceTest, BoostersChangeTheCountdownsAndTheDolls) {
     remote.longs.clear();
     {
         GameSession& game = FreshStart();
+        game.OpenEveryRoom();
         Boost(EBoosterType::Spawn, 1.0f);
         EXPECT_EQ(DollsPerRoom(game), (std::vector<int>{1, 1, 1})) << "every countdown ends at once";
         EXPECT_EQ(game.spawn->SpawnPoints(), 1) << "the boosted spawn time";
@@ -226,6 +250,7 @@ TEST_F(SpawnServiceTest, BoostersChangeTheCountdownsAndTheDolls) {
     }
     {
         GameSession& game = FreshStart();
+        game.OpenEveryRoom();
         game.Run(3.0);
         Boost(EBoosterType::SpawnTimer, 6.0f);
         EXPECT_FLOAT_EQ(game.spawn->TargetPoints(), 4.0f);
@@ -236,18 +261,21 @@ TEST_F(SpawnServiceTest, BoostersChangeTheCountdownsAndTheDolls) {
     }
     {
         GameSession& game = FreshStart();
+        game.OpenEveryRoom();
         Boost(EBoosterType::SpawnTap, 2.0f);
         game.spawnButton->Tap(false);
         EXPECT_NEAR(game.spawn->Timers().front()->timer.TimerFillAmount(), 0.3f, 1e-4);
     }
     {
         GameSession& game = FreshStart();
+        game.OpenEveryRoom();
         Boost(EBoosterType::SpawnTimerSpeed, 2.0f);
         game.Run(5.1);
         EXPECT_EQ(DollsPerRoom(game), (std::vector<int>{1, 1, 1}));
     }
     {
         GameSession& game = FreshStart();
+        game.OpenEveryRoom();
         Boost(EBoosterType::PuppetBooster, 1.0f);
         game.Run(10.1);
         for (GridRoomController* room : game.World().RoomControllers()) {
@@ -257,6 +285,7 @@ TEST_F(SpawnServiceTest, BoostersChangeTheCountdownsAndTheDolls) {
     }
     {
         GameSession& game = FreshStart();
+        game.OpenEveryRoom();
         Boost(EBoosterType::SpawnAutoTap, 0.5f);
         EXPECT_FLOAT_EQ(game.spawn->AutoTapSeconds(), 0.5f);
         game.Run(2.0);

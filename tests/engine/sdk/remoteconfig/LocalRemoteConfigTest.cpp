@@ -103,6 +103,37 @@ TEST_F(LocalRemoteConfigTest, MissingFileFetchesNothingAndBadFileFails) {
     }
 }
 
+// The served document stands for the server's answer: a fetch serves its
+// values, the override file's over them; a document that does not parse is
+// reported, serves nothing and stays where it is.
+TEST_F(LocalRemoteConfigTest, TheServedDocumentIsFetchedUnderTheOverrideFile) {
+    const fs::path served = folder / "served.json";
+    std::ofstream(served) << R"({"lives": "7", "name": "served"})";
+    platform->SetServedDocument(served);
+    EXPECT_EQ(StartFetch(), TaskStatus::Completed);
+    EXPECT_TRUE(Activate());
+    EXPECT_EQ(platform->GetValue("lives").text, "7");
+    EXPECT_EQ(platform->GetValue("lives").source, ValueSource::Remote);
+    EXPECT_EQ(platform->GetValue("rate").source, ValueSource::Default) << "a key the document leaves out keeps its default";
+
+    WriteOverride(R"({"lives": 9})");
+    clock.Advance(1.0);
+    EXPECT_EQ(StartFetch(), TaskStatus::Completed);
+    EXPECT_TRUE(Activate());
+    EXPECT_EQ(platform->GetValue("lives").text, "9") << "the override file wins";
+    EXPECT_EQ(platform->GetValue("name").text, "served");
+
+    fs::remove(file);
+    std::ofstream(served) << "{\"lives\": ";
+    clock.Advance(1.0);
+    log::Capture capture;
+    EXPECT_EQ(StartFetch(), TaskStatus::Completed);
+    EXPECT_TRUE(Activate());
+    EXPECT_EQ(platform->GetValue("lives").source, ValueSource::Default);
+    EXPECT_EQ(capture.Errors().size(), 1u);
+    EXPECT_TRUE(fs::exists(served)) << "the shipped document is never moved";
+}
+
 TEST_F(LocalRemoteConfigTest, ScriptedFailuresReportTheirReason) {
     platform->ScriptFetch(ScriptedFetch::Fail);
     EXPECT_EQ(StartFetch(), TaskStatus::Faulted);
