@@ -21,7 +21,7 @@ void AnalyticsService::Construct(engine::SignalBus& signalBus, engine::sdk::IEve
         std::function<void(const AnalyticsSignal&)>([this](const AnalyticsSignal& signal) { OnAnalyticsSignal(signal); }));
 }
 
-void AnalyticsService::Awake() {
+void AnalyticsService::StartTracker() {
     if (started_ || tracker_ == nullptr) return;
     started_ = true;
     engine::log::Info("The analytics tracker is started");

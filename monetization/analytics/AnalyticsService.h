@@ -38,6 +38,8 @@ public:
     void Construct(engine::SignalBus& signalBus, engine::sdk::IEventAnalytics* eventAnalytics,
                    engine::sdk::IAttributionTracker* tracker);
 
+    // Starts the tracker with the first key, once (when the service wakes).
+    void StartTracker();
     // Forwards one event to its targets.
     void OnAnalyticsSignal(const AnalyticsSignal& signal);
 
@@ -50,7 +52,7 @@ public:
     static std::string DescribeEvent(const AnalyticsSignal& signal);
 
 protected:
-    void Awake() override;
+    void Awake() override { StartTracker(); }
     void OnDestroy() override { subscription_.Disconnect(); }
 
 private:
