@@ -17,7 +17,12 @@ game::RewardedAdsService& WireAdServices(engine::di::Container& container, engin
     analytics.sdkKeyAndroid = services.keys.tracker.sdkKeyAndroid;
     analytics.sdkKeyIos = services.keys.tracker.sdkKeyIos;
 
-    auto& rewarded = scene.Create<game::RewardedAdsService>(services.ads);
+    return BindRewardedAds(container, scene, services.ads);
+}
+
+game::RewardedAdsService& BindRewardedAds(engine::di::Container& container, engine::Scene& scene,
+                                          engine::sdk::IAdMediation* mediation) {
+    auto& rewarded = scene.Create<game::RewardedAdsService>(mediation);
     container.BindInstance<game::RewardedAdsService>(rewarded);
     container.BindInstance<game::IAdsShow>(rewarded);
     container.BindInstance<game::IAdsRewarded>(rewarded);

@@ -7,6 +7,9 @@ class Scene;
 namespace engine::di {
 class Container;
 }
+namespace engine::sdk {
+class IAdMediation;
+}
 namespace game {
 class RewardedAdsService;
 }
@@ -22,6 +25,11 @@ class StartupServices;
 // ads installer to start.
 game::RewardedAdsService& WireAdServices(engine::di::Container& container, engine::Scene& scene,
                                          StartupServices& services);
+
+// The rewarded-ad service over the mediation (none: no video is ever ready),
+// bound as RewardedAdsService, IAdsShow and IAdsRewarded in the scene.
+game::RewardedAdsService& BindRewardedAds(engine::di::Container& container, engine::Scene& scene,
+                                          engine::sdk::IAdMediation* mediation);
 
 // The local mediation's ad on screen, drawn over the game scene.
 void BuildStandInAdOverlay(engine::Engine& engine, engine::Scene& scene, StartupServices& services);
