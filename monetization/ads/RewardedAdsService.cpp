@@ -5,7 +5,7 @@
 #include "engine/sdk/ads/IAdMediation.h"
 #include "engine/sdk/analytics/IAttributionTracker.h"
 #include "engine/signal/SignalBus.h"
-#include "engine/time/Clock.h"
+#include "engine/time/FrameTime.h"
 #include "shell/save/SaveDataService.h"
 
 #include <array>
@@ -29,14 +29,12 @@ constexpr std::array<int, 3> kMilestones = {5, 10, 20};
 RewardedAdsService::RewardedAdsService(engine::sdk::IAdMediation* mediation)
     : engine::Object("RewardedAdsService"), mediation_(mediation) {}
 
-void RewardedAdsService::Construct(const engine::IClock& clock, engine::IRandom& random,
-                                   SaveDataService* saveDataService, engine::SignalBus* signalBus,
-                                   engine::sdk::IAttributionMilestones* milestones) {
-    clock_ = &clock;
+void RewardedAdsService::Construct(engine::IRandom& random, SaveDataService* saveDataService,
+                                   engine::SignalBus* signalBus, engine::sdk::IAttributionMilestones* milestones) {
     random_ = &random;
     bus_ = signalBus;
     milestones_ = milestones;
-    lastInvokeShowingRealtime_ = clock.RealtimeSinceStartup();
+    lastInvokeShowingRealtime_ = realtime_;
     if (saveDataService != nullptr) saveDataService->AddComponent(ELoadStep::RewardedAdsService, *this);
 }
 
@@ -84,10 +82,14 @@ bool RewardedAdsService::PaysCurrency(std::string_view placement) {
 
 bool RewardedAdsService::CanReward(std::string_view placement) const { return IsEnabled() || !PaysCurrency(placement); }
 
+void RewardedAdsService::Update(const engine::FrameTime& time) { AdvanceRealtime(time.unscaledDeltaTime); }
+
+void RewardedAdsService::AdvanceRealtime(double seconds) {
+    if (seconds > 0.0) realtime_ += seconds;
+}
+
 bool RewardedAdsService::InsideInterval() const {
-    if (clock_ == nullptr) return false;
-    // Realtime never runs backwards; a clock set back does not matter here.
-    const double elapsed = clock_->RealtimeSinceStartup() - lastInvokeShowingRealtime_;
+    const double elapsed = realtime_ - lastInvokeShowingRealtime_;
     return std::floor(elapsed) < static_cast<double>(minIntervarBetweenAd);
 }
 
@@ -113,7 +115,7 @@ void RewardedAdsService::Show(const std::string& placement, std::function<void()
             Refuse(placement, "ads are off and its reward is currency", onFailed);
             return;
         }
-        if (clock_ != nullptr) lastInvokeShowingRealtime_ = clock_->RealtimeSinceStartup();
+        lastInvokeShowingRealtime_ = realtime_;
         if (onRewarded) onRewarded();
         return;
     }
@@ -134,7 +136,7 @@ void RewardedAdsService::Show(const std::string& placement) {
 }
 
 void RewardedAdsService::Begin(const std::string& placement) {
-    if (clock_ != nullptr) lastInvokeShowingRealtime_ = clock_->RealtimeSinceStartup();
+    lastInvokeShowingRealtime_ = realtime_;
     _isAdSucceeded = false;
     _adsId = !placement.empty() ? placement : (random_ != nullptr ? random_->NewGuid() : std::string());
     showing_ = true;

@@ -18,7 +18,6 @@
 #include <string_view>
 
 namespace engine {
-class IClock;
 class IRandom;
 class SignalBus;
 }
@@ -38,7 +37,9 @@ class SaveDataService;
 // shown, was refused or was closed early. One video plays at a time; a Show
 // while one is on screen is refused and the video on screen keeps its
 // reward. Two accepted shows lie at least `minIntervarBetweenAd` whole
-// seconds of realtime apart (a clock set back never blocks ads).
+// seconds of realtime apart: the unscaled frame time, which runs on while
+// the game is paused for the video and never goes back, so a clock set
+// back never blocks ads.
 //
 // After the no-ads purchase (saved in "Rewarded ads data") a Show answers
 // with the reward at once, without a video, under the same interval; the
@@ -62,11 +63,13 @@ public:
     int minIntervarBetweenAd = 1;
 
     void InjectDependencies(engine::di::Container& container) override;
-    // Takes the realtime clock, the random source (placement ids for a show
-    // without one); the save service, the signal bus (analytics) and the
-    // attribution SDK (milestones) are optional.
-    void Construct(const engine::IClock& clock, engine::IRandom& random, SaveDataService* saveDataService,
-                   engine::SignalBus* signalBus, engine::sdk::IAttributionMilestones* milestones);
+    // Takes the random source (placement ids for a show without one); the
+    // save service, the signal bus (analytics) and the attribution SDK
+    // (milestones) are optional.
+    void Construct(engine::IRandom& random, SaveDataService* saveDataService, engine::SignalBus* signalBus,
+                   engine::sdk::IAttributionMilestones* milestones);
+    // Lets realtime run (every frame, by its unscaled step).
+    void AdvanceRealtime(double seconds);
 
     // Starts the mediation's rewarded unit with the app key; every video
     // plays under the placement name (the ads installer calls it).
@@ -114,6 +117,7 @@ public:
     engine::Event<EAdsState> OnLoadStateChanged;
 
 protected:
+    void Update(const engine::FrameTime& time) override;
     void OnDestroy() override;
 
 private:
@@ -129,7 +133,6 @@ private:
     void Save();
 
     engine::sdk::IAdMediation* mediation_ = nullptr;
-    const engine::IClock* clock_ = nullptr;
     engine::IRandom* random_ = nullptr;
     engine::SignalBus* bus_ = nullptr;
     engine::sdk::IAttributionMilestones* milestones_ = nullptr;
@@ -138,7 +141,8 @@ private:
     std::string _adsId;
     RewardedAdsData data_;
     EAdsState loadState_ = EAdsState::NotReady;
-    // Realtime seconds at the last accepted show (at construction at first).
+    // Realtime seconds since construction, and at the last accepted show.
+    double realtime_ = 0.0;
     double lastInvokeShowingRealtime_ = 0.0;
     bool showing_ = false;
     std::function<void()> onRewarded_;

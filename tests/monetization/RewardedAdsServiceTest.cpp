@@ -41,7 +41,7 @@ public:
                 if (s.eventName() == "Ads_Shown") states.push_back(s.parameters().at("State"));
                 placements.push_back(s.parameters().contains("Placement") ? s.parameters().at("Placement") : "");
             }));
-        service.Construct(clock, random, nullptr, &bus, &milestones);
+        service.Construct(random, nullptr, &bus, &milestones);
         service.Initialize("85f0d42be", "DefaultRewardedVideo");
         saves = service.OnSaveData.Subscribe([this](ISavedData<RewardedAdsData>&) { ++saveCount; });
         Pass(3.0);
@@ -52,6 +52,7 @@ public:
         const double step = 0.25;
         for (double t = 0; t < seconds; t += step) {
             clock.Advance(step);
+            service.AdvanceRealtime(step);
             engine::FrameTime time;
             time.deltaTime = time.unscaledDeltaTime = step;
             mediation.Tick(time);
@@ -150,7 +151,7 @@ TEST_F(RewardedAdsFixture, ASecondShowWhileAVideoPlaysIsRefusedAndTheFirstKeepsI
     EXPECT_EQ(service.ShownAdsCount(), 1);
 }
 
-TEST_F(RewardedAdsFixture, TheIntervalRunsOnRealtimeSoAClockSetBackBlocksNothing) {
+TEST_F(RewardedAdsFixture, TheIntervalRunsOnFrameRealtimeSoAClockSetBackBlocksNothing) {
     Watch();
     // The wall clock goes back a day: realtime does not.
     clock.SetUtcNowTicks(clock.UtcNowTicks() - 864'000'000'000);
@@ -199,18 +200,17 @@ TEST_F(RewardedAdsFixture, AShowWithoutPlacementReportsAGuid) {
 
 TEST(RewardedAdsLoad, TheSavedCountAndSwitchComeBackAndAMissingFileStartsNew) {
     testing::TempDataFolder folder("poppet-rewarded-ads");
-    engine::ManualClock clock;
     engine::ScriptedRandom random;
     {
         RewardedAdsService fresh;
-        fresh.Construct(clock, random, nullptr, nullptr, nullptr);
+        fresh.Construct(random, nullptr, nullptr, nullptr);
         fresh.Load();
         EXPECT_EQ(fresh.ShownAdsCount(), 0);
         EXPECT_TRUE(fresh.IsEnabled());
     }
     std::ofstream(SaveDataService::GetLocalPath("Rewarded ads data")) << R"({"shownAdsCount": 7, "isDisabled": true})";
     RewardedAdsService loaded;
-    loaded.Construct(clock, random, nullptr, nullptr, nullptr);
+    loaded.Construct(random, nullptr, nullptr, nullptr);
     loaded.Load();
     EXPECT_EQ(loaded.ShownAdsCount(), 7);
     EXPECT_FALSE(loaded.IsEnabled());
