@@ -12,6 +12,7 @@
 #include "engine/core/QuitRequest.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
+#include "monetization/ads/RewardedAdsService.h"
 #include "foundation/sound/GameSounds.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"

@@ -2,16 +2,14 @@
 
 #include "app/ConsoleCommandRegistry.h"
 #include "app/CreateBound.h"
-#include "app/LocalAdsShow.h"
+#include "app/LocalInterstitialAds.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/enums/EResourceType.h"
 #include "economy/energy/ui/EnergyStatusBall.h"
 #include "economy/energy/ui/PlayerEnergyStore.h"
 #include "economy/energy/ui/PlayerEnergyStoreView.h"
-#include "economy/goods/NeutralGoodsServices.h"
 #include "economy/level/ui/LevelUpWindow.h"
 #include "economy/level/ui/LevelUpWindowView.h"
-#include "economy/links/IAdsRewarded.h"
 #include "economy/offline/OfflineIncome.h"
 #include "economy/offline/ui/OfflineIncomeView.h"
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
@@ -245,16 +243,14 @@ EconomyWindowObjects WireEconomyWindows(engine::Engine& engine, engine::Scene& s
     engine::di::Container& container = scene.Container();
     engine::sdk::IAdMediation* mediation = FindAdMediation(engine, container);
     engine::di::Container* c = &container;
-    // Rewarded ads are on until the no-ads purchase switches the goods'
-    // rewarded-ad switch off.
+    // Interstitials stop with the no-ads purchase, as the rewarded ads do.
     std::function<bool()> adsEnabled = [c] {
-        const auto* rewarded = dynamic_cast<const game::RewardedAdsSwitch*>(c->TryResolve<game::IAdsRewarded>());
-        return rewarded == nullptr || rewarded->enabled;
+        const auto* rewarded = c->TryResolve<game::IAdsShow>();
+        return rewarded == nullptr || rewarded->AdsEnabled();
     };
-    // Stand-ins until the offers' rewarded and interstitial ad services are
-    // bound: the local ad mediation's ads.
-    container.BindInstance<game::IAdsShow>(
-        std::shared_ptr<game::IAdsShow>(std::make_shared<LocalRewardedAds>(mediation, adsEnabled)));
+    // Stand-in until the offers' interstitial service is bound: the local ad
+    // mediation's interstitials. The rewarded ads are the game's own service
+    // (WireAdServices).
     container.BindInstance<game::IInterstitialAdsShow>(
         std::shared_ptr<game::IInterstitialAdsShow>(std::make_shared<LocalInterstitialAds>(mediation, adsEnabled)));
 

@@ -14,6 +14,7 @@
 #include "field/world/WorldController.h"
 #include "gods/GodsDebugCommands.h"
 #include "gods/ui/InfluenceLossCommand.h"
+#include "monetization/ads/RewardedAdsService.h"
 #include "field/services/IBlessedCells.h"
 #include "engine/di/Container.h"
 
@@ -65,6 +66,12 @@ void GameSceneCommands::Start() {
         "unit.spawnBox", "Spawns x units of level z with box y", [this](int count, game::EBoxType box, int level) {
             if (CountIsUsable("unit.spawnBox", count)) SpawnUnits(count, box, level);
         });
+    Register<>("ads.disable", "Switch rewarded ads off, as the no-ads purchase does.", [this] {
+        engine::Scene* scene = GetScene();
+        if (auto* ads = scene != nullptr ? scene->FindObjectOfType<game::RewardedAdsService>() : nullptr) {
+            ads->DisableAds();
+        }
+    });
     Register<>("unit.delete.all", "Delete all units.", [this] {
         game::GridRoomController* room = CurrentRoom();
         if (room == nullptr) return;

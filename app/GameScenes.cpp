@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/AdsWiring.h"
 #include "app/GamePlayWiring.h"
 #include "app/GameSceneCommands.h"
 #include "app/GameSignals.h"
@@ -16,6 +17,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "field/services/IStartupHooks.h"
+#include "monetization/ads/RewardedAdsService.h"
 #include "foundation/sound/GameSounds.h"
 #include "shell/art/ArtIds.h"
 #include "shell/bindings/AdsInstaller.h"
@@ -72,6 +74,10 @@ void AddStandInCommands(game::DebugLogManager& console, StartupServices& service
     console.AddCommand<>("ad.close", "Close the ad on screen before its end.", std::function<void()>([s] {
                              if (!s->ads->CloseAd()) engine::log::Warning("No ad is on screen");
                          }));
+    console.AddCommand<>("ad.fail", "Make the next ad fail to show.",
+                         std::function<void()>([s] { s->ads->ScriptShow(false); }));
+    console.AddCommand<>("ad.nofill", "Withdraw the loaded rewarded video: the next load finds no fill.",
+                         std::function<void()>([s] { s->ads->WithdrawRewardedFill(); }));
     console.AddCommand<std::int64_t>("notification.open", "Open the local notification with id x.",
                                      std::function<void(std::int64_t)>([s](std::int64_t id) {
                                          if (!s->notifications->Open(id)) {
@@ -228,7 +234,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.Scenes().Register(
         kGameSceneIndex,
         engine::SceneDefinition{"Game",
-                                [e, s](engine::di::Container& container, engine::Scene&) {
+                                [e, s](engine::di::Container& container, engine::Scene& scene) {
                                     game::GameSignalsInstaller signals;
                                     game::GameSettingsInstaller gameSettings(s->gameSettings, signals, e);
                                     game::MergeSettingsInstaller mergeSettings(s->mergeSettings, e);
@@ -239,7 +245,7 @@ void RegisterGameScenes(engine::Engine& engine) {
                                     game::AdsInstaller ads;
                                     ads.SetKeys(s->keys.ads);
                                     ads.testMode = game::IsDevelopmentBuild();
-                                    ads.rewardedAds = s->adStarter.get();
+                                    ads.rewardedAds = &WireAdServices(container, scene, *s);
                                     ads.interstitialAds = s->adStarter.get();
                                     container.Install(gameSettings);
                                     container.Install(mergeSettings);
@@ -254,7 +260,8 @@ void RegisterGameScenes(engine::Engine& engine) {
                                 {[](engine::Scene& scene) { BuildServices(scene); },
                                  [e](engine::Scene& scene) { BuildWindows(*e, scene); },
                                  [e](engine::Scene& scene) { BuildHud(*e, scene); },
-                                 [e, s](engine::Scene& scene) { BuildGamePlay(*e, scene, *s); }}});
+                                 [e, s](engine::Scene& scene) { BuildGamePlay(*e, scene, *s); },
+                                 [e, s](engine::Scene& scene) { BuildStandInAdOverlay(*e, scene, *s); }}});
 }
 
 }  // namespace app

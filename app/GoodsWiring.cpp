@@ -57,8 +57,7 @@ game::GameResourceService& WireGoods(engine::Engine& engine, engine::Scene& scen
     BindNew<game::IIAPOfferService, game::RemotePackRecords>(container, container.Resolve<game::IRemoteValues>());
     // InterstitialAdsLaunchCondition of the interstitial ads: a switch.
     BindNew<game::IInterstitialAdsLaunchCondition, game::InterstitialSwitch>(container);
-    // The rewarded-ad service of the paid goods: a switch.
-    BindNew<game::IAdsRewarded, game::RewardedAdsSwitch>(container);
+    // IAdsRewarded is the game's rewarded-ad service (WireAdServices).
 
     auto& goods = scene.Create<game::GameResourceService>();
     container.BindInstance<game::GameResourceService>(goods);

@@ -2,7 +2,6 @@
 
 #include "foundation/analytics/AnalyticsSignal.h"
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -12,7 +11,7 @@ namespace game {
 // it was raised ("Type"), the gold, "Crystal" = "0" and the balances after.
 class PlayerReceivedOfflineIncomeSignal : public AnalyticsSignal {
 public:
-    explicit PlayerReceivedOfflineIncomeSignal(std::map<std::string, std::string> parameters)
+    explicit PlayerReceivedOfflineIncomeSignal(AnalyticsParameters parameters)
         : AnalyticsSignal(EAnalyticSystem::All) {
         parameters_ = std::move(parameters);
     }

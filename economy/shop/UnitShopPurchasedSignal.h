@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -16,7 +15,7 @@ public:
         : level_(level), price_(std::move(price)), priceType_(std::move(priceType)) {}
 
     std::string eventName() const override { return "Puppet_Buy"; }
-    std::map<std::string, std::string> parameters() const override {
+    AnalyticsParameters parameters() const override {
         return {{"Level", std::to_string(level_)}, {"Price", price_}, {"PriceType", priceType_}};
     }
 

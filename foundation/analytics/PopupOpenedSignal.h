@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -15,7 +14,7 @@ public:
         : AnalyticsSignal(analyticSystems), _name(std::move(name)) {}
 
     std::string eventName() const override { return "PopupOpened"; }
-    std::map<std::string, std::string> parameters() const override { return {{"name", _name}}; }
+    AnalyticsParameters parameters() const override { return {{"name", _name}}; }
 
 private:
     std::string _name;

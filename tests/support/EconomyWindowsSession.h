@@ -9,6 +9,7 @@
 #include "economy/offline/OfflineIncome.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
+#include "monetization/ads/RewardedAdsService.h"
 #include "tests/support/GameSessionTest.h"
 #include "shell/settings/GameSettings.h"
 
@@ -48,11 +49,15 @@ protected:
         }
         Ads(3.0);
     }
-    // Runs the ad mediation for some seconds (an ad on screen counts down).
+    // Runs the ad mediation for some seconds (an ad on screen counts down);
+    // the rewarded-ad service's realtime runs with it.
     void Ads(double seconds) {
         engine::FrameTime time;
         time.deltaTime = time.unscaledDeltaTime = seconds;
         ads.Tick(time);
+        if (session != nullptr) {
+            if (auto* rewarded = Find<RewardedAdsService>()) rewarded->AdvanceRealtime(seconds);
+        }
     }
     // Watches the ad on screen to its end.
     void WatchAd() { Ads(6.0); }

@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "app/AdsWiring.h"
 #include "app/GamePlayWiring.h"
+#include "monetization/ads/RewardedAdsService.h"
+#include "engine/sdk/ads/IAdMediation.h"
 #include "tutorial/launcher/TutorialLaunchService.h"
 #include "data/remote/RemoteConfigService.h"
 #include "engine/sdk/analytics/LocalAttributionTracker.h"
@@ -76,6 +79,9 @@ public:
     // Every other key, as the game's remote configuration reads it before a fetch.
     RemoteConfigValues defaults;
 };
+
+// The ad mediation's app key a session starts a bound mediation with.
+inline constexpr const char* kSessionAdsAppKey = "012345678";
 
 // The game scene as the game wires it (WireGamePlay) over the save service
 // and the window manager with its queue: the field, the economy, spawning,
@@ -192,6 +198,14 @@ private:
             c.BindInstance<IStartupHooks>(std::shared_ptr<IStartupHooks>(std::make_shared<NoStartupHooks>()));
         }
 
+        // The game makes its rewarded ads as the scene's bindings are
+        // installed; a session makes them here, over the mediation a test
+        // bound (none: no video is ever ready).
+        if (!c.HasBinding<IAdsShow>()) {
+            engine::sdk::IAdMediation* mediation = c.TryResolve<engine::sdk::IAdMediation>();
+            RewardedAdsService& rewarded = app::BindRewardedAds(c, scene, mediation);
+            if (mediation != nullptr) rewarded.Initialize(kSessionAdsAppKey, "DefaultRewardedVideo");
+        }
         const app::GamePlayObjects play = app::WireGamePlay(engine, scene, TestGameData().resources);
         // A session is a game past the tutorials: the field's own tests
         // start where a player who finished them stands.

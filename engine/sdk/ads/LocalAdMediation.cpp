@@ -56,6 +56,13 @@ void LocalAdMediation::ScriptLoad(AdUnit unit, bool succeeds) {
     (unit == AdUnit::RewardedVideo ? rewardedLoadScript_ : interstitialLoadScript_).push_back(succeeds);
 }
 
+void LocalAdMediation::WithdrawRewardedFill() {
+    rewardedLoadScript_.push_front(false);
+    if (!rewardedStarted_) return;
+    SetRewardedAvailable(false);
+    if (!showing_) StartRewardedLoad();
+}
+
 void LocalAdMediation::ScriptShow(bool succeeds) { showScript_.push_back(succeeds); }
 
 bool LocalAdMediation::NextLoadSucceeds(AdUnit unit) {

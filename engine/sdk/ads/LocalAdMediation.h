@@ -59,6 +59,9 @@ public:
     void ScriptLoad(AdUnit unit, bool succeeds);
     // Queues whether the next show of any unit fails to show.
     void ScriptShow(bool succeeds);
+    // No fill: the loaded rewarded video is withdrawn and the next load
+    // finds none, so a video is available again only after two load waits.
+    void WithdrawRewardedFill();
     // The player closes the ad on screen before its countdown ends. False
     // when no ad is on screen.
     bool CloseAd();

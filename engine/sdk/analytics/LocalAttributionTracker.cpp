@@ -35,11 +35,15 @@ void LocalAttributionTracker::Start(const std::string& sdkKey) {
     std::vector<json::Json> waiting;
     waiting.swap(waiting_);
     for (json::Json& record : waiting) log_.Append(record);
+    log_.Flush();
 }
 
 void LocalAttributionTracker::Write(json::Json record) {
     if (started_) {
+        // Each record reaches the file at once, so that it can be read while
+        // the game runs, as the event-analytics stand-in's records are.
         log_.Append(record);
+        log_.Flush();
     } else {
         waiting_.push_back(std::move(record));
     }
