@@ -84,6 +84,18 @@ const std::vector<HostileValue>& HostileValues() {
              EXPECT_GE(ads, 0);
              EXPECT_LE(ads, 100);
          }},
+        {"LootCountAtTheEndOfItsType", "Loot saved data.json",
+         [](Json& file) {
+             file["inventory"]["items"] = Json::array({{{"id", "loot_candle"}, {"quantity", 4294967295LL}}});
+         },
+         "4294967295 of \"loot_candle\"",
+         [](ShippedGame& game) {
+             LootInventory& inventory = game.Find<LootService>()->Inventory();
+             EXPECT_EQ(inventory.GetLootNum("loot_candle"), LootInventory::kMostOfOneId);
+             game.Console().Execute("loot.add loot_candle 5");
+             EXPECT_EQ(inventory.GetLootNum("loot_candle"), LootInventory::kMostOfOneId) << "the count wrapped";
+         },
+         nullptr},
     };
     return values;
 }
@@ -102,7 +114,8 @@ TEST_P(HostileSavedValuesInGameTest, IsReportedKeptAsideAndRepairedToAValuePlayC
         game.Quit();
     }
     const fs::path path = folder / value.file;
-    Json file = ReadJsonFile(path);
+    // A file the first run had no reason to write is crafted whole.
+    Json file = fs::exists(path) ? ReadJsonFile(path) : Json::object();
     ASSERT_TRUE(file.is_object()) << value.file;
     value.craft(file);
     WriteFile(path, engine::json::ToFileText(file));
