@@ -1,5 +1,8 @@
 #include "economy/energy/ui/PlayerEnergyStore.h"
 #include "engine/json/Text.h"
+#include "field/rooms/GridRoomController.h"
+#include "field/units/UnitController.h"
+#include "field/world/WorldController.h"
 #include "engine/log/Log.h"
 #include "loot/LootInventory.h"
 #include "loot/LootList.h"
@@ -84,6 +87,69 @@ const std::vector<HostileValue>& HostileValues() {
              EXPECT_GE(ads, 0);
              EXPECT_LE(ads, 100);
          }},
+        {"CraftedSpiritReward", "saves.json",
+         [](Json& file) {
+             Json& reward = file["evilSpiritData"]["pendingReward"];
+             reward["isPending"] = true;
+             reward["freeUnitLevel"] = 2147483647;
+             reward["adUnitLevel"] = 2147483647;
+             reward["freeLoot"] = Json::array();
+             for (int i = 0; i < 1000; ++i) reward["freeLoot"].push_back("loot_candle");
+         },
+         "evilSpiritData.pendingReward is refused",
+         [](ShippedGame& game) {
+             EXPECT_EQ(game.Find<LootService>()->Inventory().GetLootNum("loot_candle"), 0u);
+             for (const GridRoomController* room : game.World().RoomControllers()) {
+                 for (const UnitController* unit : room->UnitsOnFiled()) {
+                     EXPECT_LT(unit->GetLevel(), room->MaxLevel()) << "a doll of the reward was placed";
+                 }
+             }
+         },
+         [](const fs::path& folder) {
+             EXPECT_FALSE(ReadJsonFile(folder / "saves.json")["evilSpiritData"]["pendingReward"]["isPending"]
+                              .get<bool>());
+         }},
+        {"SpiritRewardOfUnknownLoot", "saves.json",
+         [](Json& file) {
+             Json& reward = file["evilSpiritData"]["pendingReward"];
+             reward["isPending"] = true;
+             reward["freeUnitLevel"] = 3;
+             reward["adUnitLevel"] = 5;
+             reward["adLoot"] = Json::array({"loot_no_such_thing"});
+         },
+         "loot_no_such_thing", nullptr, nullptr},
+        {"UnknownSpiritType", "saves.json",
+         [](Json& file) {
+             Json& spirit = file["evilSpiritData"];
+             spirit["spiritIsSpawned"] = true;
+             spirit["spiritTypeId"] = "spirit_from_nowhere";
+             spirit["maxHealth"] = 100.0;
+             spirit["spiritHealth"] = 50.0;
+         },
+         "spirit_from_nowhere", nullptr,
+         [](const fs::path& folder) {
+             EXPECT_FALSE(ReadJsonFile(folder / "saves.json")["evilSpiritData"]["spiritIsSpawned"].get<bool>());
+         }},
+        {"GodIdNotInTheTable", "saves.json",
+         [](Json& file) {
+             Json god = file["metaGameData"]["characters"][0];
+             god["id"] = "NoSuchGoddess";
+             god["level"] = 100;
+             file["metaGameData"]["characters"].push_back(god);
+         },
+         "\"NoSuchGoddess\" (level 100)", nullptr, nullptr},
+        {"NegativeGodLevel", "saves.json", [](Json& file) { file["metaGameData"]["characters"][0]["level"] = -1; },
+         "level -1 of the god", nullptr,
+         [](const fs::path& folder) {
+             EXPECT_EQ(ReadJsonFile(folder / "saves.json")["metaGameData"]["characters"][0]["level"].get<int>(), 1);
+         }},
+        {"UnknownArtifactType", "saves.json",
+         [](Json& file) {
+             Json& item = file["tableUpgradeServiceData"]["itemsList"][0];
+             item["itemType"] = -1;
+             item["level"] = 3;
+         },
+         "itemType -1 (level 3)", nullptr, nullptr},
         {"LootCountAtTheEndOfItsType", "Loot saved data.json",
          [](Json& file) {
              file["inventory"]["items"] = Json::array({{{"id", "loot_candle"}, {"quantity", 4294967295LL}}});
