@@ -170,6 +170,9 @@ bool SaveDataService::LoadSavedGame() {
     if (stored) TakeOverLoadedSections(std::move(*stored), loadedSave_);
     stored.reset();
     lastSaveTimestamp_ = loadedSave_.saveTimestamp;
+    // The save was written at the latest moment the last run saw; the clock
+    // goes on from there if the device's clock stands behind it.
+    clock_->NoteSeen(lastSaveTimestamp_);
     keepRepairedOriginal();
 
     // The old save is replaced by its current form (with its own save time)
