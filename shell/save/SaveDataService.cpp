@@ -321,6 +321,15 @@ void SaveDataService::OnApplicationPause(bool paused) {
 
 void SaveDataService::OnApplicationQuit() { SaveNow(); }
 
+bool SaveDataService::LastSaveFailed() const {
+    if (!loaded_) return false;
+    if (needSave_) return true;
+    for (const Owner& owner : owners_) {
+        if (owner.registered && owner.pendingWrite) return true;
+    }
+    return false;
+}
+
 void SaveDataService::SaveNow() {
     if (!loaded_) return;
     // A background write that failed is tried again now, with the others.

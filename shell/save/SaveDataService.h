@@ -164,6 +164,10 @@ public:
     void OnApplicationPause(bool paused);
     // Called by the application when it quits: writes the main save at once.
     void OnApplicationQuit();
+    // Whether the latest save left a file unwritten: the main save, or a
+    // component file whose write failed; for the application to report a
+    // final save that failed.
+    bool LastSaveFailed() const;
 
 protected:
     void Start() override;
