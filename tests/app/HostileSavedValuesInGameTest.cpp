@@ -150,6 +150,40 @@ const std::vector<HostileValue>& HostileValues() {
              item["level"] = 3;
          },
          "itemType -1 (level 3)", nullptr, nullptr},
+        {"RitualOfNegativeDuration", "saves.json",
+         [](Json& file) { file["ritualAltarData"]["regularOrder"]["_durationTicks"] = -36000000000LL; },
+         "_durationTicks -36000000000", nullptr,
+         [](const fs::path& folder) {
+             EXPECT_GT(ReadJsonFile(folder / "saves.json")["ritualAltarData"]["regularOrder"]["_durationTicks"]
+                           .get<std::int64_t>(),
+                       0);
+         }},
+        {"RitualStartedInTheFuture", "saves.json",
+         [](Json& file) {
+             Json& order = file["ritualAltarData"]["specialOrder"];
+             order["_isStarted"] = true;
+             order["_startTime"] = 650000000000000000LL;
+         },
+         "650000000000000000, lies after now", nullptr,
+         [](const fs::path& folder) {
+             EXPECT_FALSE(
+                 ReadJsonFile(folder / "saves.json")["ritualAltarData"]["specialOrder"]["_isStarted"].get<bool>());
+         }},
+        {"RitualRewardOfCrystals", "saves.json",
+         [](Json& file) {
+             Json& order = file["ritualAltarData"]["regularOrder"];
+             Json crystals = order["_reward"][0];
+             crystals["goodName"] = 0;
+             crystals["name"] = "ReceiveCrystals";
+             crystals["receiveCrystalsAmount"] = 2000000000;
+             order["_reward"] = Json::array({crystals});
+         },
+         "its reward holds a good of kind 0", nullptr,
+         [](const fs::path& folder) {
+             for (const Json& good : ReadJsonFile(folder / "saves.json")["ritualAltarData"]["regularOrder"]["_reward"]) {
+                 EXPECT_EQ(good["receiveCrystalsAmount"].get<int>(), 0);
+             }
+         }},
         {"LootCountAtTheEndOfItsType", "Loot saved data.json",
          [](Json& file) {
              file["inventory"]["items"] = Json::array({{{"id", "loot_candle"}, {"quantity", 4294967295LL}}});
