@@ -104,7 +104,15 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& s
             std::this_thread::sleep_until(next);
         }
     }
-    if (auto* save = engine.FindObjectOfType<game::SaveDataService>()) save->OnApplicationQuit();
+    bool saved = true;
+    if (auto* save = engine.FindObjectOfType<game::SaveDataService>()) {
+        save->OnApplicationQuit();
+        saved = !save->LastSaveFailed();
+    }
+    if (!saved) {
+        // The errors above name the files; this line says what it means.
+        std::fprintf(stderr, "poppet: the game could not be saved when it quit: the progress of this run is lost\n");
+    }
     if (options.screenshot) {
         if (last <= 0 || frame < last) {
             // Closed early or no frame count: capture one more frame now.
@@ -114,7 +122,7 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& s
         if (!frontEnd.SaveCapture(*options.screenshot)) return 1;
         engine::log::Info("Wrote the last frame to \"" + *options.screenshot + "\"");
     }
-    return 0;
+    return saved ? 0 : kUnsavedExitCode;
 }
 
 }  // namespace

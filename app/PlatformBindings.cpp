@@ -10,6 +10,7 @@
 #include "engine/random/SystemRandom.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/time/Clock.h"
+#include "engine/time/LatestSeenClock.h"
 #include "engine/tween/TweenManager.h"
 
 #include <memory>
@@ -24,7 +25,9 @@ void BindPlatform(engine::Engine& engine, const CommandLine& options, std::share
 
     auto& container = engine.ProjectContainer();
     if (!clock) clock = std::make_shared<engine::SystemClock>();
-    container.BindInstance<engine::IClock>(std::move(clock));
+    // The game never sees time go back: a device clock set back and forth
+    // pays no absence and no new day twice.
+    container.BindInstance<engine::IClock>(std::make_shared<engine::LatestSeenClock>(std::move(clock)));
 
     auto random = options.seed ? std::make_shared<engine::SystemRandom>(*options.seed)
                                : std::make_shared<engine::SystemRandom>();

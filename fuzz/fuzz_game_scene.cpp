@@ -13,6 +13,7 @@ const char* const kFiles[] = {
     "saves.json",          "Energy saved data.json", "Wallet data.json",
     "Skulls saved data.json", "Booster data.json",   "Game event saved data.json",
     "local_notifications.json", "store_transactions.json", "remote_config.json",
+    "Loot saved data.json",
 };
 
 // The files of a short game, played once per process.

@@ -8,6 +8,12 @@
 #include "engine/json/Values.h"
 #include "field/progress/ProgressManager.h"
 #include "field/world/RootData.h"
+#include "gods/GridCellsData.h"
+#include "gods/MetaGameData.h"
+#include "gods/altar/RitualAltarData.h"
+#include "loot/LootSaveData.h"
+#include "loot/artifacts/TableUpgradeServiceData.h"
+#include "loot/spirits/EvilSpiritData.h"
 #include "fuzz/FuzzSupport.h"
 #include "shell/save/SaveData.h"
 #include "shell/save/SaveFiles.h"
@@ -48,6 +54,11 @@ void MainSave(const Json& stored) {
     RoundTrip<game::SettingsData>(first.settingsData);
     RoundTrip<game::PlayerProgressData>(first.playerProgressData);
     RoundTrip<game::ProgressSaveData>(first.progressData);
+    RoundTrip<game::MetaGameData>(first.metaGameData);
+    RoundTrip<game::GridCellsData>(first.gridCellsData);
+    RoundTrip<game::TableUpgradeServiceData>(first.tableUpgradeServiceData);
+    RoundTrip<game::RitualAltarData>(first.ritualAltarData);
+    RoundTrip<game::EvilSpiritData>(first.evilSpiritData);
 }
 
 }  // namespace
@@ -57,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::optional<Json> stored = engine::json::Parse(game::fuzz::Text(data + 1, size - 1));
     if (!stored) return 0;
-    switch (data[0] % 8) {
+    switch (data[0] % 14) {
         case 0: MainSave(*stored); break;
         case 1: RoundTrip<game::RootData>(*stored); break;
         case 2: RoundTrip<game::energy::data::SaveData>(*stored); break;
@@ -65,6 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 4: RoundTrip<game::SkullsData>(*stored); break;
         case 5: RoundTrip<game::BoosterSavedData>(*stored); break;
         case 6: RoundTrip<game::gameevent::SavedData>(*stored); break;
+        case 7: RoundTrip<game::MetaGameData>(*stored); break;
+        case 8: RoundTrip<game::GridCellsData>(*stored); break;
+        case 9: RoundTrip<game::TableUpgradeServiceData>(*stored); break;
+        case 10: RoundTrip<game::RitualAltarData>(*stored); break;
+        case 11: RoundTrip<game::EvilSpiritData>(*stored); break;
+        case 12: RoundTrip<game::LootSaveData>(*stored); break;
         default: RoundTrip<game::SettingsData>(*stored); break;
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "field/hud/BottomBarController.h"
 #include "economy/goods/MinUnitLevelResource.h"
 #include "data/remote/IRemoteValues.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "foundation/collections/EnumUtils.h"
 #include "economy/boosters/BoostChangedSignal.h"
@@ -67,7 +68,11 @@ void MetaGameService::Load(std::optional<MetaGameData> section) {
     data_.currentIndex = 0;
     std::erase_if(data_.characters, [this](const MetaCharacterData& character) {
         const bool known = characters_->IsValidId(character.id);
-        if (!known) engine::log::Warning("The saved god " + character.id + " is not in the god table; it is dropped");
+        if (!known) {
+            engine::json::ReportRepair(engine::log::Level::Warning,
+                                       "The saved god id \"" + character.id + "\" (level " +
+                                           std::to_string(character.level) + ") is not in the god table; it is dropped");
+        }
         return !known;
     });
     for (const MetaCharacterVo& row : characters_->GetData()) {
@@ -80,8 +85,10 @@ void MetaGameService::Load(std::optional<MetaGameData> section) {
         }
         auto refuseNegative = [&](std::int32_t& value, std::int32_t neutral, const char* what) {
             if (value >= neutral) return;
-            engine::log::Error("The saved " + std::string(what) + " " + std::to_string(value) + " of the god " +
-                               character->id + " is refused; it becomes " + std::to_string(neutral));
+            engine::json::ReportRepair(engine::log::Level::Error, "The saved " + std::string(what) + " " +
+                                                                  std::to_string(value) + " of the god " +
+                                                                  character->id + " is refused; it becomes " +
+                                                                  std::to_string(neutral));
             value = neutral;
         };
         refuseNegative(character->level, 1, "level");
@@ -103,15 +110,17 @@ void MetaGameService::InitSkills(MetaCharacterData& character) {
             continue;
         }
         if (entry->level < 0) {
-            engine::log::Warning("The saved level " + std::to_string(entry->level) + " of the skill " +
-                                 TypeName(row.type) + " of the god " + character.id + " is raised to 0");
+            engine::json::ReportRepair(engine::log::Level::Warning,
+                                       "The saved level " + std::to_string(entry->level) + " of the skill " +
+                                           TypeName(row.type) + " of the god " + character.id + " is raised to 0");
             entry->level = 0;
         }
         const int top = row.MaxLevel() + 1;
         if (entry->level > top) {
-            engine::log::Warning("The saved level " + std::to_string(entry->level) + " of the skill " +
-                                 TypeName(row.type) + " of the god " + character.id + " is lowered to " +
-                                 std::to_string(top));
+            engine::json::ReportRepair(engine::log::Level::Warning,
+                                       "The saved level " + std::to_string(entry->level) + " of the skill " +
+                                           TypeName(row.type) + " of the god " + character.id + " is lowered to " +
+                                           std::to_string(top));
             entry->level = top;
         }
         if (entry->isExtraLevelBought && !row.isHasExtraLevel) {

@@ -1,5 +1,6 @@
 #include "loot/LootInventory.h"
 
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "loot/LootList.h"
@@ -13,11 +14,13 @@ void LootInventory::Load(const LootSavedInventory& inventory) {
     items_.clear();
     for (const LootSavedItem& saved : inventory.items) {
         std::int64_t quantity = saved.quantity;
-        if (quantity < 0 || quantity > std::numeric_limits<std::uint32_t>::max()) {
-            engine::log::Warning(engine::text::Format(
-                "The saved loot count {0} of \"{1}\" is not a count; it is kept as {2}", quantity, saved.id,
-                quantity < 0 ? 0 : std::numeric_limits<std::uint32_t>::max()));
-            quantity = std::clamp<std::int64_t>(quantity, 0, std::numeric_limits<std::uint32_t>::max());
+        if (quantity < 0 || quantity > kMostOfOneId) {
+            const std::int64_t kept = std::clamp<std::int64_t>(quantity, 0, kMostOfOneId);
+            engine::json::ReportRepair(engine::log::Level::Warning,
+                                       engine::text::Format("The saved loot quantity {0} of \"{1}\" is not a "
+                                                            "count; it is kept as {2}",
+                                                            quantity, saved.id, kept));
+            quantity = kept;
         }
         if (Entry* entry = Find(saved.id)) {
             entry->second = static_cast<std::uint32_t>(quantity);
@@ -35,7 +38,14 @@ void LootInventory::SaveTo(LootSavedInventory& inventory) const {
 void LootInventory::AddLoot(std::string_view id, std::uint32_t n) {
     if (!IsIdExistInList(id)) return;
     AddNewIdIfIdNotExist(id);
-    Find(id)->second += n;
+    std::uint32_t& count = Find(id)->second;
+    if (n > kMostOfOneId - std::min(count, kMostOfOneId)) {
+        engine::log::Warning(engine::text::Format("The loot \"{0}\" holds at most {1}; {2} more over {3} stop there",
+                                                  id, kMostOfOneId, n, count));
+        count = kMostOfOneId;
+    } else {
+        count += n;
+    }
     OnDataChanged.Invoke();
 }
 

@@ -22,6 +22,9 @@ struct LootItem;
 class LootInventory final : public ILootInventory {
 public:
     using Entry = std::pair<std::string, std::uint32_t>;
+    // The most of one id the inventory holds: well below the end of the
+    // count's type, so that no sum of counts and grants wraps.
+    static constexpr std::uint32_t kMostOfOneId = 1'000'000'000;
 
     // The catalogue must outlive the inventory.
     explicit LootInventory(const LootList& lootList) : list_(&lootList) {}
@@ -29,13 +32,14 @@ public:
     const std::vector<Entry>& Items() const { return items_; }
 
     // Takes the saved counts (a later entry of one id overwrites an earlier
-    // one). No catalogue check and no event: ids the catalogue lacks are kept
-    // and written back.
+    // one); a count below 0 or above kMostOfOneId is brought within, with a
+    // warning that counts as a repair of the file. No catalogue check and no
+    // event: ids the catalogue lacks are kept and written back.
     void Load(const LootSavedInventory& inventory);
     // Writes every entry, zeros included, in the inventory's order.
     void SaveTo(LootSavedInventory& inventory) const;
 
-    // Adds n (wrapping at 2^32) of a catalogue id; an unknown id is refused
+    // Adds n of a catalogue id, up to kMostOfOneId; an unknown id is refused
     // with a logged error.
     void AddLoot(std::string_view id, std::uint32_t n) override;
     // Spends n of a catalogue id; false, with a logged error and no change,

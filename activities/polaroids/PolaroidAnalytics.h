@@ -2,7 +2,6 @@
 
 #include "foundation/analytics/AnalyticsSignal.h"
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -12,7 +11,7 @@ namespace game {
 // "Polaroid_Add_Time", "Polaroid_Game_End", with their parameters.
 class PolaroidAnalyticsSignal : public AnalyticsSignal {
 public:
-    PolaroidAnalyticsSignal(std::string name, std::map<std::string, std::string> parameters)
+    PolaroidAnalyticsSignal(std::string name, AnalyticsParameters parameters)
         : AnalyticsSignal(EAnalyticSystem::All), name_(std::move(name)) {
         parameters_ = std::move(parameters);
     }

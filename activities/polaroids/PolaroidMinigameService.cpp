@@ -73,7 +73,7 @@ int PolaroidMinigameService::TimeShopMode() const {
 
 void PolaroidMinigameService::Fire(const std::string& name, const std::string& key, const std::string& value) {
     if (bus_ == nullptr || !bus_->IsDeclared<AnalyticsSignal>()) return;
-    std::map<std::string, std::string> parameters{{"ID", polaroidId_}};
+    AnalyticsParameters parameters{{"ID", polaroidId_}};
     if (!key.empty()) parameters[key] = value;
     bus_->Fire<AnalyticsSignal>(PolaroidAnalyticsSignal(name, std::move(parameters)));
 }

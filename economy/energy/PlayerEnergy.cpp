@@ -92,6 +92,10 @@ void PlayerEnergy::AddEnergy(std::int32_t value) {
     OnDataChanged.Invoke();
 }
 
+bool PlayerEnergy::CanHoldMore(std::int32_t value) const {
+    return value >= 0 && static_cast<std::int64_t>(energy_) + value <= kMost;
+}
+
 void PlayerEnergy::AddEnergyNoRestrictions(std::int32_t value) {
     if (value < 0) {
         engine::log::Error(engine::text::Format("Energy cannot be added in a negative amount: {0}", value));

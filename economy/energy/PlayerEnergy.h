@@ -42,6 +42,9 @@ public:
     void AddEnergy(std::int32_t value);
     // Adds energy with no cap.
     void AddEnergyNoRestrictions(std::int32_t value);
+    // Whether AddEnergyNoRestrictions would take that much: not negative and
+    // within the most energy the count holds.
+    bool CanHoldMore(std::int32_t value) const;
     // Takes energy; when there is not enough the energy drops to 0, and
     // "Energy_Is_Over" is told unless it was 0 already.
     void SpendEnergy(std::int32_t value);

@@ -15,6 +15,11 @@ void ReceiveEnergyAmount::Receive(const GameResourceLinks& links) const {
     }
 }
 
+bool ReceiveEnergyAmount::CanReceive(const GameResourceLinks& links) const {
+    const PlayerEnergy* energy = LinkedService(links.playerEnergy, "PlayerEnergy");
+    return energy != nullptr && energy->CanHoldMore(Amount);
+}
+
 bool ReceiveEnergyAmount::Spend(const GameResourceLinks&) const { return RefuseUnsupportedOperation(Name(), "Spend"); }
 
 std::string ReceiveEnergyAmount::GetDescription(const GameResourceLinks&) const { return std::to_string(Amount); }

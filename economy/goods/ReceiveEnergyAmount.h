@@ -18,6 +18,8 @@ public:
     bool Has(const GameResourceLinks& links) const override;
     // Adds the energy with no cap.
     void Receive(const GameResourceLinks& links) const override;
+    // False when the energy cannot hold the amount.
+    bool CanReceive(const GameResourceLinks& links) const override;
     bool Spend(const GameResourceLinks& links) const override;
     // The amount of energy.
     std::string GetDescription(const GameResourceLinks& links) const override;

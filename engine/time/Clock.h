@@ -21,6 +21,9 @@ public:
     // Seconds since the clock started; never goes back, whatever the wall
     // clock does.
     virtual double RealtimeSinceStartup() const = 0;
+    // Tells the clock of a moment the game saw in an earlier run (the last
+    // save's). Only a clock that never goes back (LatestSeenClock) keeps it.
+    virtual void NoteSeen(std::int64_t /*utcTicks*/) const {}
 };
 
 // The host's clocks.

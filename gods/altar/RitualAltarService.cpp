@@ -6,7 +6,9 @@
 #include "data/remote/IRemoteValues.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/wallet/WalletService.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
+#include "gods/altar/RitualAltarOrderCheck.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/random/Random.h"
 #include "engine/time/Calendar.h"
@@ -90,6 +92,8 @@ void RitualAltarService::Load(std::optional<RitualAltarData> section) {
                                " is refused; the current goddess is taken");
             data_.indexCurrentGodness = GetIndexCurrentGoddess();
         }
+        RefuseImpossibleOrder(data_.regularOrder, "regularOrder");
+        RefuseImpossibleOrder(data_.specialOrder, "specialOrder");
         regular_ = data_.regularOrder ? std::make_shared<RitualAltarOrder>(*clock_, *data_.regularOrder) : nullptr;
         special_ = data_.specialOrder ? std::make_shared<RitualAltarOrder>(*clock_, *data_.specialOrder) : nullptr;
         if (regular_ == nullptr) CreateNewRegularOrder();
@@ -397,6 +401,25 @@ int RitualAltarService::GetGoddessLevelsSum() const {
 }
 
 // ---------------------------------------------------------------- making orders
+
+void RitualAltarService::RefuseImpossibleOrder(std::optional<RitualAltarOrderData>& order, const char* field) const {
+    if (!order) return;
+    RitualAltarOrderLimits limits;
+    limits.longestRitualSec = std::max({0, settings_->PremiumRitualTimeSec(), settings_->DefaultRitualTimeSec(remote_)});
+    limits.topUnitLevel = field_->MaxUnitLevel();
+    limits.mostSkulls = std::max({0, settings_->RegularCostSkulls(remote_), settings_->SpecialCostSkulls(remote_)});
+    limits.mostLoot = static_cast<std::uint32_t>(
+        std::max({1, settings_->RegilarOrder().maxLoot, settings_->SpecialOrder().maxLoot}));
+    limits.mostGoddessLevels = std::max(
+        {0, settings_->RegularRewardNumberOfLevels(remote_), settings_->SpecialRewardNumberOfLevels(remote_)});
+    limits.nowTicks = clock_->LocalNowTicks();
+    const std::string problem = RitualAltarOrderProblem(*order, limits);
+    if (problem.empty()) return;
+    engine::json::ReportRepair(engine::log::Level::Warning, "The saved altar order ritualAltarData." +
+                                                                std::string(field) + " is refused: " + problem +
+                                                                "; a new one is made");
+    order.reset();
+}
 
 RitualAltarService::OrderParts RitualAltarService::MakeOrderParts(int goldSeconds,
                                                                   const OrderUnitLevelOffsetData& offsets,

@@ -134,6 +134,9 @@ protected:
     void Update(const engine::FrameTime& time) override;
 
 private:
+    // Drops, with a warning, a saved order that the generation could not have
+    // made, so that a new one is made in its place.
+    void RefuseImpossibleOrder(std::optional<RitualAltarOrderData>& order, const char* field) const;
     struct OrderParts {
         engine::LargeNumber cost;
         std::vector<Good> asked;

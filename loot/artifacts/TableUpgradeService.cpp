@@ -4,6 +4,7 @@
 #include "data/tables/shop/TableItemsDatabase.h"
 #include "economy/boosters/BoosterInitParams.h"
 #include "economy/boosters/BoosterService.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/signal/SignalBus.h"
 #include "engine/text/Format.h"
@@ -59,6 +60,12 @@ void TableUpgradeService::Load(std::optional<TableUpgradeServiceData> section) {
     for (TableItemData& item : data_.itemsList) {
         if (item.itemType == ETableItemType::NullObject || Find(item.itemType) != nullptr ||
             std::find(std::begin(kAllTypes), std::end(kAllTypes), item.itemType) == std::end(kAllTypes)) {
+            // The entry is dropped; the artifact it may have stood for starts again.
+            engine::json::ReportRepair(
+                engine::log::Level::Warning,
+                engine::text::Format("The saved artifact itemType {0} (level {1}) is {2}; it is dropped",
+                                     static_cast<long long>(item.itemType), item.level,
+                                     Find(item.itemType) != nullptr ? "a second entry of its type" : "no artifact's"));
             data_.outdatedData.push_back(std::move(item));
         } else {
             data_.itemsData.push_back(std::move(item));
@@ -70,15 +77,17 @@ void TableUpgradeService::Load(std::optional<TableUpgradeServiceData> section) {
         if (row == nullptr) continue;
         if (TableItemData* item = Find(type)) {
             if (item->level > row->maxLevel) {
-                engine::log::Warning(engine::text::Format("The saved level {0} of the artifact {1} is past its "
-                                                          "maximum {2}; it is lowered",
-                                                          item->level, TypeName(type), row->maxLevel));
+                engine::json::ReportRepair(engine::log::Level::Warning,
+                                           engine::text::Format("The saved level {0} of the artifact {1} is past its "
+                                                                "maximum {2}; it is lowered",
+                                                                item->level, TypeName(type), row->maxLevel));
                 item->level = row->maxLevel;
             }
             if (item->level < 0) {
-                engine::log::Warning(engine::text::Format(
-                    "The saved level {0} of the artifact {1} is below 0; it is raised to 0", item->level,
-                    TypeName(type)));
+                engine::json::ReportRepair(engine::log::Level::Warning,
+                                           engine::text::Format(
+                                               "The saved level {0} of the artifact {1} is below 0; it is raised to 0",
+                                               item->level, TypeName(type)));
                 item->level = 0;
             }
         } else {

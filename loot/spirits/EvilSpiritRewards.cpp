@@ -41,6 +41,30 @@ EvilSpiritPendingReward Build(const EvilSpiritRewardInput& input) {
     return reward;
 }
 
+std::string Problem(const EvilSpiritPendingReward& reward, const EvilSpiritRewardLimits& limits) {
+    const int bossLevels = reward.isBoss ? kBossExtraUnitLevels : 0;
+    // Both levels come from one spawn level, which is at least 0 and at most
+    // the top of the chains.
+    const long long spawnLevel = static_cast<long long>(reward.adUnitLevel) - kAdUnitLevels;
+    if (spawnLevel < 0 || (limits.topLevel > 0 && spawnLevel > static_cast<long long>(limits.topLevel) + 1)) {
+        return "its ad doll level " + std::to_string(reward.adUnitLevel) + " comes from no spawn level";
+    }
+    if (static_cast<long long>(reward.freeUnitLevel) != spawnLevel + kFreeUnitLevels + bossLevels) {
+        return "its free doll level " + std::to_string(reward.freeUnitLevel) + " does not go with its ad doll level " +
+               std::to_string(reward.adUnitLevel);
+    }
+    if (reward.freeLoot.size() > limits.mostFreeLoot || reward.adLoot.size() > limits.mostAdLoot) {
+        return "it lists " + std::to_string(reward.freeLoot.size()) + " and " + std::to_string(reward.adLoot.size()) +
+               " loot items, more than a spirit gives";
+    }
+    for (const std::vector<std::string>* list : {&reward.freeLoot, &reward.adLoot}) {
+        for (const std::string& id : *list) {
+            if (!limits.knownLoot || !limits.knownLoot(id)) return "its loot \"" + id + "\" is not in the catalogue";
+        }
+    }
+    return {};
+}
+
 GameResources FreeGoods(const EvilSpiritPendingReward& reward) {
     return Goods(kFreeGoldSeconds, reward.freeUnitLevel, reward.isBoss ? kBossFreeSkulls : kFreeSkulls,
                  reward.freeLoot);

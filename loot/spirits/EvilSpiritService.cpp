@@ -11,7 +11,9 @@
 #include "economy/goods/GameResourceService.h"
 #include "economy/goods/LootResource.h"
 #include "data/remote/IRemoteValues.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
+#include "field/rooms/GridRoomController.h"
 #include "field/floating/IncomeViewService.h"
 #include "field/spawning/SpawnButton.h"
 #include "field/spawning/SpawnService.h"
@@ -137,21 +139,47 @@ void EvilSpiritService::Load(std::optional<EvilSpiritData> section) {
     bool keep = !data_.spiritTypeId.empty() && database_->GetByTypeId(data_.spiritTypeId) != nullptr &&
                 resources_->Find(data_.spiritTypeId) != nullptr;
     if (keep && !(Usable(data_.maxHealth) && data_.maxHealth > 0.0f && Usable(data_.spiritHealth))) {
-        engine::log::Warning("The saved evil spirit health " + Text(data_.spiritHealth) + " of " +
-                             Text(data_.maxHealth) + " is refused; the spirit is dropped");
+        engine::json::ReportRepair(engine::log::Level::Warning, "The saved evil spirit health " +
+                                                                    Text(data_.spiritHealth) + " of " +
+                                                                    Text(data_.maxHealth) +
+                                                                    " is refused; the spirit is dropped");
         keep = false;
     }
     if (keep) {
         data_.spiritHealth = std::min(data_.spiritHealth, data_.maxHealth);
     } else {
         if (data_.spiritIsSpawned && !data_.spiritTypeId.empty()) {
-            engine::log::Warning("The saved evil spirit \"" + data_.spiritTypeId + "\" is dropped without reward");
+            engine::json::ReportRepair(engine::log::Level::Warning, "The saved evil spirit type \"" +
+                                                                        data_.spiritTypeId +
+                                                                        "\" is dropped without reward");
         }
         data_.isBoss = false;
         data_.spiritIsSpawned = false;
         data_.spiritTypeId.clear();
     }
+    CheckPendingReward();
     Init();
+}
+
+void EvilSpiritService::CheckPendingReward() {
+    if (!data_.pendingReward.isPending) return;
+    EvilSpiritRewards::EvilSpiritRewardLimits limits;
+    if (const RootController* root = root_.Get(); root != nullptr && root->GetWorldController() != nullptr) {
+        for (const GridRoomController* room : root->GetWorldController()->RoomControllers()) {
+            limits.topLevel = std::max(limits.topLevel, room->MaxLevel());
+        }
+    }
+    // The random loot of a defeat, doubled in the double loot mode, and the
+    // first spirit's fixed loot.
+    constexpr std::size_t kMostRandomLoot = 2;
+    limits.mostFreeLoot = kMostRandomLoot + settings_.firstMosterRewardLoot.customLootIds.size();
+    limits.mostAdLoot = kMostRandomLoot + settings_.firstMosterAdLoot.customLootIds.size();
+    limits.knownLoot = [this](const std::string& id) { return loot_ != nullptr && loot_->IsLootInCatalogue(id); };
+    const std::string problem = EvilSpiritRewards::Problem(data_.pendingReward, limits);
+    if (problem.empty()) return;
+    engine::json::ReportRepair(engine::log::Level::Warning,
+                               "The saved evilSpiritData.pendingReward is refused: " + problem);
+    data_.pendingReward = EvilSpiritPendingReward{};
 }
 
 void EvilSpiritService::Init() {

@@ -153,6 +153,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Refuses, with a warning, a saved pending reward that no spirit gives.
+    void CheckPendingReward();
     void Init();
     void StopSpawnTimers(bool stopped);
     void SpawnDamageText(float damage, engine::Vec2 position);

@@ -175,6 +175,9 @@ bool SaveDataService::LoadSavedGame() {
     if (stored) TakeOverLoadedSections(std::move(*stored), loadedSave_);
     stored.reset();
     lastSaveTimestamp_ = loadedSave_.saveTimestamp;
+    // The save was written at the latest moment the last run saw; the clock
+    // goes on from there if the device's clock stands behind it.
+    clock_->NoteSeen(lastSaveTimestamp_);
     keepRepairedOriginal();
 
     // The old save is replaced by its current form (with its own save time)
@@ -350,6 +353,15 @@ void SaveDataService::OnApplicationPause(bool paused) {
 void SaveDataService::OnApplicationQuit() { SaveNow(); }
 
 void SaveDataService::SaveForPurchase() { SaveNow(); }
+
+bool SaveDataService::LastSaveFailed() const {
+    if (!loaded_) return false;
+    if (needSave_) return true;
+    for (const Owner& owner : owners_) {
+        if (owner.registered && owner.pendingWrite) return true;
+    }
+    return false;
+}
 
 void SaveDataService::SaveNow() {
     if (!loaded_) return;

@@ -172,6 +172,10 @@ public:
     // disk: a store purchase granted in the main save calls it before the
     // store finishes the transaction, so that a kill cannot take it back.
     void SaveForPurchase();
+    // Whether the latest save left a file unwritten: the main save, or a
+    // component file whose write failed; for the application to report a
+    // final save that failed.
+    bool LastSaveFailed() const;
 
 protected:
     void Start() override;

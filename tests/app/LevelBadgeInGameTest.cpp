@@ -31,6 +31,8 @@ TEST(LevelBadgeInGameTest, AnAcceptedLevelUpShowsTheAnnouncedLevelAndTheNewExper
     const std::string announced = window->LevelText();
     const std::string experienceBefore = badge->experienceText.Get()->GetText();
 
+    // The first level-up's message is read first.
+    game.DismissDialogue();
     ASSERT_TRUE(game.TapControl("Accept")) << "the window's accept button is shown";
     game.Frames(30);
     ASSERT_FALSE(window->IsOpen());

@@ -98,7 +98,7 @@ const Change kChanges[] = {
     {"an artifact levelled with its loot", "100 artefact.set DemonicBook 1\n101 loot.add.all 50\n",
      "100 artefact.upgrade DemonicBook\n", "Loot saved data.json+saves.json", BookLevelAndLoot},
     {"energy bought for crystals", "100 crystal.add 500\n100 energy.spendAll\n",
-     "100 energyStore.open\n102 energyStore.buy\n",
+     "100 energyStore.open\n200 energyStore.buy\n",
      "Energy saved data.json~\"PurchasesEnergyQuantity\": 1+Wallet data.json",
      [](const fs::path& folder) { return Crystals(folder) + ", " + EnergyPurchases(folder); }},
     {"a skill bought", "100 character.open 0\n110 character.setSkillPoints 0 5\n",
@@ -122,7 +122,8 @@ TEST(SaveKillInGameTest, AKillAtEveryStepOfACommitLeavesTheStateBeforeOrAfterThe
         const fs::path setup = root / "setup.txt";
         const fs::path action = root / "action.txt";
         const fs::path log = root / "game.log";
-        WriteText(setup, change.setup);
+        // A game past the tutorials: the first start ends them.
+        WriteText(setup, std::string("1 tutor.all.end\n") + change.setup);
         WriteText(action, change.action);
         fs::create_directories(before);
         ASSERT_EQ(RunGame(before, kFrames, setup, {}, log), 0) << ReadText(log);

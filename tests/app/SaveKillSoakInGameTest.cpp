@@ -34,8 +34,8 @@ int SoakKills() {
 // over; once the purchases reach those whose price the test has seen, the
 // runs only take gold.
 constexpr const char* kPlayBuying =
-    "130 energy.spendAll\n131 energyStore.open\n132 energyStore.buy\n140 gold.add 50\n160 gold.add 70\n"
-    "200 gold.add 90\n";
+    "130 energy.spendAll\n131 energyStore.open\n200 energyStore.buy\n210 gold.add 50\n220 gold.add 70\n"
+    "230 gold.add 90\n";
 constexpr const char* kPlay = "130 energy.spendAll\n140 gold.add 50\n160 gold.add 70\n200 gold.add 90\n";
 constexpr int kPlayFrames = 60000;
 constexpr int kLearnedPurchases = 20;
@@ -85,7 +85,8 @@ TEST(SaveKillSoakInGameTest, ManyKillsAtRandomMomentsLeaveEveryFileWholeAndNoFra
     const fs::path playing = root / "play.txt";
     const fs::path log = root / "game.log";
     fs::create_directories(start);
-    WriteText(root / "setup.txt", "100 crystal.add 1000\n");
+    // A game past the tutorials: the first start ends them.
+    WriteText(root / "setup.txt", "1 tutor.all.end\n100 crystal.add 1000\n");
     ASSERT_EQ(RunGame(start, 200, root / "setup.txt"), 0);
     WriteText(buying, kPlayBuying);
     WriteText(playing, kPlay);

@@ -95,6 +95,8 @@ TEST_F(AdsInGameTest, PlayWritesItsEventsInOrderToBothEventFiles) {
     ASSERT_TRUE(game.ReachField());
     Command(game, "level.up");
     game.Frames(30);
+    // The first level-up's message is read first.
+    game.DismissDialogue();
     ASSERT_TRUE(game.TapControl("Accept"));
     game.Frames(30);
     game.CloseWindows();

@@ -177,6 +177,21 @@ public:
     void CloseWindows(int frames = 30) {
         Windows().CloseAll();
         Frames(frames);
+        // A window the queue held back opens as the others close: it goes too.
+        for (int round = 0; round < 8 && Windows().IsAnyWindowOpened(); ++round) {
+            Windows().CloseAll();
+            Frames(5);
+        }
+    }
+    // Taps the dialogue box away, page after page, as a player reads on
+    // (a message such as the first level-up's stands over the windows).
+    void DismissDialogue() {
+        for (int tap = 0; tap < 20; ++tap) {
+            engine::ui::RectTransform* box = FindControl("DialogueBox");
+            if (box == nullptr) return;
+            Tap(*box);
+            Frames(10);
+        }
     }
     WindowManager& Windows() { return engine.Scenes().ActiveScene()->Container().Resolve<WindowManager>(); }
     // A press and release of the finger at a point of the 1080x1920 canvas,

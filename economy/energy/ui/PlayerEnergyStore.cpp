@@ -10,11 +10,13 @@
 #include "data/remote/IRemoteValues.h"
 #include "economy/shop/ShopWindowSupport.h"
 #include "economy/wallet/WalletService.h"
+#include "engine/json/ReadPath.h"
 #include "engine/log/Log.h"
 #include "engine/time/Ticks.h"
 #include "foundation/sound/GameSounds.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace game {
 
@@ -40,6 +42,7 @@ void PlayerEnergyStore::Construct(WindowManager& windowManager, PlayerEnergy& pl
 void PlayerEnergyStore::Initialize(const EnergyServiceSettings& settings) {
     settings_ = settings;
     initialized_ = true;
+    CheckSavedCounters();
     Changed.Invoke();
 }
 
@@ -143,6 +146,23 @@ void PlayerEnergyStore::ResetCounters() {
     }
 }
 
+void PlayerEnergyStore::CheckSavedCounters() {
+    if (data_ == nullptr) return;
+    // A count below 0 would sell energy below its first price, or give ads
+    // past the day's number; one above what a day can hold is no count.
+    auto check = [](std::int32_t& count, std::int32_t most, const char* field) {
+        if (count >= 0 && count <= most) return;
+        const std::int32_t kept = std::clamp(count, 0, most);
+        engine::json::ReportRepair(engine::log::Level::Warning,
+                                   "[PlayerEnergyStore] The saved " + std::string(field) + " " +
+                                       std::to_string(count) + " is not a count of a day; it becomes " +
+                                       std::to_string(kept));
+        count = kept;
+    };
+    check(data_->PurchasesEnergyQuantity, kMostPurchasesInDay, "PurchasesEnergyQuantity");
+    check(data_->AdDisplaysQuantity, std::max(0, settings_.QuantityDisplaysAdsOnDay), "AdDisplaysQuantity");
+}
+
 void PlayerEnergyStore::FixedUpdate(const engine::FrameTime&) {
     if (!IsOpen() || PurchasesToday() == 0 || clock_ == nullptr) return;
     const std::int64_t local = clock_->LocalNowTicks();
@@ -158,8 +178,16 @@ bool PlayerEnergyStore::AdButtonInteractable() const { return !adPending_ && Ads
 bool PlayerEnergyStore::BuyEnergy() {
     if (!IsOpen()) return false;
     const std::int32_t price = GetEnergyPrice();
+    const std::int32_t amount = GetEnergyAvailableForPurchase();
+    // The energy must be able to take the purchase before anything is paid.
+    if (goods_ == nullptr || !goods_->CanReceiveResource(GameResources{std::make_shared<ReceiveEnergyAmount>(amount)})) {
+        ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
+        engine::log::Warning("[PlayerEnergyStore] The energy cannot hold " + std::to_string(amount) +
+                             " more; the purchase is refused and nothing is paid");
+        return false;
+    }
     // Checked, paid and granted in one step: a payment that fails changes nothing.
-    if (goods_ == nullptr || !goods_->SpendResource(CrystalResource(price))) {
+    if (!goods_->SpendResource(CrystalResource(price))) {
         ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
         if (!missingCrystals_ || !missingCrystals_()) {
             engine::log::Warning("[PlayerEnergyStore] Not enough crystals: the energy costs " + std::to_string(price) +
@@ -167,7 +195,6 @@ bool PlayerEnergyStore::BuyEnergy() {
         }
         return false;
     }
-    const std::int32_t amount = GetEnergyAvailableForPurchase();
     goods_->ReceiveResource(ReceiveEnergyAmount(amount));
     data_->LastPurchasesEnergyTimeMoment = clock_ != nullptr ? clock_->LocalNowTicks() : 0;
     data_->PurchasesEnergyQuantity += 1;

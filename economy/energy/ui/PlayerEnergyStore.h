@@ -37,6 +37,9 @@ class PlayerEnergyStore : public Window<PlayerEnergyStore>, public IPlayerEnergy
 public:
     static constexpr std::string_view ClassName = "PlayerEnergyStore";
     static constexpr std::string_view AdPlacement = "PlayerEnergyStore";
+    // The most crystal purchases a saved day's count may hold; the price of
+    // the last is far beyond any wallet.
+    static constexpr std::int32_t kMostPurchasesInDay = 10'000;
 
     // Takes the window manager (which it registers with), the energy, the
     // goods service that takes the payment and grants the energy, the wallet,
@@ -113,6 +116,9 @@ protected:
     void WindowDestroy() override;
 
 private:
+    // Brings the saved counters within what a day allows, with a warning
+    // that counts as a repair of the energy file.
+    void CheckSavedCounters();
     void OnAdClosed();
     void RaiseDataChanged();
     std::int64_t RemoteLong(std::string_view key, std::int64_t fallback) const;
