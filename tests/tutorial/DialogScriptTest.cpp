@@ -95,6 +95,8 @@ TEST(DialogScriptTest, TypesAtTheScriptsSpeedAndWaits) {
         {"/speed:0.2/ab/wait:1/c", 1.6},
         // A tag types at once; its closing ">" pauses as a character does.
         {"<i>ab", 0.3},
+        // A Russian letter is one character, however many bytes it takes.
+        {"абвг", 0.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -105,6 +107,31 @@ TEST(DialogScriptTest, TypesAtTheScriptsSpeedAndWaits) {
         box.Run(0.1);
         EXPECT_EQ(box.dialog.CurrentState(), DialogManager::State::Wait);
     }
+}
+
+// True when every UTF-8 character of the text is whole.
+bool WholeUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+        if (i + length > text.size()) return false;
+        i += length;
+    }
+    return true;
+}
+
+// While a Russian line types, the box never shows half a letter.
+TEST(DialogScriptTest, ALineTypesWholeCharacters) {
+    Box box;
+    box.dialog.Show(DialogData("Перетащи куклу", "Voice", nullptr, true));
+    for (int step = 0; step < 200 && box.dialog.CurrentState() == DialogManager::State::Active; ++step) {
+        box.Run(0.01);
+        const std::string& shown = box.dialog.ShownText();
+        const std::size_t tag = shown.find('<');
+        const std::string text = shown.substr(0, tag);
+        ASSERT_TRUE(WholeUtf8(text)) << "half a letter: \"" << text << "\"";
+    }
+    EXPECT_EQ(box.dialog.ShownText().substr(0, box.dialog.ShownText().find('<')), "Перетащи куклу");
 }
 
 TEST(DialogScriptTest, TapsHurryAPageBetweenPrintsAndHideItWhenDone) {

@@ -130,10 +130,16 @@ void DialogManager::RunCommands() {
 // later) or the print ends (false is never returned while typing).
 bool DialogManager::TypeNext() {
     while (printAt_ < printText_.size()) {
+        // One whole character at a time: the bytes that continue a UTF-8
+        // character (10xxxxxx) go with its first, so a Russian letter is
+        // never shown cut in half.
         const char c = printText_[printAt_++];
         if (c == '<') inTag_ = true;
         if (c == '>') inTag_ = false;
         page_.PrintText += c;
+        while (printAt_ < printText_.size() && (static_cast<unsigned char>(printText_[printAt_]) & 0xC0) == 0x80) {
+            page_.PrintText += printText_[printAt_++];
+        }
         shownText_ = page_.PrintText + page_.Format.CloseTagger();
         Touch();
         if (c != ' ') PlayChat();
