@@ -8,6 +8,7 @@
 #include "shell/settings/SettingsService.h"
 #include "shell/settingswindow/SettingsPopup.h"
 #include "tests/support/ShippedGame.h"
+#include "tests/support/TableTexts.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -66,40 +67,6 @@ std::map<std::string, std::string> LocalizedTexts(const engine::Scene& scene, co
     return texts;
 }
 
-// A text the player reads as words: letters once tags are gone, and not a
-// number such as "1.5K".
-bool HoldsWords(const std::string& text) {
-    std::string plain;
-    bool inTag = false;
-    for (char c : text) {
-        if (c == '<') inTag = true;
-        if (!inTag) plain += c;
-        if (c == '>') inTag = false;
-    }
-    bool letters = false;
-    for (unsigned char c : plain) letters = letters || std::isalpha(c) != 0 || c >= 0x80;
-    return letters && !engine::LargeNumber::Parse(plain);
-}
-
-// True when the text is the table's text, its placeholders ("{level}")
-// standing for any value.
-bool IsTableText(const std::string& text, const std::string& translated) {
-    if (translated.find('{') == std::string::npos) return text == translated;
-    std::string pattern;
-    for (std::size_t i = 0; i < translated.size(); ++i) {
-        const char c = translated[i];
-        const std::size_t close = c == '{' ? translated.find('}', i) : std::string::npos;
-        if (close != std::string::npos) {
-            pattern += ".+";
-            i = close;
-        } else {
-            if (std::strchr("\\^$.|?*+()[]{}", c) != nullptr) pattern += '\\';
-            pattern += c;
-        }
-    }
-    return std::regex_match(text, std::regex(pattern));
-}
-
 // The texts of the scene that hold words but are no text of the table in
 // the language: what the player would read in another language, or that
 // no translator ever saw.
@@ -109,12 +76,7 @@ std::vector<std::string> TextsNotIn(const engine::Scene& scene, const Localizati
     for (const engine::ui::Text* label : scene.FindObjectsOfType<engine::ui::Text>()) {
         const std::string& text = label->GetText();
         if (!HoldsWords(text)) continue;
-        bool known = false;
-        for (const LocalizeModel& row : table.GetData()) {
-            const std::string* translated = row.Find(language);
-            known = known || (translated != nullptr && IsTableText(text, *translated));
-        }
-        if (!known) stray.push_back(label->Name() + ": " + text);
+        if (!IsTableText(text, table, language)) stray.push_back(label->Name() + ": " + text);
     }
     return stray;
 }
