@@ -1,31 +1,19 @@
 #include "activities/dailydeals/DailyDealsService.h"
 #include "activities/dailydeals/DailyDealsShop.h"
 #include "activities/dailydeals/ui/DailyDealsShopView.h"
-#include "app/CommandLine.h"
-#include "app/FrontEnd.h"
-#include "app/GameScenes.h"
-#include "app/PlatformBindings.h"
-#include "app/PlayerInput.h"
-#include "app/StartupWiring.h"
-#include "data/assets/AssetsPath.h"
-#include "data/remote/RemoteValueErrors.h"
 #include "economy/shop/ShopPopup.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/io/DataFolder.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Ticks.h"
 #include "engine/ui/RectTransform.h"
-#include "field/world/RootController.h"
-#include "field/world/WorldController.h"
 #include "loot/LootInventory.h"
 #include "loot/LootService.h"
 #include "shell/save/SaveDataService.h"
-#include "tests/support/PastTutorials.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,49 +25,20 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kStep = 1.0 / 60.0;
 
-// The shipped game with the headless front end (art, canvases) and the
-// player's window input; the clock is the test's and outlives a run.
-class DealsGame {
+// The shipped game, reached once the deals are drawn; the clock is the
+// test's and outlives a run.
+class DealsGame : public game::testing::ShippedGame {
 public:
-    DealsGame(const fs::path& dataFolder, std::shared_ptr<engine::ManualClock> clock) : clock_(std::move(clock)) {
-        game::ForgetRemoteValueErrors();
-        game::SetAssetsPath(fs::path(POPPET_SOURCE_DIR) / "assets");
-        options.headless = true;
-        options.dataDir = dataFolder.string();
-        options.seed = 5;
-        app::BindPlatform(engine, options, clock_);
-        app::FrontEndOptions front;
-        front.headless = true;
-        std::string error;
-        frontEnd = app::FrontEnd::Create(engine, front, error);
-        app::StartupServices& startup = app::WireStartup(engine, options);
-        if (frontEnd) input = std::make_unique<app::PlayerInput>(startup.input, *clock_);
-        app::RegisterGameScenes(engine);
-        engine.Scenes().LoadScene(app::kInitialSceneIndex);
-    }
-    ~DealsGame() {
-        game::ForgetRemoteValueErrors();
-        game::SetAssetsPath({});
-        engine::io::SetPersistentDataPath({});
-    }
+    DealsGame(const fs::path& dataFolder, std::shared_ptr<engine::ManualClock> clock)
+        : ShippedGame(dataFolder, std::move(clock), 5) {}
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock_->Advance(kStep);
-            engine.Step(kStep);
-        }
-    }
-    // Runs until the field is built and the deals are drawn.
+    // Runs until the field is built, past the tutorials, and the deals are drawn.
     bool Reach() {
+        if (!ReachField(900)) return false;
         for (int frame = 0; frame < 900; ++frame) {
-            Frames(1);
-            game::testing::EndTutorialsOnceTheGameIsUp(engine, tutorialsEnded_);
             auto* deals = engine.FindObjectOfType<game::DailyDealsService>();
-            auto* root = engine.FindObjectOfType<game::RootController>();
-            if (deals != nullptr && deals->Initialized() && root != nullptr && root->GetWorldController() != nullptr) {
-                Frames(60);
-                return true;
-            }
+            if (deals != nullptr && deals->Initialized()) return true;
+            Frame();
         }
         return false;
     }
@@ -89,28 +48,11 @@ public:
         if (found == nullptr) throw std::runtime_error("missing object");
         return *found;
     }
-    // A left click of the window at a point of its canvas, as a finger's tap.
+    // A finger's tap at a point of the canvas, then a second frame.
     void Click(engine::Vec2 point) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<int>(point.x);
-            event.button.y = static_cast<int>(point.y);
-            input->Handle(event);
-        }
-        Frames(2);
+        Tap(point);
+        Frame();
     }
-    void Quit() { Find<game::SaveDataService>().OnApplicationQuit(); }
-
-    app::CommandLine options;
-    engine::Engine engine;
-    std::unique_ptr<app::FrontEnd> frontEnd;
-    std::unique_ptr<app::PlayerInput> input;
-
-private:
-    bool tutorialsEnded_ = false;
-    std::shared_ptr<engine::ManualClock> clock_;
 };
 
 // The first element of the name under an object, depth first.

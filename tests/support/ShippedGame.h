@@ -8,6 +8,7 @@
 #include "app/FrontEnd.h"
 #include "app/GameScenes.h"
 #include "app/PlatformBindings.h"
+#include "app/PlayerInput.h"
 #include "app/StartupWiring.h"
 #include "data/assets/AssetsPath.h"
 #include "data/remote/RemoteConfigService.h"
@@ -37,7 +38,10 @@
 #include "shell/windows/WindowManager.h"
 #include "tests/support/PastTutorials.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <stdexcept>
 #include <string_view>
@@ -105,7 +109,8 @@ public:
         std::string error;
         frontEnd = app::FrontEnd::Create(engine, front, error);
         if (!frontEnd) throw std::runtime_error("the headless front end does not open: " + error);
-        input_ = &app::WireStartup(engine, options).input;
+        app::StartupServices& startup = app::WireStartup(engine, options);
+        input = std::make_unique<app::PlayerInput>(startup.input, *clock_);
         app::RegisterGameScenes(engine);
         engine.Scenes().LoadScene(app::kInitialSceneIndex);
     }
@@ -213,14 +218,16 @@ public:
         Touch(to, false);
         Frame();
     }
-    // The phone's back key, then one frame.
+    // The phone's back key (Escape pressed and let go in the window), then one frame.
     void PressBack() {
-        engine::input::KeyEvent key;
-        key.key = engine::input::Key::Back;
-        key.pressed = true;
-        input_->Submit(key);
-        key.pressed = false;
-        input_->Submit(key);
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.sym = SDLK_ESCAPE;
+            event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            input->Handle(event);
+        }
         Frame();
     }
     // A tap at the middle of a control as it is laid out on the screen; the
@@ -280,6 +287,8 @@ public:
     app::CommandLine options;
     engine::Engine engine;
     std::unique_ptr<app::FrontEnd> frontEnd;
+    // The window's input: mouse and key events become the game's pointer and keys.
+    std::unique_ptr<app::PlayerInput> input;
     RootController* root = nullptr;
     OrthographicCamera* camera = nullptr;
     MoveManager* moves = nullptr;
@@ -293,16 +302,28 @@ public:
     SaveDataService* save = nullptr;
 
 private:
+    // The finger as the window's mouse: a press, a drag while held, a release.
     void Touch(engine::Vec2 point, bool contact) {
-        engine::input::PointerEvent event;
-        event.contact = contact;
-        event.position = point;
-        event.time = engine.Time().unscaledTime;
-        input_->Submit(event);
+        SDL_Event event{};
+        const int x = static_cast<int>(std::lround(point.x));
+        const int y = static_cast<int>(std::lround(point.y));
+        if (contact && fingerDown_) {
+            event.type = SDL_MOUSEMOTION;
+            event.motion.x = x;
+            event.motion.y = y;
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.type = contact ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        fingerDown_ = contact;
+        input->Handle(event);
     }
 
     std::shared_ptr<engine::ManualClock> clock_;
-    engine::input::InputSystem* input_ = nullptr;
+    bool fingerDown_ = false;
     bool skipTutorials_ = true;
     bool tutorialsSkipped_ = false;
 };
