@@ -187,6 +187,41 @@ TEST_F(ShippedGameTest, AMissingBindingIsNamedBeforeTheGameSceneStarts) {
     }
 }
 
+// An installed game reads "<prefix>/share/poppet" and nothing of a clone,
+// even installed inside one; the source tree is read only from the build tree.
+TEST(AssetsLocation, AnInstalledGameReadsItsInstalledAssetsAndTheSourceTreeOnlyFromTheBuildTree) {
+    TempFolder root{"poppet_assets_layouts"};
+    const fs::path clone = root / "clone";
+    const fs::path sourceAssets = clone / "assets";
+    const fs::path buildTree = clone / "build" / "release";
+    const fs::path prefix = clone / "installed";
+    const fs::path emptyPrefix = root / "opt";
+    for (const fs::path& folder : {sourceAssets / "worksheets", buildTree, prefix / "share" / "poppet" / "worksheets",
+                                   prefix / "bin", emptyPrefix / "bin"}) {
+        fs::create_directories(folder);
+    }
+    struct Case {
+        fs::path executable;
+        fs::path folder;
+        std::string origin;
+    };
+    const Case cases[] = {
+        {prefix / "bin" / "poppet", prefix / "share" / "poppet", "the installed game"},
+        {emptyPrefix / "bin" / "poppet", "assets", "the working folder"},
+        {clone / "bare" / "bin" / "poppet", "assets", "the working folder"},
+        {buildTree / "poppet", sourceAssets, "the source tree"},
+        {buildTree / "tests" / "test_app", sourceAssets, "the source tree"},
+        {clone / "build" / "other" / "poppet", "assets", "the working folder"},
+        {"", "assets", "the working folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.executable);
+        const game::AssetsLocation found = game::FindAssetsOf(c.executable, buildTree, sourceAssets);
+        EXPECT_EQ(found.folder, c.folder);
+        EXPECT_EQ(found.origin, c.origin);
+    }
+}
+
 TEST(AssetsLocation, TheOptionComesFirstThenTheEnvironmentThenTheExecutablesFolder) {
     const char* saved = std::getenv(game::kAssetsEnvironmentVariable);
     const std::optional<std::string> before = saved != nullptr ? std::optional<std::string>(saved) : std::nullopt;
