@@ -1,6 +1,7 @@
 // The game as it ships: started through app's own wiring with the shipped
 // assets and settings (no tables or settings of a test's own), headless, and
 // the real binary started from outside the repository.
+#include "app/BuildVersion.h"
 #include "app/RequiredBindings.h"
 #include "app/StartupWiring.h"
 #include "data/remote/RemoteRead.h"
@@ -10,6 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/json/Text.h"
 #include "engine/log/Log.h"
+#include "shell/startup/ApplicationVersion.h"
 #include "field/income/IncomeController.h"
 #include "economy/offline/OfflineIncome.h"
 #include "shell/windows/WindowManager.h"
@@ -29,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -342,6 +345,19 @@ TEST(ShippedBinaryTest, StartedFromAnotherFolderItFindsItsAssetsAndPlaysTheRealW
         EXPECT_GT(room["levelRange"]["max"].get<int>(), room["levelRange"]["min"].get<int>())
             << "the room knows its chain: " << room["chainId"];
     }
+}
+
+TEST(ShippedBinaryTest, VersionPrintsTheVersionAndTheCommitAndStartsNothing) {
+    TempFolder work{"poppet_binary_version"};
+    const Outcome outcome = RunBinary({"--version"}, work.Path(), {{"XDG_DATA_HOME", (work / "xdg").string()}});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, app::VersionText() + "\n");
+    // The commit as git describes it, or "unknown" outside a checkout.
+    const std::regex line("poppet " + std::regex_replace(std::string(game::kApplicationVersion), std::regex(R"(\.)"), R"(\.)") +
+                          R"( \(commit (unknown|[0-9A-Za-z._\-]*[0-9a-f]{7,}(-dirty)?)\)\n)");
+    EXPECT_TRUE(std::regex_match(outcome.out, line)) << outcome.out;
+    EXPECT_TRUE(work.Names().empty()) << "no data folder is made";
 }
 
 TEST_F(ShippedGameTest, ABrokenWorksheetCellStopsTheBinaryWithOneLineAndTouchesNoSaveFile) {
