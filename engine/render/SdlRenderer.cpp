@@ -351,53 +351,10 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect& source, const RectF
         SDL_RenderCopyF(renderer_, texture, &source, &dst);
         return;
     }
-    int width = 0;
-    int height = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 || width <= 0 || height <= 0) return;
-    // As SDL copies a rectangle: the source clipped to the texture, the
-    // destination cut by as much.
-    SDL_Rect clipped{};
-    const SDL_Rect whole{0, 0, width, height};
-    if (SDL_IntersectRect(&source, &whole, &clipped) == SDL_FALSE) return;
-    RectF to = dest;
-    if (clipped.w != source.w || clipped.h != source.h || clipped.x != source.x || clipped.y != source.y) {
-        const float sx = dest.w / static_cast<float>(source.w);
-        const float sy = dest.h / static_cast<float>(source.h);
-        to = RectF{dest.x + static_cast<float>(clipped.x - source.x) * sx, dest.y + static_cast<float>(clipped.y - source.y) * sy,
-                   static_cast<float>(clipped.w) * sx, static_cast<float>(clipped.h) * sy};
-    }
-    if (texture != batchTexture_) {
-        Flush();
-        batchTexture_ = texture;
-    }
-    const SDL_Color c = ToSdl(tint);
-    const float u0 = static_cast<float>(clipped.x) / static_cast<float>(width);
-    const float v0 = static_cast<float>(clipped.y) / static_cast<float>(height);
-    const float u1 = static_cast<float>(clipped.x + clipped.w) / static_cast<float>(width);
-    const float v1 = static_cast<float>(clipped.y + clipped.h) / static_cast<float>(height);
-    const int first = static_cast<int>(batchVertices_.size());
-    batchVertices_.push_back(SDL_Vertex{SDL_FPoint{to.x, to.y}, c, SDL_FPoint{u0, v0}});
-    batchVertices_.push_back(SDL_Vertex{SDL_FPoint{to.x + to.w, to.y}, c, SDL_FPoint{u1, v0}});
-    batchVertices_.push_back(SDL_Vertex{SDL_FPoint{to.x, to.y + to.h}, c, SDL_FPoint{u0, v1}});
-    batchVertices_.push_back(SDL_Vertex{SDL_FPoint{to.x + to.w, to.y + to.h}, c, SDL_FPoint{u1, v1}});
-    // The two triangles in the order SDL sends a copied rectangle (a strip
-    // of these four corners): the driver then fills the same pixels with
-    // the same colours as it would for a copy.
-    for (const int corner : {0, 1, 2, 2, 1, 3}) batchIndices_.push_back(first + corner);
+    batch_.Add(renderer_, texture, source, dest, ToSdl(tint));
 }
 
-void SdlRenderer::Flush() {
-    if (batchTexture_ == nullptr) return;
-    if (!batchVertices_.empty()) {
-        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
-        SDL_SetTextureAlphaMod(batchTexture_, 255);
-        SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
-    }
-    batchVertices_.clear();
-    batchIndices_.clear();
-    batchTexture_ = nullptr;
-}
+void SdlRenderer::Flush() { batch_.Flush(renderer_); }
 
 void SdlRenderer::ApplyClip() {
     if (renderer_ == nullptr) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlQuadBatch.h"
 #include "engine/render/TtfFonts.h"
 
 #include <cstdint>
@@ -14,7 +15,6 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
-struct SDL_Vertex;
 struct SDL_Rect;
 
 namespace engine::render {
@@ -131,9 +131,7 @@ private:
     std::map<DissolveKey, DissolveEntry> dissolves_;
     std::vector<RectF> clips_;
     bool batching_ = false;
-    SDL_Texture* batchTexture_ = nullptr;
-    std::vector<SDL_Vertex> batchVertices_;
-    std::vector<int> batchIndices_;
+    SdlQuadBatch batch_;
     std::uint64_t frame_ = 0;
     bool captureRequested_ = false;
     bool capturing_ = false;
