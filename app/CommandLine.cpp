@@ -38,6 +38,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--frames") {
             std::int64_t n = 0;
             if (!value(v) || !ParseWhole(v, n)) return {std::nullopt, "--frames needs a whole number of frames"};
@@ -83,7 +85,8 @@ std::string UsageText() {
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --seed N           seed of the random source\n"
            "  --assets DIR       the game's assets folder (else $POPPET_ASSETS, else the\n"
-           "                     nearest assets folder beside the executable)\n";
+           "                     installed assets of the game)\n"
+           "  --version          print the version and the build's commit\n";
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> assets;   // the game's assets folder
     bool help = false;
+    bool version = false;  // print the version and the build's commit, then quit
 };
 
 struct ParseResult {

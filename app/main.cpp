@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/BuildVersion.h"
 #include "app/CommandLine.h"
 
 #include <cstdio>
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->help) {
         std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options->version) {
+        std::printf("%s\n", app::VersionText().c_str());
         return 0;
     }
     return app::Run(*parsed.options);

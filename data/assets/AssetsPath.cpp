@@ -1,7 +1,6 @@
 #include "data/assets/AssetsPath.h"
 
 #include <cstdlib>
-#include <optional>
 #include <system_error>
 
 namespace game {
@@ -19,34 +18,66 @@ bool HoldsAssets(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder / "worksheets", error);
 }
 
-// The nearest assets folder beside the executable or one of its parents.
-std::optional<std::filesystem::path> BesideExecutable() {
+std::filesystem::path Canonical(const std::filesystem::path& path) {
     std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return std::nullopt;
-    for (std::filesystem::path folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-        for (const std::filesystem::path& candidate : {folder / "assets", folder / "share" / "poppet" / "assets"}) {
-            if (HoldsAssets(candidate)) return candidate.lexically_normal();
-        }
-        if (folder == folder.root_path()) break;
-    }
-    return std::nullopt;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : canonical;
+}
+
+// Whether a path lies inside a folder (or is the folder).
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    if (folder.empty()) return false;
+    const std::filesystem::path relative = Canonical(path).lexically_relative(Canonical(folder));
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+std::filesystem::path RunningExecutable() {
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable;
+}
+
+std::filesystem::path BuildTree() {
+#ifdef POPPET_BUILD_TREE_DIR
+    return POPPET_BUILD_TREE_DIR;
+#else
+    return {};
+#endif
+}
+
+std::filesystem::path SourceTreeAssets() {
+#ifdef POPPET_SOURCE_ASSETS_DIR
+    return POPPET_SOURCE_ASSETS_DIR;
+#else
+    return {};
+#endif
 }
 
 }  // namespace
+
+AssetsLocation FindAssetsOf(const std::filesystem::path& executable, const std::filesystem::path& buildTree,
+                            const std::filesystem::path& sourceAssets) {
+    if (!executable.empty()) {
+        const std::filesystem::path folder = executable.parent_path();
+        if (const std::filesystem::path installed = folder.parent_path() / "share" / "poppet"; HoldsAssets(installed)) {
+            return {installed.lexically_normal(), "the installed game"};
+        }
+        if (const std::filesystem::path beside = folder / "assets"; HoldsAssets(beside)) {
+            return {beside.lexically_normal(), "the executable's folder"};
+        }
+        if (IsWithin(executable, buildTree) && !sourceAssets.empty() && HoldsAssets(sourceAssets)) {
+            return {sourceAssets, "the source tree"};
+        }
+    }
+    return {std::filesystem::path("assets"), "the working folder"};
+}
 
 AssetsLocation FindAssets() {
     if (!ChosenPath().empty()) return {ChosenPath(), "--assets"};
     if (const char* named = std::getenv(kAssetsEnvironmentVariable); named != nullptr && *named != '\0') {
         return {std::filesystem::path(named), kAssetsEnvironmentVariable};
     }
-    if (auto found = BesideExecutable()) return {*found, "the executable's folder"};
-#ifdef POPPET_SOURCE_ASSETS_DIR
-    if (const std::filesystem::path source(POPPET_SOURCE_ASSETS_DIR); HoldsAssets(source)) {
-        return {source, "the source tree"};
-    }
-#endif
-    return {std::filesystem::path("assets"), "the working folder"};
+    return FindAssetsOf(RunningExecutable(), BuildTree(), SourceTreeAssets());
 }
 
 std::filesystem::path AssetsPath() { return FindAssets().folder; }

@@ -29,6 +29,16 @@ void Tint(SDL_Texture* texture, Color c) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TtfFonts* fonts) : renderer_(renderer), fonts_(fonts) {
     if (renderer_ != nullptr) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // The software renderer copies rectangles faster than it fills
+    // triangles, and its screenshots stay as they are.
+    SDL_RendererInfo info{};
+    batching_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
+void SdlRenderer::SetBatching(bool batch) {
+    Flush();
+    batching_ = batch && renderer_ != nullptr;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(TtfFonts* fonts) {
@@ -126,6 +136,7 @@ bool SdlRenderer::RegionPixels(const TextureEntry& entry, RectI region, PixelBuf
         return true;
     }
     if (renderer_ == nullptr || entry.texture == nullptr) return false;
+    Flush();
     out = PixelBuffer(region.w, region.h);
     const int left = std::max(region.x, 0);
     const int top = std::max(region.y, 0);
@@ -158,6 +169,7 @@ bool SdlRenderer::ReadTexture(TextureId texture, RectI region, PixelBuffer& out)
 void SdlRenderer::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
+    Flush();
     if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
     if (it->second.grayscale != nullptr) SDL_DestroyTexture(it->second.grayscale);
     textures_.erase(it);
@@ -172,6 +184,7 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    Flush();
     ++frame_;
     clips_.clear();
     if (renderer_ == nullptr) return;
@@ -253,13 +266,14 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
     RectF source = draw.source;
     SDL_Texture* texture = TextureFor(draw.texture, draw.material, source);
     if (texture == nullptr) return;
-    Tint(texture, draw.tint);
     const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
                        static_cast<int>(source.h)};
-    const SDL_FRect dst{draw.dest.x, draw.dest.y, draw.dest.w, draw.dest.h};
     if (draw.rotation == 0.0f && !draw.flipX && !draw.flipY) {
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        Copy(texture, src, draw.dest, draw.tint);
     } else {
+        Flush();
+        Tint(texture, draw.tint);
+        const SDL_FRect dst{draw.dest.x, draw.dest.y, draw.dest.w, draw.dest.h};
         int flip = SDL_FLIP_NONE;
         if (draw.flipX) flip |= SDL_FLIP_HORIZONTAL;
         if (draw.flipY) flip |= SDL_FLIP_VERTICAL;
@@ -269,6 +283,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
 
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
     if (renderer_ == nullptr || rect.Empty()) return;
+    Flush();
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -279,6 +294,7 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
 void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                const Material* material) {
     if (renderer_ == nullptr || vertices.empty()) return;
+    Flush();
     SDL_Texture* native = nullptr;
     if (texture != kNoTexture) {
         RectF unused;
@@ -322,12 +338,23 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
         textBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
     }
     it->second.lastUsed = frame_;
-    Tint(it->second.texture, draw.color);
     const float scale = draw.size / static_cast<float>(px);
-    const SDL_FRect dst{draw.position.x, draw.position.y, static_cast<float>(it->second.width) * scale,
-                        static_cast<float>(it->second.height) * scale};
-    SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+    const RectF dest{draw.position.x, draw.position.y, static_cast<float>(it->second.width) * scale,
+                     static_cast<float>(it->second.height) * scale};
+    Copy(it->second.texture, SDL_Rect{0, 0, it->second.width, it->second.height}, dest, draw.color);
 }
+
+void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect& source, const RectF& dest, Color tint) {
+    if (!batching_) {
+        Tint(texture, tint);
+        const SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
+        SDL_RenderCopyF(renderer_, texture, &source, &dst);
+        return;
+    }
+    batch_.Add(renderer_, texture, source, dest, ToSdl(tint));
+}
+
+void SdlRenderer::Flush() { batch_.Flush(renderer_); }
 
 void SdlRenderer::ApplyClip() {
     if (renderer_ == nullptr) return;
@@ -350,18 +377,21 @@ void SdlRenderer::ApplyClip() {
 }
 
 void SdlRenderer::PushClip(const RectF& rect) {
+    Flush();
     const RectF canvas{0, 0, static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight)};
     clips_.push_back(RectF::Intersect(clips_.empty() ? canvas : clips_.back(), rect));
     ApplyClip();
 }
 
 void SdlRenderer::PopClip() {
+    Flush();
     if (!clips_.empty()) clips_.pop_back();
     ApplyClip();
 }
 
 void SdlRenderer::EndFrame() {
     if (renderer_ == nullptr) return;
+    Flush();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (capturing_) {

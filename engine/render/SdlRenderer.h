@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlQuadBatch.h"
 #include "engine/render/TtfFonts.h"
 
 #include <cstdint>
@@ -14,13 +15,17 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine::render {
 
 // The renderer that draws through SDL2: into a window's SDL renderer, or
 // into an image in memory with SDL's software renderer (headless
 // screenshots, benchmarks). Text is drawn with SDL_ttf, materials are
-// applied to copies of the textures.
+// applied to copies of the textures. Through a graphics driver, the sprites
+// and texts drawn one after another from one texture (an atlas page, a text)
+// go to SDL as one list of triangles; the software renderer copies each
+// rectangle on its own.
 class SdlRenderer : public IRenderer {
 public:
     // Draws with a renderer it does not own (a window's). Fonts may be null:
@@ -54,6 +59,12 @@ public:
     void EndFrame() override;
     void RequestCapture() override { captureRequested_ = true; }
     bool ReadFrame(PixelBuffer& out) override;
+
+    // Whether the draws from one texture in a row go to SDL as one list of
+    // triangles: on through a graphics driver, off on the software renderer
+    // (whose copies keep the headless screenshots as they are). Tests turn it
+    // on to check that a batched frame keeps the order of its draws.
+    void SetBatching(bool batch);
 
     SDL_Renderer* Native() const { return renderer_; }
     // The name SDL gives its back end ("software", "opengl", ...).
@@ -101,6 +112,13 @@ private:
     SDL_Texture* TextureFor(TextureId id, const Material* material, RectF& source);
     void ApplyClip();
     void TrimCaches();
+    // Draws a region of a texture into a rectangle, tinted: added to the
+    // batch of its texture (the batch of another texture is drawn first), or
+    // copied at once without batching.
+    void Copy(SDL_Texture* texture, const SDL_Rect& source, const RectF& dest, Color tint);
+    // Draws the batch gathered so far; everything that changes what SDL
+    // draws with (clip, target, another kind of draw) calls it first.
+    void Flush();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the offscreen image, owned
@@ -112,6 +130,8 @@ private:
     std::size_t textBytes_ = 0;
     std::map<DissolveKey, DissolveEntry> dissolves_;
     std::vector<RectF> clips_;
+    bool batching_ = false;
+    SdlQuadBatch batch_;
     std::uint64_t frame_ = 0;
     bool captureRequested_ = false;
     bool capturing_ = false;

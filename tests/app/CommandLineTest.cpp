@@ -29,6 +29,14 @@ TEST(CommandLine, DefaultsToSixtyFramesASecondWithAWindow) {
     EXPECT_DOUBLE_EQ(r.options->step, 1.0 / 60.0);
 }
 
+TEST(CommandLine, AsksForTheVersionOnlyWhenTold) {
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).options->version);
+    const ParseResult r = ParseCommandLine({"--version"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->version);
+    EXPECT_FALSE(ParseCommandLine({"--version", "--wat"}).options);
+}
+
 TEST(CommandLine, RefusesBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},         {"--frames", "-3"}, {"--frames", "ten"}, {"--step", "0"},  {"--step", "nan"},

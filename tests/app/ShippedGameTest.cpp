@@ -1,6 +1,7 @@
 // The game as it ships: started through app's own wiring with the shipped
 // assets and settings (no tables or settings of a test's own), headless, and
 // the real binary started from outside the repository.
+#include "app/BuildVersion.h"
 #include "app/RequiredBindings.h"
 #include "app/StartupWiring.h"
 #include "data/remote/RemoteRead.h"
@@ -11,6 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/json/Text.h"
 #include "engine/log/Log.h"
+#include "shell/startup/ApplicationVersion.h"
 #include "field/income/IncomeController.h"
 #include "economy/offline/OfflineIncome.h"
 #include "shell/windows/WindowManager.h"
@@ -30,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -192,6 +195,41 @@ TEST_F(ShippedGameTest, AMissingBindingIsNamedBeforeTheGameSceneStarts) {
     }
 }
 
+// An installed game reads "<prefix>/share/poppet" and nothing of a clone,
+// even installed inside one; the source tree is read only from the build tree.
+TEST(AssetsLocation, AnInstalledGameReadsItsInstalledAssetsAndTheSourceTreeOnlyFromTheBuildTree) {
+    TempFolder root{"poppet_assets_layouts"};
+    const fs::path clone = root / "clone";
+    const fs::path sourceAssets = clone / "assets";
+    const fs::path buildTree = clone / "build" / "release";
+    const fs::path prefix = clone / "installed";
+    const fs::path emptyPrefix = root / "opt";
+    for (const fs::path& folder : {sourceAssets / "worksheets", buildTree, prefix / "share" / "poppet" / "worksheets",
+                                   prefix / "bin", emptyPrefix / "bin"}) {
+        fs::create_directories(folder);
+    }
+    struct Case {
+        fs::path executable;
+        fs::path folder;
+        std::string origin;
+    };
+    const Case cases[] = {
+        {prefix / "bin" / "poppet", prefix / "share" / "poppet", "the installed game"},
+        {emptyPrefix / "bin" / "poppet", "assets", "the working folder"},
+        {clone / "bare" / "bin" / "poppet", "assets", "the working folder"},
+        {buildTree / "poppet", sourceAssets, "the source tree"},
+        {buildTree / "tests" / "test_app", sourceAssets, "the source tree"},
+        {clone / "build" / "other" / "poppet", "assets", "the working folder"},
+        {"", "assets", "the working folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.executable);
+        const game::AssetsLocation found = game::FindAssetsOf(c.executable, buildTree, sourceAssets);
+        EXPECT_EQ(found.folder, c.folder);
+        EXPECT_EQ(found.origin, c.origin);
+    }
+}
+
 TEST(AssetsLocation, TheOptionComesFirstThenTheEnvironmentThenTheExecutablesFolder) {
     const char* saved = std::getenv(game::kAssetsEnvironmentVariable);
     const std::optional<std::string> before = saved != nullptr ? std::optional<std::string>(saved) : std::nullopt;
@@ -312,6 +350,19 @@ TEST(ShippedBinaryTest, StartedFromAnotherFolderItFindsItsAssetsAndPlaysTheRealW
         EXPECT_GT(room["levelRange"]["max"].get<int>(), room["levelRange"]["min"].get<int>())
             << "the room knows its chain: " << room["chainId"];
     }
+}
+
+TEST(ShippedBinaryTest, VersionPrintsTheVersionAndTheCommitAndStartsNothing) {
+    TempFolder work{"poppet_binary_version"};
+    const Outcome outcome = RunBinary({"--version"}, work.Path(), {{"XDG_DATA_HOME", (work / "xdg").string()}});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, app::VersionText() + "\n");
+    // The commit as git describes it, or "unknown" outside a checkout.
+    const std::regex line("poppet " + std::regex_replace(std::string(game::kApplicationVersion), std::regex(R"(\.)"), R"(\.)") +
+                          R"( \(commit (unknown|[0-9A-Za-z._\-]*[0-9a-f]{7,}(-dirty)?)\)\n)");
+    EXPECT_TRUE(std::regex_match(outcome.out, line)) << outcome.out;
+    EXPECT_TRUE(work.Names().empty()) << "no data folder is made";
 }
 
 TEST_F(ShippedGameTest, ABrokenWorksheetCellStopsTheBinaryWithOneLineAndTouchesNoSaveFile) {

@@ -66,6 +66,55 @@ TEST_F(Offscreen, SpritesRectsClipsAndMaterialsReachThePixels) {
     EXPECT_TRUE(Near(frame.At(600, 600), {0, 0, 0, 1}));
 }
 
+// Sprites of one texture in a row go as one batch: a rectangle, a clip, a
+// text or a turned sprite between them still lands in its place in the order.
+// (The probes keep clear of the edges where a half of the texture blends
+// into the other.)
+TEST_F(Offscreen, ABatchedFrameKeepsTheOrderOfItsDrawsAndItsClips) {
+    const Color red{1, 0, 0, 1};
+    const Color green{0, 1, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    const Color black{0, 0, 0, 1};
+    const RectF left{0, 0, 2, 2};
+    const RectF right{2, 0, 2, 2};
+    struct Probe {
+        int x;
+        int y;
+        Color color;
+    };
+    const Probe probes[] = {
+        {110, 130, red},   {145, 130, green}, {200, 130, blue},  // sprite, rectangle over it, sprite over that
+        {340, 130, blue},                                        // drawn before the clip: whole
+        {310, 230, red},   {340, 230, black},                    // inside the clip
+        {320, 330, red},                                         // after the clip
+        {525, 125, blue},  {560, 196, red},                      // over a text, and the sprite under it
+        {760, 130, blue},  {800, 130, red},                      // a turned sprite between two batches
+    };
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "batched" : "copied one by one");
+        renderer->SetBatching(batch);
+        const PixelBuffer frame = Frame([&] {
+            renderer->DrawSprite({texture, left, {100, 100, 60, 60}, {1, 1, 1, 1}});
+            renderer->FillRect({130, 100, 60, 60}, green);
+            renderer->DrawSprite({texture, right, {160, 100, 60, 60}, {1, 1, 1, 1}});
+            renderer->DrawSprite({texture, right, {300, 100, 60, 60}, {1, 1, 1, 1}});
+            renderer->PushClip({300, 100, 20, 300});
+            renderer->DrawSprite({texture, left, {300, 200, 60, 60}, {1, 1, 1, 1}});
+            renderer->PopClip();
+            renderer->DrawSprite({texture, left, {300, 300, 60, 60}, {1, 1, 1, 1}});
+            renderer->DrawSprite({texture, left, {500, 100, 200, 100}, {1, 1, 1, 1}});
+            renderer->DrawText({"Poppet", 64, true, {510, 100}, {1, 1, 1, 1}});
+            renderer->DrawSprite({texture, right, {520, 120, 10, 10}, {1, 1, 1, 1}});
+            renderer->DrawSprite({texture, left, {750, 100, 60, 60}, {1, 1, 1, 1}});
+            renderer->DrawSprite({texture, right, {740, 100, 70, 60}, {1, 1, 1, 1}, 180.0f});
+            renderer->DrawSprite({texture, left, {790, 100, 20, 60}, {1, 1, 1, 1}});
+        });
+        for (const Probe& probe : probes) {
+            EXPECT_TRUE(Near(frame.At(probe.x, probe.y), probe.color)) << probe.x << ", " << probe.y;
+        }
+    }
+}
+
 TEST_F(Offscreen, RadialFillsAndTextDraw) {
     Material fill{std::string(kFillAmountShader)};
     fill.SetFloat("_FillAmount", 0.25f);  // the top-right quarter
