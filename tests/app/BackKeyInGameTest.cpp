@@ -1,22 +1,9 @@
-#include "data/remote/RemoteValueErrors.h"
-#include "app/CommandLine.h"
-#include "app/FrontEnd.h"
-#include "app/GameSceneCommands.h"
-#include "app/GameScenes.h"
-#include "app/PlatformBindings.h"
-#include "app/PlayerInput.h"
-#include "app/StartupWiring.h"
-#include "data/assets/AssetsPath.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/io/DataFolder.h"
-#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "shell/windows/WindowManager.h"
-#include "tests/support/PastTutorials.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,96 +15,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kStep = 1.0 / 60.0;
 constexpr std::string_view kQuitWindow = "QuitConfirmationPopup";
 constexpr std::string_view kSettingsWindow = "SettingsPopup";
 // The settings button's centre at the HUD's top right.
 constexpr int kSettingsX = 995;
 constexpr int kSettingsY = 95;
 
-// The shipped game as the binary starts it in its window: the headless
-// front end (art and canvases), the window's input and app/'s wiring.
-class WindowedGame {
+// The shipped game with the window's input, its windows found by name.
+class WindowedGame : public game::testing::ShippedGame {
 public:
     explicit WindowedGame(const fs::path& dataFolder)
-        : clock_(std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0)) {
-        game::ForgetRemoteValueErrors();
-        game::SetAssetsPath(fs::path(POPPET_SOURCE_DIR) / "assets");
-        options.headless = true;
-        options.dataDir = dataFolder.string();
-        options.seed = 9;
-        app::BindPlatform(engine, options, clock_);
-        app::FrontEndOptions front;
-        front.headless = true;
-        std::string error;
-        frontEnd = app::FrontEnd::Create(engine, front, error);
-        startup = &app::WireStartup(engine, options);
-        input = std::make_unique<app::PlayerInput>(startup->input, *clock_);
-        app::RegisterGameScenes(engine);
-        engine.Scenes().LoadScene(app::kInitialSceneIndex);
-    }
-    ~WindowedGame() {
-        game::ForgetRemoteValueErrors();
-        game::SetAssetsPath({});
-        engine::io::SetPersistentDataPath({});
-    }
+        : ShippedGame(dataFolder, game::testing::ShippedGameClock(), 9) {}
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock_->Advance(kStep);
-            engine.Step(kStep);
-        }
-    }
-    // Runs frames until the game scene is up; false when it never came.
-    bool ReachGame(int limit = 900) {
-        for (int frame = 0; frame < limit; ++frame) {
-            Frames(1);
-            game::testing::EndTutorialsOnceTheGameIsUp(engine, tutorialsEnded_);
-            const auto* commands = engine.FindObjectOfType<app::GameSceneCommands>();
-            if (commands != nullptr && commands->Registered()) {
-                Frames(60);
-                return true;
-            }
-        }
-        return false;
-    }
-    game::WindowManager& Windows() { return *engine.FindObjectOfType<game::WindowManager>(); }
+    // Runs frames until the game scene is up, past the tutorials; false when it never came.
+    bool ReachGame() { return ReachField(900); }
     bool IsOpen(std::string_view window) { return Windows().WindowIsOpen(window); }
-
-    // The phone's back key: Escape pressed and let go in the window.
+    // The phone's back key, then time for the windows to answer.
     void PressBack() {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.key.keysym.sym = SDLK_ESCAPE;
-            event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            input->Handle(event);
-        }
+        ShippedGame::PressBack();
         Frames(10);
     }
     // A left click of the window at a point of its logical canvas.
     void Click(int x, int y) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-            input->Handle(event);
-            Frames(1);
-        }
+        Tap({static_cast<float>(x), static_cast<float>(y)});
         Frames(10);
     }
     // The shown button of that name under the window, or null.
     engine::ui::Button* FindButton(std::string_view window, std::string_view name) {
-        for (engine::ui::Button* button : engine.Scenes().ActiveScene()->FindObjectsOfType<engine::ui::Button>()) {
-            if (button->Name() != name || !button->ActiveInHierarchy()) continue;
-            for (const engine::Object* at = button; at != nullptr; at = at->Parent()) {
-                if (at->Name() == window) return button;
-            }
-        }
-        return nullptr;
+        return Shown<engine::ui::Button>(name, Shown<engine::Object>(window));
     }
     // A click at the centre of the button of that name under the window.
     bool ClickButton(std::string_view window, std::string_view name) {
@@ -127,16 +52,6 @@ public:
         Click(static_cast<int>(rect.x + rect.w * 0.5f), static_cast<int>(rect.y + rect.h * 0.5f));
         return true;
     }
-
-    app::CommandLine options;
-    engine::Engine engine;
-    std::unique_ptr<app::FrontEnd> frontEnd;
-    app::StartupServices* startup = nullptr;
-    std::unique_ptr<app::PlayerInput> input;
-
-private:
-    bool tutorialsEnded_ = false;
-    std::shared_ptr<engine::ManualClock> clock_;
 };
 
 // On the main screen the back key asks whether to leave: the key again, the

@@ -109,8 +109,8 @@ public:
         std::string error;
         frontEnd = app::FrontEnd::Create(engine, front, error);
         if (!frontEnd) throw std::runtime_error("the headless front end does not open: " + error);
-        app::StartupServices& startup = app::WireStartup(engine, options);
-        input = std::make_unique<app::PlayerInput>(startup.input, *clock_);
+        startup = &app::WireStartup(engine, options);
+        input = std::make_unique<app::PlayerInput>(startup->input, *clock_);
         app::RegisterGameScenes(engine);
         engine.Scenes().LoadScene(app::kInitialSceneIndex);
     }
@@ -287,6 +287,8 @@ public:
     app::CommandLine options;
     engine::Engine engine;
     std::unique_ptr<app::FrontEnd> frontEnd;
+    // The start-up services (whether something asked the game to quit).
+    app::StartupServices* startup = nullptr;
     // The window's input: mouse and key events become the game's pointer and keys.
     std::unique_ptr<app::PlayerInput> input;
     RootController* root = nullptr;
