@@ -64,6 +64,27 @@ std::string FirstGodSkills(const fs::path& folder) {
     return state;
 }
 
+long long LootHeld(const fs::path& folder) {
+    long long held = 0;
+    const Json loot = ReadSave(folder / "Loot saved data.json");
+    if (loot.contains("inventory")) {
+        for (const Json& item : loot["inventory"]["items"]) held += item["quantity"].get<long long>();
+    }
+    return held;
+}
+
+// The crystals, the purchases of the second deal cell and the loot held.
+std::string DealAndItsGoods(const fs::path& folder) {
+    const Json deals = ReadSave(folder / "DailyDealsData.json");
+    std::string bought = "none";
+    if (deals.contains("dailyDeals")) {
+        for (const Json& slot : deals["dailyDeals"]["list"]) {
+            if (slot["key"] == 1) bought = slot["value"]["dealsCount"].dump();
+        }
+    }
+    return Crystals(folder) + ", deal bought " + bought + ", loot held " + std::to_string(LootHeld(folder));
+}
+
 std::string BookLevelAndLoot(const fs::path& folder) {
     const Json save = ReadSave(folder / "saves.json");
     std::string state = "book level ";
@@ -72,13 +93,8 @@ std::string BookLevelAndLoot(const fs::path& folder) {
             if (item["itemType"] == 1) state += item["level"].dump();
         }
     }
-    long long held = 0;
-    const Json loot = ReadSave(folder / "Loot saved data.json");
-    if (loot.contains("inventory")) {
-        for (const Json& item : loot["inventory"]["items"]) held += item["quantity"].get<long long>();
-    }
     state += ", loot held ";
-    state += std::to_string(held);
+    state += std::to_string(LootHeld(folder));
     return state;
 }
 
@@ -101,6 +117,9 @@ const Change kChanges[] = {
      "100 energyStore.open\n200 energyStore.buy\n",
      "Energy saved data.json~\"PurchasesEnergyQuantity\": 1+Wallet data.json",
      [](const fs::path& folder) { return Crystals(folder) + ", " + EnergyPurchases(folder); }},
+    // The second cell sells loot for crystals: the wallet, the deals and the loot change together.
+    {"a daily deal bought", "100 crystal.add 500\n", "100 dailyDeals.buy 1\n",
+     "DailyDealsData.json+Wallet data.json", DealAndItsGoods},
     {"a skill bought", "100 character.open 0\n110 character.setSkillPoints 0 5\n",
      "100 character.upgradeSkill 0 Influence\n", "saves.json~\"skillPoints\": 4", FirstGodSkills},
 };
