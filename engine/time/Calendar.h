@@ -74,7 +74,10 @@ constexpr std::int64_t DayNumber(std::int64_t ticks) {
 // The date and time of a moment.
 constexpr CivilTime CivilFromTicks(std::int64_t ticks) {
     const std::int64_t days = DayNumber(ticks);
-    const std::int64_t inDay = ticks - days * TicksPerDay;
+    // The remainder, not ticks - days * TicksPerDay: that product leaves the
+    // range of the type for the earliest moments.
+    std::int64_t inDay = ticks % TicksPerDay;
+    if (inDay < 0) inDay += TicksPerDay;
 
     const std::int64_t z = days + 306;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;

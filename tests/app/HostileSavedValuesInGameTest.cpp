@@ -180,7 +180,8 @@ const std::vector<HostileValue>& HostileValues() {
          },
          "its reward holds a good of kind 0", nullptr,
          [](const fs::path& folder) {
-             for (const Json& good : ReadJsonFile(folder / "saves.json")["ritualAltarData"]["regularOrder"]["_reward"]) {
+             const Json save = ReadJsonFile(folder / "saves.json");
+             for (const Json& good : save["ritualAltarData"]["regularOrder"]["_reward"]) {
                  EXPECT_EQ(good["receiveCrystalsAmount"].get<int>(), 0);
              }
          }},

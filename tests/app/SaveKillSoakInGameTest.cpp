@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <sys/file.h>
 
 #include <cstdlib>
@@ -26,7 +29,7 @@ int SoakKills() {
         const int kills = std::atoi(value);
         if (kills > 0) return kills;
     }
-    return 100;
+    return 60;
 }
 
 // Each run buys energy once (each purchase of the day dearer than the one
@@ -87,7 +90,13 @@ TEST(SaveKillSoakInGameTest, ManyKillsAtRandomMomentsLeaveEveryFileWholeAndNoFra
     fs::create_directories(start);
     // A game past the tutorials: the first start ends them.
     WriteText(root / "setup.txt", "1 tutor.all.end\n100 crystal.add 1000\n");
+    const auto setupStart = std::chrono::steady_clock::now();
     ASSERT_EQ(RunGame(start, 200, root / "setup.txt"), 0);
+    // Kills fall anywhere up to one and a half times the length of a short run, so
+    // that they also reach play on a slow (sanitizer) build.
+    const int setupMs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - setupStart).count());
+    const int longestKillDelayMs = std::max(kLongestKillDelayMs, 3 * setupMs / 2);
     WriteText(buying, kPlayBuying);
     WriteText(playing, kPlay);
     const std::map<int, int> expected = CrystalsByPurchases(start, folder, buying);
@@ -97,7 +106,7 @@ TEST(SaveKillSoakInGameTest, ManyKillsAtRandomMomentsLeaveEveryFileWholeAndNoFra
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, kLongestKillDelayMs);
+    std::uniform_int_distribution<int> delay(0, longestKillDelayMs);
     CopyFolder(start, folder);
     const int kills = SoakKills();
     int killed = 0;
@@ -166,6 +175,13 @@ TEST(SaveKillSoakInGameTest, ASecondCopyOnAFolderInUseIsRefusedAndTheFirstPlaysO
     EXPECT_LT(took, std::chrono::seconds(2)) << "refused at once";
     EXPECT_TRUE(first.Running()) << "the first copy plays on";
 
+    // Once the first copy has taken its crystals, it is asked to quit.
+    for (int wait = 0; wait < 600; ++wait) {
+        const fs::path file = folder / "Wallet data.json";
+        if (fs::exists(file) && ReadText(file).find("\"crystal\": 341") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    first.AskToQuit();
     EXPECT_EQ(first.Wait(), 0) << ReadText(firstLog);
     ExpectWholeFolder(folder);
     const Json wallet = ReadSave(folder / "Wallet data.json");

@@ -91,6 +91,11 @@ public:
         return code_;
     }
     // Ends it as a power button or the system's killer would.
+    // Asks the game to quit, as the system does at shutdown (SIGTERM): it
+    // saves and ends as at the end of its frames.
+    void AskToQuit() {
+        if (!waited_) ::kill(pid_, SIGTERM);
+    }
     void KillNow() {
         if (!waited_) ::kill(pid_, SIGKILL);
     }

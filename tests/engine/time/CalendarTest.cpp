@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 #include <string>
 
@@ -111,5 +113,19 @@ TEST(Calendar, FormatsUtcTextThatParsesBackExactly) {
     }
 }
 
+// The ends of the tick range, as a hostile save may hold them, give a date
+// with its day and time in range: no step of the conversion overflows.
+TEST(Calendar, TheEndsOfTheTickRangeGiveADate) {
+    for (const std::int64_t ticks : {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+        SCOPED_TRACE(ticks);
+        const CivilTime civil = CivilFromTicks(ticks);
+        EXPECT_GE(civil.day, 1);
+        EXPECT_LE(civil.day, 31);
+        EXPECT_GE(civil.hour, 0);
+        EXPECT_LE(civil.hour, 23);
+    }
+}
+
 }  // namespace
 }  // namespace engine
+
