@@ -133,3 +133,58 @@ TEST(PolaroidInGameTest, TheTimeShopsStorePhotoIsGrantedOnceAcrossKills) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+int AvailablePhotos(const PolaroidService& photos, const std::string& god) {
+    int available = 0;
+    for (int n = 0; n < photos.PolaroidCount(god); ++n) {
+        available += photos.GetStatus(god, n) == EPolaroidStatus::Available ? 1 : 0;
+    }
+    return available;
+}
+
+// A photo is available once its goddess is open and at the level the remote
+// list gives it (5, 20, 40, 60, 80 as shipped); a goddess not open yet has
+// none, whatever her level.
+TEST(PolaroidInGameTest, PhotosOpenByTheirGoddessLevelOnceSheIsOpen) {
+    engine::io::testing::TempFolder folder("poppet-polaroid-levels");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.ReachField());
+    auto* photos = game.Find<PolaroidService>();
+    auto* gods = game.Find<MetaGameService>();
+    ASSERT_TRUE(photos != nullptr && gods != nullptr);
+    ASSERT_EQ(photos->OpenLevels(), (std::vector<int>{5, 20, 40, 60, 80}));
+    std::string first;
+    // The console counts the goddesses from 1.
+    ASSERT_TRUE(gods->TryGetCharacterIdByIndex(0, first));
+    ASSERT_EQ(first, kGod);
+    ASSERT_TRUE(gods->CharacterIsOpened(0));
+
+    struct Case {
+        int level;
+        int available;
+    };
+    for (const Case& c : {Case{1, 0}, Case{4, 0}, Case{5, 1}, Case{19, 1}, Case{20, 2}, Case{59, 3}, Case{60, 4},
+                          Case{80, 5}}) {
+        game.Console().Execute("character.setLevel 1 " + std::to_string(c.level));
+        game.Frames(2);
+        EXPECT_EQ(AvailablePhotos(*photos, kGod), c.available) << "at level " << c.level;
+    }
+    // A received photo is no longer counted as available, and the rest stay.
+    ASSERT_TRUE(photos->ReceivePolaroid(kGod, 2));
+    EXPECT_EQ(AvailablePhotos(*photos, kGod), 4);
+    EXPECT_EQ(photos->GetReceivedPolaroidsCount(kGod), 1);
+
+    for (int i = 0; i < gods->CharacterCount(); ++i) {
+        if (gods->CharacterIsOpened(i)) continue;
+        std::string closed;
+        ASSERT_TRUE(gods->TryGetCharacterIdByIndex(i, closed));
+        photos->UpdateStatusForAllPolaroids();
+        EXPECT_EQ(AvailablePhotos(*photos, closed), 0) << closed << " is not open";
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
