@@ -188,3 +188,54 @@ TEST(PolaroidInGameTest, PhotosOpenByTheirGoddessLevelOnceSheIsOpen) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The time shop's Time button, tapped when the countdown has run out: with
+// ads on it sells seconds for an ad watched to the end; with ads off (the
+// no-ads purchase) it sells seconds for crystals, and a player short of them
+// is told so and charged nothing.
+TEST(PolaroidInGameTest, TheTimeShopSellsSecondsForAnAdOrForCrystalsAsTheAdsStand) {
+    struct Case {
+        const char* name;
+        bool adsOff;
+        int crystals;
+        bool secondsAdded;
+        int crystalsLeft;
+    };
+    const Case cases[] = {
+        {"an ad watched to the end", false, 0, true, 0},
+        {"crystals, ads off", true, 25, true, 15},
+        {"too few crystals, ads off", true, 9, false, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::io::testing::TempFolder folder("poppet-polaroid-time-shop");
+        ShippedGame game(folder.Path(), ShippedGameClock());
+        ASSERT_TRUE(game.ReachField());
+        RaiseFirstGod(game);
+        if (c.adsOff) game.Console().Execute("ads.disable");
+        game.wallet->TrySubtractCrystal(game.wallet->Crystal());
+        game.wallet->TryAddCrystal(c.crystals);
+        game.Console().Execute("character.polaroidMinigame.open 1 1");
+        game.Frames(5);
+        auto* minigame = game.Find<PolaroidMinigameService>();
+        ASSERT_TRUE(minigame->IsMinigameInitialized());
+        ASSERT_TRUE(game.TapControl("Tap"));
+        game.Frames(11 * 60);
+        ASSERT_TRUE(minigame->IsPaused()) << "the time ran out";
+        if (game.Windows().WindowIsOpen("FeedbackPopup")) {
+            ASSERT_TRUE(game.TapControl("FeedbackPopup/Close"));
+            game.Frames(30);
+        }
+        ASSERT_TRUE(game.TapControl("PolaroidMinigameWindow/Panel/Time"));
+        game.Frames(10 * 60);  // the stand-in's ad plays to its end
+        EXPECT_EQ(!minigame->IsPaused(), c.secondsAdded);
+        if (c.secondsAdded) EXPECT_GT(minigame->RemainingSeconds(), 0.0f);
+        EXPECT_EQ(game.wallet->Crystal(), c.crystalsLeft);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
