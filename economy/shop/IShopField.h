@@ -43,6 +43,9 @@ public:
     virtual int GoldBuyCount(const std::string& unitId) const = 0;
     // Counts one purchase of the doll.
     virtual void CountPurchase(const std::string& unitId, bool isCrystal) = 0;
+    // Stops the spawn countdowns while a rewarded video for a doll plays
+    // (true) and lets them run again (false).
+    virtual void SetSpawnTimersStopped(bool) {}
     // Calls the listener whenever the bus announces that the room on screen
     // changed; the connection ends it. A field without rooms connects nothing.
     virtual engine::Connection SubscribeRoomChanged(engine::SignalBus&, std::function<void()>) { return {}; }

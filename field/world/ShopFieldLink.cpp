@@ -74,4 +74,8 @@ void ShopFieldLink::CountPurchase(const std::string& unitId, bool isCrystal) {
     }
 }
 
+void ShopFieldLink::SetSpawnTimersStopped(bool stopped) {
+    if (SpawnService* spawn = spawn_.Get()) spawn->SetAdTimerStopped(stopped);
+}
+
 }  // namespace game

@@ -81,7 +81,8 @@ ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art:
         buy.Place({1, 0.5f}, {-12, 0}, {250, 80}, {1, 0.5f});
         auto& coin = AddImage(buy, lib, art::kGoldIcon, {1, 1, 1, 1}, "Coin");
         coin.Place({0, 0.5f}, {14, 0}, {56, 56}, {0, 0.5f});
-        auto& price = AddText(buy, "", 38, kLight, ui::HorizontalAlignment::Center, "Price");
+        auto& price = AddFittedText(buy, lib, 38, kLight, ui::HorizontalAlignment::Center, "Price", 24);
+        price.SetWordWrap(false);
         price.Place({0, 0}, {70, 0}, {170, 80}, {0, 0});
         price.SetBold(true);
         price.SetOutline({0.1f, 0.3f, 0.1f, 1}, 3);
@@ -171,6 +172,18 @@ void ShopPopupView::Redraw() {
         }
         const bool crystal = item.State() == UnitShopItemState::BuyForCrystal;
         const bool affordable = info && units_->CanAfford(static_cast<int>(i));
+        if (item.Params().isAd) {
+            // The doll for an ad: the ad icon while a video is ready, the
+            // timer while one loads or the row waits.
+            const bool ready = units_->AdFace() == UnitShopAdRow::Face::Ready;
+            if (auto* b = row.buy.Get()) {
+                b->SetActive(true);
+                b->SetSprite(Sprite(art_, art::ButtonSpriteId(ready ? "Orange" : "Grey")));
+            }
+            if (auto* coin = row.coin.Get()) coin->SetSprite(Sprite(art_, ready ? art::kAdIcon : art::kTimerIcon));
+            if (auto* t = row.price.Get()) t->SetText(units_->AdButtonText());
+            continue;
+        }
         if (auto* b = row.buy.Get()) {
             b->SetActive(info);
             b->SetSprite(Sprite(art_, art::ButtonSpriteId(!affordable ? "Grey" : crystal ? "Blue" : "Green")));
