@@ -54,21 +54,27 @@ namespace {
 // altar skips by rewarded ads unless the remote skip mode says crystals.
 class RewardedAltarPlatform final : public game::IAltarPlatform {
 public:
-    explicit RewardedAltarPlatform(game::IAdsShow* ads) : ads_(ads) {}
+    // The rewarded-ad service is bound with the scene's bindings, after the
+    // scene's objects are made: it is looked up when the altar asks.
+    explicit RewardedAltarPlatform(engine::di::Container& container) : container_(&container) {}
 
     void ShowRewarded(const std::string& placement, std::function<void()> onSuccess) override {
-        if (ads_ == nullptr) return;
-        ads_->Show(placement, std::move(onSuccess), [] {});
+        if (game::IAdsShow* ads = Ads()) ads->Show(placement, std::move(onSuccess), [] {});
     }
-    bool IsRewardedReady() const override { return game::RewardReady(ads_); }
-    bool RewardedAdsEnabled() const override { return ads_ == nullptr || ads_->AdsEnabled(); }
+    bool IsRewardedReady() const override { return game::RewardReady(Ads()); }
+    bool RewardedAdsEnabled() const override {
+        const game::IAdsShow* ads = Ads();
+        return ads == nullptr || ads->AdsEnabled();
+    }
     int PurchaseCount() const override { return 0; }
     engine::Connection SubscribePurchased(std::function<void()> listener) override {
         return purchased_.Subscribe(std::move(listener));
     }
 
 private:
-    game::IAdsShow* ads_;
+    game::IAdsShow* Ads() const { return container_->TryResolve<game::IAdsShow>(); }
+
+    engine::di::Container* container_;
     engine::Event<> purchased_;
 };
 
@@ -88,8 +94,7 @@ game::RitualAltarService& WireAltar(engine::Scene& scene, game::IncomeController
                                                                              container.TryResolve<game::UnitDatabase>()));
     // The altar's loot (IAltarLoot) is bound by WireLoot over the loot
     // services; the altar resolves it when the scene starts.
-    Bind<game::IAltarPlatform>(container,
-                               std::make_shared<RewardedAltarPlatform>(container.TryResolve<game::IAdsShow>()));
+    Bind<game::IAltarPlatform>(container, std::make_shared<RewardedAltarPlatform>(container));
     auto& altar = CreateBound<game::RitualAltarService>(scene);
     // The goods reach the altar's goddess through this contract (the goods'
     // own tests put a goddess index of theirs in its place with Override).
