@@ -138,7 +138,7 @@ const Change kChanges[] = {
      "100 character.upgradeSkill 0 Influence\n", "saves.json~\"skillPoints\": 4", FirstGodSkills},
     // With ads off the video pays at once: the doll and the row's wait land together.
     {"a doll taken for an ad", "100 ads.disable\n",
-     "100 rc.ignore true\n100 rc.set buy_puppet_rv 1\n110 shop.adDoll\n",
+     "100 rc.ignore true\n100 rc.set buy_puppet_rv 1\n200 shop.adDoll\n",
      "Game event saved data.json~unitShopAdItemTimer+saves.json", DollsAndAdWait},
 };
 

@@ -83,7 +83,7 @@ ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art:
         coin.Place({0, 0.5f}, {14, 0}, {56, 56}, {0, 0.5f});
         auto& price = AddFittedText(buy, lib, 38, kLight, ui::HorizontalAlignment::Center, "Price", 24);
         price.SetWordWrap(false);
-        price.Place({0, 0}, {70, 0}, {170, 80}, {0, 0});
+        price.Place({0, 0}, {70, 0}, {162, 80}, {0, 0});
         price.SetBold(true);
         price.SetOutline({0.1f, 0.3f, 0.1f, 1}, 3);
         row.frame = frame.GetHandle<ui::Image>();
