@@ -33,8 +33,9 @@ void UnitShop::Construct(WindowManager& windowManager, IShopField& field, IUnitS
                          WalletService* walletService, GameSounds* sounds, ResourceDatabase* resourceDatabase,
                          const IRemoteValues* remoteValues, IAdsShow* adsRewarded,
                          GameEventService* gameEventService, MessageAboutTheLoadOfAdsPopup* adLoadingPopup,
-                         ReceiveUnitPopup* receiveUnitPopup) {
+                         ReceiveUnitPopup* receiveUnitPopup, engine::IRandom* random) {
     adRow_.Use(remoteValues, adsRewarded, gameEventService);
+    adCard_.Use(random);
     adLoadingPopup_ = adLoadingPopup;
     receiveUnitPopup_ = receiveUnitPopup;
     if (adsRewarded != nullptr) {
@@ -90,6 +91,11 @@ void UnitShop::Activate(bool immediately) {
     Window<UnitShop>::Activate(immediately);
     boughtThisFrame_ = false;
     Reinit();
+    // Each opening draws the ad card's doll anew.
+    adCard_.Reset();
+    if (adRow_.Enabled() && _currentShopParams && field_ != nullptr) {
+        adCard_.Initialize(field_->HighestLevelOnField(), _currentShopParams->startLevel);
+    }
 }
 
 void UnitShop::Update(const engine::FrameTime&) {

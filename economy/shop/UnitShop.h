@@ -15,11 +15,13 @@
 #include "economy/gameevents/GameEventService.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/links/IAdsShow.h"
+#include "engine/random/Random.h"
 #include "economy/shop/IShopField.h"
 #include "economy/shop/IUnitSaleSkill.h"
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "economy/shop/NoPlaceOnFieldPopup.h"
 #include "economy/shop/ReceiveUnitPopup.h"
+#include "economy/shop/UnitAdItem.h"
 #include "economy/shop/UnitShopAdRow.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/wallet/WalletService.h"
@@ -69,7 +71,7 @@ public:
                    const IRemoteValues* remoteValues, IAdsShow* adsRewarded = nullptr,
                    GameEventService* gameEventService = nullptr,
                    MessageAboutTheLoadOfAdsPopup* adLoadingPopup = nullptr,
-                   ReceiveUnitPopup* receiveUnitPopup = nullptr);
+                   ReceiveUnitPopup* receiveUnitPopup = nullptr, engine::IRandom* random = nullptr);
 
     // Shows the shop's own window at once unless it is open.
     void Show();
@@ -97,6 +99,11 @@ public:
     // The ad row's button text: watch (free once ads are off), loading, or
     // the wait left as minutes and seconds.
     std::string AdButtonText() const;
+    // The card's doll for an ad: its level (none: no card), its doll id,
+    // and its button, which shares the ad row's faces and wait.
+    std::optional<int> AdCardLevel() const;
+    std::string AdCardUnitId() const;
+    void OnAdCardClick();
 
     void Activate(bool immediately) override;
 
@@ -116,6 +123,9 @@ private:
     void OnBoughtCrystal(int row);
     void OnBought(int row, const std::string& price, const char* priceType);
     void OnAdRowClick(int row);
+    // Plays the video for a doll of the level under the placement; false
+    // when the face or the room refuses it (the player is told).
+    bool PlayAdForDoll(int level, const char* placement);
     void OnAdWatched(const UnitShopItemParams& params);
     void OnAdFailed();
     // Inserts the ad row before the first hidden row.
@@ -144,6 +154,7 @@ private:
     MessageAboutTheLoadOfAdsPopup* adLoadingPopup_ = nullptr;
     ReceiveUnitPopup* receiveUnitPopup_ = nullptr;
     UnitShopAdRow adRow_;
+    UnitAdItem adCard_;
     std::optional<UnitShopParams> _currentShopParams;
     std::vector<UnitShopItem> items_;
     bool boughtThisFrame_ = false;

@@ -57,35 +57,65 @@ std::string UnitShop::AdButtonText() const {
     return text(ads != nullptr && !ads->AdsEnabled() ? "UnitShopAdFree" : "UnitShopAdWatch");
 }
 
-void UnitShop::OnAdRowClick(int row) {
+bool UnitShop::PlayAdForDoll(int level, const char* placement) {
     switch (adRow_.CurrentFace()) {
-        case UnitShopAdRow::Face::Playing: return;
-        case UnitShopAdRow::Face::Waiting: ShopWindowSupport::Play(sounds_, GameSounds::Denied, this); return;
+        case UnitShopAdRow::Face::Playing: return false;
+        case UnitShopAdRow::Face::Waiting: ShopWindowSupport::Play(sounds_, GameSounds::Denied, this); return false;
         case UnitShopAdRow::Face::Loading:
             ShopWindowSupport::Play(sounds_, GameSounds::Click, this);
             if (adLoadingPopup_ != nullptr) adLoadingPopup_->Show();
-            return;
+            return false;
         case UnitShopAdRow::Face::Ready: break;
-    }
-    const UnitShopItemParams params = items_[static_cast<std::size_t>(row)].Params();
-    const std::optional<int> level =
-        _currentShopParams ? adRow_.Level(field_->CurrentSpawnLevel() + 1, _currentShopParams->startLevel) : std::nullopt;
-    const std::optional<ShopRoom> room = field_->CurrentRoom();
-    if (!level || *level != params.level || !room || room->startLevel != _currentShopParams->startLevel) {
-        ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
-        Reinit();
-        return;
     }
     if (!field_->CanAddUnit()) {
         noPlaceOnFieldPopup_->Show();
-        return;
+        return false;
     }
+    UnitShopItemParams params;
+    params.level = level;
+    params.name = field_->UnitIdByLevel(level);
+    if (params.name.empty()) return false;
     ShopWindowSupport::Play(sounds_, GameSounds::Click, this);
     adRow_.SetPlaying(true);
     field_->SetSpawnTimersStopped(true);
     ItemsChanged.Invoke();
+    const bool card = std::string_view(placement) == UnitAdItem::kPlacement;
     adRow_.Ads()->Show(
-        UnitShopAdRow::kPlacement, [this, params] { OnAdWatched(params); }, [this] { OnAdFailed(); });
+        placement,
+        [this, params, card] {
+            OnAdWatched(params);
+            if (card) {
+                adCard_.Reset();
+                ItemsChanged.Invoke();
+            }
+        },
+        [this] { OnAdFailed(); });
+    return true;
+}
+
+void UnitShop::OnAdRowClick(int row) {
+    const UnitShopItemParams params = items_[static_cast<std::size_t>(row)].Params();
+    const std::optional<int> level =
+        _currentShopParams ? adRow_.Level(field_->CurrentSpawnLevel() + 1, _currentShopParams->startLevel) : std::nullopt;
+    const std::optional<ShopRoom> room = field_->CurrentRoom();
+    const bool current = level && *level == params.level && room && room->startLevel == _currentShopParams->startLevel;
+    if (!current && adRow_.CurrentFace() == UnitShopAdRow::Face::Ready) {
+        ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
+        Reinit();
+        return;
+    }
+    PlayAdForDoll(params.level, UnitShopAdRow::kPlacement);
+}
+
+std::optional<int> UnitShop::AdCardLevel() const { return adRow_.Enabled() ? adCard_.Level() : std::nullopt; }
+
+std::string UnitShop::AdCardUnitId() const {
+    const std::optional<int> level = AdCardLevel();
+    return level && field_ != nullptr ? field_->UnitIdByLevel(*level) : std::string();
+}
+
+void UnitShop::OnAdCardClick() {
+    if (const std::optional<int> level = AdCardLevel()) PlayAdForDoll(*level, UnitAdItem::kPlacement);
 }
 
 void UnitShop::OnAdFailed() {

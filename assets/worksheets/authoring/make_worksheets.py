@@ -796,6 +796,7 @@ UI_TEXTS = [
     ("UnitShopAdWatch", "Смотреть", "Watch"),
     ("UnitShopAdFree", "Бесплатно", "Free"),
     ("UnitShopAdLoading", "Загрузка", "Loading"),
+    ("UnitShopAdCardTitle", "Кукла за видео", "A doll for a video"),
     ("UnitUnlockTitle", "Новая кукла!", "A new doll!"),
     ("UnitUnlockButton", "Ура!", "Hooray!"),
     ("ReceiveUnitTitle", "Тебе досталась кукла!", "You got a doll!"),

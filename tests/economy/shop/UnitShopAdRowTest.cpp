@@ -177,5 +177,59 @@ TEST_F(UnitShopAdRowTest, AFullRoomIsToldSoBeforeAnyVideo) {
     EXPECT_FALSE(session->spawn->IsAdTimerStopped());
 }
 
+// The card's level from the highest doll level on the field and a roll.
+TEST(UnitAdItemTest, TheCardsLevelLiesUpToFourBelowTheHighestDoll) {
+    struct Case {
+        int highest;
+        float roll;
+        int level;
+    };
+    const Case cases[] = {
+        {0, 0.9f, 0}, {3, 0.0f, 3},   {4, 0.0f, 1},    {10, 0.0f, 7},
+        {10, 0.3f, 8}, {10, 0.8f, 9}, {10, 0.97f, 10}, {10, 1.0f, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.highest) + " " + std::to_string(c.roll));
+        EXPECT_EQ(UnitAdItem::DrawLevel(c.highest, c.roll), c.level);
+    }
+    UnitAdItem card;
+    card.Initialize(std::nullopt, 0);
+    EXPECT_FALSE(card.Level().has_value()) << "an empty room shows no card";
+    card.Initialize(5, 15);
+    EXPECT_EQ(card.Level(), 15) << "never below the room's first level";
+}
+
+// The card gives its doll for a video watched to its end, then hides until
+// the shop opens again, and its doll starts the wait the ad row shares.
+TEST_F(UnitShopAdRowTest, TheCardGivesADollNearTheBestOneAndSharesTheRowsWait) {
+    OpenShop(false);
+    EXPECT_FALSE(Units().AdCardLevel().has_value()) << "the shipped switch keeps the card off";
+    OpenShop();
+    Shop().CloseClick();
+    const int highest = Room().StartLevel() + 8;
+    Room().SpawnUnit(SpawnUnitContext(highest, {}, EBoxType::None, false));
+    Shop().Show();
+    const std::optional<int> level = Units().AdCardLevel();
+    ASSERT_TRUE(level.has_value());
+    EXPECT_GE(*level, highest - 3);
+    EXPECT_LE(*level, highest);
+    EXPECT_EQ(Units().AdCardUnitId(), session->World().GetUnitIdByLevel(*level));
+
+    Ads(3.0);
+    const int dolls = DollCount();
+    Units().OnAdCardClick();
+    ASSERT_TRUE(mediation->CurrentAd().has_value());
+    Ads(6.0);
+    EXPECT_EQ(DollCount(), dolls + 1);
+    int ofLevel = 0;
+    for (const UnitController* unit : Room().UnitsOnFiled()) ofLevel += unit->GetLevel() == *level;
+    EXPECT_GE(ofLevel, 1);
+    EXPECT_FALSE(Units().AdCardLevel().has_value()) << "the card is used up until the shop opens again";
+    EXPECT_EQ(Units().AdFace(), UnitShopAdRow::Face::Waiting);
+    Ads(3.0);
+    Units().OnBuyClick(AdRow());
+    EXPECT_EQ(DollCount(), dolls + 1) << "the row waits too";
+}
+
 }  // namespace
 }  // namespace game::testing
