@@ -178,5 +178,30 @@ TEST_F(AdFeaturesInGameTest, TheAltarSkipsARitualForAVideoWatched) {
     game.Quit();
 }
 
+// The doll shop's card, tapped on screen: a video watched to its end gives
+// a doll near the best one on the field, once; the card then hides.
+TEST_F(AdFeaturesInGameTest, TheDollShopsCardGivesADollNearTheBestOneForAVideo) {
+    game.Command("rc.set buy_puppet_rv 1");
+    game.Command("unit.spawn 1 6");
+    // A new doll level shows its unlock panel first.
+    game.CloseWindows(60);
+    auto* units = game.Find<UnitShop>();
+    ASSERT_NE(units, nullptr);
+    ASSERT_TRUE(game.TapControl("Shop"));
+    game.Frames(30);
+    ASSERT_TRUE(WaitForAd());
+    game.Frames(2);
+    ASSERT_TRUE(units->AdCardLevel().has_value());
+    const int dolls = game.DollCount();
+    ASSERT_TRUE(game.TapControl("AdCard/Buy"));
+    game.Frames(30);
+    ASSERT_TRUE(AdOnScreen());
+    WatchToTheEnd();
+    EXPECT_EQ(game.DollCount(), dolls + 1);
+    EXPECT_FALSE(units->AdCardLevel().has_value());
+    EXPECT_EQ(game.FindControl("AdCard/Buy"), nullptr) << "the card is off the screen";
+    game.Quit();
+}
+
 }  // namespace
 }  // namespace game::testing
