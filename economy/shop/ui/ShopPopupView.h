@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/localization/LocalizationDatabase.h"
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,6 @@ class SpriteLibrary;
 
 namespace game {
 
-class LocalizationDatabase;
 
 class GameSounds;
 class ShopPopup;
@@ -40,8 +40,14 @@ public:
 
     // Hands the object its collaborators from the container (see Construct).
     void InjectDependencies(engine::di::Container& container) override;
-    // Takes the game's sounds; without them the tabs and buttons click silently.
-    void Construct(GameSounds* sounds) { SetClickSounds(sounds); }
+    // Takes the game's sounds (without them the tabs and buttons click
+    // silently) and the texts, which the scene binds after its views are
+    // built.
+    void Construct(GameSounds* sounds, LocalizationDatabase* localization) {
+        SetClickSounds(sounds);
+        if (localization != nullptr) localization_ = localization;
+        dirty_ = true;
+    }
     // The goods tab's area, under which a goods panel builds its look.
     engine::Object* GoodsContent() const { return goodsContent_.Get(); }
 
