@@ -29,7 +29,7 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     objects.income = game::BuildIncome(scene);
     objects.windows = WireEconomyWindows(engine, scene);
     objects.gods = WireGods(scene);
-    objects.altar = &WireAltar(engine, scene, objects.income.income, objects.spawning.service);
+    objects.altar = &WireAltar(scene, objects.income.income, objects.spawning.service);
     // The god window, the card book and the god popups.
     WireGodsUi(engine, scene, resources);
     // The god window's daily tasks page and the service behind it.

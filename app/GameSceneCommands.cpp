@@ -101,6 +101,19 @@ void GameSceneCommands::Start() {
     Register<std::string>("shop.popup", "Shows the shop's popup x", [this](const std::string& name) {
         if (engine::Scene* scene = GetScene()) ShowShopPopup(*scene, name);
     });
+    Register<>("shop.adDoll", "Takes the doll shop's doll for a rewarded ad (its row's button).", [this] {
+        engine::Scene* scene = GetScene();
+        game::UnitShop* shop = scene != nullptr ? scene->FindObjectOfType<game::UnitShop>() : nullptr;
+        if (shop == nullptr) return;
+        shop->Reinit();
+        const auto& items = shop->Items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i].Params().isAd) continue;
+            shop->OnBuyClick(static_cast<int>(i));
+            return;
+        }
+        engine::log::Warning("The doll shop shows no ad row (the remote \"buy_puppet_rv\" is not 1)");
+    });
 }
 
 void GameSceneCommands::OnDestroy() {

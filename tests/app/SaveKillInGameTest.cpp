@@ -179,6 +179,20 @@ std::string SpiritRewardAndSkulls(const fs::path& folder) {
     return state;
 }
 
+// The dolls on the field and whether the doll shop's ad row waits.
+std::string DollsAndAdWait(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    std::size_t dolls = 0;
+    if (save.contains("rootData") && save["rootData"].contains("currentWorld")) {
+        for (const Json& room : save["rootData"]["currentWorld"]["rooms"]) {
+            if (room.contains("units")) dolls += room["units"].size();
+        }
+    }
+    const std::string events = ReadText(folder / "Game event saved data.json");
+    const bool waits = events.find("unitShopAdItemTimer") != std::string::npos;
+    return "dolls " + std::to_string(dolls) + (waits ? ", ad row waits" : ", ad row ready");
+}
+
 const Change kChanges[] = {
     {"a spirit's reward taken", "100 evilSpirit.spawn Imp false\n110 evilSpirit.defeat\n",
      "100 evilSpirit.takeReward\n", "Skulls saved data.json+saves.json~\"isPending\": false", SpiritRewardAndSkulls},
@@ -205,6 +219,10 @@ const Change kChanges[] = {
      [](const fs::path& folder) { return Skulls(folder) + ", " + RegularOrderStarted(folder); },
      {"AltarButton", "RegularCard/Start"},
      {"AltarButton", "RegularCard/BuyMissing", "AdditionalPurchaseResourcesPopup/Buy", "RitualAltarPopup/Back"}},
+    // With ads off the video pays at once: the doll and the row's wait land together.
+    {"a doll taken for an ad", "100 ads.disable\n",
+     "100 rc.ignore true\n100 rc.set buy_puppet_rv 1\n200 shop.adDoll\n",
+     "Game event saved data.json~unitShopAdItemTimer+saves.json", DollsAndAdWait},
 };
 
 // The steps of a commit, each with the count of its kind within the commit.
