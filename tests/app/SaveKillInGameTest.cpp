@@ -97,12 +97,24 @@ std::string Gold(const fs::path& folder) {
     return "gold " + (wallet.contains("gold") ? wallet["gold"].dump() : std::string("none"));
 }
 
-// The dolls of the first room, boxed or not, and the gold that buys them.
-std::string DollsAndGold(const fs::path& folder) {
+// The dolls of every room but those of the spawn button's common boxes,
+// which time alone brings (also in the start after a kill).
+std::size_t DollsNotSpawned(const fs::path& folder) {
+    constexpr int kCommonBox = 1;
     const Json save = ReadSave(folder / "saves.json");
     std::size_t dolls = 0;
-    if (save.contains("rootData")) dolls = save["rootData"]["currentWorld"]["rooms"][0]["units"].size();
-    return "dolls " + std::to_string(dolls) + ", " + Gold(folder);
+    if (save.contains("rootData") && save["rootData"].contains("currentWorld")) {
+        for (const Json& room : save["rootData"]["currentWorld"]["rooms"]) {
+            if (!room.contains("units")) continue;
+            for (const Json& unit : room["units"]) dolls += unit.value("boxType", 0) != kCommonBox ? 1 : 0;
+        }
+    }
+    return dolls;
+}
+
+// The dolls bought and the gold that buys them.
+std::string DollsAndGold(const fs::path& folder) {
+    return "dolls " + std::to_string(DollsNotSpawned(folder)) + ", " + Gold(folder);
 }
 
 std::string Crystals(const fs::path& folder) {
@@ -181,13 +193,7 @@ std::string SpiritRewardAndSkulls(const fs::path& folder) {
 
 // The dolls on the field and whether the doll shop's ad row waits.
 std::string DollsAndAdWait(const fs::path& folder) {
-    const Json save = ReadSave(folder / "saves.json");
-    std::size_t dolls = 0;
-    if (save.contains("rootData") && save["rootData"].contains("currentWorld")) {
-        for (const Json& room : save["rootData"]["currentWorld"]["rooms"]) {
-            if (room.contains("units")) dolls += room["units"].size();
-        }
-    }
+    const std::size_t dolls = DollsNotSpawned(folder);
     const std::string events = ReadText(folder / "Game event saved data.json");
     const bool waits = events.find("unitShopAdItemTimer") != std::string::npos;
     return "dolls " + std::to_string(dolls) + (waits ? ", ad row waits" : ", ad row ready");
