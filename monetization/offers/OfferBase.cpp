@@ -6,6 +6,8 @@ namespace game {
 
 OfferBase::OfferBase(std::string offerName) : engine::Object(offerName), name_(std::move(offerName)) {}
 
+OfferManager* OfferBase::Manager() const { return offerManager_.Get(); }
+
 void OfferBase::Construct(OfferManager& offerManager) { offerManager_ = offerManager.GetHandle<OfferManager>(); }
 
 void OfferBase::Initialize() {

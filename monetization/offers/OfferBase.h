@@ -61,7 +61,7 @@ protected:
     virtual void PrepareForWork() {}
     virtual void OnDestroyOffer() {}
 
-    OfferManager* Manager() const { return offerManager_.Get(); }
+    OfferManager* Manager() const;
     void OnDestroy() override;
 
 private:

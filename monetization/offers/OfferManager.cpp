@@ -129,6 +129,9 @@ void OfferManager::FixeBuildVersionConflict() {
 void OfferManager::Initialize() {
     timeStartGame_ = UtcNow();
     config_.InitializeOfferConfiguration(remote_);
+    engine::log::Info("The offer scheduler reads " + std::to_string(config_.Database.GetData().size()) +
+                      " offers, " + std::to_string(config_.Configuration.GlobalCooldown()) +
+                      " s between two of them");
     loaded_ = true;
     // A copy: an offer may unregister or add others while it prepares.
     const std::vector<engine::Handle<OfferBase>> offers = offerBases_;
