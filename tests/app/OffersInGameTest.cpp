@@ -233,5 +233,41 @@ TEST(OffersInGameTest, ShortOfCrystalsTheMaxGodsOfferGoesThroughTheNoticeToTheSh
     EXPECT_TRUE(game.Windows().WindowIsOpen(MaxGodsCrystalOfferWindow::ClassName)) << "and back to the offer";
 }
 
+TEST(OffersInGameTest, BlueBoxesLeftAloneVanishAndCountSkips) {
+    engine::io::testing::TempFolder folder("poppet-doll-offer-skips");
+    WriteShortOfferDocument(folder.Path());
+    OffersGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.Reach());
+    game.UnlockUpTo(4);
+    game.Play(8);
+    const std::size_t boxes = game.BlueBoxes().size();
+    ASSERT_GT(boxes, 0u);
+    game.Play(17);
+    EXPECT_TRUE(game.BlueBoxes().empty()) << "a blue box lives 15 s";
+    const InstanceOfferData* entry = game.Offers().GetData().Find("PuppetBox");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->skipsQuantity + (entry->lastOfferState == EOfferWas::Skip ? 3u : 0u), boxes)
+        << "one skip for every box, the third starting the skip cooldown";
+}
+
+TEST(OffersInGameTest, WithAdsSwitchedOffTheButtonOpensTheBoxAtOnce) {
+    engine::io::testing::TempFolder folder("poppet-doll-offer-no-ads");
+    WriteShortOfferDocument(folder.Path());
+    OffersGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.Reach());
+    game.UnlockUpTo(4);
+    game.Command("ads.disable");
+    game.Play(8);
+    ASSERT_FALSE(game.BlueBoxes().empty());
+    const engine::Handle<UnitController> doll = game.BlueBoxes().front()->GetHandle<UnitController>();
+    game.Tap(game.ScreenOf(*doll));
+    game.Frames(10);
+    ASSERT_NE(game.FindControl("Watch/OpenCaption"), nullptr) << "\"open for free\"";
+    ASSERT_TRUE(game.TapControl("DollOfferPopupView/Watch"));
+    game.Frames(10);
+    ASSERT_TRUE(doll.Alive());
+    EXPECT_TRUE(doll->IsState(ECharacterState::Idle));
+}
+
 }  // namespace
 }  // namespace game::testing
