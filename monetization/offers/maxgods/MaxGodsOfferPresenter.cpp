@@ -77,6 +77,9 @@ void MaxGodsOfferPresenter::PurchaseProduct() {
 
 void MaxGodsOfferPresenter::BuyingForCrystalsClick() {
     if (!params_ || packs_ == nullptr || wallet_ == nullptr) return;
+    // A pack already bought is never paid for again (a tap that reaches a
+    // window still closing).
+    if (packs_->IsOfferPurchased(kOfferKey)) return;
     const int price = params_->offer.crystalPrice;
     if (!wallet_->TrySubtractCrystal(price)) {
         if (NotEnoughResourcesPopup* notice = notEnough_.Get()) notice->Show(EResourceType::Crystal);
