@@ -9,6 +9,7 @@
 #include "app/GodsUiWiring.h"
 #include "app/GodsWiring.h"
 #include "app/LootWiring.h"
+#include "app/OffersWiring.h"
 #include "app/PolaroidWiring.h"
 #include "app/RatingWiring.h"
 #include "app/SpiritsWiring.h"
@@ -49,6 +50,8 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     WireAltarWindows(engine, scene, *objects.goods, *objects.gods.gods);
     objects.dailyDeals = WireDailyDeals(engine, scene, objects.shop, *objects.field.root, objects.windows.energyStore,
                                         objects.income.income, *objects.goods);
+    // The offer scheduler with the doll offer and the max gods offer.
+    WireOffers(engine, scene);
     // The one-time rating prompt, and the achievements window (console only).
     WireRating(engine, scene);
     WireAchievements(engine, scene);

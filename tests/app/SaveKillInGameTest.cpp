@@ -199,7 +199,27 @@ std::string DollsAndAdWait(const fs::path& folder) {
     return "dolls " + std::to_string(dolls) + (waits ? ", ad row waits" : ", ad row ready");
 }
 
+// The crystals, the first god's level and the accepts of the crystal max gods offer.
+std::string MaxGodsPackAndItsUse(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    std::string state = Crystals(folder) + ", first god level ";
+    state += save.contains("metaGameData") ? save["metaGameData"]["characters"][0]["level"].dump() : "none";
+    const Json offers = ReadSave(folder / "Offer data.json");
+    std::string uses = "0";
+    if (offers.contains("offersNames")) {
+        for (std::size_t i = 0; i < offers["offersNames"].size(); ++i) {
+            if (offers["offersNames"][i] == "MaxGodsCrystal") uses = offers["offersData"][i]["totalUseQuantity"].dump();
+        }
+    }
+    return state + ", offer accepted " + uses;
+}
+
 const Change kChanges[] = {
+    // The pack's goods, its crystals and the offer's accept land together: an
+    // accept is never lost, so the bought offer never comes again.
+    {"the max gods pack bought for crystals", "100 crystal.add 5000\n100 character.open 0\n110 character.setLevel 0 3\n",
+     "100 offer.call MaxGodsCrystal\n200 tap 540 1430\n",
+     "Offer data.json~\"totalUseQuantity\": 1+Wallet data.json+saves.json", MaxGodsPackAndItsUse},
     {"a spirit's reward taken", "100 evilSpirit.spawn Imp false\n110 evilSpirit.defeat\n",
      "100 evilSpirit.takeReward\n", "Skulls saved data.json+saves.json~\"isPending\": false", SpiritRewardAndSkulls},
     {"an artifact levelled with its loot", "100 artefact.set DemonicBook 1\n101 loot.add.all 50\n",

@@ -627,6 +627,8 @@ def localization():
     polaroid_texts(loc)
     for key, ru, en in RATING_TEXTS:
         loc(key, ru, en)
+    for key, ru, en in OFFER_TEXTS:
+        loc(key, ru, en)
     # The settings window lists each language under the key of its code, and
     # shows it in its own name whatever the current language.
     for code, name in LANGUAGE_NAMES:
@@ -670,7 +672,8 @@ UI_TEXTS = [
     ("DailyDealsSoldOut", "Распродано", "Sold out"),
     ("DailyDealsRefresh", "Обновить", "Refresh"),
     ("DailyDealsFree", "Даром", "Free"),
-    ("DollOfferPopupLevelInfo", "Кукла высокого уровня в подарок", "A high-level doll as a gift"),
+    ("DollOfferPopupLevelInfo", "Посмотри рекламу и открой куклу {level} уровня!",
+     "Watch an ad to open a level {level} doll!"),
     ("PlayerEnergyStoreTitle", "Энергия", "Energy"),
     ("PlayerEnergyStoreAdsLeft", "Осталось: {count}", "Ads left: {count}"),
     ("EnergyStorePopupGet", "Получить", "Get"),
@@ -954,6 +957,16 @@ RATING_TEXTS = [
     ("FeedbackPopupQuestion", "Нравится играть с куклами? Поставьте звёзды и расскажите, как вам игра!",
      "Enjoying your dolls? Tap the stars and tell us how you like the game!"),
     ("FeedbackPopupRate", "Оценить", "Rate"),
+]
+
+# The offers of the scheduler: the doll offer popup and the max gods windows.
+OFFER_TEXTS = [
+    ("DollOfferPopupTitle", "Кукла в подарок!", "A doll for you!"),
+    ("DollOfferPopupWatch", "Открыть", "Open"),
+    ("DollOfferPopupOpen", "Открыть бесплатно", "Open for free"),
+    ("DollOfferPopupLoading", "Реклама загружается…", "Loading the ad…"),
+    ("MaxGodsOfferTitle", "Сила богинь", "Power of the goddesses"),
+    ("MaxGodsOfferText", "Все богини сразу получат высокий уровень!", "Every goddess reaches a high level at once!"),
 ]
 
 
