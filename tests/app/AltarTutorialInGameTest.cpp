@@ -1,0 +1,194 @@
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TempFolder.h"
+
+#include "field/hud/BottomBarController.h"
+#include "gods/altar/RitualAltarService.h"
+#include "gods/altar/ui/RitualAltarBar.h"
+#include "gods/altar/ui/RitualAltarPopup.h"
+#include "loot/strip/UpgradeTable.h"
+#include "tutorial/altar/AltarTutorial.h"
+#include "tutorial/dialogue/MessageService.h"
+#include "tutorial/guide/GuidePopup.h"
+#include "tutorial/launcher/TutorialLaunchService.h"
+#include "tutorial/pointing/FingerController.h"
+#include "tutorial/steps/TutorialUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+using State = EAltarTutorialState;
+
+// A new player past the merge tutorial (ended by "tutor.end": the other
+// early tutorials are not in this game yet) who holds what the first
+// regular order asks: the altar tutorial launches and is played by taps
+// where its finger points, the lines tapped away, the guide dismissed.
+class AltarTutorialPlayer {
+public:
+    explicit AltarTutorialPlayer(ShippedGame& game) : game_(game) {}
+
+    TutorialLaunchService& Launcher() { return *game_.Find<TutorialLaunchService>(); }
+    AltarTutorial& Tutorial() { return *game_.Find<AltarTutorial>(); }
+    State Step() { return Tutorial().Machine() != nullptr ? Tutorial().Machine()->Current() : State::NONE; }
+    bool Running() { return Launcher().ActiveTutorial() == &Tutorial(); }
+
+    // Past the merge tutorial, with the regular order's doll, skulls and gold.
+    void GetReady() {
+        game_.Frames(20);
+        ASSERT_TRUE(Launcher().SomeTutorialIsLaunched());
+        game_.Command("tutor.end");
+        game_.DismissDialogue();
+        game_.CloseWindows(30);
+        const RitualAltarOrder& order = *game_.Find<RitualAltarService>()->RegularOrder();
+        game_.CurrentRoom().SpawnUnit(SpawnUnitContext(order.AskedUnitLevel() - 1, {}, EBoxType::None, false));
+        game_.skulls->AddSkulls(order.AskedSkulls(), true);
+        game_.wallet->TryAddGold(order.GetCost());
+        game_.Frames(30);
+    }
+
+    // One move of the player: read on, tap where the finger points, or
+    // dismiss the guide once its pages are in. False when there was nothing to do.
+    bool Move() {
+        if (game_.Find<MessageService>()->DialogEnabled()) {
+            game_.DismissDialogue();
+            return true;
+        }
+        auto* guide = game_.Find<GuidePopup>();
+        if (guide->ActiveInHierarchy()) {
+            if (guide->IsAnimation()) {
+                game_.Frames(20);
+                return true;
+            }
+            game_.TapControl("GuidePopup/Next");
+            game_.Frames(40);
+            return true;
+        }
+        auto* finger = game_.Find<FingerController>();
+        if (finger->Shown()) {
+            game_.Tap(finger->Point());
+            game_.Frames(40);
+            return true;
+        }
+        game_.Frames(10);
+        return false;
+    }
+
+    // Plays until the tutorial ends (or the moves run out), keeping the steps met.
+    std::vector<State> PlayThrough(int moves = 120) {
+        std::vector<State> met;
+        for (int i = 0; i < moves && Running(); ++i) {
+            if (met.empty() || met.back() != Step()) met.push_back(Step());
+            Move();
+        }
+        return met;
+    }
+
+private:
+    ShippedGame& game_;
+};
+
+// Whatever ended the tutorial, nothing it held back stays held.
+void ExpectNothingHeldBack(ShippedGame& game) {
+    auto* bottom = game.Find<BottomBarController>();
+    for (EDownBarButtonType type : {EDownBarButtonType::Book, EDownBarButtonType::Spawn}) {
+        const auto button = bottom->GetButton(type);
+        ASSERT_TRUE(button.has_value());
+        EXPECT_TRUE(button->button.Get() != nullptr && button->button.Get()->Interactable()) << static_cast<int>(type);
+    }
+    EXPECT_TRUE(bottom->GetButton(EDownBarButtonType::Book)->button.Get()->ActiveSelf()) << "the book button shows";
+    EXPECT_FALSE(game.Find<TutorialUtility>()->Blocked()) << "the top bar";
+    for (const auto& item : game.Find<UpgradeTable>()->Items()) EXPECT_TRUE(item.interactable);
+    auto* popup = game.Find<RitualAltarPopup>();
+    EXPECT_TRUE(popup->NonOrderButtonsInteractable());
+    EXPECT_TRUE(popup->OfferActive());
+    EXPECT_TRUE(popup->IsAdInSkipButton(false));
+    EXPECT_TRUE(game.Find<RitualAltarService>()->IsShowingAdForRitualSkip);
+    EXPECT_TRUE(game.Find<RitualAltarBar>()->Visible());
+    EXPECT_FALSE(game.Find<FingerController>()->Shown());
+    EXPECT_FALSE(game.Find<MessageService>()->DialogEnabled());
+}
+
+TEST(AltarTutorialInGameTest, TheFirstRitualIsPlayedWhereTheFingerPointsAndEveryBlockIsGivenBack) {
+    engine::io::testing::TempFolder folder("poppet-altar-tutorial");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    game.PlayTutorials();
+    ASSERT_TRUE(game.ReachField());
+    AltarTutorialPlayer player(game);
+    ASSERT_NO_FATAL_FAILURE(player.GetReady());
+    ASSERT_TRUE(player.Running()) << "the altar tutorial launches once the order's goods are held";
+    EXPECT_FALSE(game.Find<RitualAltarService>()->SpecialOrder() == nullptr ||
+                 !game.Find<RitualAltarService>()->SpecialOrder()->IsCooldown())
+        << "the special order waits unseen";
+
+    const std::vector<State> met = player.PlayThrough();
+    const std::vector<State> expected = {State::MOVE_TO_ALTAR,       State::START_RITUAL,
+                                         State::SKIP_RITUAL,         State::RECEIVE_REWARD_FROM_RITUAL,
+                                         State::RITUAL_FINISHED_POPUP, State::MAP_REWARD_DESCRIPTION,
+                                         State::MOVE_TO_GODDESS,     State::BUY_SKILL,
+                                         State::BACK_TO_MAP,         State::BACK_TO_TABLE,
+                                         State::BLESSING_CELL_DESCRIPTION, State::GUIDE};
+    EXPECT_EQ(met, expected);
+    ASSERT_FALSE(player.Running()) << "stuck at step " << static_cast<int>(player.Step());
+    EXPECT_TRUE(player.Launcher().IsCompleted(ETutorialType::Altar));
+    EXPECT_EQ(game.Find<RitualAltarService>()->GetRitualsNumber().first, 1) << "one ritual was made";
+    EXPECT_FALSE(game.Find<RitualAltarService>()->SpecialOrder()->IsCooldown()) << "a special order is offered";
+    ExpectNothingHeldBack(game);
+    game.Frames(60);
+    EXPECT_FALSE(player.Launcher().SomeTutorialIsLaunched()) << "it launches once";
+
+    // Saved: a restart does not run it again.
+    game.Quit();
+    ShippedGame again(folder.Path(), ShippedGameClock());
+    again.PlayTutorials();
+    ASSERT_TRUE(again.ReachField());
+    again.Frames(30);
+    EXPECT_TRUE(again.Find<TutorialLaunchService>()->IsCompleted(ETutorialType::Altar));
+    EXPECT_EQ(again.Find<TutorialLaunchService>()->ActiveTutorial(), nullptr);
+}
+
+// Closed before the ritual started, the tutorial starts again from the altar
+// strip; closed after, it is over and nothing of it stays in force.
+TEST(AltarTutorialInGameTest, ARestartMidTutorialResumesOrFinishesCleanly) {
+    struct Case {
+        const char* name;
+        int movesBeforeQuit;
+        bool completedAfter;
+    };
+    for (const Case& c : {Case{"before the ritual", 1, false}, Case{"after the ritual started", 6, true}}) {
+        SCOPED_TRACE(c.name);
+        engine::io::testing::TempFolder folder("poppet-altar-tutorial-restart");
+        {
+            ShippedGame game(folder.Path(), ShippedGameClock());
+            game.PlayTutorials();
+            ASSERT_TRUE(game.ReachField());
+            AltarTutorialPlayer player(game);
+            ASSERT_NO_FATAL_FAILURE(player.GetReady());
+            ASSERT_TRUE(player.Running());
+            for (int i = 0; i < c.movesBeforeQuit; ++i) player.Move();
+            game.Frames(5);
+            game.Quit();
+        }
+        ShippedGame again(folder.Path(), ShippedGameClock());
+        again.PlayTutorials();
+        ASSERT_TRUE(again.ReachField());
+        again.Frames(30);
+        AltarTutorialPlayer player(again);
+        EXPECT_EQ(player.Launcher().IsCompleted(ETutorialType::Altar), c.completedAfter);
+        if (c.completedAfter) {
+            EXPECT_FALSE(player.Running());
+            ExpectNothingHeldBack(again);
+        } else {
+            ASSERT_TRUE(player.Running()) << "it launches again from the altar strip";
+            EXPECT_EQ(player.Step(), State::MOVE_TO_ALTAR);
+            again.Command("tutor.end");
+            again.Frames(10);
+            ExpectNothingHeldBack(again);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
