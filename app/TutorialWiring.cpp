@@ -212,7 +212,9 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
         commands.console = console->GetHandle<game::DebugLogManager>();
         commands.registry = std::make_unique<ConsoleCommandRegistry>(*console);
         engine::Handle<game::TutorialLaunchService> handle = launcher.GetHandle<game::TutorialLaunchService>();
-        game::RegisterTutorialDebugCommands(*commands.registry, [handle] { return handle.Get(); });
+        engine::Handle<game::GuidePopup> guideHandle = guide.GetHandle<game::GuidePopup>();
+        game::RegisterTutorialDebugCommands(*commands.registry, [handle] { return handle.Get(); },
+                                            [guideHandle] { return guideHandle.Get(); });
     }
     return objects;
 }

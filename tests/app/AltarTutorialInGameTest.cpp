@@ -1,7 +1,7 @@
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
-#include "field/hud/BottomBarController.h"
+#include "engine/ui/Button.h"
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/ui/RitualAltarBar.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
@@ -92,14 +92,11 @@ private:
 
 // Whatever ended the tutorial, nothing it held back stays held.
 void ExpectNothingHeldBack(ShippedGame& game) {
-    auto* bottom = game.Find<BottomBarController>();
-    for (EDownBarButtonType type : {EDownBarButtonType::Book, EDownBarButtonType::Spawn}) {
-        const auto button = bottom->GetButton(type);
-        ASSERT_TRUE(button.has_value());
-        EXPECT_TRUE(button->button.Get() != nullptr && button->button.Get()->Interactable()) << static_cast<int>(type);
+    for (const char* name : {"Book", "SpawnButton"}) {
+        auto* button = game.Shown<engine::ui::Button>(name);
+        EXPECT_TRUE(button != nullptr && button->Interactable()) << name << " shows and takes taps";
     }
-    EXPECT_TRUE(bottom->GetButton(EDownBarButtonType::Book)->button.Get()->ActiveSelf()) << "the book button shows";
-    EXPECT_FALSE(game.Find<TutorialUtility>()->Blocked()) << "the top bar";
+    EXPECT_FALSE(game.Scene().Container().Resolve<TutorialUtility>().Blocked()) << "the top bar";
     for (const auto& item : game.Find<UpgradeTable>()->Items()) EXPECT_TRUE(item.interactable);
     auto* popup = game.Find<RitualAltarPopup>();
     EXPECT_TRUE(popup->NonOrderButtonsInteractable());

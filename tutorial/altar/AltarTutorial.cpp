@@ -24,7 +24,6 @@
 #include "gods/altar/ui/RitualAltarBarView.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
-#include "gods/analytics/SkillLevelUppedSignal.h"
 #include "gods/ui/CharacterCardsWindow.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "loot/strip/UpgradeTable.h"
@@ -113,7 +112,14 @@ ScreenTarget AltarTutorial::BarPreview() const {
     return ControlIn(view, "Regular");
 }
 
-void AltarTutorial::Update(const engine::FrameTime&) {
+void AltarTutorial::Update(const engine::FrameTime& time) {
+    if (builder_ != nullptr && builder_->Current() == State::BACK_TO_TABLE && windows_ != nullptr) {
+        absentFor_ = windows_->WindowIsOpen(CharacterCardsWindow::ClassName) ? 0.0 : absentFor_ + time.deltaTime;
+        if (absentFor_ >= kWindowGrace) {
+            Go(State::BLESSING_CELL_DESCRIPTION);
+            return;
+        }
+    }
     if (finger_ == nullptr || !target_) return;
     // The finger follows its target and hides while it is off screen.
     if (const std::optional<engine::Vec2> point = target_()) {
@@ -165,8 +171,7 @@ void AltarTutorial::InitStateMachine() {
                                            State::BUY_SKILL),
                                {}});
     machine.AddStateWithEnter({State::BUY_SKILL, [this] { EnterBuySkill(); },
-                               TutorialSignal<SkillLevelUppedSignal>::MakeSignalList([this] { Go(State::BACK_TO_MAP); }),
-                               {}});
+                               relayTo(State::BACK_TO_MAP), {}});
     machine.AddStateWithEnter({State::BACK_TO_MAP, [this] { EnterBackToMap(); },
                                windowEvent(godWindow_ != nullptr ? &godWindow_->OnWindowClose : nullptr,
                                            State::BACK_TO_TABLE),
@@ -279,6 +284,8 @@ void AltarTutorial::EnterBuySkill() {
             gods_->TryAddSkillPoints(cost - god->skillPoints, gods_->CurrentIndex());
         }
     }
+    // Any skill level the player raises now ends the step.
+    if (gods_ != nullptr) orderEvent_ = gods_->SubscribeSkillLevelChanged([this] { Relay(); });
     Say(messages_ != nullptr ? messages_->Keys().messagesForPlayer.openAltarTutorial.skillLevelingTutorial : "",
         static_cast<int>(EMessagePosition::Down),
         [this] { Point(ControlIn(godWindow_, "Upgrade"), EFingerAnimation::LOOP_TAP); });
@@ -294,9 +301,9 @@ void AltarTutorial::EnterBackToTable() {
     Stage("35");
     SetBookScroll(false);
     Point(ControlIn(book_, "Back"), EFingerAnimation::PULSE);
-    if (windows_ != nullptr && !windows_->WindowIsOpen(CharacterCardsWindow::ClassName)) {
-        Go(State::BLESSING_CELL_DESCRIPTION);
-    }
+    // The god window's back button opens the book a moment later; a book
+    // that does not come is not waited for (see Update).
+    absentFor_ = 0.0;
 }
 
 void AltarTutorial::EnterBlessingCell() {

@@ -78,6 +78,8 @@ public:
     static constexpr const char* ALTAR_GUIDE_0 = "Altar0";
     static constexpr const char* ALTAR_GUIDE_1 = "Altar1";
     static constexpr const char* ALTAR_GUIDE_2 = "Altar2";
+    // How long a step waits for a window that is to close but is not open.
+    static constexpr double kWindowGrace = 0.5;
 
     AltarTutorial() : BaseTutorial("AltarTutorial") {}
 
@@ -176,6 +178,7 @@ private:
     ScreenTarget target_;
     EFingerAnimation animation_ = EFingerAnimation::NONE;
     float keptTransparency_ = -1.0f;
+    double absentFor_ = 0.0;
     bool blocking_ = false;
     bool lineShowing_ = false;
 };
