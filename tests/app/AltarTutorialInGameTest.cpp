@@ -1,3 +1,4 @@
+#include "tests/app/TutorialPlayer.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -22,69 +23,26 @@ namespace {
 
 using State = EAltarTutorialState;
 
-// A new player past the merge tutorial (ended by "tutor.end": the other
-// early tutorials are not in this game yet) who holds what the first
-// regular order asks: the altar tutorial launches and is played by taps
-// where its finger points, the lines tapped away, the guide dismissed.
-class AltarTutorialPlayer {
+// A new player past the merge tutorial who holds what the first regular
+// order asks: the altar tutorial launches and is played by taps where its
+// finger points, the lines tapped away, the guide dismissed.
+class AltarTutorialPlayer : public TutorialPlayer {
 public:
-    explicit AltarTutorialPlayer(ShippedGame& game) : game_(game) {}
+    explicit AltarTutorialPlayer(ShippedGame& game) : TutorialPlayer(game), game_(game) {}
 
-    TutorialLaunchService& Launcher() { return *game_.Find<TutorialLaunchService>(); }
     AltarTutorial& Tutorial() { return *game_.Find<AltarTutorial>(); }
     State Step() { return Tutorial().Machine() != nullptr ? Tutorial().Machine()->Current() : State::NONE; }
     bool Running() { return Launcher().ActiveTutorial() == &Tutorial(); }
 
-    // Past the merge tutorial, with the regular order's doll, skulls and gold.
     void GetReady() {
-        game_.Frames(20);
-        ASSERT_TRUE(Launcher().SomeTutorialIsLaunched());
-        game_.Command("tutor.end");
-        game_.DismissDialogue();
-        game_.CloseWindows(30);
+        ASSERT_NO_FATAL_FAILURE(PassTheMergeTutorial());
         const RitualAltarOrder& order = *game_.Find<RitualAltarService>()->RegularOrder();
         game_.CurrentRoom().SpawnUnit(SpawnUnitContext(order.AskedUnitLevel() - 1, {}, EBoxType::None, false));
         game_.skulls->AddSkulls(order.AskedSkulls(), true);
         game_.wallet->TryAddGold(order.GetCost());
         game_.Frames(30);
     }
-
-    // One move of the player: read on, tap where the finger points, or
-    // dismiss the guide once its pages are in. False when there was nothing to do.
-    bool Move() {
-        if (game_.Find<MessageService>()->DialogEnabled()) {
-            game_.DismissDialogue();
-            return true;
-        }
-        auto* guide = game_.Find<GuidePopup>();
-        if (guide->ActiveInHierarchy()) {
-            if (guide->IsAnimation()) {
-                game_.Frames(20);
-                return true;
-            }
-            game_.TapControl("GuidePopup/Next");
-            game_.Frames(40);
-            return true;
-        }
-        auto* finger = game_.Find<FingerController>();
-        if (finger->Shown()) {
-            game_.Tap(finger->Point());
-            game_.Frames(40);
-            return true;
-        }
-        game_.Frames(10);
-        return false;
-    }
-
-    // Plays until the tutorial ends (or the moves run out), keeping the steps met.
-    std::vector<State> PlayThrough(int moves = 120) {
-        std::vector<State> met;
-        for (int i = 0; i < moves && Running(); ++i) {
-            if (met.empty() || met.back() != Step()) met.push_back(Step());
-            Move();
-        }
-        return met;
-    }
+    std::vector<State> PlayThrough() { return TutorialPlayer::PlayThrough(Tutorial()); }
 
 private:
     ShippedGame& game_;
