@@ -233,6 +233,8 @@ void LevelingArtifactTutor::EnterOpenWindow() {
     MissFrameAndExecute([this] {
         if (builder_->Current() != State::OPEN_LEVELING_WINDOW) return;
         if (messages_ != nullptr) {
+            // Above the field: the strip the finger points at stays in sight.
+            messages_->SetPrinterPosition(EMessagePosition::Upper);
             messages_->SetDelayForSkip(1.0f);
             messages_->ShowMessage(OPEN_LEVELING_WINDOW_LOCALIZATION_KEY,
                                    messages_->Keys().characterNames.mysteriousVoice, {});

@@ -19,6 +19,19 @@ namespace {
 constexpr float kCardHeight = 370.0f;
 constexpr float kCardGap = 26.0f;
 constexpr float kFirstCardTop = 190.0f;
+constexpr engine::Color kCardColour{0.94f, 0.88f, 0.98f, 1};
+
+// The drawn picture of each page: the offerings, the running ritual, the
+// gifts; the artifacts, the loot that levels them, their growing power.
+std::string_view PagePicture(const std::string& group) {
+    static const std::pair<std::string_view, std::string_view> pictures[] = {
+        {"Altar0", art::kSkullIcon},       {"Altar1", art::kTimerIcon},   {"Altar2", art::kStarIcon},
+        {"Artifact0", art::kCrystalIcon}, {"Artifact1", art::kLootIcon}, {"Artifact2", art::kExperienceIcon}};
+    for (const auto& [name, picture] : pictures) {
+        if (name == group) return picture;
+    }
+    return art::kStarIcon;
+}
 
 engine::Color WithAlpha(engine::Color colour, float alpha) {
     colour.a *= alpha;
@@ -50,7 +63,7 @@ GuidePopupView& GuidePopupView::Build(GuidePopup& popup, const ResourceDatabase*
 
     for (int i = 0; i < GuidePopup::kSlots; ++i) {
         PageSlot& slot = view.slots_[static_cast<std::size_t>(i)];
-        auto& card = AddImage(panel, lib, art::kWhite, {1, 0.96f, 0.9f, 1}, "Page" + std::to_string(i));
+        auto& card = AddImage(panel, lib, art::kWhite, kCardColour, "Page" + std::to_string(i));
         card.Place({0.5f, 0}, {0, kFirstCardTop + i * (kCardHeight + kCardGap)}, {860, kCardHeight}, {0.5f, 0});
         auto& picture = AddImage(card, lib, art::kStarIcon, {1, 1, 1, 1}, "Picture");
         picture.Place({0, 0.5f}, {30, 0}, {260, 310}, {0, 0.5f});
@@ -92,17 +105,14 @@ void GuidePopupView::Refill() {
             text->fieldName = GuidePopup::PageTextKey(shown_[i]);
             text->UpdateTranslate();
         }
-        const GuideGroupTemplate* group = resources_ != nullptr ? resources_->GetGuideGroup(shown_[i]) : nullptr;
-        if (auto* picture = slots_[i].picture.Get(); picture != nullptr && group != nullptr && !group->pages.empty()) {
-            ShowIcon(*picture, group->pages.front().sprite, art_);
-        }
+        if (auto* picture = slots_[i].picture.Get()) picture->SetSprite(Sprite(art_, PagePicture(shown_[i])));
     }
 }
 
 void GuidePopupView::Fade() {
     for (std::size_t i = 0; i < slots_.size() && i < shown_.size(); ++i) {
         const float alpha = popup_->PageAlpha(static_cast<int>(i));
-        if (auto* card = slots_[i].card.Get()) card->SetColor(WithAlpha({1, 0.96f, 0.9f, 1}, alpha));
+        if (auto* card = slots_[i].card.Get()) card->SetColor(WithAlpha(kCardColour, alpha));
         if (auto* picture = slots_[i].picture.Get()) picture->SetColor(WithAlpha({1, 1, 1, 1}, alpha));
         if (auto* text = slots_[i].text.Get()) text->SetColor(WithAlpha(kInk, alpha));
     }
