@@ -104,6 +104,69 @@ TEST(AltarTutorialInGameTest, TheFirstRitualIsPlayedWhereTheFingerPointsAndEvery
     EXPECT_EQ(again.Find<TutorialLaunchService>()->ActiveTutorial(), nullptr);
 }
 
+// It launches as soon as the player holds the regular order's doll, its
+// skulls and its gold, and only on the main screen or in the altar window.
+TEST(AltarTutorialInGameTest, ItLaunchesWhenTheFirstOrderIsHeldOnTheMainScreen) {
+    struct Case {
+        const char* name;
+        bool doll, skulls, gold;
+        const char* openWindow;
+        bool launches;
+    };
+    const Case cases[] = {
+        {"everything held", true, true, true, nullptr, true},
+        {"no doll", false, true, true, nullptr, false},
+        {"too few skulls", true, false, true, nullptr, false},
+        {"too little gold", true, true, false, nullptr, false},
+        {"the shop open", true, true, true, "ShopPopup", false},
+        {"the altar open", true, true, true, "RitualAltarPopup", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::io::testing::TempFolder folder("poppet-altar-tutorial-launch");
+        ShippedGame game(folder.Path(), ShippedGameClock());
+        game.PlayTutorials();
+        ASSERT_TRUE(game.ReachField());
+        AltarTutorialPlayer player(game);
+        ASSERT_NO_FATAL_FAILURE(player.PassTheMergeTutorial());
+        const RitualAltarOrder& order = *game.Find<RitualAltarService>()->RegularOrder();
+        // The shipped first order may ask no gold: then gold cannot be short.
+        if (!c.gold && !(order.GetCost() > engine::LargeNumber(0.0))) continue;
+        if (c.openWindow != nullptr) game.Windows().ShowCreatedWindow(c.openWindow, true, false);
+        if (c.doll) game.CurrentRoom().SpawnUnit(SpawnUnitContext(order.AskedUnitLevel() - 1, {}, EBoxType::None, false));
+        game.skulls->AddSkulls(c.skulls ? order.AskedSkulls() : order.AskedSkulls() - 1, true);
+        if (c.gold) game.wallet->TryAddGold(order.GetCost());
+        game.Frames(30);
+        EXPECT_EQ(player.Running(), c.launches);
+        if (c.launches && c.openWindow != nullptr) {
+            EXPECT_EQ(player.Step(), State::START_RITUAL) << "the altar is open already: it goes on at once";
+        }
+    }
+}
+
+// However it is ended in the middle ("tutor.end", "tutor.all.end"), nothing
+// it held back stays held and the dialogue box goes.
+TEST(AltarTutorialInGameTest, AForcedEndAtAnyStepGivesEverythingBack) {
+    for (const char* command : {"tutor.end", "tutor.all.end"}) {
+        for (State at : {State::MOVE_TO_ALTAR, State::SKIP_RITUAL, State::BUY_SKILL, State::GUIDE}) {
+            SCOPED_TRACE(std::string(command) + " at step " + std::to_string(static_cast<int>(at)));
+            engine::io::testing::TempFolder folder("poppet-altar-tutorial-end");
+            ShippedGame game(folder.Path(), ShippedGameClock());
+            game.PlayTutorials();
+            ASSERT_TRUE(game.ReachField());
+            AltarTutorialPlayer player(game);
+            ASSERT_NO_FATAL_FAILURE(player.GetReady());
+            for (int i = 0; i < 60 && player.Running() && player.Step() != at; ++i) player.Move();
+            ASSERT_EQ(player.Step(), at);
+            game.Command(command);
+            game.CloseWindows(20);
+            EXPECT_FALSE(player.Running());
+            EXPECT_TRUE(player.Launcher().IsCompleted(ETutorialType::Altar));
+            ExpectNothingHeldBack(game);
+        }
+    }
+}
+
 // Closed before the ritual started, the tutorial starts again from the altar
 // strip; closed after, it is over and nothing of it stays in force.
 TEST(AltarTutorialInGameTest, ARestartMidTutorialResumesOrFinishesCleanly) {
