@@ -167,6 +167,30 @@ TEST(AltarTutorialInGameTest, AForcedEndAtAnyStepGivesEverythingBack) {
     }
 }
 
+// The player leaves the book or the goddess's window by the back key: the
+// tutorial opens the book again or goes on with the book's step, and still
+// comes to its end.
+TEST(AltarTutorialInGameTest, AWindowClosedUnderAStepDoesNotLeaveItWaiting) {
+    for (State at : {State::MOVE_TO_GODDESS, State::BUY_SKILL}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        engine::io::testing::TempFolder folder("poppet-altar-tutorial-back");
+        ShippedGame game(folder.Path(), ShippedGameClock());
+        game.PlayTutorials();
+        ASSERT_TRUE(game.ReachField());
+        AltarTutorialPlayer player(game);
+        ASSERT_NO_FATAL_FAILURE(player.GetReady());
+        for (int i = 0; i < 60 && player.Running() && player.Step() != at; ++i) player.Move();
+        ASSERT_EQ(player.Step(), at);
+        game.DismissDialogue();
+        game.CloseWindows(5);
+        game.Frames(60);
+        player.PlayThrough();
+        EXPECT_FALSE(player.Running()) << "stuck at step " << static_cast<int>(player.Step());
+        EXPECT_TRUE(player.Launcher().IsCompleted(ETutorialType::Altar));
+        ExpectNothingHeldBack(game);
+    }
+}
+
 // Closed before the ritual started, the tutorial starts again from the altar
 // strip; closed after, it is over and nothing of it stays in force.
 TEST(AltarTutorialInGameTest, ARestartMidTutorialResumesOrFinishesCleanly) {

@@ -113,13 +113,7 @@ ScreenTarget AltarTutorial::BarPreview() const {
 }
 
 void AltarTutorial::Update(const engine::FrameTime& time) {
-    if (builder_ != nullptr && builder_->Current() == State::BACK_TO_TABLE && windows_ != nullptr) {
-        absentFor_ = windows_->WindowIsOpen(CharacterCardsWindow::ClassName) ? 0.0 : absentFor_ + time.deltaTime;
-        if (absentFor_ >= kWindowGrace) {
-            Go(State::BLESSING_CELL_DESCRIPTION);
-            return;
-        }
-    }
+    if (builder_ != nullptr && windows_ != nullptr && FollowWindows(time.deltaTime)) return;
     if (finger_ == nullptr || !target_) return;
     // The finger follows its target and hides while it is off screen.
     if (const std::optional<engine::Vec2> point = target_()) {
@@ -128,6 +122,34 @@ void AltarTutorial::Update(const engine::FrameTime& time) {
     } else if (finger_->Shown()) {
         finger_->Hide();
     }
+}
+
+bool AltarTutorial::FollowWindows(double deltaTime) {
+    // The window a step works in was closed (by the back key, say): the book
+    // steps open the book again, the god window steps go on to the book's.
+    const State step = builder_->Current();
+    const char* needed = nullptr;
+    if (step == State::MAP_REWARD_DESCRIPTION || step == State::MOVE_TO_GODDESS || step == State::BACK_TO_TABLE) {
+        needed = CharacterCardsWindow::ClassName.data();
+    } else if (step == State::BUY_SKILL || step == State::BACK_TO_MAP) {
+        needed = MetaGameWindow::ClassName.data();
+    }
+    if (needed == nullptr || windows_->WindowIsOpen(needed) ||
+        (step == State::MOVE_TO_GODDESS && windows_->WindowIsOpen(MetaGameWindow::ClassName))) {
+        absentFor_ = 0.0;
+        return false;
+    }
+    absentFor_ += deltaTime;
+    if (absentFor_ < kWindowGrace) return false;
+    absentFor_ = 0.0;
+    if (step == State::BACK_TO_TABLE) {
+        Go(State::BLESSING_CELL_DESCRIPTION);
+    } else if (step == State::BUY_SKILL || step == State::BACK_TO_MAP) {
+        Go(State::BACK_TO_TABLE);
+    } else if (book_ != nullptr) {
+        book_->Show(0);
+    }
+    return true;
 }
 
 bool AltarTutorial::WindowOpenOrQueued(std::string_view id) const {

@@ -129,6 +129,9 @@ private:
     void SetSkillRowsInteractable(bool interactable);
     void SetBookScroll(bool enabled);
     bool WindowOpenOrQueued(std::string_view id) const;
+    // Keeps the book and god window steps going when their window closed;
+    // true when it changed something.
+    bool FollowWindows(double deltaTime);
 
     void EnterMoveToAltar();
     void EnterStartRitual();
