@@ -22,14 +22,13 @@
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/AltarFieldLink.h"
+#include "gods/altar/IAltarGuide.h"
 #include "gods/altar/IAltarPlatform.h"
 #include "gods/altar/IAltarTutorial.h"
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/RitualAltarSettings.h"
 #include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/ui/AdditionalPurchaseResourcesPopupView.h"
-#include "gods/altar/ui/AltarGuidePopup.h"
-#include "gods/altar/ui/AltarGuidePopupView.h"
 #include "gods/altar/ui/RitualAltarBar.h"
 #include "gods/altar/ui/RitualAltarBarView.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
@@ -104,15 +103,8 @@ game::RitualAltarService& WireAltar(engine::Scene& scene, game::IncomeController
 
 void WireAltarWindows(engine::Engine& engine, engine::Scene& scene, game::GameResourceService& goods,
                       game::MetaGameService& gods) {
-    engine::di::Container& container = scene.Container();
-    // Stand-in until the tutorial launcher (TutorialLaunchService) is bound
-    // here in its place: the altar's tutorials count as done, so the strip,
-    // both order previews and every missing-goods offer show from the start.
-    Bind<game::IAltarTutorial>(container, std::make_shared<game::CompletedAltarTutorial>());
-    // The altar's own guide pages until the tutorials' guide popup
-    // (GuidePopup) lands and is bound here in its place.
-    auto& guide = CreateBound<game::AltarGuidePopup>(scene);
-    container.BindInstance<game::IAltarGuide>(guide);
+    // The altar's tutorial state (IAltarTutorial) and its guide pages
+    // (IAltarGuide, the tutorials' guide popup) are bound by WireTutorials.
     auto& finish = CreateBound<game::RitualFinishPopup>(scene);
     auto& popup = CreateBound<game::RitualAltarPopup>(scene);
     auto& missingGoods = CreateBound<game::AdditionalPurchaseResourcesPopup>(scene);
@@ -122,7 +114,6 @@ void WireAltarWindows(engine::Engine& engine, engine::Scene& scene, game::GameRe
         game::AdditionalPurchaseResourcesPopupView::Build(missingGoods, goods, *art);
         game::RitualFinishPopupView::Build(finish, goods, *art);
         game::RitualAltarBarView::Build(scene, bar, gods, goods, *art);
-        game::AltarGuidePopupView::Build(guide, *art);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "economy/level/IMessagePrinter.h"
 #include "economy/level/ITutorialLaunchState.h"
 #include "economy/level/PlayerLevelService.h"
+#include "data/resources/ResourceDatabase.h"
+#include "field/hud/IBottomBarTutorials.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -19,10 +21,18 @@
 #include "foundation/sound/GameSounds.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
+#include "shell/windows/WindowManager.h"
 #include "shell/windows/queue/IDialogueBoxState.h"
 #include "shell/windows/queue/ITutorialLauncher.h"
 #include "tutorial/TutorialDebugCommands.h"
 #include "tutorial/TutorialRegistrations.h"
+#include "tutorial/altar/AltarTutorial.h"
+#include "tutorial/altar/AltarTutorialProgress.h"
+#include "tutorial/artifact/LevelingArtifactTutor.h"
+#include "tutorial/guide/GuidePopup.h"
+#include "tutorial/guide/GuidePopupView.h"
+#include "tutorial/light/BaseLightTutorial.h"
+#include "tutorial/light/LightTutorialRecords.h"
 #include "tutorial/art/TutorialArt.h"
 #include "tutorial/dialogue/DialogBoxView.h"
 #include "tutorial/dialogue/DialogManager.h"
@@ -46,6 +56,7 @@ public:
     std::unique_ptr<ConsoleCommandRegistry> registry;
     engine::Handle<game::DebugLogManager> console;
     engine::Connection loadComplete;
+    game::PreAltarMergeCounter merges;
 
 protected:
     void OnDestroy() override {
@@ -97,6 +108,19 @@ engine::ui::Button* FindButton(engine::Object& object, std::string_view name, st
     return nullptr;
 }
 
+// The bottom bar's book and shop buttons read the tutorials' records.
+class BottomBarTutorials final : public game::IBottomBarTutorials {
+public:
+    explicit BottomBarTutorials(const game::TutorialLaunchService& launcher) : launcher_(&launcher), altar_(launcher) {}
+    bool IsPreAltarCompleted() const override { return altar_.IsPreAltarCompleted(); }
+    bool IsAltarCompleted() const override { return altar_.IsAltarCompleted(); }
+    bool IsBuyUnitCompleted() const override { return launcher_->IsCompleted(game::ETutorialType::BuyUnit); }
+
+private:
+    const game::TutorialLaunchService* launcher_;
+    game::AltarTutorialProgress altar_;
+};
+
 }  // namespace
 
 TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
@@ -119,15 +143,46 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
     container.BindInstance<game::IDialogueBoxState>(messages);
     container.BindInstance<game::IMessagePrinter>(messages);
     auto& merge = scene.Create<game::MergeTutorial>();
-    objects = {&launcher, &messages, &merge};
+    objects = {&launcher, &messages, &merge, nullptr};
+
+    // The guide pages: the tutorials', the altar's and the artifact strip's.
+    auto& guide = scene.Create<game::GuidePopup>();
+    container.BindInstance(guide);
+    container.BindInstance<game::IAltarGuide>(guide);
+    container.BindInstance<game::IArtifactGuide>(guide);
+    objects.guide = &guide;
+    // The altar's windows, the daily deals and the bottom bar read the
+    // tutorials' records.
+    auto progress = std::make_shared<game::AltarTutorialProgress>(launcher);
+    container.BindInstance<game::IAltarTutorial>(std::shared_ptr<game::IAltarTutorial>(progress));
+    container.BindInstance<game::IDealsTutorials>(std::shared_ptr<game::IDealsTutorials>(progress));
+    container.BindInstance<game::IBottomBarTutorials>(
+        std::shared_ptr<game::IBottomBarTutorials>(std::make_shared<BottomBarTutorials>(launcher)));
 
     engine::di::Container* c = &container;
-    container.BindInstance<game::ITutorialHooks>(std::shared_ptr<game::ITutorialHooks>(
+    auto registrations =
         std::make_shared<game::TutorialRegistrations>(launcher, &merge, [c]() -> game::GridRoomController* {
             auto* root = c->TryResolve<game::RootController>();
             return root != nullptr && root->GetWorldController() != nullptr ? root->GetWorldController()->CurrentRoom()
                                                                             : nullptr;
-        })));
+        });
+    registrations->SetAltar(&scene.Create<game::AltarTutorial>());
+    std::vector<game::BaseLightTutorial*> lights;
+    for (const std::string& id : game::LightTutorialIds()) lights.push_back(&scene.Create<game::BaseLightTutorial>(id));
+    auto& lightKeeper = scene.Create<TutorialCommands>();
+    lightKeeper.SetName("LightTutorialMerges");
+    game::PreAltarMergeCounter* merges = &lightKeeper.merges;
+    game::TutorialLaunchService* launcherPtr = &launcher;
+    game::MessageService* messagesPtr = &messages;
+    registrations->SetLights([c, lights, merges, launcherPtr, messagesPtr] {
+        merges->Bind(c->Resolve<engine::SignalBus>(), *launcherPtr);
+        game::TutorialRegistrations::LightEntries entries;
+        const auto records = game::LightTutorialRecords(*c, *launcherPtr, *merges, messagesPtr->Keys());
+        for (std::size_t i = 0; i < records.size() && i < lights.size(); ++i) entries.emplace_back(lights[i], records[i].data);
+        return entries;
+    });
+    registrations->SetLevelingArtifact(&scene.Create<game::LevelingArtifactTutor>());
+    container.BindInstance<game::ITutorialHooks>(std::shared_ptr<game::ITutorialHooks>(registrations));
 
     // The launcher switches spawning back on whenever no tutorial runs.
     engine::Scene* s = &scene;
@@ -157,7 +212,9 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
         commands.console = console->GetHandle<game::DebugLogManager>();
         commands.registry = std::make_unique<ConsoleCommandRegistry>(*console);
         engine::Handle<game::TutorialLaunchService> handle = launcher.GetHandle<game::TutorialLaunchService>();
-        game::RegisterTutorialDebugCommands(*commands.registry, [handle] { return handle.Get(); });
+        engine::Handle<game::GuidePopup> guideHandle = guide.GetHandle<game::GuidePopup>();
+        game::RegisterTutorialDebugCommands(*commands.registry, [handle] { return handle.Get(); },
+                                            [guideHandle] { return guideHandle.Get(); });
     }
     return objects;
 }
@@ -192,6 +249,9 @@ void WireTutorialScreen(engine::Engine& engine, engine::Scene& scene, const Tuto
     game::PointingView::Build(scene, finger, container.Resolve<game::SelectionArea>(), toScreen, art);
     game::DialogBoxView::Build(scene, dialog, *tutorials.messages, container.TryResolve<game::LocalizationDatabase>(),
                                art);
+    if (art != nullptr && tutorials.guide != nullptr) {
+        game::GuidePopupView::Build(*tutorials.guide, container.TryResolve<game::ResourceDatabase>(), *art);
+    }
 
     // The top bar: the settings button and the counters' plus buttons.
     std::vector<engine::Handle<engine::ui::Button>> buttons;

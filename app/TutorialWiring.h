@@ -6,6 +6,7 @@ class Scene;
 }  // namespace engine
 
 namespace game {
+class GuidePopup;
 class MergeTutorial;
 class MessageService;
 class TutorialLaunchService;
@@ -18,10 +19,12 @@ struct TutorialObjects {
     game::TutorialLaunchService* launcher = nullptr;
     game::MessageService* messages = nullptr;
     game::MergeTutorial* merge = nullptr;
+    game::GuidePopup* guide = nullptr;
 };
 
 // Creates the tutorial launcher, the dialogue box with the message service,
-// the finger, the cell highlight, the top-bar blocker and the merge tutorial;
+// the finger, the cell highlight, the top-bar blocker, the guide popup and the tutorials (merge, altar,
+// the light tutorials, leveling artifact) with their registrations;
 // binds the launcher as the field's tutorial hooks, the popup queue's
 // launcher and the player level's tutorial state, and the message service as
 // the dialogue box state and the first level-up's printer; registers

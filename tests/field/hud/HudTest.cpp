@@ -30,7 +30,7 @@ class HudTest : public GameSessionTest {
 protected:
     GameSession& StartHud(bool withTutorials = true) {
         return Start([this, withTutorials](engine::Scene& scene) {
-            if (withTutorials) scene.Container().BindInstance<IBottomBarTutorials>(tutorials);
+            if (withTutorials) scene.Container().Override<IBottomBarTutorials>(tutorials);
             scene.Container().BindInstance<DeviceScreen>(screen);
         });
     }
