@@ -28,11 +28,18 @@
 #include "tutorial/dialogue/DialogManager.h"
 #include "tutorial/dialogue/MessageService.h"
 #include "tutorial/launcher/TutorialLaunchService.h"
+#include "tutorial/buyunit/BuyUnitTutorial.h"
+#include "tutorial/gift/ReceiveGiftTutorial.h"
+#include "tutorial/launcher/TutorialGates.h"
 #include "tutorial/merge/MergeTutorial.h"
+#include "tutorial/pointing/ControlLocator.h"
 #include "tutorial/pointing/FingerController.h"
 #include "tutorial/pointing/PointingView.h"
 #include "tutorial/pointing/SelectionArea.h"
+#include "tutorial/spawnbox/SpawnBoxTutorial.h"
+#include "tutorial/spirit/KillingSpiritTutor.h"
 #include "tutorial/steps/TutorialUtility.h"
+#include "economy/shop/UnitShop.h"
 
 #include <memory>
 
@@ -118,16 +125,40 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
     container.BindInstance<game::ITutorialLaunchState>(launcher);
     container.BindInstance<game::IDialogueBoxState>(messages);
     container.BindInstance<game::IMessagePrinter>(messages);
-    auto& merge = scene.Create<game::MergeTutorial>();
-    objects = {&launcher, &messages, &merge};
+    // The screen's controls the tutorials point at, found by their names.
+    engine::Scene* screen = &scene;
+    container.BindInstance(std::make_shared<game::ControlLocator>([screen] {
+        std::vector<engine::Object*> roots;
+        for (const auto& root : screen->Roots()) roots.push_back(root.get());
+        return roots;
+    }));
+    auto gates = std::make_shared<game::TutorialGates>(launcher);
+    container.BindInstance<game::IBottomBarTutorials>(std::shared_ptr<game::IBottomBarTutorials>(gates));
+    container.BindInstance<game::IDealsTutorials>(std::shared_ptr<game::IDealsTutorials>(gates));
+
+    game::ScriptedTutorials tutorials;
+    tutorials.merge = &scene.Create<game::MergeTutorial>();
+    tutorials.spawnBox = &scene.Create<game::SpawnBoxTutorial>();
+    tutorials.killingSpirit = &scene.Create<game::KillingSpiritTutor>();
+    tutorials.buyUnit = &scene.Create<game::BuyUnitTutorial>();
+    tutorials.receiveGift = &scene.Create<game::ReceiveGiftTutorial>();
+    objects = {&launcher, &messages, tutorials.merge, tutorials.spawnBox, tutorials.killingSpirit, tutorials.buyUnit,
+               tutorials.receiveGift};
 
     engine::di::Container* c = &container;
+    game::TutorialWorld world;
+    world.world = [c]() -> game::WorldController* {
+        auto* root = c->TryResolve<game::RootController>();
+        return root != nullptr ? root->GetWorldController() : nullptr;
+    };
+    world.currentRoom = [c]() -> game::GridRoomController* {
+        auto* root = c->TryResolve<game::RootController>();
+        return root != nullptr && root->GetWorldController() != nullptr ? root->GetWorldController()->CurrentRoom()
+                                                                        : nullptr;
+    };
+    world.unitShop = [screen]() { return screen->FindObjectOfType<game::UnitShop>(); };
     container.BindInstance<game::ITutorialHooks>(std::shared_ptr<game::ITutorialHooks>(
-        std::make_shared<game::TutorialRegistrations>(launcher, &merge, [c]() -> game::GridRoomController* {
-            auto* root = c->TryResolve<game::RootController>();
-            return root != nullptr && root->GetWorldController() != nullptr ? root->GetWorldController()->CurrentRoom()
-                                                                            : nullptr;
-        })));
+        std::make_shared<game::TutorialRegistrations>(launcher, tutorials, std::move(world))));
 
     // The launcher switches spawning back on whenever no tutorial runs.
     engine::Scene* s = &scene;
@@ -143,10 +174,14 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
         keeper.SetName("TutorialLoadCheck");
         keeper.loadComplete = save->OnLoadComplete.Subscribe([handle, c] {
             game::TutorialLaunchService* l = handle.Get();
-            if (l == nullptr || !l->LoadedWithoutRecords() || !PlayerIsPastStart(*c)) return;
-            using T = game::ETutorialType;
-            l->TreatAsPastTutorials({T::Merge, T::SpawnBox, T::ReceiveGift, T::BuyUnit, T::Altar, T::KillingSpirit,
-                                     T::LevelingArtifact, T::Light});
+            if (l == nullptr) return;
+            auto* root = c->TryResolve<game::RootController>();
+            if (l->LoadedWithoutRecords() && PlayerIsPastStart(*c)) {
+                using T = game::ETutorialType;
+                l->TreatAsPastTutorials({T::Merge, T::SpawnBox, T::ReceiveGift, T::BuyUnit, T::Altar, T::KillingSpirit,
+                                         T::LevelingArtifact, T::Light});
+            }
+            game::RestoreSpecialBoxes(*l, root != nullptr ? root->GetWorldController() : nullptr);
         });
     }
 

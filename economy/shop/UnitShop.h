@@ -77,6 +77,10 @@ public:
 
     // A row's buy button. Hidden rows and rows out of range do nothing.
     void OnBuyClick(int row);
+    // Switches every row's buy button on or off (the gift tutorial lets only
+    // the gift be taken); a switched-off button is grey and buys nothing.
+    void SetInteractableForShopItemsBuyButtons(bool interactable);
+    bool BuyButtonsInteractable() const { return buyButtonsInteractable_; }
 
     void Activate(bool immediately) override;
 
@@ -120,6 +124,7 @@ private:
     bool boughtThisFrame_ = false;
     bool buying_ = false;
     bool rebuildNextFrame_ = false;
+    bool buyButtonsInteractable_ = true;
     engine::ConnectionGroup connections_;
 };
 
