@@ -143,9 +143,11 @@ void BuyUnitTutorial::EnterOpen() {
             messages_->SetPrinterPosition(EMessagePosition::Upper);
         }
     }
+    // Frozen tabs would refuse the Shop button's opening: the shop is frozen
+    // once it is open, in Buy.
     if (shopPopup_ != nullptr) {
-        shopPopup_->IsTabFreeze = true;
-        shopPopup_->IsCloseFreeze = true;
+        shopPopup_->IsTabFreeze = false;
+        shopPopup_->IsCloseFreeze = false;
     }
     PointAtShopButton();
     if (finger_ != nullptr) finger_->StartPulseAnimation();
@@ -157,6 +159,13 @@ void BuyUnitTutorial::EnterOpen() {
 
 void BuyUnitTutorial::EnterBuy() {
     Stage("13");
+    if (shopPopup_ != nullptr) {
+        if (shopPopup_->CurrentTab() != EShopTab::UnitShop) shopPopup_->Show(EShopTab::UnitShop);
+        shopPopup_->IsTabFreeze = true;
+        shopPopup_->IsCloseFreeze = true;
+    }
+    // The line stands at the top, over the first doll row: it goes down.
+    if (messages_ != nullptr) messages_->SetPrinterPosition(EMessagePosition::Down);
     if (finger_ != nullptr) finger_->StartLoopTapAnimation();
 }
 

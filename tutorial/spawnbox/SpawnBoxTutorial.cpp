@@ -52,6 +52,7 @@ bool SpawnBoxTutorial::CanLaunch() const {
 bool SpawnBoxTutorial::CanFinish() const { return data_ != nullptr && data_->completed; }
 
 void SpawnBoxTutorial::Launch() {
+    launched_ = true;
     if (bottomBar_ != nullptr) {
         bottomBar_->SetInteractableAll(false, EDownBarButtonType::Book);
         bottomBar_->SetInteractable(EDownBarButtonType::Spawn, true);
@@ -143,6 +144,7 @@ void SpawnBoxTutorial::Update(const engine::FrameTime&) {
 }
 
 void SpawnBoxTutorial::Restore() {
+    launched_ = false;
     click_.Disconnect();
     if (spawnButton_ != nullptr) spawnButton_->SetFillAmount(1.0f);
     if (finger_ != nullptr) {
@@ -162,6 +164,8 @@ void SpawnBoxTutorial::EnterEnd() {
 }
 
 void SpawnBoxTutorial::Finish() {
+    click_.Disconnect();
+    if (!launched_) return;
     Restore();
     if (messages_ != nullptr) messages_->HideDialog();
 }

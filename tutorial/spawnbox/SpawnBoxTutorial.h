@@ -89,6 +89,7 @@ private:
     float fill_ = 0.0f;
     int taps_ = 0;
     int boxesPlaced_ = 0;
+    bool launched_ = false;
     engine::Connection click_;
 };
 

@@ -1,0 +1,310 @@
+#include "tests/support/ShippedGame.h"
+#include "tests/support/TempFolder.h"
+
+#include "economy/shop/ShopPopup.h"
+#include "economy/shop/UnitShop.h"
+#include "field/hud/BottomBarController.h"
+#include "field/units/UnitController.h"
+#include "loot/spirits/EvilSpiritPopup.h"
+#include "loot/spirits/EvilSpiritService.h"
+#include "loot/strip/UpgradeTable.h"
+#include "tutorial/buyunit/BuyUnitTutorial.h"
+#include "tutorial/dialogue/MessageService.h"
+#include "tutorial/gift/ReceiveGiftTutorial.h"
+#include "tutorial/launcher/TutorialLaunchService.h"
+#include "tutorial/merge/MergeTutorial.h"
+#include "tutorial/pointing/FingerController.h"
+#include "tutorial/spawnbox/SpawnBoxTutorial.h"
+#include "tutorial/spirit/KillingSpiritTutor.h"
+#include "tutorial/steps/TutorialUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+engine::Vec2 Center(const engine::ui::RectTransform& control) {
+    const engine::render::RectF rect = control.Rect();
+    return {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
+}
+
+// A new player who plays the tutorials through the screen: taps and drags
+// where the finger points. Every frame notes which tutorial runs, so that a
+// test sees each launch once and in order.
+class TutorialsPlayer {
+public:
+    explicit TutorialsPlayer(ShippedGame& game) : game_(game) {}
+
+    TutorialLaunchService& Launcher() { return *game_.Find<TutorialLaunchService>(); }
+    FingerController& Finger() { return *game_.Find<FingerController>(); }
+    BottomBarController& Bar() { return *game_.Find<BottomBarController>(); }
+    const std::vector<ETutorialType>& Launched() const { return launched_; }
+    bool Running(ETutorialType type) {
+        const ITutorial* active = Launcher().ActiveTutorial();
+        return active != nullptr && active->Type() == type;
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            game_.Frame();
+            Note();
+        }
+    }
+    bool Until(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    void Tap(engine::Vec2 at) {
+        game_.Tap(at);
+        Note();
+        Frames(2);
+    }
+    engine::Vec2 BarButton(EDownBarButtonType type) {
+        const auto button = Bar().GetButton(type);
+        return button && button->button.Get() != nullptr ? Center(*button->button.Get()) : engine::Vec2{-1, -1};
+    }
+    // The finger shows within a few pixels of the point.
+    ::testing::AssertionResult PointsAt(engine::Vec2 at, float slack = 3.0f) {
+        if (!Finger().Shown()) return ::testing::AssertionFailure() << "the finger is hidden";
+        const engine::Vec2 p = Finger().Point();
+        if (std::abs(p.x - at.x) > slack || std::abs(p.y - at.y) > slack) {
+            return ::testing::AssertionFailure()
+                   << "the finger points at (" << p.x << ", " << p.y << "), not (" << at.x << ", " << at.y << ")";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult PointsAtControl(std::string_view name) {
+        engine::ui::RectTransform* control = game_.FindControl(name);
+        if (control == nullptr) return ::testing::AssertionFailure() << name << " is not shown";
+        return PointsAt(Center(*control));
+    }
+
+    // Nothing a tutorial greyed, blocked or froze is left so.
+    ::testing::AssertionResult NothingBlocked() {
+        if (Launcher().SomeTutorialIsLaunched()) return ::testing::AssertionFailure() << "a tutorial still runs";
+        for (const BottomBarButton& record : Bar().buttons) {
+            const engine::ui::Button* button = record.button.Get();
+            if (button != nullptr && button->ActiveSelf() && !button->Interactable()) {
+                return ::testing::AssertionFailure() << "bar button " << static_cast<int>(record.type) << " is grey";
+            }
+        }
+        if (game_.Scene().Container().Resolve<TutorialUtility>().Blocked()) {
+            return ::testing::AssertionFailure() << "the top bar is blocked";
+        }
+        if (const auto* strip = game_.Find<UpgradeTable>()) {
+            for (const auto& item : strip->Items()) {
+                if (!item.interactable) return ::testing::AssertionFailure() << "the artifact strip is blocked";
+            }
+        }
+        const auto* shop = game_.Find<ShopPopup>();
+        if (shop != nullptr && (shop->IsTabFreeze || shop->IsCloseFreeze)) {
+            return ::testing::AssertionFailure() << "the shop is frozen";
+        }
+        if (const auto* units = game_.Find<UnitShop>(); units != nullptr && !units->BuyButtonsInteractable()) {
+            return ::testing::AssertionFailure() << "the doll rows cannot be bought";
+        }
+        if (!game_.spawn->ActiveSelf()) return ::testing::AssertionFailure() << "spawning is off";
+        if (Finger().Shown()) return ::testing::AssertionFailure() << "the finger still shows";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The merge tutorial, as the merge tutorial's own test plays it.
+    void PlayMerge() {
+        auto& merge = *game_.Find<MergeTutorial>();
+        ASSERT_TRUE(Until([&] { return Running(ETutorialType::Merge); }));
+        for (int box = 0; box < 2; ++box) {
+            UnitController* unit = DollOn(box == 0 ? merge.FirstCell() : merge.SecondCell());
+            ASSERT_NE(unit, nullptr);
+            Tap(ScreenOf(*unit));
+            Frames(60);
+        }
+        UnitController* first = DollOn(merge.FirstCell());
+        UnitController* second = DollOn(merge.SecondCell());
+        ASSERT_TRUE(first != nullptr && second != nullptr);
+        game_.Drag(ScreenOf(*first), ScreenOf(*second), 12);
+        Frames(120);
+        ASSERT_TRUE(game_.TapControl("UnitUnlockPanel/Main"));
+        Frames(30);
+        ASSERT_TRUE(Launcher().IsCompleted(ETutorialType::Merge));
+    }
+
+    // Taps the spawn button until the spawn-box tutorial has placed its box.
+    int PlaySpawnBox(int taps) {
+        int done = 0;
+        for (; done < taps && Running(ETutorialType::SpawnBox); ++done) {
+            Tap(BarButton(EDownBarButtonType::Spawn));
+            Frames(4);
+        }
+        return done;
+    }
+
+    // A doll of the third level and the gold of the first doll row.
+    void ReadyForTheShop() {
+        game_.Command("unit.spawn 1 3");
+        game_.Command("gold.add 100000");
+        Frames(30);
+    }
+
+    // Taps the spirit on the spawn button until its reward popup opens.
+    void DefeatSpirit() {
+        auto* popup = game_.Find<EvilSpiritPopup>();
+        for (int tap = 0; tap < 80; ++tap) {
+            if (popup->GetActivatableState() == window_module::ActivatableState::Active) return;
+            engine::ui::RectTransform* spirit = game_.FindControl("SpiritButton");
+            ASSERT_NE(spirit, nullptr);
+            Tap(Center(*spirit));
+            Frames(3);
+        }
+        Frames(60);
+        ASSERT_EQ(popup->GetActivatableState(), window_module::ActivatableState::Active);
+    }
+
+    engine::Vec2 ScreenOf(const UnitController& unit) {
+        const engine::Vec3 screen = game_.camera->WorldToScreenPoint(unit.Position());
+        return {std::round(screen.x), std::round(screen.y)};
+    }
+    UnitController* DollOn(CellController* cell) {
+        for (UnitController* unit : game_.CurrentRoom().UnitsOnFiled()) {
+            if (game_.CurrentRoom().CellOf(*unit) == cell) return unit;
+        }
+        return nullptr;
+    }
+
+private:
+    void Note() {
+        const ITutorial* active = Launcher().ActiveTutorial();
+        if (active != nullptr && active != last_) launched_.push_back(active->Type());
+        last_ = active;
+    }
+
+    ShippedGame& game_;
+    std::vector<ETutorialType> launched_;
+    const ITutorial* last_ = nullptr;
+};
+
+TEST(ScriptedTutorialsInGameTest, ANewPlayerMeetsEachTutorialOnceInOrderAndIsLeftWithNothingBlocked) {
+    engine::io::testing::TempFolder folder("poppet-scripted-tutorials");
+    const auto clock = ShippedGameClock();
+    {
+        ShippedGame game(folder.Path(), clock);
+        game.PlayTutorials();
+        ASSERT_TRUE(game.ReachField());
+        TutorialsPlayer player(game);
+        EXPECT_FALSE(player.Bar().GetButton(EDownBarButtonType::Shop)->button.Get()->ActiveSelf())
+            << "a new player's bar has no Shop button yet";
+        ASSERT_NO_FATAL_FAILURE(player.PlayMerge());
+
+        // The spawn box: the finger on the spawn button, ten taps, one box.
+        ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::SpawnBox); }));
+        auto& spawnBox = *game.Find<SpawnBoxTutorial>();
+        EXPECT_TRUE(game.Find<MessageService>()->DialogEnabled());
+        EXPECT_FALSE(game.spawn->ActiveSelf()) << "no box comes from the timers meanwhile";
+        EXPECT_EQ(game.spawnButton->Counter(), 10);
+        const engine::Vec2 spawnAt = player.BarButton(EDownBarButtonType::Spawn);
+        EXPECT_TRUE(player.PointsAt({spawnAt.x + spawnBox.fingerOffset.x, spawnAt.y + spawnBox.fingerOffset.y}));
+        const int dollsBefore = game.DollCount();
+        EXPECT_EQ(player.PlaySpawnBox(12), 10) << "the tenth tap gives the box";
+        EXPECT_EQ(game.DollCount(), dollsBefore + 1);
+        EXPECT_TRUE(player.Launcher().IsCompleted(ETutorialType::SpawnBox));
+        game.DismissDialogue();
+        EXPECT_TRUE(player.NothingBlocked());
+
+        // Buying a doll: the Shop button shows, the finger leads to the first row.
+        player.ReadyForTheShop();
+        game.CloseWindows();
+        game.DismissDialogue();
+        ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::BuyUnit); }));
+        const engine::Vec2 shopAt = player.BarButton(EDownBarButtonType::Shop);
+        EXPECT_TRUE(player.Bar().GetButton(EDownBarButtonType::Shop)->button.Get()->ActiveSelf());
+        player.Frames(2);
+        EXPECT_TRUE(player.PointsAt(shopAt));
+        EXPECT_FALSE(player.Bar().GetButton(EDownBarButtonType::Spawn)->button.Get()->Interactable());
+        ASSERT_TRUE(game.TapControl("ShopSlot/Shop"));
+        player.Frames(30);
+        auto& buyUnit = *game.Find<BuyUnitTutorial>();
+        ASSERT_EQ(buyUnit.Machine()->Current(), EBuyUnitTutorialState::Buy);
+        EXPECT_TRUE(player.PointsAtControl(BuyUnitTutorial::kFirstRowBuyButton));
+        EXPECT_TRUE(game.Find<ShopPopup>()->IsCloseFreeze) << "the shop stays open until a doll is bought";
+        ASSERT_TRUE(game.TapControl(BuyUnitTutorial::kFirstRowBuyButton));
+        player.Frames(30);
+        EXPECT_TRUE(player.Launcher().IsCompleted(ETutorialType::BuyUnit));
+        EXPECT_FALSE(game.Find<ShopPopup>()->IsOpen());
+        EXPECT_FALSE(game.Find<ShopPopup>()->IsCloseFreeze || game.Find<ShopPopup>()->IsTabFreeze);
+        game.DismissDialogue();
+
+        // The gift (the room's first one is due by now): the Shop button, then
+        // the gift button; special boxes from then on.
+        ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::ReceiveGift); }, 1200));
+        player.Frames(2);
+        EXPECT_TRUE(player.PointsAt(shopAt));
+        EXPECT_TRUE(player.Finger().Mirrored());
+        player.Tap(shopAt);
+        player.Frames(30);
+        ASSERT_EQ(game.Find<ReceiveGiftTutorial>()->Machine()->Current(), ReceiveGiftTutorialState::Get);
+        EXPECT_TRUE(player.PointsAtControl(ReceiveGiftTutorial::kGiftButton));
+        EXPECT_FALSE(game.Find<UnitShop>()->BuyButtonsInteractable()) << "only the gift can be taken";
+        const int beforeGift = game.DollCount();
+        ASSERT_TRUE(game.TapControl(ReceiveGiftTutorial::kGiftButton));
+        player.Frames(30);
+        EXPECT_EQ(game.DollCount(), beforeGift + 1);
+        EXPECT_TRUE(player.Launcher().IsCompleted(ETutorialType::ReceiveGift));
+        EXPECT_TRUE(game.World().CanSpawnSpecial);
+        game.DismissDialogue();
+        game.CloseWindows();
+        EXPECT_TRUE(player.NothingBlocked());
+
+        // The first spirit: tapped to death, its reward shown and taken.
+        ASSERT_EQ(game.Console().Execute("evilSpirit.spawn Imp false"), DebugCommandOutcome::Ran);
+        ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::KillingSpirit); }));
+        player.Frames(2);
+        engine::ui::RectTransform* spirit = game.FindControl("SpiritButton");
+        ASSERT_NE(spirit, nullptr);
+        const engine::Vec2 spiritAt = Center(*spirit);
+        EXPECT_TRUE(player.PointsAt({spiritAt.x, spiritAt.y - game.Find<KillingSpiritTutor>()->spiritFingerLift}));
+        EXPECT_TRUE(game.Scene().Container().Resolve<TutorialUtility>().Blocked());
+        ASSERT_NO_FATAL_FAILURE(player.DefeatSpirit());
+        auto& spiritTutor = *game.Find<KillingSpiritTutor>();
+        player.Frames(5);
+        EXPECT_EQ(spiritTutor.Machine()->Current(), EKillingSpiritTutorialState::SHOW_RECEIVE_REWARD);
+        player.Frames(70);  // the reward line cannot be skipped in its first second
+        game.DismissDialogue();
+        player.Frames(5);
+        ASSERT_EQ(spiritTutor.Machine()->Current(), EKillingSpiritTutorialState::RECEIVE_REWARD);
+        EXPECT_TRUE(player.PointsAtControl(KillingSpiritTutor::kFreeButton));
+        ASSERT_TRUE(game.TapControl(KillingSpiritTutor::kFreeButton));
+        player.Frames(30);
+        EXPECT_TRUE(player.Launcher().IsCompleted(ETutorialType::KillingSpirit));
+        game.CloseWindows();
+        EXPECT_TRUE(player.NothingBlocked()) << "the spirit tutorial gives the top bar back";
+
+        const std::vector<ETutorialType> expected{ETutorialType::Merge, ETutorialType::SpawnBox,
+                                                  ETutorialType::BuyUnit, ETutorialType::ReceiveGift,
+                                                  ETutorialType::KillingSpirit};
+        EXPECT_EQ(player.Launched(), expected) << "each tutorial launches once, in order";
+        game.Frames(10);
+    }
+    // Saved: a later start registers none of them and keeps nothing grey.
+    ShippedGame game(folder.Path(), clock);
+    game.PlayTutorials();
+    ASSERT_TRUE(game.ReachField());
+    TutorialsPlayer player(game);
+    for (ETutorialType type : {ETutorialType::Merge, ETutorialType::SpawnBox, ETutorialType::BuyUnit,
+                               ETutorialType::ReceiveGift, ETutorialType::KillingSpirit}) {
+        EXPECT_TRUE(player.Launcher().IsCompleted(type)) << TutorialTypeName(static_cast<int>(type));
+    }
+    player.Frames(30);
+    game.CloseWindows();
+    EXPECT_TRUE(player.NothingBlocked());
+    EXPECT_TRUE(player.Bar().GetButton(EDownBarButtonType::Shop)->button.Get()->ActiveSelf());
+    EXPECT_TRUE(game.World().CanSpawnSpecial) << "special boxes come back with the completed gift tutorial";
+}
+
+}  // namespace
+}  // namespace game::testing
