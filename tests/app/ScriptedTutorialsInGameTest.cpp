@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -305,6 +306,144 @@ TEST(ScriptedTutorialsInGameTest, ANewPlayerMeetsEachTutorialOnceInOrderAndIsLef
     EXPECT_TRUE(player.Bar().GetButton(EDownBarButtonType::Shop)->button.Get()->ActiveSelf());
     EXPECT_TRUE(game.World().CanSpawnSpecial) << "special boxes come back with the completed gift tutorial";
 }
+
+// Ends the running tutorials by the console until the one wanted runs.
+void EndUntil(ShippedGame& game, TutorialsPlayer& player, ETutorialType wanted, const std::function<void()>& ready = {}) {
+    bool readied = false;
+    for (int round = 0; round < 8 && !player.Running(wanted); ++round) {
+        if (player.Launcher().SomeTutorialIsLaunched()) {
+            game.Command("tutor.end");
+        } else {
+            if (ready && !readied) ready();
+            readied = true;
+            game.DismissDialogue();
+            game.CloseWindows();
+            player.Until([&] { return player.Launcher().SomeTutorialIsLaunched(); }, 300);
+        }
+    }
+    ASSERT_TRUE(player.Running(wanted)) << TutorialTypeName(static_cast<int>(wanted)) << " free "
+                                        << game.CurrentRoom().FreeCells().size() << " dialog "
+                                        << game.Find<MessageService>()->DialogEnabled() << " windows "
+                                        << game.Windows().IsAnyWindowOpened() << " launched "
+                                        << player.Launched().size();
+}
+
+// A game killed in the middle of a tutorial starts again with it resumed
+// (or begun anew, as the tutorial does), and it can be played to its end
+// with nothing left blocked.
+struct RestartCase {
+    const char* name;
+    ETutorialType type;
+    // Brings a new game into the middle of the tutorial.
+    std::function<void(ShippedGame&, TutorialsPlayer&)> reachMiddle;
+    // After the restart: checks where it stands and plays it to its end.
+    std::function<void(ShippedGame&, TutorialsPlayer&)> playOn;
+};
+
+const RestartCase kRestartCases[] = {
+    {"SpawnBoxAfterFourTaps", ETutorialType::SpawnBox,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         ASSERT_NO_FATAL_FAILURE(EndUntil(game, player, ETutorialType::SpawnBox));
+         EXPECT_EQ(player.PlaySpawnBox(4), 4);
+         EXPECT_EQ(game.spawnButton->Counter(), 6);
+     },
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::SpawnBox); }));
+         EXPECT_EQ(game.spawnButton->Counter(), 10) << "the fill starts again";
+         const int dolls = game.DollCount();
+         EXPECT_EQ(player.PlaySpawnBox(12), 10);
+         EXPECT_EQ(game.DollCount(), dolls + 1) << "one box";
+     }},
+    {"BuyUnitInTheShop", ETutorialType::BuyUnit,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         ASSERT_NO_FATAL_FAILURE(EndUntil(game, player, ETutorialType::BuyUnit, [&] { player.ReadyForTheShop(); }));
+         ASSERT_TRUE(game.TapControl("ShopSlot/Shop"));
+         player.Frames(30);
+         ASSERT_EQ(game.Find<BuyUnitTutorial>()->Machine()->Current(), EBuyUnitTutorialState::Buy);
+     },
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::BuyUnit); }));
+         EXPECT_EQ(game.Find<BuyUnitTutorial>()->Machine()->Current(), EBuyUnitTutorialState::Open);
+         EXPECT_FALSE(game.Find<ShopPopup>()->IsTabFreeze) << "the shop can be opened";
+         ASSERT_TRUE(game.TapControl("ShopSlot/Shop"));
+         player.Frames(30);
+         ASSERT_TRUE(game.TapControl(BuyUnitTutorial::kFirstRowBuyButton));
+         player.Frames(30);
+     }},
+    {"ReceiveGiftInTheShop", ETutorialType::ReceiveGift,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         ASSERT_NO_FATAL_FAILURE(
+             EndUntil(game, player, ETutorialType::ReceiveGift, [&] { player.ReadyForTheShop(); }));
+         ASSERT_TRUE(game.TapControl("ShopSlot/Shop"));
+         player.Frames(30);
+         ASSERT_EQ(game.Find<ReceiveGiftTutorial>()->Machine()->Current(), ReceiveGiftTutorialState::Get);
+     },
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::ReceiveGift); }));
+         EXPECT_EQ(game.Find<ReceiveGiftTutorial>()->Machine()->Current(), ReceiveGiftTutorialState::Open);
+         EXPECT_TRUE(game.Find<UnitShop>()->BuyButtonsInteractable());
+         ASSERT_TRUE(game.TapControl("ShopSlot/Shop"));
+         player.Frames(30);
+         ASSERT_TRUE(game.TapControl(ReceiveGiftTutorial::kGiftButton));
+         player.Frames(30);
+         EXPECT_TRUE(game.World().CanSpawnSpecial);
+     }},
+    {"KillingSpiritAtTheReward", ETutorialType::KillingSpirit,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         ASSERT_NO_FATAL_FAILURE(EndUntil(game, player, ETutorialType::KillingSpirit,
+                                          [&] { game.Command("evilSpirit.spawn Imp false"); }));
+         ASSERT_NO_FATAL_FAILURE(player.DefeatSpirit());
+         player.Frames(5);
+         ASSERT_EQ(game.Find<KillingSpiritTutor>()->Machine()->Current(),
+                   EKillingSpiritTutorialState::SHOW_RECEIVE_REWARD);
+     },
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         // The reward not taken is offered again, and the tutorial goes on there.
+         ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::KillingSpirit); }));
+         player.Frames(5);
+         EXPECT_EQ(game.Find<KillingSpiritTutor>()->Machine()->Current(),
+                   EKillingSpiritTutorialState::SHOW_RECEIVE_REWARD);
+         player.Frames(70);
+         game.DismissDialogue();
+         player.Frames(5);
+         ASSERT_TRUE(game.TapControl(KillingSpiritTutor::kFreeButton));
+         player.Frames(30);
+     }},
+};
+
+class ScriptedTutorialRestartTest : public ::testing::TestWithParam<RestartCase> {};
+
+TEST_P(ScriptedTutorialRestartTest, AKillInTheMiddleResumesOrStartsAgainAndEndsWithNothingBlocked) {
+    const RestartCase& c = GetParam();
+    engine::io::testing::TempFolder folder(std::string("poppet-tutorial-restart-") + c.name);
+    const auto clock = ShippedGameClock();
+    {
+        ShippedGame game(folder.Path(), clock);
+        game.PlayTutorials();
+        ASSERT_TRUE(game.ReachField());
+        TutorialsPlayer player(game);
+        ASSERT_NO_FATAL_FAILURE(c.reachMiddle(game, player));
+        game.Frames(10);  // the step's save is written at the end of a frame; then the game is killed
+    }
+    ShippedGame game(folder.Path(), clock);
+    game.PlayTutorials();
+    ASSERT_TRUE(game.ReachField());
+    TutorialsPlayer player(game);
+    EXPECT_FALSE(player.Launcher().IsCompleted(c.type));
+    ASSERT_NO_FATAL_FAILURE(c.playOn(game, player));
+    EXPECT_TRUE(player.Launcher().IsCompleted(c.type));
+    EXPECT_EQ(std::count(player.Launched().begin(), player.Launched().end(), c.type), 1) << "launched once";
+    game.DismissDialogue();
+    game.CloseWindows();
+    // The gift tutorial may follow the doll shop's at once: the ones still
+    // to come are ended first.
+    game.Command("tutor.all.end");
+    game.CloseWindows();
+    EXPECT_TRUE(player.NothingBlocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTutorial, ScriptedTutorialRestartTest, ::testing::ValuesIn(kRestartCases),
+                         [](const ::testing::TestParamInfo<RestartCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace game::testing
