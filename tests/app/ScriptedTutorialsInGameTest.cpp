@@ -8,6 +8,7 @@
 #include "loot/spirits/EvilSpiritPopup.h"
 #include "loot/spirits/EvilSpiritService.h"
 #include "loot/strip/UpgradeTable.h"
+#include "shell/windows/queue/CounterService.h"
 #include "tutorial/buyunit/BuyUnitTutorial.h"
 #include "tutorial/dialogue/MessageService.h"
 #include "tutorial/gift/ReceiveGiftTutorial.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace game::testing {
@@ -444,6 +446,165 @@ TEST_P(ScriptedTutorialRestartTest, AKillInTheMiddleResumesOrStartsAgainAndEndsW
 
 INSTANTIATE_TEST_SUITE_P(EachTutorial, ScriptedTutorialRestartTest, ::testing::ValuesIn(kRestartCases),
                          [](const ::testing::TestParamInfo<RestartCase>& info) { return info.param.name; });
+
+// Every forced way out gives back what the running tutorial greyed, blocked
+// or froze, at once (the last step and a restart are played above).
+struct WayOut {
+    const char* name;
+    const char* command;
+};
+
+class ScriptedTutorialWayOutTest : public ::testing::TestWithParam<std::tuple<RestartCase, WayOut>> {};
+
+TEST_P(ScriptedTutorialWayOutTest, AForcedEndGivesEveryBlockBack) {
+    const auto& [c, way] = GetParam();
+    engine::io::testing::TempFolder folder(std::string("poppet-tutorial-way-out-") + c.name + way.name);
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    game.PlayTutorials();
+    ASSERT_TRUE(game.ReachField());
+    TutorialsPlayer player(game);
+    ASSERT_NO_FATAL_FAILURE(c.reachMiddle(game, player));
+    ASSERT_TRUE(player.Running(c.type));
+    ASSERT_EQ(game.Console().Execute(way.command), DebugCommandOutcome::Ran);
+    EXPECT_TRUE(player.Launcher().IsCompleted(c.type));
+    EXPECT_FALSE(game.Find<MessageService>()->DialogEnabled()) << "the line goes with it";
+    EXPECT_EQ(game.Scene().Container().Resolve<CounterService>().GetCounter(ECounterType::Tutorial), 0);
+    // What is on screen now: the shop or the reward popup may stay open, free to close.
+    const auto* shop = game.Find<ShopPopup>();
+    if (shop->IsOpen()) EXPECT_FALSE(shop->IsCloseFreeze || shop->IsTabFreeze);
+    EXPECT_TRUE(player.NothingBlocked());
+}
+
+const WayOut kWaysOut[] = {{"TutorEnd", "tutor.end"}, {"TutorAllEnd", "tutor.all.end"}};
+
+INSTANTIATE_TEST_SUITE_P(EachTutorial, ScriptedTutorialWayOutTest,
+                         ::testing::Combine(::testing::ValuesIn(kRestartCases), ::testing::ValuesIn(kWaysOut)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+// Ends every tutorial that runs, until none has run for half a second.
+void EndRunning(ShippedGame& game, TutorialsPlayer& player) {
+    for (int round = 0; round < 8; ++round) {
+        game.DismissDialogue();
+        game.CloseWindows();
+        if (!player.Until([&] { return player.Launcher().SomeTutorialIsLaunched(); }, 30)) return;
+        game.Command("tutor.end");
+    }
+}
+
+// Which tutorial launches under which conditions: each case sets the game
+// up with the earlier tutorials done, looks whether the tutorial launches,
+// and then (for the cases that hold it back) lifts the one missing condition.
+struct LaunchCase {
+    const char* name;
+    ETutorialType type;
+    std::function<void(ShippedGame&, TutorialsPlayer&)> setUp;
+    bool launches;
+    std::function<void(ShippedGame&, TutorialsPlayer&)> lift;
+};
+
+void FillTheRoom(ShippedGame& game) { game.Command("unit.spawn 20 1"); }
+
+// The doll-shop tutorial launched and ended by the console.
+void EndBuyUnit(ShippedGame& game, TutorialsPlayer& player) {
+    player.ReadyForTheShop();
+    game.DismissDialogue();
+    game.CloseWindows();
+    ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::BuyUnit); }));
+    game.Command("tutor.end");
+}
+
+const LaunchCase kLaunchCases[] = {
+    {"SpawnBoxOnceTheMergeIsDone", ETutorialType::SpawnBox,
+     [](ShippedGame& game, TutorialsPlayer&) { game.Command("tutor.end"); }, true, {}},
+    {"SpawnBoxNotInAFullRoom", ETutorialType::SpawnBox,
+     [](ShippedGame& game, TutorialsPlayer&) {
+         FillTheRoom(game);
+         game.Command("tutor.end");
+     },
+     false, [](ShippedGame& game, TutorialsPlayer&) { game.Command("unit.delete.all"); }},
+    {"BuyUnitWithTheDollAndTheGold", ETutorialType::BuyUnit,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         EndRunning(game, player);
+         player.ReadyForTheShop();
+     },
+     true, {}},
+    {"BuyUnitNotWithoutTheGold", ETutorialType::BuyUnit,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         EndRunning(game, player);
+         game.wallet->TrySubtractGold(game.wallet->Gold());
+         game.Command("unit.spawn 1 3");
+     },
+     false, [](ShippedGame& game, TutorialsPlayer&) { game.Command("gold.add 100000"); }},
+    {"BuyUnitNotBelowTheThirdDoll", ETutorialType::BuyUnit,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         EndRunning(game, player);
+         game.Command("gold.add 100000");
+         game.Command("unit.spawn 1 2");
+     },
+     false, [](ShippedGame& game, TutorialsPlayer&) { game.Command("unit.spawn 1 3"); }},
+    {"BuyUnitNotInAFullRoom", ETutorialType::BuyUnit,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         EndRunning(game, player);
+         player.ReadyForTheShop();
+         FillTheRoom(game);
+     },
+     false,
+     [](ShippedGame& game, TutorialsPlayer&) {
+         // One doll of the first level leaves the room.
+         for (UnitController* unit : game.CurrentRoom().UnitsOnFiled()) {
+             if (unit->Data().level == 0) {
+                 game.CurrentRoom().DeleteUnit(*unit);
+                 break;
+             }
+         }
+     }},
+    {"ReceiveGiftOnceTheShopIsKnownAndTheGiftDue", ETutorialType::ReceiveGift,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         EndRunning(game, player);
+         ASSERT_NO_FATAL_FAILURE(EndBuyUnit(game, player));
+     },
+     true, {}},
+    {"ReceiveGiftNotBeforeTheShopTutorial", ETutorialType::ReceiveGift,
+     [](ShippedGame& game, TutorialsPlayer& player) { EndRunning(game, player); }, false,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         ASSERT_NO_FATAL_FAILURE(EndBuyUnit(game, player));
+     }},
+    {"KillingSpiritWhenASpiritIsUp", ETutorialType::KillingSpirit,
+     [](ShippedGame& game, TutorialsPlayer& player) {
+         EndRunning(game, player);
+         game.Command("evilSpirit.spawn Imp false");
+     },
+     true, {}},
+    {"KillingSpiritNotWithoutASpirit", ETutorialType::KillingSpirit,
+     [](ShippedGame& game, TutorialsPlayer& player) { EndRunning(game, player); }, false,
+     [](ShippedGame& game, TutorialsPlayer&) { game.Command("evilSpirit.spawn Imp false"); }},
+};
+
+class ScriptedTutorialLaunchTest : public ::testing::TestWithParam<LaunchCase> {};
+
+TEST_P(ScriptedTutorialLaunchTest, LaunchesExactlyWhenItsConditionsHold) {
+    const LaunchCase& c = GetParam();
+    engine::io::testing::TempFolder folder(std::string("poppet-tutorial-launch-") + c.name);
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    game.PlayTutorials();
+    ASSERT_TRUE(game.ReachField());
+    TutorialsPlayer player(game);
+    ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::Merge); }));
+    ASSERT_NO_FATAL_FAILURE(c.setUp(game, player));
+    game.DismissDialogue();
+    game.CloseWindows();
+    EXPECT_EQ(player.Until([&] { return player.Running(c.type); }, 120), c.launches);
+    if (!c.lift) return;
+    ASSERT_NO_FATAL_FAILURE(c.lift(game, player));
+    game.DismissDialogue();
+    game.CloseWindows();
+    EXPECT_TRUE(player.Until([&] { return player.Running(c.type); }, 300)) << "it launches once the condition holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCondition, ScriptedTutorialLaunchTest, ::testing::ValuesIn(kLaunchCases),
+                         [](const ::testing::TestParamInfo<LaunchCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace game::testing
