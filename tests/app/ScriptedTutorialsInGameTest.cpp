@@ -9,6 +9,8 @@
 #include "loot/spirits/EvilSpiritService.h"
 #include "loot/strip/UpgradeTable.h"
 #include "shell/windows/queue/CounterService.h"
+#include "foundation/analytics/AnalyticsSignal.h"
+#include "engine/signal/SignalBus.h"
 #include "tutorial/buyunit/BuyUnitTutorial.h"
 #include "tutorial/dialogue/MessageService.h"
 #include "tutorial/gift/ReceiveGiftTutorial.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -200,6 +203,11 @@ TEST(ScriptedTutorialsInGameTest, ANewPlayerMeetsEachTutorialOnceInOrderAndIsLef
         game.PlayTutorials();
         ASSERT_TRUE(game.ReachField());
         TutorialsPlayer player(game);
+        std::vector<std::string> stages;
+        engine::Connection stageListener = game.Scene().Container().Resolve<engine::SignalBus>().Subscribe<AnalyticsSignal>(
+            std::function<void(const AnalyticsSignal&)>([&](const AnalyticsSignal& signal) {
+                if (signal.eventName() == "Tutorial") stages.push_back(signal.parameters().at("Stage"));
+            }));
         EXPECT_FALSE(player.Bar().GetButton(EDownBarButtonType::Shop)->button.Get()->ActiveSelf())
             << "a new player's bar has no Shop button yet";
         ASSERT_NO_FATAL_FAILURE(player.PlayMerge());
@@ -291,6 +299,19 @@ TEST(ScriptedTutorialsInGameTest, ANewPlayerMeetsEachTutorialOnceInOrderAndIsLef
                                                   ETutorialType::BuyUnit, ETutorialType::ReceiveGift,
                                                   ETutorialType::KillingSpirit};
         EXPECT_EQ(player.Launched(), expected) << "each tutorial launches once, in order";
+        // The new tutorials' stages, each once and in order (the lines' ends
+        // come when the player taps them away, so they are left out).
+        std::vector<std::string> ours;
+        for (const std::string& stage : stages) {
+            if (stage != "9" && stage != "12" && std::stoi(stage) >= 8 && std::stoi(stage) <= 20 &&
+                (std::stoi(stage) <= 14 || std::stoi(stage) >= 18)) {
+                ours.push_back(stage);
+            }
+        }
+        EXPECT_EQ(ours, (std::vector<std::string>{"8", "10", "11", "13", "14", "18", "19", "20"}));
+        EXPECT_EQ(std::count(stages.begin(), stages.end(), "9"), 1);
+        EXPECT_EQ(std::count(stages.begin(), stages.end(), "12"), 1);
+        stageListener.Disconnect();
         game.Frames(10);
     }
     // Saved: a later start registers none of them and keeps nothing grey.
