@@ -235,7 +235,7 @@ TEST(ScriptedTutorialsInGameTest, ANewPlayerMeetsEachTutorialOnceInOrderAndIsLef
         const engine::Vec2 shopAt = player.BarButton(EDownBarButtonType::Shop);
         EXPECT_TRUE(player.Bar().GetButton(EDownBarButtonType::Shop)->button.Get()->ActiveSelf());
         player.Frames(2);
-        EXPECT_TRUE(player.PointsAt(shopAt));
+        EXPECT_TRUE(player.PointsAt({shopAt.x, shopAt.y - BuyUnitTutorial::kBarButtonLift}));
         EXPECT_FALSE(player.Bar().GetButton(EDownBarButtonType::Spawn)->button.Get()->Interactable());
         ASSERT_TRUE(game.TapControl("ShopSlot/Shop"));
         player.Frames(30);
@@ -254,7 +254,7 @@ TEST(ScriptedTutorialsInGameTest, ANewPlayerMeetsEachTutorialOnceInOrderAndIsLef
         // the gift button; special boxes from then on.
         ASSERT_TRUE(player.Until([&] { return player.Running(ETutorialType::ReceiveGift); }, 1200));
         player.Frames(2);
-        EXPECT_TRUE(player.PointsAt(shopAt));
+        EXPECT_TRUE(player.PointsAt({shopAt.x, shopAt.y - ReceiveGiftTutorial::kBarButtonLift}));
         EXPECT_TRUE(player.Finger().Mirrored());
         player.Tap(shopAt);
         player.Frames(30);

@@ -127,7 +127,7 @@ void BuyUnitTutorial::PointAtShopButton() {
     if (finger_ == nullptr || bottomBar_ == nullptr) return;
     const auto button = bottomBar_->GetButton(EDownBarButtonType::Shop);
     if (const auto center = button ? ControlLocator::CenterOf(button->button.Get()) : std::nullopt) {
-        finger_->Display().SetCanvasPosition(*center);
+        finger_->Display().SetCanvasPosition({center->x, center->y - kBarButtonLift});
     } else {
         finger_->Hide();
     }

@@ -47,6 +47,9 @@ struct BuyUnitTutorialData {
 class BuyUnitTutorial final : public BaseTutorial<EBuyUnitTutorialState, BuyUnitTutorialData> {
 public:
     // The path of the first row's buy button and of the shop window.
+    // The finger touches a bar button above its centre, so that the hand
+    // shows above the screen's edge.
+    static constexpr float kBarButtonLift = 45.0f;
     static constexpr const char* kFirstRowBuyButton = "ShopPopup/Row0/Buy";
 
     BuyUnitTutorial() : BaseTutorial("BuyUnitTutorial") {}

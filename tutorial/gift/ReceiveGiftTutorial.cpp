@@ -108,6 +108,8 @@ void ReceiveGiftTutorial::EnterGet() {
         finger_->StartLoopTapAnimation();
     }
     if (unitShop_ != nullptr) unitShop_->SetInteractableForShopItemsBuyButtons(false);
+    // The gift button sits at the shop's foot: a line still shown goes to the top.
+    if (messages_ != nullptr && messages_->DialogEnabled()) messages_->SetPrinterPosition(EMessagePosition::Upper);
 }
 
 void ReceiveGiftTutorial::Update(const engine::FrameTime&) {
@@ -119,7 +121,8 @@ void ReceiveGiftTutorial::Update(const engine::FrameTime&) {
             return;
         }
         const auto button = bottomBar_ != nullptr ? bottomBar_->GetButton(EDownBarButtonType::Shop) : std::nullopt;
-        PointAt(button ? ControlLocator::CenterOf(button->button.Get()) : std::nullopt);
+        const auto center = button ? ControlLocator::CenterOf(button->button.Get()) : std::nullopt;
+        PointAt(center ? std::optional<engine::Vec2>(engine::Vec2{center->x, center->y - kBarButtonLift}) : std::nullopt);
         return;
     }
     if (step != ReceiveGiftTutorialState::Get) return;

@@ -36,6 +36,9 @@ struct ReceiveGiftTutorialData {
 // boxes. Every launch starts at Open; it sends no stages.
 class ReceiveGiftTutorial final : public BaseTutorial<ReceiveGiftTutorialState, ReceiveGiftTutorialData> {
 public:
+    // The finger touches a bar button above its centre, so that the hand
+    // shows above the screen's edge.
+    static constexpr float kBarButtonLift = 45.0f;
     static constexpr const char* kGiftButton = "ShopPopup/Gift";
 
     ReceiveGiftTutorial() : BaseTutorial("ReceiveGiftTutorial") {}
