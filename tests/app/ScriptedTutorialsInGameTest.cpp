@@ -492,7 +492,9 @@ TEST_P(ScriptedTutorialWayOutTest, AForcedEndGivesEveryBlockBack) {
     EXPECT_EQ(game.Scene().Container().Resolve<CounterService>().GetCounter(ECounterType::Tutorial), 0);
     // What is on screen now: the shop or the reward popup may stay open, free to close.
     const auto* shop = game.Find<ShopPopup>();
-    if (shop->IsOpen()) EXPECT_FALSE(shop->IsCloseFreeze || shop->IsTabFreeze);
+    if (shop->IsOpen()) {
+        EXPECT_FALSE(shop->IsCloseFreeze || shop->IsTabFreeze);
+    }
     EXPECT_TRUE(player.NothingBlocked());
 }
 
@@ -626,6 +628,40 @@ TEST_P(ScriptedTutorialLaunchTest, LaunchesExactlyWhenItsConditionsHold) {
 
 INSTANTIATE_TEST_SUITE_P(EachCondition, ScriptedTutorialLaunchTest, ::testing::ValuesIn(kLaunchCases),
                          [](const ::testing::TestParamInfo<LaunchCase>& info) { return info.param.name; });
+
+// The shop closed under the doll-shop tutorial (the back key): the finger
+// goes back to the Shop button instead of pointing at a row no longer shown.
+TEST(ScriptedTutorialsInGameTest, TheBuyUnitFingerFollowsTheShopAwayAndBack) {
+    engine::io::testing::TempFolder folder("poppet-tutorial-shop-away");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    game.PlayTutorials();
+    ASSERT_TRUE(game.ReachField());
+    TutorialsPlayer player(game);
+    ASSERT_NO_FATAL_FAILURE(kRestartCases[1].reachMiddle(game, player));
+    auto& buyUnit = *game.Find<BuyUnitTutorial>();
+    game.DismissDialogue();
+    // The back key presses the shop's close button, which holds while frozen.
+    game.PressBack();
+    player.Frames(30);
+    ASSERT_TRUE(game.Find<ShopPopup>()->IsOpen());
+    EXPECT_EQ(buyUnit.Machine()->Current(), EBuyUnitTutorialState::Buy);
+    EXPECT_TRUE(player.PointsAtControl(BuyUnitTutorial::kFirstRowBuyButton));
+    // Something else closes every window: back to the Shop button.
+    game.Windows().CloseAll();
+    player.Frames(30);
+    ASSERT_FALSE(game.Find<ShopPopup>()->IsOpen());
+    EXPECT_EQ(buyUnit.Machine()->Current(), EBuyUnitTutorialState::Open);
+    const engine::Vec2 shopAt = player.BarButton(EDownBarButtonType::Shop);
+    EXPECT_TRUE(player.PointsAt({shopAt.x, shopAt.y - BuyUnitTutorial::kBarButtonLift}));
+    ASSERT_TRUE(game.TapControl("ShopSlot/Shop"));
+    player.Frames(30);
+    EXPECT_EQ(buyUnit.Machine()->Current(), EBuyUnitTutorialState::Buy);
+    ASSERT_TRUE(game.TapControl(BuyUnitTutorial::kFirstRowBuyButton));
+    player.Frames(30);
+    EXPECT_TRUE(player.Launcher().IsCompleted(ETutorialType::BuyUnit));
+    const auto launched = player.Launched();
+    EXPECT_EQ(std::count(launched.begin(), launched.end(), ETutorialType::BuyUnit), 1);
+}
 
 }  // namespace
 }  // namespace game::testing
