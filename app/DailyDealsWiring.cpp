@@ -71,7 +71,8 @@ DailyDealsObjects WireDailyDeals(engine::Engine& engine, engine::Scene& scene, c
         std::make_shared<game::DailyDealsWorldLink>(root, energyStore, income, container)));
     container.BindInstance<game::IDealsPurse>(std::shared_ptr<game::IDealsPurse>(
         std::make_shared<game::DailyDealsGoodsPurse>(goods, container)));
-    // The deals' tutorial check (IDealsTutorials) is bound by WireTutorials.
+    // The deals read the tutorials' completion (IDealsTutorials) from the
+    // launcher's gates, bound by WireTutorials.
 
     DailyDealsObjects objects;
     objects.service = &CreateBound<game::DailyDealsService>(scene);

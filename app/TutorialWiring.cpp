@@ -38,11 +38,18 @@
 #include "tutorial/dialogue/DialogManager.h"
 #include "tutorial/dialogue/MessageService.h"
 #include "tutorial/launcher/TutorialLaunchService.h"
+#include "tutorial/buyunit/BuyUnitTutorial.h"
+#include "tutorial/gift/ReceiveGiftTutorial.h"
+#include "tutorial/launcher/TutorialGates.h"
 #include "tutorial/merge/MergeTutorial.h"
+#include "tutorial/pointing/ControlLocator.h"
 #include "tutorial/pointing/FingerController.h"
 #include "tutorial/pointing/PointingView.h"
 #include "tutorial/pointing/SelectionArea.h"
+#include "tutorial/spawnbox/SpawnBoxTutorial.h"
+#include "tutorial/spirit/KillingSpiritTutor.h"
 #include "tutorial/steps/TutorialUtility.h"
+#include "economy/shop/UnitShop.h"
 
 #include <memory>
 
@@ -108,18 +115,6 @@ engine::ui::Button* FindButton(engine::Object& object, std::string_view name, st
     return nullptr;
 }
 
-// The bottom bar's book and shop buttons read the tutorials' records.
-class BottomBarTutorials final : public game::IBottomBarTutorials {
-public:
-    explicit BottomBarTutorials(const game::TutorialLaunchService& launcher) : launcher_(&launcher), altar_(launcher) {}
-    bool IsPreAltarCompleted() const override { return altar_.IsPreAltarCompleted(); }
-    bool IsAltarCompleted() const override { return altar_.IsAltarCompleted(); }
-    bool IsBuyUnitCompleted() const override { return launcher_->IsCompleted(game::ETutorialType::BuyUnit); }
-
-private:
-    const game::TutorialLaunchService* launcher_;
-    game::AltarTutorialProgress altar_;
-};
 
 }  // namespace
 
@@ -142,30 +137,49 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
     container.BindInstance<game::ITutorialLaunchState>(launcher);
     container.BindInstance<game::IDialogueBoxState>(messages);
     container.BindInstance<game::IMessagePrinter>(messages);
-    auto& merge = scene.Create<game::MergeTutorial>();
-    objects = {&launcher, &messages, &merge, nullptr};
+    // The screen's controls the tutorials point at, found by their names.
+    engine::Scene* screen = &scene;
+    container.BindInstance(std::make_shared<game::ControlLocator>([screen] {
+        std::vector<engine::Object*> roots;
+        for (const auto& root : screen->Roots()) roots.push_back(root.get());
+        return roots;
+    }));
+    // The altar's windows, the daily deals and the bottom bar read the
+    // tutorials' records.
+    container.BindInstance<game::IAltarTutorial>(
+        std::shared_ptr<game::IAltarTutorial>(std::make_shared<game::AltarTutorialProgress>(launcher)));
+    auto gates = std::make_shared<game::TutorialGates>(launcher);
+    container.BindInstance<game::IBottomBarTutorials>(std::shared_ptr<game::IBottomBarTutorials>(gates));
+    container.BindInstance<game::IDealsTutorials>(std::shared_ptr<game::IDealsTutorials>(gates));
 
     // The guide pages: the tutorials', the altar's and the artifact strip's.
     auto& guide = scene.Create<game::GuidePopup>();
     container.BindInstance(guide);
     container.BindInstance<game::IAltarGuide>(guide);
     container.BindInstance<game::IArtifactGuide>(guide);
-    objects.guide = &guide;
-    // The altar's windows, the daily deals and the bottom bar read the
-    // tutorials' records.
-    auto progress = std::make_shared<game::AltarTutorialProgress>(launcher);
-    container.BindInstance<game::IAltarTutorial>(std::shared_ptr<game::IAltarTutorial>(progress));
-    container.BindInstance<game::IDealsTutorials>(std::shared_ptr<game::IDealsTutorials>(progress));
-    container.BindInstance<game::IBottomBarTutorials>(
-        std::shared_ptr<game::IBottomBarTutorials>(std::make_shared<BottomBarTutorials>(launcher)));
+
+    game::ScriptedTutorials tutorials;
+    tutorials.merge = &scene.Create<game::MergeTutorial>();
+    tutorials.spawnBox = &scene.Create<game::SpawnBoxTutorial>();
+    tutorials.killingSpirit = &scene.Create<game::KillingSpiritTutor>();
+    tutorials.buyUnit = &scene.Create<game::BuyUnitTutorial>();
+    tutorials.receiveGift = &scene.Create<game::ReceiveGiftTutorial>();
+    objects = {&launcher,           &messages,         tutorials.merge,       tutorials.spawnBox,
+               tutorials.killingSpirit, tutorials.buyUnit, tutorials.receiveGift, &guide};
 
     engine::di::Container* c = &container;
-    auto registrations =
-        std::make_shared<game::TutorialRegistrations>(launcher, &merge, [c]() -> game::GridRoomController* {
-            auto* root = c->TryResolve<game::RootController>();
-            return root != nullptr && root->GetWorldController() != nullptr ? root->GetWorldController()->CurrentRoom()
-                                                                            : nullptr;
-        });
+    game::TutorialWorld world;
+    world.world = [c]() -> game::WorldController* {
+        auto* root = c->TryResolve<game::RootController>();
+        return root != nullptr ? root->GetWorldController() : nullptr;
+    };
+    world.currentRoom = [c]() -> game::GridRoomController* {
+        auto* root = c->TryResolve<game::RootController>();
+        return root != nullptr && root->GetWorldController() != nullptr ? root->GetWorldController()->CurrentRoom()
+                                                                        : nullptr;
+    };
+    world.unitShop = [screen]() { return screen->FindObjectOfType<game::UnitShop>(); };
+    auto registrations = std::make_shared<game::TutorialRegistrations>(launcher, tutorials, std::move(world));
     registrations->SetAltar(&scene.Create<game::AltarTutorial>());
     std::vector<game::BaseLightTutorial*> lights;
     for (const std::string& id : game::LightTutorialIds()) lights.push_back(&scene.Create<game::BaseLightTutorial>(id));
@@ -198,10 +212,14 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
         keeper.SetName("TutorialLoadCheck");
         keeper.loadComplete = save->OnLoadComplete.Subscribe([handle, c] {
             game::TutorialLaunchService* l = handle.Get();
-            if (l == nullptr || !l->LoadedWithoutRecords() || !PlayerIsPastStart(*c)) return;
-            using T = game::ETutorialType;
-            l->TreatAsPastTutorials({T::Merge, T::SpawnBox, T::ReceiveGift, T::BuyUnit, T::Altar, T::KillingSpirit,
-                                     T::LevelingArtifact, T::Light});
+            if (l == nullptr) return;
+            auto* root = c->TryResolve<game::RootController>();
+            if (l->LoadedWithoutRecords() && PlayerIsPastStart(*c)) {
+                using T = game::ETutorialType;
+                l->TreatAsPastTutorials({T::Merge, T::SpawnBox, T::ReceiveGift, T::BuyUnit, T::Altar, T::KillingSpirit,
+                                         T::LevelingArtifact, T::Light});
+            }
+            game::RestoreSpecialBoxes(*l, root != nullptr ? root->GetWorldController() : nullptr);
         });
     }
 

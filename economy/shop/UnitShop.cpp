@@ -192,7 +192,14 @@ bool UnitShop::RowIsCurrent(int row) const {
     return now.state == shown.state && now.crystalPrice == shown.crystalPrice && now.goldPrice == shown.goldPrice;
 }
 
+void UnitShop::SetInteractableForShopItemsBuyButtons(bool interactable) {
+    if (buyButtonsInteractable_ == interactable) return;
+    buyButtonsInteractable_ = interactable;
+    ItemsChanged.Invoke();
+}
+
 void UnitShop::OnBuyClick(int row) {
+    if (!buyButtonsInteractable_) return;
     if (row < 0 || row >= static_cast<int>(items_.size()) || buying_ || boughtThisFrame_) return;
     const UnitShopItemState state = items_[static_cast<std::size_t>(row)].State();
     if (state == UnitShopItemState::BuyForAd) {

@@ -93,6 +93,10 @@ public:
 
     // A row's buy button. Hidden rows and rows out of range do nothing.
     void OnBuyClick(int row);
+    // Switches every row's buy button on or off (the gift tutorial lets only
+    // the gift be taken); a switched-off button is grey and buys nothing.
+    void SetInteractableForShopItemsBuyButtons(bool interactable);
+    bool BuyButtonsInteractable() const { return buyButtonsInteractable_; }
 
     // The ad row's button as it stands now (Ready when there is no ad row).
     UnitShopAdRow::Face AdFace() const { return adRow_.CurrentFace(); }
@@ -160,6 +164,7 @@ private:
     bool boughtThisFrame_ = false;
     bool buying_ = false;
     bool rebuildNextFrame_ = false;
+    bool buyButtonsInteractable_ = true;
     engine::ConnectionGroup connections_;
 };
 

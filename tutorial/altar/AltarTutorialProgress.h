@@ -8,7 +8,7 @@ namespace game {
 
 // What the altar's windows and the daily deals ask of the tutorials, read
 // from the launcher's saved records.
-class AltarTutorialProgress final : public IAltarTutorial, public IDealsTutorials {
+class AltarTutorialProgress final : public IAltarTutorial {
 public:
     explicit AltarTutorialProgress(const TutorialLaunchService& launcher) : launcher_(&launcher) {}
 
@@ -18,7 +18,6 @@ public:
         return launcher_->IsCompleted("preAltar") || IsAltarCompleted();
     }
     bool IsAltarCompleted() const override { return launcher_->IsCompleted(ETutorialType::Altar); }
-    bool IsAltarTutorialCompleted() const override { return IsAltarCompleted(); }
 
 private:
     const TutorialLaunchService* launcher_;

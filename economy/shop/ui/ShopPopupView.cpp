@@ -181,13 +181,14 @@ void ShopPopupView::Redraw() {
                             : "");
         }
         const bool crystal = item.State() == UnitShopItemState::BuyForCrystal;
-        const bool affordable = info && units_->CanAfford(static_cast<int>(i));
+        const bool affordable = info && units_->CanAfford(static_cast<int>(i)) && units_->BuyButtonsInteractable();
         if (item.Params().isAd) {
             DrawAdButton(row);
             continue;
         }
         if (auto* b = row.buy.Get()) {
             b->SetActive(info);
+            b->SetInteractable(units_->BuyButtonsInteractable());
             b->SetSprite(Sprite(art_, art::ButtonSpriteId(!affordable ? "Grey" : crystal ? "Blue" : "Green")));
         }
         if (auto* coin = row.coin.Get()) coin->SetSprite(Sprite(art_, crystal ? art::kCrystalIcon : art::kGoldIcon));
