@@ -26,12 +26,13 @@ bool Running(ShippedGame& game) {
     return game.Find<TutorialLaunchService>()->ActiveTutorial() == &Tutor(game);
 }
 
-// Past the merge tutorial, with a doll of level 5 that opens the artifact
-// strip (the killing-spirit tutorial is not in this game yet, so it counts
-// as done): the artifact tutorial launches.
+// Past the merge tutorial and the first spirit's (taken as done, as for a
+// player who killed it), with a doll of level 5 that opens the artifact
+// strip: the artifact tutorial launches.
 void ReachTheArtifactTutorial(ShippedGame& game) {
     TutorialPlayer player(game);
     ASSERT_NO_FATAL_FAILURE(player.PassTheMergeTutorial());
+    game.Find<TutorialLaunchService>()->TreatAsPastTutorials({ETutorialType::KillingSpirit});
     game.Console().Execute("unit.spawn 1 5");
     game.Frames(5);
     for (int i = 0; i < 10 && !Running(game); ++i) {

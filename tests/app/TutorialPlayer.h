@@ -19,14 +19,20 @@ public:
 
     TutorialLaunchService& Launcher() { return *game_.Find<TutorialLaunchService>(); }
 
-    // Past the merge tutorial, which "tutor.end" ends (the other early
-    // tutorials are not in this game yet).
+    // Past the merge tutorial and the spawn-box tutorial that follows it at
+    // once, which "tutor.end" ends in turn.
     void PassTheMergeTutorial() {
         game_.Frames(20);
         ASSERT_TRUE(Launcher().SomeTutorialIsLaunched());
-        game_.Command("tutor.end");
-        game_.DismissDialogue();
-        game_.CloseWindows(30);
+        for (const ETutorialType early : {ETutorialType::Merge, ETutorialType::SpawnBox}) {
+            for (int frame = 0; frame < 60 && !Launcher().SomeTutorialIsLaunched(); ++frame) game_.Frame();
+            if (Launcher().IsCompleted(early) || !Launcher().SomeTutorialIsLaunched()) continue;
+            game_.Command("tutor.end");
+            game_.DismissDialogue();
+            game_.CloseWindows(30);
+        }
+        ASSERT_TRUE(Launcher().IsCompleted(ETutorialType::Merge));
+        ASSERT_TRUE(Launcher().IsCompleted(ETutorialType::SpawnBox));
     }
 
     // One move; false when there was nothing to do but wait.

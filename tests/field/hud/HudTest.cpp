@@ -56,12 +56,11 @@ TEST_F(HudTest, TheBookAndTheShopShowOnceTheirTutorialsAreDone) {
     tutorials.preAltar = true;
     StartHud();
     EXPECT_TRUE(Visible(EDownBarButtonType::Book));
-    // The game's own gates read the tutorial launcher: a new player has the
-    // doll-shop tutorial ahead, and a tutorial the game does not hold (the
-    // altar's, as yet) counts as done.
+    // The game's own gates read the tutorial launcher: this game is past its
+    // tutorials (the session ends them all), so both buttons show.
     StartHud(false);
-    EXPECT_TRUE(Visible(EDownBarButtonType::Book)) << "no altar tutorial holds the book back";
-    EXPECT_FALSE(Visible(EDownBarButtonType::Shop)) << "the doll-shop tutorial shows the Shop button";
+    EXPECT_TRUE(Visible(EDownBarButtonType::Book)) << "the altar tutorial is done";
+    EXPECT_TRUE(Visible(EDownBarButtonType::Shop)) << "the doll-shop tutorial is done";
 }
 
 TEST_F(HudTest, SwitchingTheBarOffGreysTheSpawnButtonsOwnPictures) {
