@@ -471,6 +471,17 @@ void BM_MainSave_LoadAndBuildWorld(benchmark::State& state) {
     int loadedDolls = 0;
     double gameSeconds = 0.0;
     double bareSeconds = 0.0;
+    // The files the load writes, up to the first frame, counted in the
+    // first run (the hook makes the writes the caller's own, so it is not
+    // set while the load is timed).
+    int writesAtLoad = 0;
+    engine::io::SetAtomicWriteHook([&writesAtLoad](engine::io::AtomicWriteStep step) {
+        if (step == engine::io::AtomicWriteStep::Renamed) ++writesAtLoad;
+        return true;
+    });
+    session.emplace(clock, random, remote, game::testing::GameSession::PreBuild{}, true);
+    engine::io::SetAtomicWriteHook({});
+    session.reset();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         session.emplace(clock, random, remote, game::testing::GameSession::PreBuild{}, true);
@@ -492,6 +503,7 @@ void BM_MainSave_LoadAndBuildWorld(benchmark::State& state) {
     state.counters["x_bare"] = bareSeconds > 0.0 ? gameSeconds / bareSeconds : 0.0;
     state.counters["dolls"] = dolls;
     state.counters["dolls_loaded"] = loadedDolls;
+    state.counters["writes_at_load"] = writesAtLoad;
     std::error_code error;
     state.counters["file_bytes"] = static_cast<double>(fs::file_size(mainFile, error));
 }
