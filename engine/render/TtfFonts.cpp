@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace engine::render {
 
@@ -29,6 +30,15 @@ TtfFonts::~TtfFonts() {
 int TtfFonts::PixelSize(float size) {
     if (!std::isfinite(size)) return 1;
     return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
+}
+
+void TtfFonts::TextKey(std::string& key, int pixelSize, bool bold, std::string_view text) {
+    key.clear();
+    char digits[12];
+    const int written = std::snprintf(digits, sizeof digits, "%d", pixelSize);
+    key.append(digits, static_cast<std::size_t>(std::clamp(written, 0, static_cast<int>(sizeof digits) - 1)));
+    key.push_back(bold ? 'b' : 'r');
+    key.append(text);
 }
 
 TTF_Font* TtfFonts::Get(int pixelSize, bool bold) {

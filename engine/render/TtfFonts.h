@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 struct _TTF_Font;
@@ -30,6 +31,11 @@ public:
     bool Available();
     // The whole-pixel size a size in pixels is drawn at.
     static int PixelSize(float size);
+    // Builds in `key` the key of a text at a whole-pixel size and style, as
+    // the caches of measured and drawn texts find it: the size, the style,
+    // then the text. The key's room is reused, so a key built again in the
+    // same string allocates nothing.
+    static void TextKey(std::string& key, int pixelSize, bool bold, std::string_view text);
 
 private:
     FontSettings settings_;
