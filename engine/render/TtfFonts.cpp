@@ -1,5 +1,6 @@
 #include "engine/render/TtfFonts.h"
 
+#include "engine/io/Files.h"
 #include "engine/log/Log.h"
 
 #include <SDL_ttf.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace engine::render {
 
@@ -47,7 +49,13 @@ TTF_Font* TtfFonts::Get(int pixelSize, bool bold) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     const std::string& path = bold ? settings_.boldPath : settings_.regularPath;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    std::vector<unsigned char>& bytes = files_[bold ? 1 : 0];
+    if (bytes.empty()) {
+        if (const std::optional<std::string> text = io::ReadAllText(path)) bytes.assign(text->begin(), text->end());
+    }
+    SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // The font closes its source with it.
+    TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (font == nullptr) {
         failed_[bold ? 1 : 0] = true;
         log::Error("Font file cannot be opened: \"" + path + "\"");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -16,8 +17,10 @@ struct FontSettings {
 };
 
 // The game's fonts opened through SDL_ttf, one open font per style and
-// whole-pixel size. A font file that cannot be opened is reported once; the
-// fonts then answer null and text is laid out with fixed metrics.
+// whole-pixel size. Each font file is read once, when a size of its style is
+// first asked for; every size is opened from those bytes in memory. A font
+// file that cannot be opened is reported once; the fonts then answer null
+// and text is laid out with fixed metrics.
 class TtfFonts {
 public:
     explicit TtfFonts(FontSettings settings = {});
@@ -41,6 +44,9 @@ private:
     FontSettings settings_;
     bool initialised_ = false;
     bool failed_[2] = {false, false};
+    // The bytes of each style's file (regular, bold), read once; they
+    // outlive every font opened from them.
+    std::vector<unsigned char> files_[2];
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
 };
 
