@@ -9,6 +9,7 @@
 #include "app/StartChecks.h"
 #include "app/StartupWiring.h"
 #include "data/assets/AssetsPath.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
@@ -139,6 +140,8 @@ int Run(const CommandLine& options) {
     // front end starts and the loading scene runs; the first to ask for them
     // (the game scene) takes them from the worker, waiting only if it is not
     // done yet.
+    // A headless run plays no sound: its clips hold silence of their length.
+    if (options.headless) engine::audio::SetClipSynthesis(false);
     auto sounds = std::make_shared<std::future<game::GameSounds>>(
         std::async(std::launch::async, [] { return game::GameSounds::Create(); }));
     // The game's data comes first: damaged data stops the start before

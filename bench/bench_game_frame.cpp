@@ -9,6 +9,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TtfFontMetrics.h"
+#include "engine/render/TtfFonts.h"
 #include "engine/ui/CanvasSystem.h"
 #include "field/view/FieldWorldView.h"
 #include "tests/support/CountedAllocations.h"
@@ -56,10 +58,25 @@ void Present(FullScene& game, engine::render::IRenderer& renderer) {
 // The steady frames of the full scene (tests/support/FullScene.h): three
 // rooms full of open dolls, the idle-income wave tapping the current room
 // with its floating texts rising, and five timed boosters running down;
-// presented to a renderer when one is given. Reports the heap allocations
-// of a frame, and how many frames of 1/60 s one second of this runs.
-void RunFrames(benchmark::State& state, engine::render::IRenderer* renderer) {
+// presented to a renderer when one is given. Text is measured with the
+// game's fonts through SDL_ttf, as the binary measures it, or with the fixed
+// metrics of a front end without fonts (`fonts`). Reports the heap
+// allocations of a frame, and how many frames of 1/60 s one second of this
+// runs.
+enum class Fonts { Fixed, Ttf };
+void RunFrames(benchmark::State& state, engine::render::IRenderer* renderer, Fonts fonts = Fonts::Ttf) {
+    // The fonts outlive the scene whose canvases measure with them.
+    std::unique_ptr<engine::render::TtfFonts> ttf;
     FullScene game("poppet-bench-game");
+    auto* canvases = game.session.engine.GetSystem<engine::ui::CanvasSystem>();
+    if (fonts == Fonts::Ttf && canvases != nullptr) {
+        ttf = std::make_unique<engine::render::TtfFonts>();
+        if (!ttf->Available()) {
+            state.SkipWithError("the game's fonts cannot be opened");
+            return;
+        }
+        canvases->SetFontMetrics(std::make_shared<engine::render::TtfFontMetrics>(*ttf));
+    }
     game.Settle();
     if (renderer != nullptr) {
         for (int i = 0; i < 600; ++i) {
@@ -71,7 +88,6 @@ void RunFrames(benchmark::State& state, engine::render::IRenderer* renderer) {
     const int dolls = game.session.DollCount();
     long long frames = 0;
     long long allocations = 0;
-    auto* canvases = game.session.engine.GetSystem<engine::ui::CanvasSystem>();
     const engine::ui::CanvasSystem::RefreshCounts canvasesBefore =
         canvases != nullptr ? canvases->Counts() : engine::ui::CanvasSystem::RefreshCounts{};
     {
@@ -104,6 +120,11 @@ void RunFrames(benchmark::State& state, engine::render::IRenderer* renderer) {
 // The game's frame alone: the update, the fixed steps, the canvases' layout.
 void GameFrame(benchmark::State& state) { RunFrames(state, nullptr); }
 BENCHMARK(GameFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same with the fixed metrics of a front end without fonts: what the
+// frame costs apart from measuring text.
+void GameFrameFixedMetrics(benchmark::State& state) { RunFrames(state, nullptr, Fonts::Fixed); }
+BENCHMARK(GameFrameFixedMetrics)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The real headless game's frame, everything included: the frame, then the
 // front end's present to the null renderer of headless runs (which takes no

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/render/NullRenderer.h"
@@ -30,8 +31,13 @@ void HeadlessPlayHour(benchmark::State& state) {
     engine::render::NullRenderer renderer;
     engine::ui::CanvasSystem* canvases = game.session.engine.GetSystem<engine::ui::CanvasSystem>();
     double wallSeconds = 0.0;
+    // The longest frames: the worst, and how many took over 16 ms (a frame
+    // of a 60 Hz display).
+    double worstSeconds = 0.0;
+    int over16ms = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        auto frameStart = start;
         for (int i = 0; i < kFrames; ++i) {
             game.Frame();
             renderer.BeginFrame({});
@@ -39,6 +45,11 @@ void HeadlessPlayHour(benchmark::State& state) {
                                                 game::FieldWorldView(*game.session.camera));
             if (canvases != nullptr) canvases->Draw(renderer);
             renderer.EndFrame();
+            const auto frameEnd = std::chrono::steady_clock::now();
+            const double frameSeconds = std::chrono::duration<double>(frameEnd - frameStart).count();
+            worstSeconds = std::max(worstSeconds, frameSeconds);
+            if (frameSeconds > 0.016) ++over16ms;
+            frameStart = frameEnd;
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         wallSeconds += seconds;
@@ -50,6 +61,8 @@ void HeadlessPlayHour(benchmark::State& state) {
     const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
     state.counters["frame_us"] = frames > 0.0 ? wallSeconds / frames * 1e6 : 0.0;
     state.counters["dolls"] = game.session.DollCount();
+    state.counters["worst_frame_ms"] = worstSeconds * 1000.0;
+    state.counters["frames_over_16ms"] = over16ms;
 }
 BENCHMARK(HeadlessPlayHour)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 

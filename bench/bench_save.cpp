@@ -37,6 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::json::Json;
+using game::testing::FullScene;
 
 Json LargeNumber(double coefficient, int magnitude) { return Json{{"coefficient", coefficient}, {"magnitude", magnitude}}; }
 
@@ -241,68 +242,128 @@ void BareReplace(const fs::path& target, const std::string& bytes, bool flush) {
     }
 }
 
-// A main save during play, as the service makes it at the end of a frame in
-// which the world changed: the text straight from the live records, replaced
-// atomically, flushed to disk at the service's pace (the flushes are in the
-// figure, spread over the frames). Beside it the bare write and rename of
-// the same bytes, without a flush.
-void BM_MainSave_DuringPlay(benchmark::State& state) {
+// The full world (three rooms of 105 dolls, tests/support/FullScene.h)
+// played into its steady state in the current data folder and quit, so that
+// its save files are there to load; answers its dolls.
+int WriteFullWorld() {
+    engine::ManualClock clock{engine::ManualClock::DefaultUtcTicks, 0, 0.0};
+    engine::SystemRandom random{11};
+    game::testing::SessionRemote remote;
+    game::testing::GameSession session(clock, random, remote, {}, true);
+    game::testing::FullScene::Fill(session);
+    session.Run(game::testing::FullScene::kSettleSeconds);
+    const int dolls = session.DollCount();
+    session.Quit();
+    return dolls;
+}
+
+std::size_t FileSize(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return error ? 0 : static_cast<std::size_t>(size);
+}
+
+// A data folder holding the full world's save files, and the save service
+// of a game that loaded them: every main-save section holds the world's own
+// record (its 105 dolls), so the main save it writes is the world's.
+struct LoadedWorld {
+    LoadedWorld() : dolls(WriteFullWorld()), loadedBytes(FileSize(mainFile)) { saving.emplace(false); }
+    // The main save's bytes as the game wrote them last.
+    std::string MainText() const {
+        saving->run.save->WaitForWrites();
+        return engine::io::ReadAllText(mainFile).value_or(std::string());
+    }
+    // Counters of the sizes: the main save loaded, the one the game wrote,
+    // and the bare write's.
+    void Report(benchmark::State& state, const std::string& bareText) const {
+        state.counters["dolls"] = dolls;
+        state.counters["loaded_bytes"] = static_cast<double>(loadedBytes);
+        state.counters["game_bytes"] = static_cast<double>(FileSize(mainFile));
+        state.counters["bare_bytes"] = static_cast<double>(bareText.size());
+    }
+    // Moves the world's current room, a change the main save holds.
+    void Change() {
+        if (saving->root != nullptr) saving->root->live["currentRoomIndex"] = ++changes % 3;
+    }
     Folder folder;
-    SavingGame saving;
-    const std::string text = game::MainFileText(RealisticSave());
-    const fs::path bare = folder.path / "bare.json";
-    int counter = 0;
-    int writes = 0;
-    engine::io::SetAtomicWriteHook([&writes](engine::io::AtomicWriteStep step) {
-        if (step == engine::io::AtomicWriteStep::Renamed) ++writes;
-        return true;
-    });
+    fs::path mainFile = game::SaveFilePath("saves");
+    int dolls = 0;
+    std::size_t loadedBytes = 0;
+    int changes = 0;
+    std::optional<SavingGame> saving;
+};
+
+// A main save during play of the loaded full world, as the service makes it
+// at the end of a frame in which the world changed: the text straight from
+// the live records, handed to the background writer, which replaces the file
+// atomically and flushes it at the service's pace (the game's thread waits
+// for neither). Beside it the bare write and rename of the same bytes (the
+// main save as the game wrote it), without a flush.
+void BM_MainSave_DuringPlay(benchmark::State& state) {
+    LoadedWorld world;
+    world.Change();
+    world.saving->run.save->CallSaveData();
+    world.saving->run.Step();
+    const std::string text = world.MainText();
+    const fs::path bare = world.folder.path / "bare.json";
+    // The writes are counted by the writer (a hook of Files.h would make
+    // the writes the caller's own).
+    engine::io::FileWriteQueue& queue = engine::io::FileWriteQueue::Shared();
+    queue.WaitForWrites();
+    const std::uint64_t finishedBefore = queue.Finished();
     Compare(
         state,
         [&] {
-            saving.root->live["currentRoomIndex"] = ++counter % 3;
-            saving.run.save->CallSaveData();
-            saving.run.Step();
+            world.Change();
+            world.saving->run.save->CallSaveData();
+            world.saving->run.Step();
         },
         [&] { BareReplace(bare, text, false); });
-    engine::io::SetAtomicWriteHook({});
-    state.counters["file_bytes"] = static_cast<double>(text.size());
-    state.counters["writes/iter"] = static_cast<double>(writes) / static_cast<double>(state.iterations());
+    queue.WaitForWrites();
+    world.Report(state, text);
+    // Frames the writer was behind merge into one commit, so this may be
+    // under one.
+    state.counters["writes/iter"] =
+        static_cast<double>(queue.Finished() - finishedBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MainSave_DuringPlay)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The main save of a pause or a quit, flushed to disk before it returns,
-// beside the bare write + flush + rename + flush of the folder.
+// The main save of a pause or a quit of the loaded full world, flushed to
+// disk before it returns, beside the bare write + flush + rename + flush of
+// the folder of the same bytes.
 void BM_MainSave_OnPause(benchmark::State& state) {
-    Folder folder;
-    SavingGame saving;
-    const std::string text = game::MainFileText(RealisticSave());
-    const fs::path bare = folder.path / "bare.json";
+    LoadedWorld world;
+    world.saving->clock.Advance(1.0);
+    world.saving->run.save->OnApplicationPause(true);
+    const std::string text = world.MainText();
+    const fs::path bare = world.folder.path / "bare.json";
     Compare(
         state,
         [&] {
-            saving.clock.Advance(1.0);
-            saving.run.save->OnApplicationPause(true);
+            world.saving->clock.Advance(1.0);
+            world.saving->run.save->OnApplicationPause(true);
         },
         [&] { BareReplace(bare, text, true); });
+    world.Report(state, text);
 }
 BENCHMARK(BM_MainSave_OnPause)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// A request for a main save in a frame in which nothing it holds changed:
-// the text is built and compared, nothing is written.
+// A request for a main save of the loaded full world in a frame in which
+// nothing it holds changed: the text is built and compared, nothing is
+// written.
 void BM_MainSave_Unchanged(benchmark::State& state) {
-    Folder folder;
-    SavingGame saving;
-    const std::string text = game::MainFileText(RealisticSave());
-    const fs::path bare = folder.path / "bare.json";
+    LoadedWorld world;
+    const std::string text = world.MainText();
+    const fs::path bare = world.folder.path / "bare.json";
     Compare(
         state,
         [&] {
-            saving.clock.Advance(1.0);
-            saving.run.save->CallSaveData();
-            saving.run.Step();
+            world.saving->clock.Advance(1.0);
+            world.saving->run.save->CallSaveData();
+            world.saving->run.Step();
         },
         [&] { BareReplace(bare, text, false); });
+    world.Report(state, text);
 }
 BENCHMARK(BM_MainSave_Unchanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -327,17 +388,18 @@ void BM_WalletWrite_OneTapsGold(benchmark::State& state) {
 BENCHMARK(BM_WalletWrite_OneTapsGold)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The commit the background writer makes of one frame that changed the main
-// save and two component files (temporary files, the record, the renames,
-// the record removed), without a flush, as during play; beside it the bare
-// write and rename of the same bytes, file by file.
+// save of the full world and two component files (temporary files, the
+// record, the renames, the record removed), without a flush, as during play;
+// beside it the bare write and rename of the same bytes, file by file.
 void BM_FrameCommit_ThreeFiles(benchmark::State& state) {
-    Folder folder;
+    LoadedWorld world;
+    const Folder& folder = world.folder;
     const std::vector<fs::path> targets = {folder.path / "saves.json", folder.path / "Wallet data.json",
                                            folder.path / "Skulls saved data.json"};
     const std::vector<fs::path> bare = {folder.path / "bare saves.json", folder.path / "bare wallet.json",
                                         folder.path / "bare skulls.json"};
     const std::vector<std::string> texts = {
-        game::MainFileText(RealisticSave()),
+        world.MainText(),
         game::ComponentFileText(Json{{"gold", LargeNumber(152.5, 4)}, {"crystal", 40}}),
         game::ComponentFileText(Json{{"skulls", 17}, {"total", 230}})};
     std::vector<engine::io::CommitEntry> entries;
@@ -355,13 +417,14 @@ void BM_FrameCommit_ThreeFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCommit_ThreeFiles)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The service's load of the main save: read, parse and hand every owner its
-// section, beside a bare parse of the same bytes from memory.
+// The service's load of the full world's main save: read, parse and hand
+// every owner its section, beside a bare parse of the same bytes from memory.
 void BM_MainSave_Load(benchmark::State& state) {
-    Folder folder;
-    const std::string text = game::MainFileText(RealisticSave());
-    engine::io::AtomicWrite(game::SaveFilePath("saves"), text);
-    const std::string body = text.substr(3);
+    LoadedWorld world;
+    const std::string text = world.MainText();
+    const std::size_t bom = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    const std::string body = text.substr(bom);
+    world.saving.reset();
     Compare(
         state,
         [&] {
@@ -372,6 +435,7 @@ void BM_MainSave_Load(benchmark::State& state) {
             Json parsed = Json::parse(body);
             benchmark::DoNotOptimize(parsed);
         });
+    world.Report(state, text);
 }
 BENCHMARK(BM_MainSave_Load)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -407,6 +471,17 @@ void BM_MainSave_LoadAndBuildWorld(benchmark::State& state) {
     int loadedDolls = 0;
     double gameSeconds = 0.0;
     double bareSeconds = 0.0;
+    // The files the load writes, up to the first frame, counted in the
+    // first run (the hook makes the writes the caller's own, so it is not
+    // set while the load is timed).
+    int writesAtLoad = 0;
+    engine::io::SetAtomicWriteHook([&writesAtLoad](engine::io::AtomicWriteStep step) {
+        if (step == engine::io::AtomicWriteStep::Renamed) ++writesAtLoad;
+        return true;
+    });
+    session.emplace(clock, random, remote, game::testing::GameSession::PreBuild{}, true);
+    engine::io::SetAtomicWriteHook({});
+    session.reset();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         session.emplace(clock, random, remote, game::testing::GameSession::PreBuild{}, true);
@@ -428,9 +503,45 @@ void BM_MainSave_LoadAndBuildWorld(benchmark::State& state) {
     state.counters["x_bare"] = bareSeconds > 0.0 ? gameSeconds / bareSeconds : 0.0;
     state.counters["dolls"] = dolls;
     state.counters["dolls_loaded"] = loadedDolls;
+    state.counters["writes_at_load"] = writesAtLoad;
     std::error_code error;
     state.counters["file_bytes"] = static_cast<double>(fs::file_size(mainFile, error));
 }
 BENCHMARK(BM_MainSave_LoadAndBuildWorld)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// The main save of a pause of the game itself, started again over the full
+// world: the real owners' records (every doll, god and booster) turned into
+// the text and flushed to disk, beside the bare write + flush + rename +
+// flush of the folder of the same bytes.
+void BM_MainSave_OnPause_LoadedGame(benchmark::State& state) {
+    const bool quiet = game::testing::SilenceConsoleLog();
+    benchmark::DoNotOptimize(quiet);
+    game::testing::TempDataFolder folder("poppet-bench-pause");
+    const FullScene::BackgroundWrites background;
+    const int dolls = WriteFullWorld();
+    engine::ManualClock clock{engine::ManualClock::DefaultUtcTicks, 0, 0.0};
+    engine::SystemRandom random{11};
+    game::testing::SessionRemote remote;
+    game::testing::GameSession session(clock, random, remote, {}, true);
+    const fs::path mainFile = game::SaveFilePath("saves");
+    const std::size_t loadedBytes = FileSize(mainFile);
+    clock.Advance(1.0);
+    session.save->OnApplicationPause(true);
+    const std::string text = engine::io::ReadAllText(mainFile).value_or(std::string());
+    const fs::path bare = folder.Path() / "bare.json";
+    Compare(
+        state,
+        [&] {
+            clock.Advance(1.0);
+            session.save->OnApplicationPause(true);
+        },
+        [&] { BareReplace(bare, text, true); });
+    state.counters["dolls"] = dolls;
+    state.counters["dolls_loaded"] = session.DollCount();
+    state.counters["loaded_bytes"] = static_cast<double>(loadedBytes);
+    state.counters["game_bytes"] = static_cast<double>(FileSize(mainFile));
+    state.counters["bare_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_MainSave_OnPause_LoadedGame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

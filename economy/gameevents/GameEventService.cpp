@@ -88,6 +88,7 @@ std::shared_ptr<BaseGameEvent> GameEventService::MakeEvent(EGameEventType type) 
 }
 
 const gameevent::SavedData& GameEventService::GetData() const {
+    moved_ = false;
     saved_.eventDataset.clear();
     saved_.eventDataset.reserve(events_.size());
     for (const Entry& entry : events_) saved_.eventDataset.push_back(entry.event->GetData());
@@ -134,9 +135,15 @@ void GameEventService::Adopt(std::shared_ptr<BaseGameEvent> event, GameEventData
     entry.finished = event->Finished.Subscribe([](BaseGameEvent& finished, int) {
         if (finished.IsAutoRemove()) finished.Remove();
     });
-    entry.dataChanged = event->DataChanged.Subscribe([this](BaseGameEvent&) {
+    entry.dataChanged = event->DataChanged.Subscribe([this](BaseGameEvent& changed) {
+        moved_ = true;
+        if (changed.IsRemoved()) removals_ = true;
         if (!loading_) OnSaveData.Invoke(*this);
     });
+    entry.updated = event->Updated.Subscribe([this](BaseGameEvent&, int) { moved_ = true; });
+    if (event->IsRemoved()) removals_ = true;
+    if (dynamic_cast<TimerGameEvent*>(event.get()) != nullptr) timers_.push_back(event);
+    moved_ = true;
     events_.push_back(std::move(entry));
 }
 
@@ -169,23 +176,40 @@ void GameEventService::UpdateTimers(double delta) {
     std::vector<std::shared_ptr<BaseGameEvent>>& held = updating_ ? own : updated_;
     const bool outer = !updating_;
     updating_ = true;
+    // Without a removal since the last update only the countdowns have
+    // anything to do.
+    const bool removals = std::exchange(removals_, false);
     held.clear();
-    for (const Entry& entry : events_) held.push_back(entry.event);
+    if (removals) {
+        for (const Entry& entry : events_) held.push_back(entry.event);
+    } else {
+        held.insert(held.end(), timers_.begin(), timers_.end());
+    }
     for (const std::shared_ptr<BaseGameEvent>& event : held) {
         if (event->IsRemoved()) {
             event->Finish();
         } else if (auto* timer = dynamic_cast<TimerGameEvent*>(event.get())) {
+            if (!timer->GetTimer().IsTimerFinished()) moved_ = true;
             timer->UpdateTimer(delta);
         }
     }
     held.clear();
     if (outer) updating_ = false;
-    std::erase_if(events_, [](const Entry& entry) { return entry.event->IsRemoved(); });
+    // Events removed while this update ran are dropped with the others.
+    if (removals || removals_) {
+        removals_ = false;
+        const auto removed = [](const std::shared_ptr<BaseGameEvent>& event) { return event->IsRemoved(); };
+        std::erase_if(events_, [&](const Entry& entry) { return removed(entry.event); });
+        std::erase_if(timers_, removed);
+    }
 }
 
 void GameEventService::DataChanged() { OnSaveData.Invoke(*this); }
 
-void GameEventService::SaveCountdowns() { OnSaveData.Invoke(*this); }
+void GameEventService::SaveCountdowns() {
+    // A file that holds every event as it stands is not built again.
+    if (moved_) OnSaveData.Invoke(*this);
+}
 
 void GameEventService::Update(const engine::FrameTime& time) { UpdateTimers(time.deltaTime); }
 

@@ -31,8 +31,11 @@ class IGameEventSignals;
 // load, removes events that finish when they ask for it, and drops removed
 // events at the next update. Its file "Game event saved data" is written
 // when an event is added, when an event's record must be written (finish,
-// removal, metadata, a countdown restart), after loading, when the game
-// pauses and whenever SaveCountdowns is called (with every main save).
+// removal, metadata, a countdown restart), after loading, and, when some
+// event moved since the file was last written, when the game pauses and
+// whenever SaveCountdowns is called (with every main save). A frame walks
+// only the countdowns (and, once after a removal, the whole list), so its
+// cost does not grow with the events kept.
 class GameEventService : public engine::Object, public ISavedData<gameevent::SavedData>, public ILoadedData {
 public:
     static constexpr const char* SAVE_FILE_NAME = "Game event saved data";
@@ -102,6 +105,7 @@ private:
         std::shared_ptr<BaseGameEvent> event;
         engine::Connection finished;
         engine::Connection dataChanged;
+        engine::Connection updated;
     };
 
     std::shared_ptr<BaseGameEvent> MakeEvent(EGameEventType type) const;
@@ -115,6 +119,12 @@ private:
     const engine::IClock* clock_ = nullptr;
     engine::IRandom* random_ = nullptr;
     std::vector<Entry> events_;
+    // The countdowns among the events, in list order.
+    std::vector<std::shared_ptr<BaseGameEvent>> timers_;
+    // Events were removed since the last update dropped the removed ones.
+    bool removals_ = false;
+    // Some event moved since its record was last taken for the file.
+    mutable bool moved_ = true;
     // The events one timer update walks, kept between frames (see UpdateTimers).
     std::vector<std::shared_ptr<BaseGameEvent>> updated_;
     bool updating_ = false;

@@ -1,6 +1,7 @@
 #include "engine/audio/ClipSynth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -19,7 +20,13 @@ inline double TurnSine(double turns) {
     return x * (1.0 - x2 * (1.0 / 6.0) * (1.0 - x2 * (1.0 / 20.0) * (1.0 - x2 * (1.0 / 42.0))));
 }
 
+std::atomic<bool> g_synthesis{true};
+
 }  // namespace
+
+void SetClipSynthesis(bool synthesise) { g_synthesis = synthesise; }
+
+bool ClipSynthesis() { return g_synthesis; }
 
 ClipBuilder::ClipBuilder(std::string name, int sampleRate, std::uint32_t noiseSeed)
     : noise_(noiseSeed == 0 ? 1u : noiseSeed) {
@@ -41,6 +48,7 @@ ClipBuilder& ClipBuilder::Add(const Note& note, double at) {
     const auto first = static_cast<std::size_t>(at * rate);
     const auto count = static_cast<std::size_t>(note.seconds * rate);
     if (clip_.samples.size() < first + count) clip_.samples.resize(first + count, 0.0f);
+    if (!g_synthesis) return *this;
     float* out = clip_.samples.data() + first;
     // One loop per waveform, with or without vibrato: the tone is made the
     // same way, without a choice at every sample.

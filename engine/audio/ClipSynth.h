@@ -26,6 +26,13 @@ struct Note {
     float vibratoDepth = 0.0f;  // pitch wobble, as a fraction of the frequency
 };
 
+// Whether clips are synthesised (the default). A program that plays no
+// sound (a headless run) turns it off before it builds its clips: each clip
+// then holds silence of its full length, so that every duration stays what
+// it would be, and nothing is computed.
+void SetClipSynthesis(bool synthesise);
+bool ClipSynthesis();
+
 // Builds a clip by mixing notes at given start times. Noise comes from a
 // fixed seed, so a clip is the same at every start-up.
 class ClipBuilder {

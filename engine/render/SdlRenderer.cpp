@@ -304,8 +304,9 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertic
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
     }
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
+    // The vertices go through a list kept from one draw to the next.
+    std::vector<SDL_Vertex>& out = geometry_;
+    out.clear();
     for (const Vertex& v : vertices) {
         out.push_back(SDL_Vertex{SDL_FPoint{v.position.x, v.position.y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
     }
@@ -316,12 +317,9 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertic
 void SdlRenderer::DrawText(const TextDraw& draw) {
     if (renderer_ == nullptr || fonts_ == nullptr || draw.text.empty() || draw.color.a <= 0.0f) return;
     const int px = TtfFonts::PixelSize(draw.size);
-    std::string key;
-    key.reserve(draw.text.size() + 8);
-    key.append(std::to_string(px));
-    key.push_back(draw.bold ? 'b' : 'r');
-    key.append(draw.text);
-    auto it = texts_.find(key);
+    // A text drawn before is found without allocating.
+    TtfFonts::TextKey(textKey_, px, draw.bold, draw.text);
+    auto it = texts_.find(textKey_);
     if (it == texts_.end()) {
         TTF_Font* font = fonts_->Get(px, draw.bold);
         if (font == nullptr) return;
@@ -334,7 +332,7 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
         SDL_FreeSurface(surface);
         if (texture == nullptr) return;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = texts_.emplace(std::move(key), TextEntry{texture, w, h, frame_}).first;
+        it = texts_.emplace(textKey_, TextEntry{texture, w, h, frame_}).first;
         textBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
     }
     it->second.lastUsed = frame_;

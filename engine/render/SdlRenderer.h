@@ -16,6 +16,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Vertex;
 
 namespace engine::render {
 
@@ -127,6 +128,10 @@ private:
     std::unordered_map<TextureId, TextureEntry> textures_;
     TextureId next_ = 1;
     std::unordered_map<std::string, TextEntry> texts_;
+    // The key of the latest text drawn, and the vertices of the latest
+    // geometry; their room is kept between draws.
+    std::string textKey_;
+    std::vector<SDL_Vertex> geometry_;
     std::size_t textBytes_ = 0;
     std::map<DissolveKey, DissolveEntry> dissolves_;
     std::vector<RectF> clips_;

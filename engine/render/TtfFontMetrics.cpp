@@ -14,19 +14,15 @@ float TtfFontMetrics::MeasureWidth(std::string_view text, float size, bool bold)
     const int px = TtfFonts::PixelSize(size);
     TTF_Font* font = fonts_.Get(px, bold);
     if (font == nullptr) return fallback_.MeasureWidth(text, size, bold);
-    std::string key;
-    key.reserve(text.size() + 8);
-    key.append(std::to_string(px));
-    key.push_back(bold ? 'b' : 'r');
-    key.append(text);
-    auto it = widths_.find(key);
+    TtfFonts::TextKey(key_, px, bold, text);
+    auto it = widths_.find(key_);
     if (it != widths_.end()) return it->second * (size / static_cast<float>(px));
     int w = 0;
     int h = 0;
-    const std::string zeroTerminated(text);
-    if (TTF_SizeUTF8(font, zeroTerminated.c_str(), &w, &h) != 0) w = 0;
+    zeroTerminated_.assign(text);
+    if (TTF_SizeUTF8(font, zeroTerminated_.c_str(), &w, &h) != 0) w = 0;
     if (widths_.size() > kMaxCachedWidths) widths_.clear();
-    widths_.emplace(std::move(key), static_cast<float>(w));
+    widths_.emplace(key_, static_cast<float>(w));
     return static_cast<float>(w) * (size / static_cast<float>(px));
 }
 

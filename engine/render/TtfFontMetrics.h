@@ -9,7 +9,9 @@
 namespace engine::render {
 
 // Font metrics measured with the game's fonts. Where a font cannot be
-// opened it answers like FixedFontMetrics.
+// opened it answers like FixedFontMetrics. Each text is measured once per
+// style and whole-pixel size; a width asked for again is found without
+// allocating (the key is built in a buffer kept between calls).
 class TtfFontMetrics : public IFontMetrics {
 public:
     explicit TtfFontMetrics(TtfFonts& fonts) : fonts_(fonts) {}
@@ -23,6 +25,10 @@ private:
     TtfFonts& fonts_;
     FixedFontMetrics fallback_{0.55f, 0.8f, 0.2f};
     mutable std::unordered_map<std::string, float> widths_;
+    // The key of the latest lookup, and the text handed to SDL_ttf; their
+    // room is kept from one call to the next.
+    mutable std::string key_;
+    mutable std::string zeroTerminated_;
 };
 
 }  // namespace engine::render

@@ -1,11 +1,14 @@
 #include "engine/render/TtfFonts.h"
 
+#include "engine/io/Files.h"
 #include "engine/log/Log.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 namespace engine::render {
 
@@ -31,13 +34,28 @@ int TtfFonts::PixelSize(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
 }
 
+void TtfFonts::TextKey(std::string& key, int pixelSize, bool bold, std::string_view text) {
+    key.clear();
+    char digits[12];
+    const int written = std::snprintf(digits, sizeof digits, "%d", pixelSize);
+    key.append(digits, static_cast<std::size_t>(std::clamp(written, 0, static_cast<int>(sizeof digits) - 1)));
+    key.push_back(bold ? 'b' : 'r');
+    key.append(text);
+}
+
 TTF_Font* TtfFonts::Get(int pixelSize, bool bold) {
     if (!initialised_ || failed_[bold ? 1 : 0]) return nullptr;
     const auto key = std::make_pair(pixelSize, bold);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     const std::string& path = bold ? settings_.boldPath : settings_.regularPath;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    std::vector<unsigned char>& bytes = files_[bold ? 1 : 0];
+    if (bytes.empty()) {
+        if (const std::optional<std::string> text = io::ReadAllText(path)) bytes.assign(text->begin(), text->end());
+    }
+    SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // The font closes its source with it.
+    TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (font == nullptr) {
         failed_[bold ? 1 : 0] = true;
         log::Error("Font file cannot be opened: \"" + path + "\"");

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -15,8 +17,10 @@ struct FontSettings {
 };
 
 // The game's fonts opened through SDL_ttf, one open font per style and
-// whole-pixel size. A font file that cannot be opened is reported once; the
-// fonts then answer null and text is laid out with fixed metrics.
+// whole-pixel size. Each font file is read once, when a size of its style is
+// first asked for; every size is opened from those bytes in memory. A font
+// file that cannot be opened is reported once; the fonts then answer null
+// and text is laid out with fixed metrics.
 class TtfFonts {
 public:
     explicit TtfFonts(FontSettings settings = {});
@@ -30,11 +34,19 @@ public:
     bool Available();
     // The whole-pixel size a size in pixels is drawn at.
     static int PixelSize(float size);
+    // Builds in `key` the key of a text at a whole-pixel size and style, as
+    // the caches of measured and drawn texts find it: the size, the style,
+    // then the text. The key's room is reused, so a key built again in the
+    // same string allocates nothing.
+    static void TextKey(std::string& key, int pixelSize, bool bold, std::string_view text);
 
 private:
     FontSettings settings_;
     bool initialised_ = false;
     bool failed_[2] = {false, false};
+    // The bytes of each style's file (regular, bold), read once; they
+    // outlive every font opened from them.
+    std::vector<unsigned char> files_[2];
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
 };
 

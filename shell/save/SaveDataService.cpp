@@ -152,9 +152,14 @@ void SaveDataService::Load() {
     // folder, a reloaded scene or a test has not.
     engine::io::RecoverFolder(engine::io::PersistentDataPath());
 
-    if (!LoadSavedGame()) return;
+    if (!LoadSavedGame()) {
+        // Nothing of a game loaded in part is written.
+        loadOver_ = true;
+        return;
+    }
     loaded_ = true;
     OnLoadComplete.Invoke();
+    WriteOwedAtLoad();
 }
 
 bool SaveDataService::LoadSavedGame() {
@@ -306,9 +311,28 @@ bool SaveDataService::HandOwnersTheirState() {
         const Owner& owner = owners_[LoadStepIndex(info.step)];
         if (!owner.registered || !owner.alive()) continue;
         const bool takesSection = info.kind == ELoadStepKind::TakesSection;
+        owners_[LoadStepIndex(info.step)].handed = true;
         owner.load(takesSection ? loadedSave_.Section(*info.section) : kNoSection);
     }
     return !quitting();
+}
+
+bool SaveDataService::OweAtLoad(std::string_view fileName) {
+    if (!loadStarted_ || loadOver_) return false;
+    Owner* owner = ComponentOwner(fileName);
+    if (owner == nullptr || !owner->handed) return false;
+    owner->owedAtLoad = true;
+    return true;
+}
+
+void SaveDataService::WriteOwedAtLoad() {
+    // The load is over: what is written from now on is written as it comes.
+    loadOver_ = true;
+    for (const LoadStepInfo& info : LoadSteps()) {
+        Owner& owner = owners_[LoadStepIndex(info.step)];
+        if (!std::exchange(owner.owedAtLoad, false) || !owner.alive()) continue;
+        WriteComponentFile(info.fileName, owner.liveData());
+    }
 }
 
 const Json& SaveDataService::MainSection(ESaveSection section, Json& scratch) const {
@@ -493,6 +517,7 @@ SaveDataService::WriteOutcome SaveDataService::WriteComponentFile(std::string_vi
         engine::log::Error("The file " + Quoted(fileName) + " was not written: it is no save file");
         return WriteOutcome::Failed;
     }
+    if (OweAtLoad(fileName)) return WriteOutcome::OwedAtLoad;
     ComponentFileText(data, file->scratch);
     // During play the write goes to the background writer, in the commit of
     // the frame.

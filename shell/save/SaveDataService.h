@@ -186,7 +186,9 @@ protected:
 private:
     // Waiting: not tried, an earlier failure of the file is still waiting its turn.
     // Unchanged: not written, the file already holds the text.
-    enum class WriteOutcome { Written, Unchanged, Failed, Waiting, Blocked };
+    // OwedAtLoad: written once, with the owner's record as it then stands,
+    // when every owner has been handed its state.
+    enum class WriteOutcome { Written, Unchanged, Failed, Waiting, Blocked, OwedAtLoad };
 
     // One registered owner, with its calls erased to JSON.
     struct Owner {
@@ -201,6 +203,10 @@ private:
         std::function<engine::json::Json(const engine::json::Json&)> normalise;
         // Its last file write failed and waits to be tried again.
         bool pendingWrite = false;
+        // It has been handed its state in this load (it read its file).
+        bool handed = false;
+        // Its file was asked to be written while the game loaded.
+        bool owedAtLoad = false;
     };
 
     // One save file as this service writes it.
@@ -246,6 +252,15 @@ private:
     void CommitConversion(std::vector<ConvertedFile>& converted);
     // False when a quit was requested before every owner was handed its state.
     bool HandOwnersTheirState();
+    // While the game loads (up to the end of OnLoadComplete), a component
+    // that already read its file writes it only once, at the end: owners
+    // that change it at their own load or when the load completes (the gods
+    // and the artifacts granting their boosters again) would otherwise write
+    // it once per change. True when the write of the file is thus owed.
+    bool OweAtLoad(std::string_view fileName);
+    // Writes every file owed at load (one whose text is what was read is
+    // not written): during play, so in the commit of the first frame.
+    void WriteOwedAtLoad();
     // The value the main save writes for a section: its owner's live record
     // (built in `scratch`), or the section as it was loaded.
     const engine::json::Json& MainSection(ESaveSection section, engine::json::Json& scratch) const;
@@ -292,6 +307,8 @@ private:
     game::SaveData loadedSave_;
     bool loadStarted_ = false;
     bool loaded_ = false;
+    // The files owed at load are written: each write goes as it comes.
+    bool loadOver_ = false;
     bool needSave_ = false;
     std::int64_t lastSaveTimestamp_ = 0;
     std::uint64_t resetGeneration_ = 0;
@@ -428,6 +445,7 @@ bool SaveDataService::TryGetData(const std::filesystem::path& path, std::optiona
 template <class T>
 void SaveDataService::SaveData(ISavedData<T>& owner) {
     const std::string fileName = owner.FileName();
+    if (OweAtLoad(fileName)) return;
     SaveFile* file = FileNamed(fileName);
     if (file == nullptr) {
         WriteComponentFile(fileName, engine::json::ToJson(owner.GetData()));

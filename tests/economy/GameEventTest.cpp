@@ -83,6 +83,30 @@ TEST_F(GameEventTest, AResumeMakesUpThePauseAndAPauseWritesTheCountdowns) {
     EXPECT_FLOAT_EQ(events->GetGameEvent(id)->GetFillAmount(), 0.4f);
 }
 
+// Every main save asks for the countdowns: a file of many events is built
+// again only when some event moved since it was written.
+TEST_F(GameEventTest, AMainSaveBuildsTheFileAgainOnlyWhenAnEventMoved) {
+    auto run = NewRun();
+    auto events = LoadedEvents(*run);
+    auto counter = events->GetGameEventAs<CounterGameEvent>(events->CreateCounterGameEvent(10, false, "counter"));
+    ASSERT_NE(counter, nullptr);
+    connections += events->OnSaveData.Subscribe([this](ISavedData<gameevent::SavedData>&) { ++saves; });
+    const auto mainSaves = [&](int count) {
+        saves = 0;
+        for (int i = 0; i < count; ++i) events->SaveCountdowns();
+        return saves;
+    };
+    EXPECT_EQ(mainSaves(3), 0) << "nothing moved";
+    counter->AddToCounter(2);
+    EXPECT_EQ(mainSaves(3), 1) << "the counter moved once";
+    EXPECT_EQ(ReadJson("Game event saved data")["eventDataset"][0]["value"], 2);
+    events->UpdateTimers(1.0);
+    EXPECT_EQ(mainSaves(1), 0) << "a frame without countdowns moves nothing";
+    events->CreateGameEvent(100, false, "timer");
+    events->UpdateTimers(1.0);
+    EXPECT_EQ(mainSaves(2), 1) << "a running countdown moved";
+}
+
 TEST_F(GameEventTest, CountersStopAtTheirTargetAndMayGoBelowZero) {
     auto events = Events();
     struct Case {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -151,6 +152,21 @@ TEST(ClipBuilderTest, ASineNoteFollowsTheSineCurve) {
         worst = std::max(worst, std::abs(clip.samples[i] - expected));
     }
     EXPECT_LT(worst, 1e-3);
+}
+
+// A run without sound builds its clips as silence of the same lengths.
+TEST(ClipBuilderTest, WithoutSynthesisAClipIsSilenceOfItsFullLength) {
+    Note tone;
+    tone.seconds = 0.2;
+    const auto build = [&] { return ClipBuilder("x", 8000).Add(tone).Add(tone, 0.3).PadTo(0.4).Build(); };
+    const AudioClip heard = build();
+    SetClipSynthesis(false);
+    const AudioClip silent = build();
+    SetClipSynthesis(true);
+    EXPECT_EQ(silent.samples.size(), heard.samples.size());
+    EXPECT_NEAR(silent.Duration(), 0.5, 1e-9);
+    EXPECT_TRUE(std::all_of(silent.samples.begin(), silent.samples.end(), [](float s) { return s == 0.0f; }));
+    EXPECT_EQ(build().samples, heard.samples) << "synthesised again once turned back on";
 }
 
 }  // namespace

@@ -179,6 +179,53 @@ TEST_F(SaveTest, AComponentRaisingItsSaveEventBeforeTheLoadDoesNotReplaceItsFile
     EXPECT_EQ(wallet.data.value, 41);
 }
 
+// Owners that grant their boosters again while the game loads (the gods,
+// the artifacts: at their own load or when the load completes) change the
+// booster file once per booster: the load writes it once, with its last
+// text, and not at all when that is the text it read.
+TEST_F(SaveTest, ALoadWritesAFileChangedByLaterOwnersOnceAndAnUnchangedOneNever) {
+    struct Case {
+        const char* name;
+        bool atLoadComplete;
+        int finalValue;
+        int writes;
+    };
+    for (const Case& c : {Case{"granted again as it was", false, 5, 0}, Case{"granted again changed", false, 9, 1},
+                          Case{"granted again as it was when the load completes", true, 5, 0},
+                          Case{"granted again changed when the load completes", true, 9, 1}}) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(PathOf("Booster data"), "\xEF\xBB\xBF{\n    \"value\": 5,\n    \"text\": \"\"\n}");
+        auto session = NewSession();
+        FakeFileOwner& boosters = session->cast.File(ELoadStep::BoosterService);
+        FakeSectionOwner& gods = session->cast.Section(ELoadStep::MetaGameService);
+        session->cast.Register(*session->save, ELoadStep::BoosterService);
+        session->cast.Register(*session->save, ELoadStep::MetaGameService);
+        const auto grantAgain = [&] {
+            // Each booster removed and added again.
+            for (int booster = 0; booster < 10; ++booster) {
+                boosters.Change(100 + booster);
+                boosters.Change(5);
+            }
+            boosters.Change(c.finalValue);
+        };
+        engine::Connection onComplete;
+        gods.onLoad = [&] {
+            if (c.atLoadComplete) {
+                onComplete = session->save->OnLoadComplete.Subscribe(grantAgain);
+            } else {
+                grantAgain();
+            }
+        };
+        WriteCounter writes;
+        session->Step();
+        EXPECT_EQ(writes.Count(), c.writes);
+        EXPECT_EQ(ReadJson(PathOf("Booster data"))["value"], c.finalValue);
+        // Once loaded, each change is written as it comes.
+        boosters.Change(c.finalValue + 1);
+        EXPECT_EQ(writes.Count(), c.writes + 1);
+    }
+}
+
 TEST_F(SaveTest, TheMainFileMatchesTheGoldenFileByteForByte) {
     clock.SetUtcNowTicks(638'712'864'000'000'000);
     auto session = NewSession();
