@@ -1,5 +1,6 @@
 #include "engine/io/FileCommit.h"
 
+#include "engine/io/Descriptors.h"
 #include "engine/log/Log.h"
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@ namespace engine::io {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace descriptors;
 
 constexpr std::string_view kRecordHeader = "poppet commit 1\n";
 constexpr std::string_view kRecordEnd = "end\n";
@@ -36,38 +38,9 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-    int fd = -1;
-    do {
-        fd = ::open(path, flags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size() > SSIZE_MAX ? SSIZE_MAX : bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (written == 0) return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
 
-int SyncRetrying(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno != EINTR) return errno;
-    }
-    return 0;
-}
 
-int CloseOnce(int fd) {
-    if (::close(fd) == 0 || errno == EINTR) return 0;
-    return errno;
-}
 
 // The folder part of a path, as a view of it.
 std::string_view FolderView(std::string_view path) {

@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include "engine/io/FileWriteQueue.h"
+#include "engine/io/Descriptors.h"
 #include "engine/log/Log.h"
 
 #include <fcntl.h>
@@ -21,6 +22,7 @@ namespace engine::io {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace descriptors;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 // Temporary names tried before an atomic write gives up; a name is taken only
@@ -58,44 +60,9 @@ bool Reached(AtomicWriteStep step) {
     return !hook || hook(step);
 }
 
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-    int fd = -1;
-    do {
-        fd = ::open(path, flags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
-// Writes every byte, resuming after partial writes and interruptions.
-// Returns 0, or the errno of the failure.
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t chunk = std::min<std::size_t>(bytes.size(), SSIZE_MAX);
-        const ssize_t written = ::write(fd, bytes.data(), chunk);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (written == 0) return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
 
-// Returns 0, or the errno of the failure.
-int SyncRetrying(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno != EINTR) return errno;
-    }
-    return 0;
-}
 
-// Closing after an interruption leaves the descriptor closed on Linux, so it
-// is not retried. Returns 0, or the errno of the failure.
-int CloseOnce(int fd) {
-    if (::close(fd) == 0 || errno == EINTR) return 0;
-    return errno;
-}
 
 fs::path FolderOf(const fs::path& file) {
     fs::path folder = file.parent_path();
