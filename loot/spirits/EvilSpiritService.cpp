@@ -25,6 +25,7 @@
 #include "foundation/sound/SoundSource.h"
 #include "loot/spirits/EvilSpiritPopup.h"
 #include "loot/spirits/EvilSpiritRewards.h"
+#include "loot/spirits/SpiritNumberText.h"
 #include "loot/spirits/ISpiritConditions.h"
 #include "loot/spirits/ISpiritLoot.h"
 #include "loot/spirits/SpiritDefeatedSignal.h"
@@ -39,19 +40,6 @@ constexpr std::int64_t kDefaultSafeTime = 10;
 constexpr std::int64_t kDefaultLootMode = 1;
 
 bool Usable(float value) { return std::isfinite(value) && value >= 0.0f; }
-
-std::string Text(float value) {
-    char buffer[32];
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e9f) {
-        std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
-        return buffer;
-    }
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) break;
-    }
-    return buffer;
-}
 
 std::string HexColor(engine::Color color) {
     auto byte = [](float c) { return static_cast<unsigned>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
@@ -106,8 +94,8 @@ EvilSpiritSettings EvilSpiritService::CheckedSettings(const EvilSpiritSettings& 
     const EvilSpiritSettings defaults;
     auto check = [](float& value, float fallback, const char* name, bool positive) {
         if (std::isfinite(value) && (positive ? value > 0.0f : value >= 0.0f)) return;
-        engine::log::Warning("The evil spirit setting " + std::string(name) + " " + Text(value) +
-                             " is refused; it becomes " + Text(fallback));
+        engine::log::Warning("The evil spirit setting " + std::string(name) + " " + SpiritNumberText(value) +
+                             " is refused; it becomes " + SpiritNumberText(fallback));
         value = fallback;
     };
     check(checked.growBase, defaults.growBase, "growBase", true);
@@ -125,7 +113,7 @@ void EvilSpiritService::Load(std::optional<EvilSpiritData> section) {
     data_ = section.value_or(EvilSpiritData{});
     EvilSpiritProgressionData& progression = data_.progressionData;
     if (!std::isfinite(progression.lastHealth)) {
-        engine::log::Warning("The saved evil spirit start health " + Text(progression.lastHealth) + " is refused");
+        engine::log::Warning("The saved evil spirit start health " + SpiritNumberText(progression.lastHealth) + " is refused");
         progression.lastHealth = settings_.healthBase;
     }
     if (progression.spiritIndex < 0) {
@@ -140,8 +128,8 @@ void EvilSpiritService::Load(std::optional<EvilSpiritData> section) {
                 resources_->Find(data_.spiritTypeId) != nullptr;
     if (keep && !(Usable(data_.maxHealth) && data_.maxHealth > 0.0f && Usable(data_.spiritHealth))) {
         engine::json::ReportRepair(engine::log::Level::Warning, "The saved evil spirit health " +
-                                                                    Text(data_.spiritHealth) + " of " +
-                                                                    Text(data_.maxHealth) +
+                                                                    SpiritNumberText(data_.spiritHealth) + " of " +
+                                                                    SpiritNumberText(data_.maxHealth) +
                                                                     " is refused; the spirit is dropped");
         keep = false;
     }
@@ -276,7 +264,7 @@ void EvilSpiritService::SpawnSpirit(const std::string& typeId, bool isBoss) {
     analyticsHealth_ = start;
     analyticsDamage_ = GetDamage();
     if (!(start > 0.0f) || !std::isfinite(start)) {
-        engine::log::Warning("The evil spirit start health " + Text(start) + " is not above 0; no spirit comes");
+        engine::log::Warning("The evil spirit start health " + SpiritNumberText(start) + " is not above 0; no spirit comes");
         return;
     }
     data_.maxHealth = GetMaxHealth(isBoss, start);
@@ -293,62 +281,10 @@ void EvilSpiritService::SpawnSpirit(const std::string& typeId, bool isBoss) {
     mergesNeeded_ = GetMergesForSpawn(data_.progressionData.spiritIndex);
 
     engine::log::Info("The evil spirit \"" + typeId + "\"" + (isBoss ? " (a boss)" : "") + " came with health " +
-                      Text(data_.maxHealth));
+                      SpiritNumberText(data_.maxHealth));
     OnSpiritSpawned.Invoke(*asset, isBoss);
     OnSpiritHealthChanged.Invoke(1.0f, data_.maxHealth);
     OnDataChanged.Invoke();
-}
-
-// ---------------------------------------------------------------- health
-
-float EvilSpiritService::GetSpiritGrow() const { return std::pow(settings_.growBase, 1.0f / settings_.step); }
-
-float EvilSpiritService::GetStartHealth() const { return settings_.healthBase; }
-
-float EvilSpiritService::BaseDamageToSpirit() const { return settings_.damageBase; }
-
-float EvilSpiritService::GetDamage() const {
-    return damageMultiplier_ * (settings_.damageBase + static_cast<float>(damageAmount_));
-}
-
-int EvilSpiritService::GetProgressionDamageAmount(const EvilSpiritProgressionData& progression) const {
-    const float perSpirit = std::pow(settings_.damageGrow, 1.0f / settings_.step);
-    const float damage =
-        settings_.damageBase * std::pow(perSpirit, static_cast<float>(progression.spiritIndex));
-    return std::isfinite(damage) ? static_cast<int>(std::trunc(damage)) : 0;
-}
-
-float EvilSpiritService::GetHitsAmount(const EvilSpiritProgressionData& progression) const {
-    const int damage = GetProgressionDamageAmount(progression);
-    // No progression damage: no spirit falls behind it.
-    if (damage <= 0) return 0.0f;
-    const float grow = GetSpiritGrow();
-    return (std::pow(grow, static_cast<float>(progression.spiritIndex)) * settings_.healthBase) /
-           static_cast<float>(damage);
-}
-
-float EvilSpiritService::GetHealthAmount(const EvilSpiritProgressionData& progression) {
-    const float grow = GetSpiritGrow();
-    const float damage = GetDamage();
-    const float last = progression.lastHealth;
-    const float hitsP = GetHitsAmount(progression);
-    // Without any damage the hits are not counted: the health grows as usual.
-    const bool useSecondGrow = damage > 0.0f && (grow * last) / damage < hitsP;
-    const float start = useSecondGrow ? last * settings_.secondGrow : grow * last;
-    if (enableDebugLogging) {
-        engine::log::Info("monsterN = " + std::to_string(progression.spiritIndex) + ", hp grow = " +
-                          Text(useSecondGrow ? settings_.secondGrow : grow) + " (" +
-                          (useSecondGrow ? "True" : "False") + "), health = " + Text(start) +
-                          ", hits_p = " + Text(hitsP) + ", hits = " + Text(damage > 0.0f ? start / damage : 0.0f));
-    }
-    return start;
-}
-
-float EvilSpiritService::GetMaxHealth(bool isBoss, float startHealth) {
-    const float spread = random_->Range(0.9f, 1.1f);
-    const float health = spread * startHealth;
-    const float whole = static_cast<float>(RoundHalfEven(static_cast<double>(health)));
-    return isBoss ? whole + whole * kBossHealthFactor : whole;
 }
 
 // ---------------------------------------------------------------- damage
@@ -365,7 +301,7 @@ void EvilSpiritService::OnBoostChanged(const BoostChangedSignal& signal) {
         if (Usable(product)) {
             damageMultiplier_ = product;
         } else {
-            engine::log::Warning("The evil spirit damage multiplier " + Text(product) + " is refused");
+            engine::log::Warning("The evil spirit damage multiplier " + SpiritNumberText(product) + " is refused");
         }
     }
 }
@@ -384,7 +320,7 @@ void EvilSpiritService::EvilSpiritButtonTaped(engine::Vec2 position) {
 
 void EvilSpiritService::DamageTheSpirit(float damage) {
     if (!Usable(damage)) {
-        engine::log::Warning("The evil spirit damage " + Text(damage) + " is refused");
+        engine::log::Warning("The evil spirit damage " + SpiritNumberText(damage) + " is refused");
         return;
     }
     if (!data_.spiritIsSpawned) return;
@@ -399,7 +335,7 @@ void EvilSpiritService::SpawnDamageText(float damage, engine::Vec2 position) {
     IncomeViewService* views = incomeViews_.Get();
     if (views == nullptr) return;
     IncomeViewSpawnParams params;
-    params.text = "<color=#" + HexColor(damageViewColor) + ">" + Text(damage);
+    params.text = "<color=#" + HexColor(damageViewColor) + ">" + SpiritNumberText(damage);
     params.type = EIncomeViewType::EvilSpiritDamage;
     params.position = position;
     params.fontMaterial = damageViewMaterial;
@@ -448,7 +384,7 @@ void EvilSpiritService::SpiritDefeated() {
     const float health = analyticsHealth_;
     const float damage = analyticsDamage_;
     const long long taps = damage > 0.0f ? static_cast<long long>(std::ceil(health / damage)) : 0;
-    bus_->Fire<AnalyticsSignal>(SpiritDefeatedSignal(std::to_string(taps), Text(damage)));
+    bus_->Fire<AnalyticsSignal>(SpiritDefeatedSignal(std::to_string(taps), SpiritNumberText(damage)));
 }
 
 GameResources EvilSpiritService::GetRewardLootGood(bool& isRareLoot) {
@@ -474,43 +410,6 @@ bool EvilSpiritService::CanGetRareLootReward(std::int64_t lastTimestamp) const {
 EEvilSpiritLootMode EvilSpiritService::GetLootMode() const {
     return RemoteLong(RemoteConfigConst::Key::EVIL_SPIRIT_LOOT_MODE, kDefaultLootMode) == 2 ? EEvilSpiritLootMode::DOUBLE
                                                                                         : EEvilSpiritLootMode::NORMAL;
-}
-
-bool EvilSpiritService::TryAddCustomLoot(std::vector<std::string>& loot, const EvilSpiritCustomLoot& customLoot) const {
-    if (!customLoot.isEnabled) return false;
-    bool added = false;
-    for (const std::string& id : customLoot.customLootIds) {
-        if (loot_ == nullptr || !loot_->IsLootInCatalogue(id)) {
-            engine::log::Warning("The evil spirit's fixed loot \"" + id + "\" is not in the loot catalogue");
-            continue;
-        }
-        loot.push_back(id);
-        added = true;
-    }
-    return added;
-}
-
-void EvilSpiritService::ShowReward() {
-    EvilSpiritPopup* popup = popup_.Get();
-    const EvilSpiritPendingReward& reward = data_.pendingReward;
-    if (popup == nullptr || !reward.isPending) return;
-    popup->Init(EvilSpiritRewards::FreeGoods(reward), reward.isFreeRareLoot, EvilSpiritRewards::AdGoods(reward),
-                reward.isAdRareLoot);
-    popup->Show();
-}
-
-void EvilSpiritService::OfferPendingReward() {
-    if (!data_.pendingReward.isPending) return;
-    EvilSpiritPopup* popup = popup_.Get();
-    if (popup != nullptr && popup->HasReward()) return;
-    engine::log::Info("The reward of the last evil spirit was not taken; it is offered again");
-    ShowReward();
-}
-
-void EvilSpiritService::EvilSpiritPopupGoodsTaken(bool, bool isHasRareLoot) {
-    data_.pendingReward = EvilSpiritPendingReward{};
-    if (isHasRareLoot) data_.lastRareLootDropTimestamp = clock_->UtcNowTicks();
-    OnDataChanged.Invoke();
 }
 
 // ---------------------------------------------------------------- button
