@@ -204,23 +204,26 @@ TEST_P(Reloads, AFailedLoadAsksAgainAfterAGrowingWait) {
     InterstitialAdsService service(&mediation);
     service.Initialize("85f0d42be");
     for (bool load : c.loads) mediation.ScriptLoad(engine::sdk::AdUnit::Interstitial, load);
-    auto pass = [&](double seconds) {
+    // Steps a quarter second at a time until the state is reached; the seconds it took.
+    auto until = [&](EAdsState state) {
         engine::FrameTime time;
         time.deltaTime = time.unscaledDeltaTime = 0.25;
-        for (double t = 0; t < seconds - 1e-9; t += 0.25) {
+        double waited = 0.0;
+        while (service.LoadState() != state && waited < 1000.0) {
             service.AdvanceRealtime(0.25);
             mediation.Tick(time);
+            waited += 0.25;
         }
+        return waited;
     };
     service.Load();
     for (double wait : c.waits) {
-        pass(1.0);  // the load's answer
+        until(EAdsState::NotReady);  // the load's answer
         ASSERT_TRUE(service.RetryInSeconds().has_value());
-        EXPECT_NEAR(*service.RetryInSeconds(), wait, 0.25);  // the answer came within the last step
-        pass(wait);
-        EXPECT_EQ(service.LoadState(), EAdsState::DownloadProcess);
+        EXPECT_DOUBLE_EQ(*service.RetryInSeconds(), wait);
+        EXPECT_DOUBLE_EQ(until(EAdsState::DownloadProcess), wait);
     }
-    pass(1.0);
+    until(EAdsState::Ready);
     EXPECT_TRUE(service.IsAdReady());
     EXPECT_FALSE(service.RetryInSeconds().has_value());
     EXPECT_EQ(service.FailuresInRow(), 0);
