@@ -1,6 +1,5 @@
 #include "app/AchievementsWiring.h"
 
-#include "activities/achievements/AchievementsArt.h"
 #include "activities/achievements/AchievementsDebugCommands.h"
 #include "activities/achievements/AchievementsService.h"
 #include "activities/achievements/AchievementsWindow.h"
@@ -55,7 +54,6 @@ private:
 
 game::AchievementsService& WireAchievements(engine::Engine& engine, engine::Scene& scene) {
     engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
-    if (art != nullptr) art->Add(game::AchievementsArt());
     auto& window = CreateBound<game::AchievementsWindow>(scene);
     game::AchievementsWindowView::Build(window, art);
     auto& service = CreateBound<game::AchievementsService>(scene);

@@ -1,6 +1,5 @@
 #include "app/DailyTasksWiring.h"
 
-#include "activities/dailytasks/DailyTasksArt.h"
 #include "activities/dailytasks/DailyTasksDebugCommands.h"
 #include "activities/dailytasks/DailyTasksPage.h"
 #include "activities/dailytasks/DailyTasksPageView.h"
@@ -57,8 +56,6 @@ private:
 DailyTasksObjects WireDailyTasks(engine::Engine& engine, engine::Scene& scene, const game::ResourceDatabase& resources) {
     engine::di::Container& container = scene.Container();
     engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
-    // Painted now, before the registries' pictures are pointed at the art.
-    if (art != nullptr) art->Add(game::DailyTasksArt());
     container.BindInstance<game::IDailyTasksWorld>(
         std::shared_ptr<game::IDailyTasksWorld>(std::make_shared<game::DailyTasksWorldLink>(container)));
 

@@ -1,5 +1,8 @@
 #include "app/GameArt.h"
 
+#include "activities/achievements/AchievementsArt.h"
+#include "activities/dailytasks/DailyTasksArt.h"
+#include "activities/rating/RatingArt.h"
 #include "economy/art/BoosterIconArt.h"
 #include "economy/art/BoxArt.h"
 #include "economy/art/CellArt.h"
@@ -18,6 +21,9 @@ engine::art::ArtList GameArt() {
     game::art::AddBoosterIconArt(art.pieces);
     game::art::AddDigitArt(art.pieces);
     game::art::AddChromeArt(art.pieces);
+    for (auto family : {game::DailyTasksArt(), game::AchievementsArt(), game::RatingArt()}) {
+        for (engine::art::ArtPiece& piece : family) art.pieces.push_back(std::move(piece));
+    }
     art.assets = game::art::TextSpriteAssets();
     art.missing = std::string(game::art::kMissing);
     return art;

@@ -3,7 +3,6 @@
 #include "activities/rating/FeedbackPopup.h"
 #include "activities/rating/FeedbackPopupView.h"
 #include "activities/rating/FeedbackService.h"
-#include "activities/rating/RatingArt.h"
 #include "app/CreateBound.h"
 #include "app/StartupWiring.h"
 #include "engine/art/SpriteLibrary.h"
@@ -21,7 +20,6 @@ namespace app {
 game::FeedbackService& WireRating(engine::Engine& engine, engine::Scene& scene) {
     engine::di::Container& container = scene.Container();
     engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
-    if (art != nullptr) art->Add(game::RatingArt());
 
     // The desktop is measured by the portrait canvas the game lays out (its
     // window may have any shape), and links to the Android store page, as a

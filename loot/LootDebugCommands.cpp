@@ -38,7 +38,11 @@ std::vector<std::string> RegisterLootDebugCommands(DebugCommandRegistry& registr
             if (!TableUpgradeService::IsValidItemType(type)) continue;
             int last = 0;
             service->TryGetItemWithLastValidLevel(type, last);
-            text += "\n" + TypeName(type) + " - " + std::to_string(last) + ";";
+            text += '\n';
+            text += TypeName(type);
+            text += " - ";
+            text += std::to_string(last);
+            text += ';';
         }
         engine::log::Info(text);
     }));

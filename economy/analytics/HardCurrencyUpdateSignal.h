@@ -2,6 +2,7 @@
 
 #include "foundation/analytics/AnalyticsSignal.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -11,7 +12,7 @@ namespace game {
 // price and the crystal balance after payment.
 class HardCurrencyUpdateSignal : public AnalyticsSignal {
 public:
-    HardCurrencyUpdateSignal(std::string id, int price, int balance) : AnalyticsSignal(EAnalyticSystem::All) {
+    HardCurrencyUpdateSignal(std::string id, std::int64_t price, std::int64_t balance) : AnalyticsSignal(EAnalyticSystem::All) {
         parameters_ = {{"ID", std::move(id)}, {"Price", std::to_string(price)}, {"CrystalBalance", std::to_string(balance)}};
     }
 

@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-// The bottom bar's shop button (EDownBarButtonType Shop).
-constexpr auto kShopBarButton = static_cast<EDownBarButtonType>(2);
+// The bottom bar's button the shop answers to.
+constexpr EDownBarButtonType kShopBarButton = EDownBarButtonType::Shop;
 
 }  // namespace
 

@@ -34,7 +34,7 @@ public:
 private:
     std::shared_ptr<const IClock> device_;
     mutable std::int64_t seenUtc_ = std::numeric_limits<std::int64_t>::min();
-    mutable double seenRealtime_ = 0.0;
+    mutable std::int64_t seenRealtime_ = 0;  // the realtime clock's ticks at seenUtc_
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "foundation/analytics/AnalyticsSignal.h"
 
 #include <cstdint>
@@ -18,18 +19,6 @@ public:
                        {"CrystalsSpend", std::to_string(crystalsSpend)}};
     }
     std::string eventName() const override { return "Artifact_Loot_Buy"; }
-};
-
-// Crystals were spent: "Hard_Currency_Update" with what for, the price and the balance after.
-class HardCurrencyUpdateSignal : public AnalyticsSignal {
-public:
-    HardCurrencyUpdateSignal(std::string id, std::int64_t price, std::int64_t crystalBalance)
-        : AnalyticsSignal(EAnalyticSystem::All) {
-        parameters_ = {{"ID", std::move(id)},
-                       {"Price", std::to_string(price)},
-                       {"CrystalBalance", std::to_string(crystalBalance)}};
-    }
-    std::string eventName() const override { return "Hard_Currency_Update"; }
 };
 
 // An artifact rose a level: "Artifact_Upgraded".

@@ -185,6 +185,21 @@ const std::vector<HostileValue>& HostileValues() {
                  EXPECT_EQ(good["receiveCrystalsAmount"].get<int>(), 0);
              }
          }},
+        {"BoosterTimerPastAnyRun", "Booster data.json",
+         [](Json& file) {
+             ASSERT_FALSE(file["boosterDataset"].empty());
+             Json booster = file["boosterDataset"][0];
+             booster["id"] = "CraftedTimer";
+             booster["startTime"] = 1e20;
+             file["boosterDataset"].push_back(booster);
+         },
+         "refused: its value must be within",
+         [](ShippedGame& game) {
+             for (const BoosterData& booster : game.boosters->GetData().boosterDataset) {
+                 EXPECT_NE(booster.id, "CraftedTimer");
+             }
+         },
+         nullptr},
         {"LootCountAtTheEndOfItsType", "Loot saved data.json",
          [](Json& file) {
              file["inventory"]["items"] = Json::array({{{"id", "loot_candle"}, {"quantity", 4294967295LL}}});

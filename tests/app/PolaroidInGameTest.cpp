@@ -133,3 +133,109 @@ TEST(PolaroidInGameTest, TheTimeShopsStorePhotoIsGrantedOnceAcrossKills) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+int AvailablePhotos(const PolaroidService& photos, const std::string& god) {
+    int available = 0;
+    for (int n = 0; n < photos.PolaroidCount(god); ++n) {
+        available += photos.GetStatus(god, n) == EPolaroidStatus::Available ? 1 : 0;
+    }
+    return available;
+}
+
+// A photo is available once its goddess is open and at the level the remote
+// list gives it (5, 20, 40, 60, 80 as shipped); a goddess not open yet has
+// none, whatever her level.
+TEST(PolaroidInGameTest, PhotosOpenByTheirGoddessLevelOnceSheIsOpen) {
+    engine::io::testing::TempFolder folder("poppet-polaroid-levels");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.ReachField());
+    auto* photos = game.Find<PolaroidService>();
+    auto* gods = game.Find<MetaGameService>();
+    ASSERT_TRUE(photos != nullptr && gods != nullptr);
+    ASSERT_EQ(photos->OpenLevels(), (std::vector<int>{5, 20, 40, 60, 80}));
+    std::string first;
+    // The console counts the goddesses from 1.
+    ASSERT_TRUE(gods->TryGetCharacterIdByIndex(0, first));
+    ASSERT_EQ(first, kGod);
+    ASSERT_TRUE(gods->CharacterIsOpened(0));
+
+    struct Case {
+        int level;
+        int available;
+    };
+    for (const Case& c : {Case{1, 0}, Case{4, 0}, Case{5, 1}, Case{19, 1}, Case{20, 2}, Case{59, 3}, Case{60, 4},
+                          Case{80, 5}}) {
+        game.Console().Execute("character.setLevel 1 " + std::to_string(c.level));
+        game.Frames(2);
+        EXPECT_EQ(AvailablePhotos(*photos, kGod), c.available) << "at level " << c.level;
+    }
+    // A received photo is no longer counted as available, and the rest stay.
+    ASSERT_TRUE(photos->ReceivePolaroid(kGod, 2));
+    EXPECT_EQ(AvailablePhotos(*photos, kGod), 4);
+    EXPECT_EQ(photos->GetReceivedPolaroidsCount(kGod), 1);
+
+    for (int i = 0; i < gods->CharacterCount(); ++i) {
+        if (gods->CharacterIsOpened(i)) continue;
+        std::string closed;
+        ASSERT_TRUE(gods->TryGetCharacterIdByIndex(i, closed));
+        photos->UpdateStatusForAllPolaroids();
+        EXPECT_EQ(AvailablePhotos(*photos, closed), 0) << closed << " is not open";
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The time shop's Time button, tapped when the countdown has run out: with
+// ads on it sells seconds for an ad watched to the end; with ads off (the
+// no-ads purchase) it sells seconds for crystals, and a player short of them
+// is told so and charged nothing.
+TEST(PolaroidInGameTest, TheTimeShopSellsSecondsForAnAdOrForCrystalsAsTheAdsStand) {
+    struct Case {
+        const char* name;
+        bool adsOff;
+        int crystals;
+        bool secondsAdded;
+        int crystalsLeft;
+    };
+    const Case cases[] = {
+        {"an ad watched to the end", false, 0, true, 0},
+        {"crystals, ads off", true, 25, true, 15},
+        {"too few crystals, ads off", true, 9, false, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::io::testing::TempFolder folder("poppet-polaroid-time-shop");
+        ShippedGame game(folder.Path(), ShippedGameClock());
+        ASSERT_TRUE(game.ReachField());
+        RaiseFirstGod(game);
+        if (c.adsOff) game.Console().Execute("ads.disable");
+        game.wallet->TrySubtractCrystal(game.wallet->Crystal());
+        game.wallet->TryAddCrystal(c.crystals);
+        game.Console().Execute("character.polaroidMinigame.open 1 1");
+        game.Frames(5);
+        auto* minigame = game.Find<PolaroidMinigameService>();
+        ASSERT_TRUE(minigame->IsMinigameInitialized());
+        ASSERT_TRUE(game.TapControl("Tap"));
+        game.Frames(11 * 60);
+        ASSERT_TRUE(minigame->IsPaused()) << "the time ran out";
+        if (game.Windows().WindowIsOpen("FeedbackPopup")) {
+            ASSERT_TRUE(game.TapControl("FeedbackPopup/Close"));
+            game.Frames(30);
+        }
+        ASSERT_TRUE(game.TapControl("PolaroidMinigameWindow/Panel/Time"));
+        game.Frames(10 * 60);  // the stand-in's ad plays to its end
+        EXPECT_EQ(!minigame->IsPaused(), c.secondsAdded);
+        if (c.secondsAdded) EXPECT_GT(minigame->RemainingSeconds(), 0.0f);
+        EXPECT_EQ(game.wallet->Crystal(), c.crystalsLeft);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing

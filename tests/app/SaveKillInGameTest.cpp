@@ -1,8 +1,10 @@
 #include "tests/app/SaveKillTestSupport.h"
+#include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -32,7 +34,76 @@ struct Change {
     const char* files;
     // What the files say of the change; equal before, and equal after.
     std::function<std::string(const fs::path& folder)> state;
+    // The controls a player taps for the change, in turn, from frame 100 on:
+    // their places on the screen are found in the shipped game itself.
+    std::vector<const char*> taps = {};
+    // The same, before the change: played at the end of the setup.
+    std::vector<const char*> setupTaps = {};
 };
+
+// Where a player taps the controls, in turn: each control's centre as it
+// lies in a new game past its tutorials, the earlier taps made (the binary
+// lays out its canvases as the game in-process does).
+std::vector<engine::Vec2> TapPlaces(const std::vector<const char*>& controls) {
+    std::vector<engine::Vec2> places;
+    if (controls.empty()) return places;
+    engine::io::testing::TempFolder folder("poppet-kill-places");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    if (!game.ReachField()) {
+        ADD_FAILURE() << "the game does not reach the field";
+        return places;
+    }
+    game.CloseWindows();
+    game.wallet->TryAddCrystal(5000);
+    for (const char* name : controls) {
+        const engine::ui::RectTransform* control = game.FindControl(name);
+        if (control == nullptr) {
+            ADD_FAILURE() << "no control \"" << name << "\" is shown";
+            return places;
+        }
+        const engine::render::RectF rect = control->Rect();
+        places.push_back({rect.x + rect.w / 2, rect.y + rect.h / 2});
+        EXPECT_TRUE(game.TapControl(name));
+        game.Frames(30);
+    }
+    return places;
+}
+
+// Script lines that tap the places from `from` on, half a second apart from frame 100.
+std::string TapLines(const std::vector<engine::Vec2>& places, std::size_t from, std::size_t to) {
+    std::string lines;
+    int frame = 100;
+    for (std::size_t i = from; i < to && i < places.size(); ++i, frame += 30) {
+        lines += std::to_string(frame) + " tap " + std::to_string(std::lround(places[i].x)) + " " +
+                 std::to_string(std::lround(places[i].y)) + "\n";
+    }
+    return lines;
+}
+
+std::string Skulls(const fs::path& folder) {
+    const Json skulls = ReadSave(folder / "Skulls saved data.json");
+    return "skulls " + (skulls.contains("number") ? skulls["number"].dump() : std::string("none"));
+}
+
+std::string RegularOrderStarted(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    return "started " + (save.contains("ritualAltarData")
+                             ? save["ritualAltarData"]["regularOrder"]["_isStarted"].dump()
+                             : std::string("none"));
+}
+
+std::string Gold(const fs::path& folder) {
+    const Json wallet = ReadSave(folder / "Wallet data.json");
+    return "gold " + (wallet.contains("gold") ? wallet["gold"].dump() : std::string("none"));
+}
+
+// The dolls of the first room, boxed or not, and the gold that buys them.
+std::string DollsAndGold(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    std::size_t dolls = 0;
+    if (save.contains("rootData")) dolls = save["rootData"]["currentWorld"]["rooms"][0]["units"].size();
+    return "dolls " + std::to_string(dolls) + ", " + Gold(folder);
+}
 
 std::string Crystals(const fs::path& folder) {
     const Json wallet = ReadSave(folder / "Wallet data.json");
@@ -122,6 +193,18 @@ const Change kChanges[] = {
      "DailyDealsData.json+Wallet data.json", DealAndItsGoods},
     {"a skill bought", "100 character.open 0\n110 character.setSkillPoints 0 5\n",
      "100 character.upgradeSkill 0 Influence\n", "saves.json~\"skillPoints\": 4", FirstGodSkills},
+    // No doll earns while it is bought, so the gold is the price's alone.
+    {"a doll bought in the shop", "100 unit.delete.all\n110 gold.add 1000000\n", "", "Wallet data.json+saves.json",
+     DollsAndGold, {"Shop", "Row0/Buy"}},
+    // What the first ritual lacks, bought from the altar's card for crystals.
+    {"the goods a ritual lacks bought", "100 crystal.add 5000\n", "", "Skulls saved data.json+Wallet data.json",
+     [](const fs::path& folder) { return Crystals(folder) + ", " + Skulls(folder); },
+     {"AltarButton", "RegularCard/BuyMissing", "AdditionalPurchaseResourcesPopup/Buy"}},
+    // The ritual started: its goods are taken as the order is marked started.
+    {"a ritual started", "90 crystal.add 5000\n", "", "Skulls saved data.json+saves.json~\"_isStarted\": true",
+     [](const fs::path& folder) { return Skulls(folder) + ", " + RegularOrderStarted(folder); },
+     {"AltarButton", "RegularCard/Start"},
+     {"AltarButton", "RegularCard/BuyMissing", "AdditionalPurchaseResourcesPopup/Buy", "RitualAltarPopup/Back"}},
 };
 
 // The steps of a commit, each with the count of its kind within the commit.
@@ -142,8 +225,12 @@ TEST(SaveKillInGameTest, AKillAtEveryStepOfACommitLeavesTheStateBeforeOrAfterThe
         const fs::path action = root / "action.txt";
         const fs::path log = root / "game.log";
         // A game past the tutorials: the first start ends them.
-        WriteText(setup, std::string("1 tutor.all.end\n") + change.setup);
-        WriteText(action, change.action);
+        std::vector<const char*> controls = change.setupTaps;
+        controls.insert(controls.end(), change.taps.begin(), change.taps.end());
+        const std::vector<engine::Vec2> places = TapPlaces(controls);
+        const std::size_t first = change.setupTaps.size();
+        WriteText(setup, std::string("1 tutor.all.end\n") + change.setup + TapLines(places, 0, first));
+        WriteText(action, change.action + TapLines(places, first, controls.size()));
         fs::create_directories(before);
         ASSERT_EQ(RunGame(before, kFrames, setup, {}, log), 0) << ReadText(log);
         const std::string stateBefore = change.state(before);
@@ -188,7 +275,7 @@ TEST(SaveKillInGameTest, AKillAtEveryStepOfACommitLeavesTheStateBeforeOrAfterThe
                 found.insert(state);
             }
         }
-        EXPECT_GE(kills, 2) << "the change's commit was reached";
+        EXPECT_GE(kills, 2) << "the change's commit was reached by\n" << ReadText(action);
         EXPECT_EQ(found.size(), 2u) << "kills found both the state before and the one after";
     }
 }

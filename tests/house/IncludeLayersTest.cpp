@@ -1,6 +1,8 @@
 // The layers of the source tree, checked on every build: each top-level
-// folder includes only the folders below it, and no two files include each
-// other, directly or round a longer loop.
+// folder includes only the folders below it (however an include is written:
+// from the root, relative to the file, in quotes or angle brackets), declares
+// ahead no type that only a folder above it defines, and no two files include
+// each other, directly or round a longer loop.
 
 #include "tests/house/ProjectIncludes.h"
 
@@ -8,7 +10,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +114,79 @@ TEST(IncludeLayers, NoFilesIncludeEachOtherRoundALoop) {
     std::string report;
     for (const std::string& l : loops) report += "\n  " + l;
     EXPECT_TRUE(loops.empty()) << "files that include each other:" << report;
+}
+
+// An include is read as the compiler finds it: from the root or from the
+// including file's folder, in quotes or in angle brackets; a system header
+// is no project include.
+TEST(IncludeLayers, IncludesAreReadHoweverTheyAreWritten) {
+    const fs::path file = fs::path(POPPET_SOURCE_DIR) / "gods/altar/RitualAltarService.cpp";
+    struct Case {
+        const char* written;
+        const char* resolved;
+    };
+    for (const Case& c : {Case{"../MetaGameService.h", "gods/MetaGameService.h"},
+                          Case{"RitualAltarService.h", "gods/altar/RitualAltarService.h"},
+                          Case{"gods/MetaGameService.h", "gods/MetaGameService.h"}, Case{"vector", ""},
+                          Case{"../../../etc/hostname", ""}}) {
+        EXPECT_EQ(house::ResolveInclude(file, c.written), c.resolved) << c.written;
+    }
+    const fs::path lines = fs::temp_directory_path() / "poppet-house-includes.cpp";
+    std::ofstream(lines) << "# include <gods/MetaGameService.h>\n#include <vector>\n#include \"engine/log/Log.h\"\n";
+    std::vector<std::string> targets;
+    for (const Include& include : IncludesOf(lines)) targets.push_back(include.target);
+    fs::remove(lines);
+    EXPECT_EQ(targets, (std::vector<std::string>{"gods/MetaGameService.h", "engine/log/Log.h"}));
+}
+
+// The folders a type is defined in, by its name: every class, struct and
+// enum defined (not only declared) in a production file.
+std::map<std::string, std::set<int>> DefiningLayers(const fs::path& root) {
+    static const std::regex definition(R"(^\s*(?:class|struct|enum\s+class|enum)\s+(\w+)(?:\s+final)?\s*(?::[^;]*)?\{?\s*$)");
+    std::map<std::string, std::set<int>> layers;
+    for (const std::string& layer : kLayers) {
+        if (!fs::is_directory(root / layer)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);) {
+                std::smatch match;
+                if (std::regex_match(line, match, definition)) layers[match[1]].insert(LayerOf(layer));
+            }
+        }
+    }
+    return layers;
+}
+
+// A type declared ahead ("class X;") is one the file's own folder or one
+// below it defines: a folder that names a type of a folder above it depends
+// on that folder as much as an include would.
+TEST(IncludeLayers, NoFolderDeclaresAheadATypeOfAFolderAboveIt) {
+    const fs::path root = POPPET_SOURCE_DIR;
+    const std::map<std::string, std::set<int>> defined = DefiningLayers(root);
+    ASSERT_GT(defined.size(), 200u);
+    static const std::regex ahead(R"(^\s*(?:class|struct|enum\s+class)\s+(\w+)\s*(?::\s*[\w:]+\s*)?;)");
+    std::vector<std::string> wrong;
+    int examined = 0;
+    for (const auto& [file, includes] : ProductionFiles(root)) {
+        const int layer = LayerOf(TopFolder(file));
+        std::ifstream in(root / file);
+        int number = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            std::smatch match;
+            if (!std::regex_search(line, match, ahead)) continue;
+            ++examined;
+            const auto found = defined.find(match[1]);
+            if (found == defined.end() || *found->second.begin() <= layer) continue;
+            wrong.push_back(file + ":" + std::to_string(number) + " declares " + std::string(match[1]) + ", which " +
+                            kLayers[static_cast<std::size_t>(*found->second.begin())] + "/ defines");
+        }
+    }
+    EXPECT_GT(examined, 100) << "the declarations ahead are found";
+    std::string report;
+    for (const std::string& w : wrong) report += "\n  " + w;
+    EXPECT_TRUE(wrong.empty()) << "types of a folder above, declared ahead:" << report;
 }
 
 }  // namespace

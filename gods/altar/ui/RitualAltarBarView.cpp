@@ -194,7 +194,11 @@ void RitualAltarBarView::Redraw() {
                 levels = good.addingLevelsNumber +
                          static_cast<int>(std::ceil(n / 100.0f * gods_->AdditionalCharacterLevelsPercents()));
             }
-            if (auto* text = preview.levels.Get()) text->SetText("+" + std::to_string(levels));
+            if (auto* text = preview.levels.Get()) {
+                std::string label = "+";
+                label += std::to_string(levels);
+                text->SetText(label);
+            }
         }
         if (tutorialShown) {
             // Written again only when the order, what is held or the language changed.

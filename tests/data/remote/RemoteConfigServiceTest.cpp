@@ -308,7 +308,8 @@ TEST_F(RemoteConfigServiceTest, RemoteNumbersAreKeptInsideTheRangeTheirReadersTa
     }
     for (const auto& c : longs) {
         if (c.quoted.empty()) continue;
-        EXPECT_TRUE(capture.Contains(Level::Warning, "\"" + std::string(c.key) + "\"")) << c.key;
+        const std::string quotedKey = std::string(1, '"').append(c.key).append(1, '"');
+        EXPECT_TRUE(capture.Contains(Level::Warning, quotedKey)) << c.key;
         EXPECT_TRUE(capture.Contains(Level::Warning, std::string(c.quoted))) << c.key;
     }
     for (const auto& c : reals) {
