@@ -5,6 +5,7 @@
 #include "monetization/boosteroffers/BoosterOfferService.h"
 #include "monetization/boosteroffers/OfferAcceptPopup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

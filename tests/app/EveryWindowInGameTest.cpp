@@ -179,6 +179,7 @@ void CheckButtons(ShippedGame& game, const Shown& shown, WindowCheck& check) {
 // them: the console lines that do it.
 const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
     {"PolaroidMinigameWindow", {"character.setLevel 1 5", "character.polaroidMinigame.open 1 1"}},
+    {"OfferAcceptPopup", {"boosterOffer.create GoldBooster"}},
 };
 
 // Opens the window as the window manager (or, for one that needs a subject,
