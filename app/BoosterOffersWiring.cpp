@@ -46,7 +46,7 @@ protected:
         registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
         registry_->AddCommand<std::string>(
             "boosterOffer.create",
-            "Make a booster offer of a booster kind (e.g. GoldBooster) or \"random\" and queue its popup.",
+            "Make a booster offer of a booster kind (e.g. GoldBooster) or \"random\" and open its popup.",
             [this](std::string kind) { Create(kind); });
         registry_->AddCommand<std::string>("boosterOffer.accept",
                                            "Accept the open booster offer popup: ad or crystal.",
@@ -93,7 +93,7 @@ private:
         if (const game::BoosterOffer* offer = service->TryGetOfferById(*id)) {
             popup->Init(*id, service->GetBoosterOfferInstance(offer->Type()));
         }
-        popup->EnqueueShow();
+        popup->OpenWindow();
     }
 
     game::OfferAcceptPopup* OpenPopup() {

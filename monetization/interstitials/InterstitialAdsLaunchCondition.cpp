@@ -78,6 +78,10 @@ void InterstitialAdsLaunchCondition::DisableInterstitialsAds() {
     Save();
 }
 
+bool InterstitialAdsLaunchCondition::IsInterstitialEnabled() const {
+    return data_.isEnabled && (rewarded_ == nullptr || rewarded_->IsEnabled());
+}
+
 bool InterstitialAdsLaunchCondition::CanShowInterstitialPuppetBuy() const {
     return remote_->GetLongValue(Key::InterstitialPuppetBuy) != 0;
 }

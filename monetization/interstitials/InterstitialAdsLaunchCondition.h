@@ -67,7 +67,10 @@ public:
 
     // Switches interstitials off for good (the no-ads pack) and saves it.
     void DisableInterstitialsAds() override;
-    bool IsInterstitialEnabled() const { return data_.isEnabled; }
+    // False once the no-ads pack switched interstitials off: by this file's
+    // flag, or by the rewarded ads' saved switch (a no-ads pack bought while
+    // this file was missing still counts).
+    bool IsInterstitialEnabled() const;
     // Restarts the interval and saves its moment (any ad closed).
     void OnAdsClosed(bool);
 

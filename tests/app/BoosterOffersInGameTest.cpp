@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using engine::io::testing::TempFolder;
 using game::testing::ShippedGame;
 
 // The shipped game past the tutorials, its rewarded video loaded.

@@ -16,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using engine::io::testing::TempFolder;
 using game::testing::ShippedGame;
 
 // The shipped game past the tutorials with a doll of level 2 unlocked, so
@@ -37,8 +38,16 @@ public:
     // button as the player taps it.
     void LevelUpAndAccept() {
         Command("level.up");
+        for (int frame = 0; frame < 240 && FindControl("LevelUpWindowView/Accept") == nullptr; frame += 10) {
+            DismissDialogue();  // the first level-up's message stands over the window
+            Frames(10);
+        }
         Frames(60);
-        ASSERT_TRUE(TapControl("Accept"));
+        DismissDialogue();
+        Frames(30);
+        // With ads off the window's one button takes the doubled rewards and closes it.
+        const bool adsOff = FindControl("LevelUpWindowView/Accept") == nullptr;
+        ASSERT_TRUE(TapControl(adsOff ? "LevelUpWindowView/AdAcceptAll" : "LevelUpWindowView/Accept"));
         Frames(2);
     }
     game::InterstitialAdsLaunchCondition& Condition() {
@@ -58,6 +67,7 @@ TEST(InterstitialsInGame, TheLevelUpCloseShowsOneOnlyOnceItsConditionsHold) {
     ASSERT_TRUE(game.Reach());
     game.Command("unit.spawn 1 2");
     game.Frames(30);
+    game.CloseWindows(30);  // the new doll's panel
     ASSERT_TRUE(game.Condition().CanShowInterstitialByAvailablePuppet());
 
     // The stand-in scheduler says no max-gods offer was shown: never one.
@@ -91,7 +101,12 @@ TEST(InterstitialsInGame, TheLevelUpCloseShowsOneOnlyOnceItsConditionsHold) {
         EXPECT_FALSE(next.InterstitialOnScreen());
         next.LevelUpAndAccept();
         EXPECT_FALSE(next.InterstitialOnScreen());
-        next.Frames(30);
+        // The no-ads switch of the rewarded ads stops interstitials too.
+        next.Frames(60 * 125);
+        next.Command("ads.disable");
+        next.LevelUpAndAccept();
+        EXPECT_FALSE(next.InterstitialOnScreen());
+        next.Quit();
         std::ifstream file(folder.Path() / "Interstitial data.json");
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("\"isEnabled\": true"), std::string::npos) << text;

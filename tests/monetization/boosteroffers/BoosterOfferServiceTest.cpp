@@ -117,7 +117,8 @@ TEST_F(BoosterOfferFixture, AnOfferWhoseBoosterGotBusyMeanwhileIsRefusedAndRemov
 TEST_F(BoosterOfferFixture, ARandomOfferTakesAnAvailableRowOrNone) {
     boosters.AddBooster(BoosterInitParams(EBoosterType::ClickBooster, 30, 2));
     boosters.AddBooster(BoosterInitParams(EBoosterType::GoldBooster, 30, 2));
-    // Income is not single: always available, however many run.
+    // Income is not single: always available, however many run; the only row left.
+    random.PushInts({0, 0});
     EXPECT_EQ(Offer(offers->CreateRandomOffer()).Type(), EBoosterType::Income);
     EXPECT_EQ(Offer(offers->CreateRandomOffer()).Type(), EBoosterType::Income);
     BoosterOffersDatabase singles;
@@ -128,6 +129,14 @@ TEST_F(BoosterOfferFixture, ARandomOfferTakesAnAvailableRowOrNone) {
     busy.Construct(bus, boosters, singles, clock, random, &settings, &remote, nullptr);
     busy.OnLoadComplete();
     EXPECT_FALSE(busy.CreateRandomOffer());
+}
+
+TEST_F(BoosterOfferFixture, ARandomOfferDrawsAmongTheAvailableRowsInTableOrder) {
+    boosters.AddBooster(BoosterInitParams(EBoosterType::ClickBooster, 30, 2));
+    random.PushInt(1);  // of Gold and Income, the second
+    EXPECT_EQ(Offer(offers->CreateRandomOffer()).Type(), EBoosterType::Income);
+    random.PushInt(0);
+    EXPECT_EQ(Offer(offers->CreateRandomOffer()).Type(), EBoosterType::GoldBooster);
 }
 
 TEST_F(BoosterOfferFixture, TheQueueListsTheOffersEarliestFirst) {
