@@ -5,6 +5,7 @@
 #include "data/resources/ResourceDatabase.h"
 #include "data/tables/merge/UnitDatabase.h"
 #include "economy/goods/GameResourceService.h"
+#include "economy/links/IAdsShow.h"
 #include "economy/links/IRitualAltarService.h"
 #include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
@@ -14,7 +15,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
-#include "engine/sdk/ads/IAdMediation.h"
 #include "field/hud/IBottomBarTutorials.h"
 #include "field/hud/IGodBookWindow.h"
 #include "field/income/IncomeController.h"
@@ -22,14 +22,13 @@
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/AltarFieldLink.h"
+#include "gods/altar/IAltarGuide.h"
 #include "gods/altar/IAltarPlatform.h"
 #include "gods/altar/IAltarTutorial.h"
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/RitualAltarSettings.h"
 #include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/ui/AdditionalPurchaseResourcesPopupView.h"
-#include "gods/altar/ui/AltarGuidePopup.h"
-#include "gods/altar/ui/AltarGuidePopupView.h"
 #include "gods/altar/ui/RitualAltarBar.h"
 #include "gods/altar/ui/RitualAltarBarView.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
@@ -47,45 +46,35 @@
 namespace app {
 namespace {
 
-// The altar's ads through the ad mediation: a skip is paid when the video
-// that was shown for it rewards; a video closed without reward pays nothing.
-// Until the purchase service exists no purchase is counted, so the altar
-// skips by rewarded ads unless the remote skip mode says crystals.
-class MediationAltarPlatform final : public game::IAltarPlatform {
+// The altar's ads through the game's rewarded-ad service: a skip is paid
+// when the video shown for it rewards (at once after the no-ads purchase);
+// a video that fails or is closed early pays nothing and the ritual runs
+// on. Until the purchase service exists no purchase is counted, so the
+// altar skips by rewarded ads unless the remote skip mode says crystals.
+class RewardedAltarPlatform final : public game::IAltarPlatform {
 public:
-    explicit MediationAltarPlatform(engine::sdk::IAdMediation* ads) : ads_(ads) {
-        if (ads_ == nullptr) return;
-        rewarded_ = ads_->Events().RewardedVideoRewarded.Subscribe([this](const std::string& placement) {
-            if (placement != pendingPlacement_ || !pending_) return;
-            auto pay = std::move(pending_);
-            pending_ = nullptr;
-            pay();
-        });
-        closed_ = ads_->Events().RewardedVideoClosed.Subscribe([this] { pending_ = nullptr; });
-        failed_ = ads_->Events().RewardedVideoShowFailed.Subscribe([this](const auto&) { pending_ = nullptr; });
-    }
+    // The rewarded-ad service is bound with the scene's bindings, after the
+    // scene's objects are made: it is looked up when the altar asks.
+    explicit RewardedAltarPlatform(engine::di::Container& container) : container_(&container) {}
 
     void ShowRewarded(const std::string& placement, std::function<void()> onSuccess) override {
-        if (ads_ == nullptr || !ads_->IsRewardedVideoAvailable()) return;
-        pendingPlacement_ = placement;
-        pending_ = std::move(onSuccess);
-        ads_->ShowRewardedVideo(placement);
+        if (game::IAdsShow* ads = Ads()) ads->Show(placement, std::move(onSuccess), [] {});
     }
-    bool IsRewardedReady() const override { return ads_ != nullptr && ads_->IsRewardedVideoAvailable(); }
-    bool RewardedAdsEnabled() const override { return true; }
+    bool IsRewardedReady() const override { return game::RewardReady(Ads()); }
+    bool RewardedAdsEnabled() const override {
+        const game::IAdsShow* ads = Ads();
+        return ads == nullptr || ads->AdsEnabled();
+    }
     int PurchaseCount() const override { return 0; }
     engine::Connection SubscribePurchased(std::function<void()> listener) override {
         return purchased_.Subscribe(std::move(listener));
     }
 
 private:
-    engine::sdk::IAdMediation* ads_;
-    std::string pendingPlacement_;
-    std::function<void()> pending_;
+    game::IAdsShow* Ads() const { return container_->TryResolve<game::IAdsShow>(); }
+
+    engine::di::Container* container_;
     engine::Event<> purchased_;
-    engine::Connection rewarded_;
-    engine::Connection closed_;
-    engine::Connection failed_;
 };
 
 template <class TContract, class T>
@@ -95,7 +84,7 @@ void Bind(engine::di::Container& container, std::shared_ptr<T> object) {
 
 }  // namespace
 
-game::RitualAltarService& WireAltar(engine::Engine& engine, engine::Scene& scene, game::IncomeController* income,
+game::RitualAltarService& WireAltar(engine::Scene& scene, game::IncomeController* income,
                                     game::SpawnService* spawn) {
     engine::di::Container& container = scene.Container();
     Bind<game::RitualAltarSettings>(container,
@@ -104,8 +93,7 @@ game::RitualAltarService& WireAltar(engine::Engine& engine, engine::Scene& scene
                                                                              container.TryResolve<game::UnitDatabase>()));
     // The altar's loot (IAltarLoot) is bound by WireLoot over the loot
     // services; the altar resolves it when the scene starts.
-    Bind<game::IAltarPlatform>(container, std::make_shared<MediationAltarPlatform>(
-                                              engine.ProjectContainer().TryResolve<engine::sdk::IAdMediation>()));
+    Bind<game::IAltarPlatform>(container, std::make_shared<RewardedAltarPlatform>(container));
     auto& altar = CreateBound<game::RitualAltarService>(scene);
     // The goods reach the altar's goddess through this contract (the goods'
     // own tests put a goddess index of theirs in its place with Override).
@@ -115,15 +103,8 @@ game::RitualAltarService& WireAltar(engine::Engine& engine, engine::Scene& scene
 
 void WireAltarWindows(engine::Engine& engine, engine::Scene& scene, game::GameResourceService& goods,
                       game::MetaGameService& gods) {
-    engine::di::Container& container = scene.Container();
-    // Stand-in until the tutorial launcher (TutorialLaunchService) is bound
-    // here in its place: the altar's tutorials count as done, so the strip,
-    // both order previews and every missing-goods offer show from the start.
-    Bind<game::IAltarTutorial>(container, std::make_shared<game::CompletedAltarTutorial>());
-    // The altar's own guide pages until the tutorials' guide popup
-    // (GuidePopup) lands and is bound here in its place.
-    auto& guide = CreateBound<game::AltarGuidePopup>(scene);
-    container.BindInstance<game::IAltarGuide>(guide);
+    // The altar's tutorial state (IAltarTutorial) and its guide pages
+    // (IAltarGuide, the tutorials' guide popup) are bound by WireTutorials.
     auto& finish = CreateBound<game::RitualFinishPopup>(scene);
     auto& popup = CreateBound<game::RitualAltarPopup>(scene);
     auto& missingGoods = CreateBound<game::AdditionalPurchaseResourcesPopup>(scene);
@@ -133,7 +114,6 @@ void WireAltarWindows(engine::Engine& engine, engine::Scene& scene, game::GameRe
         game::AdditionalPurchaseResourcesPopupView::Build(missingGoods, goods, *art);
         game::RitualFinishPopupView::Build(finish, goods, *art);
         game::RitualAltarBarView::Build(scene, bar, gods, goods, *art);
-        game::AltarGuidePopupView::Build(guide, *art);
     }
 }
 

@@ -17,7 +17,7 @@ namespace app {
 // Creates the ritual altar in the game scene with its settings and its
 // links to the field, loot and the ads, and binds it as the goods' altar;
 // call it after the gods and before the goods are wired.
-game::RitualAltarService& WireAltar(engine::Engine& engine, engine::Scene& scene, game::IncomeController* income,
+game::RitualAltarService& WireAltar(engine::Scene& scene, game::IncomeController* income,
                                     game::SpawnService* spawn);
 
 // Creates the altar window, the finish popup and the altar strip of the main

@@ -28,14 +28,6 @@
 namespace app {
 namespace {
 
-// Stand-in until the tutorials are in the game: every tutorial counts as
-// done, so skill-point deals are offered from the start. The tutorial
-// launcher replaces it.
-class TutorialsCountedDone final : public game::IDealsTutorials {
-public:
-    bool IsAltarTutorialCompleted() const override { return true; }
-};
-
 // Registers the daily deals' console commands once the console is there,
 // and takes them back when the scene goes.
 class DailyDealsSceneCommands final : public engine::Object {
@@ -79,8 +71,8 @@ DailyDealsObjects WireDailyDeals(engine::Engine& engine, engine::Scene& scene, c
         std::make_shared<game::DailyDealsWorldLink>(root, energyStore, income, container)));
     container.BindInstance<game::IDealsPurse>(std::shared_ptr<game::IDealsPurse>(
         std::make_shared<game::DailyDealsGoodsPurse>(goods, container)));
-    container.BindInstance<game::IDealsTutorials>(
-        std::shared_ptr<game::IDealsTutorials>(std::make_shared<TutorialsCountedDone>()));
+    // The deals read the tutorials' completion (IDealsTutorials) from the
+    // launcher's gates, bound by WireTutorials.
 
     DailyDealsObjects objects;
     objects.service = &CreateBound<game::DailyDealsService>(scene);

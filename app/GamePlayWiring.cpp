@@ -11,6 +11,7 @@
 #include "app/GodsUiWiring.h"
 #include "app/GodsWiring.h"
 #include "app/LootWiring.h"
+#include "app/OffersWiring.h"
 #include "app/PolaroidWiring.h"
 #include "app/RatingWiring.h"
 #include "app/SpiritsWiring.h"
@@ -33,7 +34,7 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     WireInterstitials(engine, scene);
     objects.windows = WireEconomyWindows(engine, scene);
     objects.gods = WireGods(scene);
-    objects.altar = &WireAltar(engine, scene, objects.income.income, objects.spawning.service);
+    objects.altar = &WireAltar(scene, objects.income.income, objects.spawning.service);
     // The god window, the card book and the god popups.
     WireGodsUi(engine, scene, resources);
     // The god window's daily tasks page and the service behind it.
@@ -53,6 +54,8 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     WireAltarWindows(engine, scene, *objects.goods, *objects.gods.gods);
     objects.dailyDeals = WireDailyDeals(engine, scene, objects.shop, *objects.field.root, objects.windows.energyStore,
                                         objects.income.income, *objects.goods);
+    // The offer scheduler with the doll offer and the max gods offer.
+    WireOffers(engine, scene);
     // The one-time rating prompt, and the achievements window (console only).
     WireRating(engine, scene);
     WireAchievements(engine, scene);

@@ -15,6 +15,10 @@
 #include "gods/GodsDebugCommands.h"
 #include "gods/ui/InfluenceLossCommand.h"
 #include "monetization/ads/RewardedAdsService.h"
+#include "monetization/offers/OfferDebugCommands.h"
+#include "monetization/offers/OfferManager.h"
+#include "monetization/offers/doll/DollOfferDebugCommands.h"
+#include "monetization/offers/doll/DollOfferPopup.h"
 #include "field/services/IBlessedCells.h"
 #include "engine/di/Container.h"
 
@@ -96,10 +100,33 @@ void GameSceneCommands::Start() {
                          engine::Scene* scene = GetScene();
                          return scene != nullptr ? scene->Container().TryResolve<game::IBlessedCells>() : nullptr;
                      }});
+    game::RegisterOfferDebugCommands(*registry_, [this]() -> game::OfferManager* {
+        engine::Scene* scene = GetScene();
+        return scene != nullptr ? scene->FindObjectOfType<game::OfferManager>() : nullptr;
+    });
+    game::RegisterDollOfferDebugCommands(*registry_, [this] { return CurrentRoom(); },
+                                         [this]() -> game::DollOfferPopup* {
+                                             engine::Scene* scene = GetScene();
+                                             return scene != nullptr ? scene->FindObjectOfType<game::DollOfferPopup>()
+                                                                     : nullptr;
+                                         });
     Register<>("open.all", "Opened all gods and unlock all dolls.", [this] { OpenAllUnits(); });
     Register<>("autoGame", "Switch the auto game service.", [this] { EnableAutoGame(); });
     Register<std::string>("shop.popup", "Shows the shop's popup x", [this](const std::string& name) {
         if (engine::Scene* scene = GetScene()) ShowShopPopup(*scene, name);
+    });
+    Register<>("shop.adDoll", "Takes the doll shop's doll for a rewarded ad (its row's button).", [this] {
+        engine::Scene* scene = GetScene();
+        game::UnitShop* shop = scene != nullptr ? scene->FindObjectOfType<game::UnitShop>() : nullptr;
+        if (shop == nullptr) return;
+        shop->Reinit();
+        const auto& items = shop->Items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i].Params().isAd) continue;
+            shop->OnBuyClick(static_cast<int>(i));
+            return;
+        }
+        engine::log::Warning("The doll shop shows no ad row (the remote \"buy_puppet_rv\" is not 1)");
     });
 }
 

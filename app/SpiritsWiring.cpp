@@ -28,6 +28,7 @@
 #include "loot/spirits/ISpiritLoot.h"
 #include "loot/spirits/ui/EvilSpiritPopupView.h"
 #include "shell/debug/DebugLogManager.h"
+#include "tutorial/launcher/TutorialLaunchService.h"
 
 #include <memory>
 #include <string>
@@ -39,9 +40,9 @@ namespace {
 // The gates of the spirits' coming, from the parts that own them: the
 // running tutorial from the field's tutorial hooks, the artifact strip's
 // opening from the strip, the altar's order doll from the altar's regular
-// order and the goods. Stand-ins until their owners exist: the altar
-// tutorial counts as done (the tutorials replace it) and no in-app purchase
-// as made (the purchase service replaces it).
+// order and the goods, the altar tutorial's completion from the tutorial
+// launcher. A stand-in until its owner exists: no in-app purchase is made
+// (the purchase service replaces it).
 class SpiritConditions final : public game::ISpiritConditions {
 public:
     explicit SpiritConditions(engine::di::Container& container) : container_(&container) {}
@@ -54,7 +55,10 @@ public:
         const auto* strip = container_->TryResolve<game::UpgradeTable>();
         return strip == nullptr || strip->IsUpgradeTableOpened();
     }
-    bool IsAltarTutorialCompleted() const override { return true; }
+    bool IsAltarTutorialCompleted() const override {
+        const auto* launcher = container_->TryResolve<game::TutorialLaunchService>();
+        return launcher == nullptr || launcher->IsCompleted(game::ETutorialType::Altar);
+    }
     // The first doll the regular order asks for, when the player has one.
     bool HasAltarOrderDoll() const override {
         const auto* altar = container_->TryResolve<game::RitualAltarService>();

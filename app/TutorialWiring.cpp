@@ -5,6 +5,8 @@
 #include "economy/level/IMessagePrinter.h"
 #include "economy/level/ITutorialLaunchState.h"
 #include "economy/level/PlayerLevelService.h"
+#include "data/resources/ResourceDatabase.h"
+#include "field/hud/IBottomBarTutorials.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -19,20 +21,35 @@
 #include "foundation/sound/GameSounds.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
+#include "shell/windows/WindowManager.h"
 #include "shell/windows/queue/IDialogueBoxState.h"
 #include "shell/windows/queue/ITutorialLauncher.h"
 #include "tutorial/TutorialDebugCommands.h"
 #include "tutorial/TutorialRegistrations.h"
+#include "tutorial/altar/AltarTutorial.h"
+#include "tutorial/altar/AltarTutorialProgress.h"
+#include "tutorial/artifact/LevelingArtifactTutor.h"
+#include "tutorial/guide/GuidePopup.h"
+#include "tutorial/guide/GuidePopupView.h"
+#include "tutorial/light/BaseLightTutorial.h"
+#include "tutorial/light/LightTutorialRecords.h"
 #include "tutorial/art/TutorialArt.h"
 #include "tutorial/dialogue/DialogBoxView.h"
 #include "tutorial/dialogue/DialogManager.h"
 #include "tutorial/dialogue/MessageService.h"
 #include "tutorial/launcher/TutorialLaunchService.h"
+#include "tutorial/buyunit/BuyUnitTutorial.h"
+#include "tutorial/gift/ReceiveGiftTutorial.h"
+#include "tutorial/launcher/TutorialGates.h"
 #include "tutorial/merge/MergeTutorial.h"
+#include "tutorial/pointing/ControlLocator.h"
 #include "tutorial/pointing/FingerController.h"
 #include "tutorial/pointing/PointingView.h"
 #include "tutorial/pointing/SelectionArea.h"
+#include "tutorial/spawnbox/SpawnBoxTutorial.h"
+#include "tutorial/spirit/KillingSpiritTutor.h"
 #include "tutorial/steps/TutorialUtility.h"
+#include "economy/shop/UnitShop.h"
 
 #include <memory>
 
@@ -46,6 +63,7 @@ public:
     std::unique_ptr<ConsoleCommandRegistry> registry;
     engine::Handle<game::DebugLogManager> console;
     engine::Connection loadComplete;
+    game::PreAltarMergeCounter merges;
 
 protected:
     void OnDestroy() override {
@@ -97,6 +115,7 @@ engine::ui::Button* FindButton(engine::Object& object, std::string_view name, st
     return nullptr;
 }
 
+
 }  // namespace
 
 TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
@@ -118,16 +137,66 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
     container.BindInstance<game::ITutorialLaunchState>(launcher);
     container.BindInstance<game::IDialogueBoxState>(messages);
     container.BindInstance<game::IMessagePrinter>(messages);
-    auto& merge = scene.Create<game::MergeTutorial>();
-    objects = {&launcher, &messages, &merge};
+    // The screen's controls the tutorials point at, found by their names.
+    engine::Scene* screen = &scene;
+    container.BindInstance(std::make_shared<game::ControlLocator>([screen] {
+        std::vector<engine::Object*> roots;
+        for (const auto& root : screen->Roots()) roots.push_back(root.get());
+        return roots;
+    }));
+    // The altar's windows, the daily deals and the bottom bar read the
+    // tutorials' records.
+    container.BindInstance<game::IAltarTutorial>(
+        std::shared_ptr<game::IAltarTutorial>(std::make_shared<game::AltarTutorialProgress>(launcher)));
+    auto gates = std::make_shared<game::TutorialGates>(launcher);
+    container.BindInstance<game::IBottomBarTutorials>(std::shared_ptr<game::IBottomBarTutorials>(gates));
+    container.BindInstance<game::IDealsTutorials>(std::shared_ptr<game::IDealsTutorials>(gates));
+
+    // The guide pages: the tutorials', the altar's and the artifact strip's.
+    auto& guide = scene.Create<game::GuidePopup>();
+    container.BindInstance(guide);
+    container.BindInstance<game::IAltarGuide>(guide);
+    container.BindInstance<game::IArtifactGuide>(guide);
+
+    game::ScriptedTutorials tutorials;
+    tutorials.merge = &scene.Create<game::MergeTutorial>();
+    tutorials.spawnBox = &scene.Create<game::SpawnBoxTutorial>();
+    tutorials.killingSpirit = &scene.Create<game::KillingSpiritTutor>();
+    tutorials.buyUnit = &scene.Create<game::BuyUnitTutorial>();
+    tutorials.receiveGift = &scene.Create<game::ReceiveGiftTutorial>();
+    objects = {&launcher,           &messages,         tutorials.merge,       tutorials.spawnBox,
+               tutorials.killingSpirit, tutorials.buyUnit, tutorials.receiveGift, &guide};
 
     engine::di::Container* c = &container;
-    container.BindInstance<game::ITutorialHooks>(std::shared_ptr<game::ITutorialHooks>(
-        std::make_shared<game::TutorialRegistrations>(launcher, &merge, [c]() -> game::GridRoomController* {
-            auto* root = c->TryResolve<game::RootController>();
-            return root != nullptr && root->GetWorldController() != nullptr ? root->GetWorldController()->CurrentRoom()
-                                                                            : nullptr;
-        })));
+    game::TutorialWorld world;
+    world.world = [c]() -> game::WorldController* {
+        auto* root = c->TryResolve<game::RootController>();
+        return root != nullptr ? root->GetWorldController() : nullptr;
+    };
+    world.currentRoom = [c]() -> game::GridRoomController* {
+        auto* root = c->TryResolve<game::RootController>();
+        return root != nullptr && root->GetWorldController() != nullptr ? root->GetWorldController()->CurrentRoom()
+                                                                        : nullptr;
+    };
+    world.unitShop = [screen]() { return screen->FindObjectOfType<game::UnitShop>(); };
+    auto registrations = std::make_shared<game::TutorialRegistrations>(launcher, tutorials, std::move(world));
+    registrations->SetAltar(&scene.Create<game::AltarTutorial>());
+    std::vector<game::BaseLightTutorial*> lights;
+    for (const std::string& id : game::LightTutorialIds()) lights.push_back(&scene.Create<game::BaseLightTutorial>(id));
+    auto& lightKeeper = scene.Create<TutorialCommands>();
+    lightKeeper.SetName("LightTutorialMerges");
+    game::PreAltarMergeCounter* merges = &lightKeeper.merges;
+    game::TutorialLaunchService* launcherPtr = &launcher;
+    game::MessageService* messagesPtr = &messages;
+    registrations->SetLights([c, lights, merges, launcherPtr, messagesPtr] {
+        merges->Bind(c->Resolve<engine::SignalBus>(), *launcherPtr);
+        game::TutorialRegistrations::LightEntries entries;
+        const auto records = game::LightTutorialRecords(*c, *launcherPtr, *merges, messagesPtr->Keys());
+        for (std::size_t i = 0; i < records.size() && i < lights.size(); ++i) entries.emplace_back(lights[i], records[i].data);
+        return entries;
+    });
+    registrations->SetLevelingArtifact(&scene.Create<game::LevelingArtifactTutor>());
+    container.BindInstance<game::ITutorialHooks>(std::shared_ptr<game::ITutorialHooks>(registrations));
 
     // The launcher switches spawning back on whenever no tutorial runs.
     engine::Scene* s = &scene;
@@ -143,10 +212,14 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
         keeper.SetName("TutorialLoadCheck");
         keeper.loadComplete = save->OnLoadComplete.Subscribe([handle, c] {
             game::TutorialLaunchService* l = handle.Get();
-            if (l == nullptr || !l->LoadedWithoutRecords() || !PlayerIsPastStart(*c)) return;
-            using T = game::ETutorialType;
-            l->TreatAsPastTutorials({T::Merge, T::SpawnBox, T::ReceiveGift, T::BuyUnit, T::Altar, T::KillingSpirit,
-                                     T::LevelingArtifact, T::Light});
+            if (l == nullptr) return;
+            auto* root = c->TryResolve<game::RootController>();
+            if (l->LoadedWithoutRecords() && PlayerIsPastStart(*c)) {
+                using T = game::ETutorialType;
+                l->TreatAsPastTutorials({T::Merge, T::SpawnBox, T::ReceiveGift, T::BuyUnit, T::Altar, T::KillingSpirit,
+                                         T::LevelingArtifact, T::Light});
+            }
+            game::RestoreSpecialBoxes(*l, root != nullptr ? root->GetWorldController() : nullptr);
         });
     }
 
@@ -157,7 +230,9 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
         commands.console = console->GetHandle<game::DebugLogManager>();
         commands.registry = std::make_unique<ConsoleCommandRegistry>(*console);
         engine::Handle<game::TutorialLaunchService> handle = launcher.GetHandle<game::TutorialLaunchService>();
-        game::RegisterTutorialDebugCommands(*commands.registry, [handle] { return handle.Get(); });
+        engine::Handle<game::GuidePopup> guideHandle = guide.GetHandle<game::GuidePopup>();
+        game::RegisterTutorialDebugCommands(*commands.registry, [handle] { return handle.Get(); },
+                                            [guideHandle] { return guideHandle.Get(); });
     }
     return objects;
 }
@@ -192,6 +267,9 @@ void WireTutorialScreen(engine::Engine& engine, engine::Scene& scene, const Tuto
     game::PointingView::Build(scene, finger, container.Resolve<game::SelectionArea>(), toScreen, art);
     game::DialogBoxView::Build(scene, dialog, *tutorials.messages, container.TryResolve<game::LocalizationDatabase>(),
                                art);
+    if (art != nullptr && tutorials.guide != nullptr) {
+        game::GuidePopupView::Build(*tutorials.guide, container.TryResolve<game::ResourceDatabase>(), *art);
+    }
 
     // The top bar: the settings button and the counters' plus buttons.
     std::vector<engine::Handle<engine::ui::Button>> buttons;

@@ -160,6 +160,9 @@ public:
     // After the extra level was paid for in crystals.
     bool OnBuyExtraLevelBought(EMetaSkillType type);
     bool OnAdvertisingBuyExtraLevelBought(EMetaSkillType type) { return OnBuyExtraLevelBought(type); }
+    // The "add_skill_crystal" value that offers the extra level for a
+    // rewarded ad instead of crystals.
+    static constexpr long long kExtraLevelForAd = 2;
     void BuySkillExtraLevel(EMetaSkillType type, std::string_view id, std::optional<Int2> cell);
     // Resets one skill of the god to level 0; the refund (not credited).
     int ResetSkill(EMetaSkillType type, std::string_view id);

@@ -120,8 +120,11 @@ std::optional<SkillViewData> MetaGameService::GetSkillViewData(const MetaSkillVo
     view.IsAvailable = given->skillPoints >= view.UpgradeCost;
     view.IsExtraLevel = row.IsExtraLevel(view.Level);
     view.IsExtraLevelBought = givenEntry != nullptr && givenEntry->isExtraLevelBought;
-    view.IsExtraLevelCrystal = RemoteInt("add_skill_crystal") != 0;
-    view.IsExtraLevelAvailable = view.IsExtraLevelCrystal && view.IsExtraLevel;
+    // "add_skill_crystal": 0 offers no extra level, 2 offers it for a
+    // rewarded ad, any other value for crystals.
+    const long long extraMode = RemoteInt(RemoteConfigConst::Key::SkillExtraLevelCrystal);
+    view.IsExtraLevelCrystal = extraMode != 0 && extraMode != kExtraLevelForAd;
+    view.IsExtraLevelAvailable = extraMode != 0 && view.IsExtraLevel;
     if (view.IsExtraLevel) {
         view.DisplayText = (effective > row.MaxExtraLevel() || !view.IsExtraLevelAvailable) ? row.maxDisplayText
                                                                                              : row.displayText;

@@ -65,6 +65,7 @@ public:
     bool TryInitPolaroidMinigame(const PolaroidMinigameInitParams& params);
     // Holds or releases the countdown (the next counted tap releases it).
     void SetTimerPause(bool paused) { timerPause_ = paused; }
+    bool TimerPaused() const { return timerPause_; }
     // Shows the album at once, then closes the window (the game ends there).
     void CloseMinigame();
 

@@ -43,6 +43,12 @@ public:
     virtual int GoldBuyCount(const std::string& unitId) const = 0;
     // Counts one purchase of the doll.
     virtual void CountPurchase(const std::string& unitId, bool isCrystal) = 0;
+    // The highest doll level on the field of the room on screen; none when
+    // it holds no doll.
+    virtual std::optional<int> HighestLevelOnField() const { return std::nullopt; }
+    // Stops the spawn countdowns while a rewarded video for a doll plays
+    // (true) and lets them run again (false).
+    virtual void SetSpawnTimersStopped(bool) {}
     // Calls the listener whenever the bus announces that the room on screen
     // changed; the connection ends it. A field without rooms connects nothing.
     virtual engine::Connection SubscribeRoomChanged(engine::SignalBus&, std::function<void()>) { return {}; }

@@ -1,5 +1,7 @@
 #include "economy/shop/UnitShop.h"
 
+#include "economy/links/IAdsShow.h"
+
 #include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "economy/boosters/BoostChangedSignal.h"
 #include "economy/boosters/Booster.h"
@@ -29,7 +31,16 @@ void UnitShop::Construct(WindowManager& windowManager, IShopField& field, IUnitS
                          NotEnoughResourcesPopup& notEnoughResourcesPopup, NoPlaceOnFieldPopup& noPlaceOnFieldPopup,
                          const MergeSettings* mergeSettings, LocalizationDatabase* localizationDatabase,
                          WalletService* walletService, GameSounds* sounds, ResourceDatabase* resourceDatabase,
-                         const IRemoteValues* remoteValues) {
+                         const IRemoteValues* remoteValues, IAdsShow* adsRewarded,
+                         GameEventService* gameEventService, MessageAboutTheLoadOfAdsPopup* adLoadingPopup,
+                         ReceiveUnitPopup* receiveUnitPopup, engine::IRandom* random) {
+    adRow_.Use(remoteValues, adsRewarded, gameEventService);
+    adCard_.Use(random);
+    adLoadingPopup_ = adLoadingPopup;
+    receiveUnitPopup_ = receiveUnitPopup;
+    if (adsRewarded != nullptr) {
+        connections_ += adsRewarded->ReadyChanged().Subscribe([this](bool) { OnAdReadyChanged(); });
+    }
     resources_ = resourceDatabase;
     remote_ = remoteValues;
     windowManager_ = &windowManager;
@@ -80,6 +91,11 @@ void UnitShop::Activate(bool immediately) {
     Window<UnitShop>::Activate(immediately);
     boughtThisFrame_ = false;
     Reinit();
+    // Each opening draws the ad card's doll anew.
+    adCard_.Reset();
+    if (adRow_.Enabled() && _currentShopParams && field_ != nullptr) {
+        adCard_.Initialize(field_->HighestLevelOnField(), _currentShopParams->startLevel);
+    }
 }
 
 void UnitShop::Update(const engine::FrameTime&) {
@@ -147,6 +163,7 @@ void UnitShop::RebuildItems() {
     for (int i = 0; i < shop.nodeCount; ++i) {
         InitItem(items_[static_cast<std::size_t>(i)], MakeParams(shop.startLevel + i));
     }
+    AddAdRow();
     ItemsChanged.Invoke();
 }
 
@@ -155,6 +172,7 @@ bool UnitShop::CanAfford(int row) const {
     const UnitShopItemParams& params = items_[static_cast<std::size_t>(row)].Params();
     if (params.state == UnitShopItemState::BuyForGold) return wallet_->HasGoldAmount(params.goldPrice);
     if (params.state == UnitShopItemState::BuyForCrystal) return wallet_->HasCrystalAmount(params.crystalPrice);
+    if (params.state == UnitShopItemState::BuyForAd) return adRow_.CurrentFace() == UnitShopAdRow::Face::Ready;
     return false;
 }
 
@@ -174,9 +192,20 @@ bool UnitShop::RowIsCurrent(int row) const {
     return now.state == shown.state && now.crystalPrice == shown.crystalPrice && now.goldPrice == shown.goldPrice;
 }
 
+void UnitShop::SetInteractableForShopItemsBuyButtons(bool interactable) {
+    if (buyButtonsInteractable_ == interactable) return;
+    buyButtonsInteractable_ = interactable;
+    ItemsChanged.Invoke();
+}
+
 void UnitShop::OnBuyClick(int row) {
+    if (!buyButtonsInteractable_) return;
     if (row < 0 || row >= static_cast<int>(items_.size()) || buying_ || boughtThisFrame_) return;
     const UnitShopItemState state = items_[static_cast<std::size_t>(row)].State();
+    if (state == UnitShopItemState::BuyForAd) {
+        OnAdRowClick(row);
+        return;
+    }
     if (state != UnitShopItemState::BuyForGold && state != UnitShopItemState::BuyForCrystal) return;
     if (!RowIsCurrent(row)) {
         // Something the rows are built from changed unseen: show the rows

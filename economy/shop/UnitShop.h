@@ -12,10 +12,17 @@
 #include "data/localization/LocalizationDatabase.h"
 #include "data/resources/ResourceDatabase.h"
 #include "data/tables/merge/LevelDatabase.h"
+#include "economy/gameevents/GameEventService.h"
 #include "economy/goods/GameResourceService.h"
+#include "economy/links/IAdsShow.h"
+#include "engine/random/Random.h"
 #include "economy/shop/IShopField.h"
 #include "economy/shop/IUnitSaleSkill.h"
+#include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "economy/shop/NoPlaceOnFieldPopup.h"
+#include "economy/shop/ReceiveUnitPopup.h"
+#include "economy/shop/UnitAdItem.h"
+#include "economy/shop/UnitShopAdRow.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/wallet/WalletService.h"
 #include "foundation/sound/GameSounds.h"
@@ -24,7 +31,6 @@
 #include "shell/windows/WindowManager.h"
 
 namespace game {
-
 
 // The doll shop, the first tab of the shop window: one row per level of the
 // chain of the room on screen, from the room's lowest level up. Rows below
@@ -44,6 +50,13 @@ namespace game {
 // rebuilds them a frame later (the spawn level moves with it), a language
 // change renames them. A tap on a row whose state or price no longer holds
 // charges nothing: the rows are rebuilt and the player sees the new price.
+//
+// When the remote switch is on, one more row gives a doll for a rewarded
+// ad (see UnitShopAdRow), placed before the hidden rows: its tap tests the
+// room for a free cell, stops the spawn countdowns while the video plays
+// and, once the video paid, places the doll, starts the row's wait and
+// shows the received doll. A video that fails or is closed early gives
+// nothing and the countdowns run on.
 class UnitShop : public Window<UnitShop> {
 public:
     static constexpr std::string_view ClassName = "UnitShop";
@@ -55,7 +68,10 @@ public:
                    NotEnoughResourcesPopup& notEnoughResourcesPopup, NoPlaceOnFieldPopup& noPlaceOnFieldPopup,
                    const MergeSettings* mergeSettings, LocalizationDatabase* localizationDatabase,
                    WalletService* walletService, GameSounds* sounds, ResourceDatabase* resourceDatabase,
-                   const IRemoteValues* remoteValues);
+                   const IRemoteValues* remoteValues, IAdsShow* adsRewarded = nullptr,
+                   GameEventService* gameEventService = nullptr,
+                   MessageAboutTheLoadOfAdsPopup* adLoadingPopup = nullptr,
+                   ReceiveUnitPopup* receiveUnitPopup = nullptr, engine::IRandom* random = nullptr);
 
     // Shows the shop's own window at once unless it is open.
     void Show();
@@ -77,6 +93,21 @@ public:
 
     // A row's buy button. Hidden rows and rows out of range do nothing.
     void OnBuyClick(int row);
+    // Switches every row's buy button on or off (the gift tutorial lets only
+    // the gift be taken); a switched-off button is grey and buys nothing.
+    void SetInteractableForShopItemsBuyButtons(bool interactable);
+    bool BuyButtonsInteractable() const { return buyButtonsInteractable_; }
+
+    // The ad row's button as it stands now (Ready when there is no ad row).
+    UnitShopAdRow::Face AdFace() const { return adRow_.CurrentFace(); }
+    // The ad row's button text: watch (free once ads are off), loading, or
+    // the wait left as minutes and seconds.
+    std::string AdButtonText() const;
+    // The card's doll for an ad: its level (none: no card), its doll id,
+    // and its button, which shares the ad row's faces and wait.
+    std::optional<int> AdCardLevel() const;
+    std::string AdCardUnitId() const;
+    void OnAdCardClick();
 
     void Activate(bool immediately) override;
 
@@ -97,6 +128,15 @@ private:
     void OnBoughtGold(int row);
     void OnBoughtCrystal(int row);
     void OnBought(int row, const std::string& price, const char* priceType);
+    void OnAdRowClick(int row);
+    // Plays the video for a doll of the level under the placement; false
+    // when the face or the room refuses it (the player is told).
+    bool PlayAdForDoll(int level, const char* placement);
+    void OnAdWatched(const UnitShopItemParams& params);
+    void OnAdFailed();
+    // Inserts the ad row before the first hidden row.
+    void AddAdRow();
+    void OnAdReadyChanged();
     // True when the row's state and prices are still what the field and
     // the skills give now.
     bool RowIsCurrent(int row) const;
@@ -117,11 +157,16 @@ private:
     GameSounds* sounds_ = nullptr;
     ResourceDatabase* resources_ = nullptr;
     const IRemoteValues* remote_ = nullptr;
+    MessageAboutTheLoadOfAdsPopup* adLoadingPopup_ = nullptr;
+    ReceiveUnitPopup* receiveUnitPopup_ = nullptr;
+    UnitShopAdRow adRow_;
+    UnitAdItem adCard_;
     std::optional<UnitShopParams> _currentShopParams;
     std::vector<UnitShopItem> items_;
     bool boughtThisFrame_ = false;
     bool buying_ = false;
     bool rebuildNextFrame_ = false;
+    bool buyButtonsInteractable_ = true;
     engine::ConnectionGroup connections_;
 };
 

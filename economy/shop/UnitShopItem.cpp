@@ -14,7 +14,8 @@ std::string UnitShopItem::LevelSprites(int level) {
 }
 
 bool UnitShopItem::IsBuyable() const {
-    return params_.state == UnitShopItemState::BuyForGold || params_.state == UnitShopItemState::BuyForCrystal;
+    return params_.state == UnitShopItemState::BuyForGold || params_.state == UnitShopItemState::BuyForCrystal ||
+           params_.state == UnitShopItemState::BuyForAd;
 }
 
 void UnitShopItem::Init(const UnitShopItemParams& params, std::string localizedName) {
@@ -26,9 +27,11 @@ void UnitShopItem::Init(const UnitShopItemParams& params, std::string localizedN
     unitLevel_.clear();
     showsInfo_ = IsBuyable();
     if (!showsInfo_) return;
-    priceText_ = params.state == UnitShopItemState::BuyForCrystal ? std::to_string(params.crystalPrice)
-                                                                  : params.goldPrice.ToNaturalString();
-    buyButtonText_ = "<sprite index=0> " + priceText_;
+    if (params.state != UnitShopItemState::BuyForAd) {
+        priceText_ = params.state == UnitShopItemState::BuyForCrystal ? std::to_string(params.crystalPrice)
+                                                                      : params.goldPrice.ToNaturalString();
+        buyButtonText_ = "<sprite index=0> " + priceText_;
+    }
     unitName_ = std::move(localizedName);
     income_ = params.income.ToNaturalString() + "<size=80%>/Sec</size>";
     unitLevel_ = LevelSprites(params.level);

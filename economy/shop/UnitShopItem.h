@@ -8,7 +8,8 @@ namespace game {
 
 // One row of the doll shop as it is shown: the texts of its button and its
 // information, built from the row's parameters. Hidden rows show no
-// information and no price; their button does nothing.
+// information and no price; their button does nothing. The row that gives
+// a doll for an ad shows its information and no price.
 class UnitShopItem {
 public:
     // Builds the row's texts; the name is the doll's localized name.
@@ -16,14 +17,14 @@ public:
 
     const UnitShopItemParams& Params() const { return params_; }
     UnitShopItemState State() const { return params_.state; }
-    // True for the gold and crystal rows.
+    // True for the gold, crystal and ad rows.
     bool IsBuyable() const;
     // The row shows the doll's picture, name, income and level.
     bool ShowsInfo() const { return showsInfo_; }
     // The locked look of a hidden row.
     bool LooksLocked() const { return !IsBuyable(); }
     // The price on the button: "<sprite index=0> " and the crystal price or
-    // the gold price in the large-number form; empty on a hidden row.
+    // the gold price in the large-number form; empty on a hidden or ad row.
     const std::string& BuyButtonText() const { return buyButtonText_; }
     // The price alone, as the front end draws it next to a coin or a gem.
     const std::string& PriceText() const { return priceText_; }

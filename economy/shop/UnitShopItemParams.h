@@ -32,8 +32,9 @@ struct UnitShopItemParams {
     UnitShopItemState state = UnitShopItemState::Unknown;
     // World level, counted from 0.
     int level = 0;
+    // A rewarded video can pay the ad row now.
     bool canWatchAds = false;
-    // Ad rows are never built.
+    // The row gives its doll for a rewarded ad.
     bool isAd = false;
 };
 

@@ -74,4 +74,18 @@ void ShopFieldLink::CountPurchase(const std::string& unitId, bool isCrystal) {
     }
 }
 
+std::optional<int> ShopFieldLink::HighestLevelOnField() const {
+    GridRoomController* room = Room();
+    if (room == nullptr) return std::nullopt;
+    std::optional<int> highest;
+    for (const UnitController* unit : room->UnitsOnFiled()) {
+        if (unit != nullptr && (!highest || unit->GetLevel() > *highest)) highest = unit->GetLevel();
+    }
+    return highest;
+}
+
+void ShopFieldLink::SetSpawnTimersStopped(bool stopped) {
+    if (SpawnService* spawn = spawn_.Get()) spawn->SetAdTimerStopped(stopped);
+}
+
 }  // namespace game

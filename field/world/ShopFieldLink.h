@@ -31,6 +31,8 @@ public:
     bool SpawnBoughtUnit(int level) override;
     int GoldBuyCount(const std::string& unitId) const override;
     void CountPurchase(const std::string& unitId, bool isCrystal) override;
+    void SetSpawnTimersStopped(bool stopped) override;
+    std::optional<int> HighestLevelOnField() const override;
     engine::Connection SubscribeRoomChanged(engine::SignalBus& bus, std::function<void()> listener) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "gods/ui/MetaGameWindow.h"
 
 #include "data/tables/gods/MetaCharacterDatabase.h"
+#include "economy/links/IAdsShow.h"
 #include "engine/time/FrameTime.h"
 #include "engine/log/Log.h"
 #include "gods/MetaGameService.h"
@@ -17,7 +18,8 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
                                MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds,
                                ResetTheProgressOfGod* resetTheProgressOfGod, IGodBookWindow* characterCardsWindow,
                                GameSounds* sounds, const IRemoteValues* remoteValues,
-                               IDailyTasksPage* dailyTasksPage, NoCellForBlessingPopup* noCellForBlessingPopup) {
+                               IDailyTasksPage* dailyTasksPage, NoCellForBlessingPopup* noCellForBlessingPopup,
+                               IAdsShow* adsRewarded) {
     windowManager_ = &windowManager;
     gods_ = &metaGameService;
     localization_ = &localizationDatabase;
@@ -31,6 +33,7 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
     services_.remote = remoteValues;
     services_.sounds = sounds;
     services_.signalBus = _signalBus;
+    services_.ads = adsRewarded;
     services_.openBuySkill = [this](const SkillViewData& view) { OpenBuySkill(view); };
     if (noCellForBlessingPopup != nullptr) {
         services_.showNoCellForBlessing = [noCellForBlessingPopup] { noCellForBlessingPopup->Show(); };
@@ -46,6 +49,8 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
         Changed.Invoke();
     }));
     connections_.push_back(metaGameService.DataChanged.Subscribe([this] { Refresh(); }));
+    // An extra level offered for an ad shows whether the video is loaded.
+    if (adsRewarded != nullptr) connections_.push_back(adsRewarded->ReadyChanged().Subscribe([this](bool) { Refresh(); }));
     connections_.push_back(metaGameService.OnCharacterOpened.Subscribe([this](const std::string& id) {
         if (GetActivatableState() != window_module::ActivatableState::Active || id != gods_->CurrentCharacterId()) return;
         Init(BuildInitData(true, true));

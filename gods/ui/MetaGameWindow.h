@@ -16,6 +16,7 @@
 #include "gods/ui/MetaAltarHub.h"
 #include "gods/ui/MetaCharacter.h"
 #include "gods/ui/MetaGameInitData.h"
+#include "economy/links/IAdsShow.h"
 #include "gods/ui/SkillRowServices.h"
 #include "shell/windows/UnderlayWindow.h"
 #include "shell/windows/WindowManager.h"
@@ -42,7 +43,8 @@ public:
                    ResourcePurchasePopup* resourcePurchasePopup, BuyMetaSkillPopup* buyMetaSkillPopup,
                    MetaAltarSkillPointsByRewardAds* skillPointsByRewardAds, ResetTheProgressOfGod* resetTheProgressOfGod,
                    IGodBookWindow* characterCardsWindow, GameSounds* sounds, const IRemoteValues* remoteValues,
-                   IDailyTasksPage* dailyTasksPage, NoCellForBlessingPopup* noCellForBlessingPopup);
+                   IDailyTasksPage* dailyTasksPage, NoCellForBlessingPopup* noCellForBlessingPopup,
+                   IAdsShow* adsRewarded = nullptr);
 
     // Shows the god's data.
     void Init(const MetaGameInitData& data);

@@ -6,8 +6,10 @@
 #include "economy/shop/ResourcePurchasePopup.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/signal/SignalBus.h"
+#include "foundation/collections/EnumUtils.h"
 #include "foundation/sound/GameSounds.h"
 #include "economy/analytics/HardCurrencyUpdateSignal.h"
+#include "economy/links/IAdsShow.h"
 #include "gods/ui/SkillDisplayText.h"
 
 namespace game {
@@ -26,8 +28,9 @@ void SkillController::Init(const SkillViewData& view) {
     upgradeShown_ = !view.IsExtraLevelAvailable;
     extraShown_ = view.IsExtraLevelAvailable;
     if (extraShown_) {
-        // No rewarded ad is offered for the extra level: it is sold for crystals.
-        extraButton_.Init({view.IsExtraLevelBought, ExtraLevelPrice(), !view.IsExtraLevelCrystal, false});
+        const bool forAd = !view.IsExtraLevelCrystal;
+        const bool loaded = forAd && !adPlaying_ && RewardReady(services_ != nullptr ? services_->ads : nullptr);
+        extraButton_.Init({view.IsExtraLevelBought, ExtraLevelPrice(), forAd, loaded});
     }
     extraTextShown_ = view.IsExtraLevelAvailable;
     extraCheckboxShown_ = view.IsExtraLevelAvailable && view.IsExtraLevelBought;
@@ -123,10 +126,28 @@ void SkillController::OnResourcePurchasePopupClosed(bool accepted) {
 }
 
 void SkillController::OnAdvertisingExtraLevelBought() {
+    IAdsShow* ads = services_ != nullptr ? services_->ads : nullptr;
+    if (ads == nullptr || adPlaying_ || view_.IsExtraLevelBought) return;
+    if (!CanRaiseOrTell()) return;
+    Play(true);
+    // The row may show another skill by the time the video pays: the reward
+    // goes to the skill it was shown for.
     const EMetaSkillType type = view_.Type;
     auto buy = view_.BuyExtraLevelAdvertising;
-    Purchased.Invoke(true);
-    if (buy) buy(type);
+    adPlaying_ = true;
+    extraButton_.Init({false, ExtraLevelPrice(), true, false});
+    ads->Show(
+        "BuyExtraSkill_" + std::string(EnumUtils<EMetaSkillType>::NameOf(type)),
+        [this, type, buy] {
+            adPlaying_ = false;
+            Purchased.Invoke(true);
+            if (buy) buy(type);
+        },
+        [this] {
+            adPlaying_ = false;
+            Init(view_);
+            Purchased.Invoke(false);
+        });
 }
 
 }  // namespace game

@@ -23,8 +23,13 @@ public:
     void UpgradeButtonClicked();
     // The extra level for crystals: asks to confirm the price first.
     void OnCrystalExtraLevelBought();
-    // The extra level for an ad: buys it like the crystal path without charging.
+    // The extra level for an ad: plays a rewarded video under
+    // "BuyExtraSkill_<type>" and, once it paid, buys the level like the
+    // crystal path without charging. A video that fails or is closed early
+    // buys nothing and the button takes taps again.
     void OnAdvertisingExtraLevelBought();
+    // True while the row's video plays.
+    bool AdPlaying() const { return adPlaying_; }
     // The confirmation's answer.
     void OnResourcePurchasePopupClosed(bool accepted);
     void SetInteractable(bool value) { interactable_ = value; }
@@ -73,6 +78,7 @@ private:
     bool extraTextShown_ = false;
     bool extraCheckboxShown_ = false;
     SkillExtraLevelButton extraButton_;
+    bool adPlaying_ = false;
     engine::Connection purchaseClosed_;
 };
 

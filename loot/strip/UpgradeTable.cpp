@@ -1,5 +1,7 @@
 #include "loot/strip/UpgradeTable.h"
 
+#include "loot/strip/IArtifactGuide.h"
+
 #include "data/localization/LocalizedFormat.h"
 #include "foundation/signals/LanguageChangedSignal.h"
 
@@ -33,8 +35,10 @@ void UpgradeTable::Construct(engine::SignalBus& signalBus, WindowManager& window
                              SaveDataService* saveDataService, TableUpgradeService& tableUpgradeService,
                              ArtifactLevelingThroughLoot& artifactLevelingThroughLoot,
                              ArtifactLevelingThroughLootWindow& artifactLevelingThroughLootWindow,
-                             RootController* rootController, const IRemoteValues* remoteValues) {
+                             RootController* rootController, const IRemoteValues* remoteValues,
+                             IArtifactGuide* guide) {
     windowManager_ = &windowManager;
+    guide_ = guide;
     artifacts_ = &tableUpgradeService;
     window_ = &artifactLevelingThroughLootWindow;
     root_ = rootController;
@@ -160,6 +164,21 @@ void UpgradeTable::ItemButton(ETableItemType type) {
     // Shown at once, as the shop and the unlock panel are: the popup queue
     // does not release core windows yet.
     window_->Show();
+}
+
+void UpgradeTable::GuideButton() {
+    // Held back with the artifact buttons while a tutorial leads elsewhere.
+    if (guide_ == nullptr || !shown_ || std::any_of(items_.begin(), items_.end(), [](const UpgradeTableItem& item) {
+            return !item.interactable;
+        })) {
+        return;
+    }
+    guide_->ShowGuide(GuideGroups());
+}
+
+const std::vector<std::string>& UpgradeTable::GuideGroups() {
+    static const std::vector<std::string> groups = {"Artifact0", "Artifact1", "Artifact2"};
+    return groups;
 }
 
 void UpgradeTable::SetItemSpriteByLevel(UpgradeTableItem& item, int level) {

@@ -17,6 +17,7 @@ namespace game {
 
 class ArtifactLevelingThroughLoot;
 class ArtifactLevelingThroughLootWindow;
+class IArtifactGuide;
 class IRemoteValues;
 class RootController;
 class SaveDataService;
@@ -53,7 +54,7 @@ public:
     void Construct(engine::SignalBus& signalBus, WindowManager& windowManager, SaveDataService* saveDataService,
                    TableUpgradeService& tableUpgradeService, ArtifactLevelingThroughLoot& artifactLevelingThroughLoot,
                    ArtifactLevelingThroughLootWindow& artifactLevelingThroughLootWindow, RootController* rootController,
-                   const IRemoteValues* remoteValues);
+                   const IRemoteValues* remoteValues, IArtifactGuide* guide = nullptr);
 
     // Unlocks by the highest unlocked world level and shows or hides the strip.
     void SetMaxOpenedLevelInfo(int maxOpenedLevel, bool force);
@@ -68,6 +69,9 @@ public:
     void DisableWarningImageFor(ETableItemType type);
     // An artifact button: opens the artifact window.
     void ItemButton(ETableItemType type);
+    // The guide button: the artifacts' three guide pages.
+    void GuideButton();
+    static const std::vector<std::string>& GuideGroups();
 
     bool IsUpgradeTableOpened() const { return opened_; }
     bool IsShown() const { return shown_; }
@@ -91,6 +95,7 @@ private:
     ArtifactLevelingThroughLootWindow* window_ = nullptr;
     RootController* root_ = nullptr;
     const IRemoteValues* remote_ = nullptr;
+    IArtifactGuide* guide_ = nullptr;
     std::vector<UpgradeTableItem> items_;
     bool opened_ = false;
     bool shown_ = false;

@@ -57,6 +57,10 @@ UpgradeTableView& UpgradeTableView::Build(engine::Object& parent, UpgradeTable& 
         view.items_.push_back(item);
         ++i;
     }
+    // The guide button, left of the strip.
+    auto& guide = AddButton(column, lib, "Blue", "?", 44, "Guide");
+    guide.Place({0, 0.5f}, {-96, 0}, {84, 84}, {0, 0.5f});
+    view.OnClick(guide, [model] { model->GuideButton(); });
     auto& glow = AddImage(column, lib, art::kGlow, {0.7f, 0.5f, 1, 0.8f}, "BallGlow");
     glow.Place({1, 0.5f}, {-8, 0}, {150, 150}, {1, 0.5f});
     view.ballGlow_ = glow.GetHandle<ui::Image>();

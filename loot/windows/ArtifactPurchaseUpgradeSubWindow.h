@@ -47,7 +47,13 @@ public:
     void UpdateUI();
     void Show();
     void Hide();
-    void ExitButtonClick() { Hide(); }
+    void ExitButtonClick() {
+        if (!exitBlocked_) Hide();
+    }
+    // A tutorial holds the panel open until the level-up is done.
+    void BlockExitButton() { exitBlocked_ = true; }
+    void UnblockExitButton() { exitBlocked_ = false; }
+    bool ExitBlocked() const { return exitBlocked_; }
     // Levels the artifact when it can be levelled now; plays the sound
     // (or the refusal) and hides the panel. True when the level rose.
     bool UpgradeButtonClick();
@@ -87,6 +93,7 @@ private:
     std::array<LootRow, kLootRows> rows_{};
     bool shown_ = false;
     bool initialized_ = false;
+    bool exitBlocked_ = false;
 };
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include "gods/MetaGameService.h"
 #include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/RitualAltarService.h"
-#include "gods/altar/ui/AltarGuidePopup.h"
 #include "gods/altar/ui/RitualAltarBar.h"
+#include "tutorial/guide/GuidePopup.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
 #include "gods/ui/MetaGameWindow.h"
@@ -163,7 +163,7 @@ TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     auto* bar = scene.FindObjectOfType<RitualAltarBar>();
     auto* popup = scene.FindObjectOfType<RitualAltarPopup>();
     auto* finish = scene.FindObjectOfType<RitualFinishPopup>();
-    auto* guide = scene.FindObjectOfType<AltarGuidePopup>();
+    auto* guide = scene.FindObjectOfType<GuidePopup>();
     auto* godWindow = scene.FindObjectOfType<MetaGameWindow>();
     auto* gods = scene.FindObjectOfType<MetaGameService>();
     auto* windows = scene.FindObjectOfType<WindowManager>();
@@ -187,7 +187,8 @@ TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     windows->CloseAll();
     game.Frames(2);
 
-    // Info: three guide pages over the altar, turned by the next button.
+    // Info: the three guide pages over the altar, fading in one after
+    // another; the next button dismisses them once they are in.
     bar->OpenAltar();
     auto* card = FindUnder<engine::Object>(*popup, "RegularCard");
     ASSERT_NE(card, nullptr);
@@ -196,14 +197,15 @@ TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     info->Click();
     ASSERT_TRUE(guide->ActiveSelf());
     EXPECT_TRUE(popup->ActiveSelf()) << "the altar stays beneath the guide";
-    ASSERT_EQ(guide->Pages().size(), 3u);
+    ASSERT_EQ(guide->Pages(), (std::vector<std::string>{"Altar0", "Altar1", "Altar2"}));
     auto* next = FindUnder<engine::ui::Button>(*guide, "Next");
     ASSERT_NE(next, nullptr);
-    for (int page = 0; page < 3; ++page) {
-        EXPECT_EQ(guide->PageTextKey(), "Altar" + std::to_string(page) + "Guide");
-        next->Click();
-        game.Frames(1);
-    }
+    next->Click();
+    game.Frames(1);
+    EXPECT_TRUE(guide->ActiveSelf()) << "taps are ignored while the pages fade in";
+    game.Frames(100);
+    next->Click();
+    game.Frames(40);
     EXPECT_FALSE(guide->ActiveSelf());
     EXPECT_TRUE(popup->ActiveSelf());
 

@@ -179,6 +179,8 @@ void CheckButtons(ShippedGame& game, const Shown& shown, WindowCheck& check) {
 // them: the console lines that do it.
 const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
     {"PolaroidMinigameWindow", {"character.setLevel 1 5", "character.polaroidMinigame.open 1 1"}},
+    {"DollOfferPopup", {"unit.spawnBox 1 BlueOffer 5", "unit.tapBox BlueOffer"}},
+    {"GuidePopup", {"tutor.guide artifacts"}},
     {"OfferAcceptPopup", {"boosterOffer.create GoldBooster"}},
 };
 
@@ -192,7 +194,12 @@ WindowCheck CheckWindow(ShippedGame& game, const std::string& id, const Localiza
     WindowManager& windows = game.Windows();
     const auto open = [&game, &windows, &id] {
         if (const auto by = kOpenedBy.find(id); by != kOpenedBy.end()) {
-            for (const std::string& line : by->second) game.Console().Execute(line);
+            // Half a second apart, as a tester types them: a doll spawned by
+            // one line has landed when the next one taps it.
+            for (std::size_t i = 0; i < by->second.size(); ++i) {
+                if (i > 0) game.Frames(30);
+                game.Console().Execute(by->second[i]);
+            }
         } else {
             windows.ShowCreatedWindow(id, true, false);
         }

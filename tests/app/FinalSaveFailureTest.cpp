@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "tests/support/PoppetRun.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +21,7 @@ namespace fs = std::filesystem;
 using engine::io::testing::FileContent;
 using engine::io::testing::TempFolder;
 
-fs::path PoppetBinary() {
-#ifdef POPPET_BINARY
-    if (fs::exists(POPPET_BINARY)) return POPPET_BINARY;
-#endif
-    for (fs::path dir = fs::read_symlink("/proc/self/exe").parent_path(); !dir.empty() && dir != dir.root_path();
-         dir = dir.parent_path()) {
-        if (fs::exists(dir / "poppet")) return dir / "poppet";
-    }
-    return {};
-}
+using game::testing::PoppetBinary;
 
 // Changing a folder's mode stops no write of a root user, so the folder is
 // moved away and a plain file takes its name: every write into it fails,

@@ -86,9 +86,10 @@ TEST(MergeTutorialInGameTest, ANewPlayerIsLedThroughTheMergeByTapsAndADrag) {
     EXPECT_FALSE(player.Tutorial().MovesBanned());
     ASSERT_TRUE(game.TapControl("UnitUnlockPanel/Main"));
     game.Frames(30);
-    EXPECT_FALSE(player.Launcher().SomeTutorialIsLaunched());
-    EXPECT_FALSE(game.Find<FingerController>()->Shown());
-    EXPECT_TRUE(game.spawn->ActiveSelf()) << "spawning comes back";
+    EXPECT_TRUE(player.Launcher().IsCompleted(ETutorialType::Merge));
+    // The spawn-box tutorial follows at once; the merge tutorial is over.
+    ASSERT_TRUE(player.Launcher().SomeTutorialIsLaunched());
+    EXPECT_EQ(player.Launcher().ActiveTutorial()->Type(), ETutorialType::SpawnBox);
 }
 
 TEST(MergeTutorialInGameTest, AGameKilledAfterTheFirstBoxResumesFromTheSavedStep) {
@@ -119,8 +120,9 @@ TEST(MergeTutorialInGameTest, AGameKilledAfterTheFirstBoxResumesFromTheSavedStep
     game.Frames(120);
     ASSERT_TRUE(game.TapControl("UnitUnlockPanel/Main"));
     game.Frames(30);
-    EXPECT_FALSE(player.Launcher().SomeTutorialIsLaunched());
     EXPECT_TRUE(player.Launcher().IsCompleted(ETutorialType::Merge));
+    ASSERT_NE(player.Launcher().ActiveTutorial(), nullptr);
+    EXPECT_NE(player.Launcher().ActiveTutorial()->Type(), ETutorialType::Merge);
 }
 
 }  // namespace

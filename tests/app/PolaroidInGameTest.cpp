@@ -232,7 +232,9 @@ TEST(PolaroidInGameTest, TheTimeShopSellsSecondsForAnAdOrForCrystalsAsTheAdsStan
         ASSERT_TRUE(game.TapControl("PolaroidMinigameWindow/Panel/Time"));
         game.Frames(10 * 60);  // the stand-in's ad plays to its end
         EXPECT_EQ(!minigame->IsPaused(), c.secondsAdded);
-        if (c.secondsAdded) EXPECT_GT(minigame->RemainingSeconds(), 0.0f);
+        if (c.secondsAdded) {
+            EXPECT_GT(minigame->RemainingSeconds(), 0.0f);
+        }
         EXPECT_EQ(game.wallet->Crystal(), c.crystalsLeft);
     }
 }

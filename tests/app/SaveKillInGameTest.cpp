@@ -97,12 +97,24 @@ std::string Gold(const fs::path& folder) {
     return "gold " + (wallet.contains("gold") ? wallet["gold"].dump() : std::string("none"));
 }
 
-// The dolls of the first room, boxed or not, and the gold that buys them.
-std::string DollsAndGold(const fs::path& folder) {
+// The dolls of every room but those of the spawn button's common boxes,
+// which time alone brings (also in the start after a kill).
+std::size_t DollsNotSpawned(const fs::path& folder) {
+    constexpr int kCommonBox = 1;
     const Json save = ReadSave(folder / "saves.json");
     std::size_t dolls = 0;
-    if (save.contains("rootData")) dolls = save["rootData"]["currentWorld"]["rooms"][0]["units"].size();
-    return "dolls " + std::to_string(dolls) + ", " + Gold(folder);
+    if (save.contains("rootData") && save["rootData"].contains("currentWorld")) {
+        for (const Json& room : save["rootData"]["currentWorld"]["rooms"]) {
+            if (!room.contains("units")) continue;
+            for (const Json& unit : room["units"]) dolls += unit.value("boxType", 0) != kCommonBox ? 1 : 0;
+        }
+    }
+    return dolls;
+}
+
+// The dolls bought and the gold that buys them.
+std::string DollsAndGold(const fs::path& folder) {
+    return "dolls " + std::to_string(DollsNotSpawned(folder)) + ", " + Gold(folder);
 }
 
 std::string Crystals(const fs::path& folder) {
@@ -197,7 +209,35 @@ std::string SpiritRewardAndSkulls(const fs::path& folder) {
     return state;
 }
 
+// The dolls on the field and whether the doll shop's ad row waits.
+std::string DollsAndAdWait(const fs::path& folder) {
+    const std::size_t dolls = DollsNotSpawned(folder);
+    const std::string events = ReadText(folder / "Game event saved data.json");
+    const bool waits = events.find("unitShopAdItemTimer") != std::string::npos;
+    return "dolls " + std::to_string(dolls) + (waits ? ", ad row waits" : ", ad row ready");
+}
+
+// The crystals, the first god's level and the accepts of the crystal max gods offer.
+std::string MaxGodsPackAndItsUse(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    std::string state = Crystals(folder) + ", first god level ";
+    state += save.contains("metaGameData") ? save["metaGameData"]["characters"][0]["level"].dump() : "none";
+    const Json offers = ReadSave(folder / "Offer data.json");
+    std::string uses = "0";
+    if (offers.contains("offersNames")) {
+        for (std::size_t i = 0; i < offers["offersNames"].size(); ++i) {
+            if (offers["offersNames"][i] == "MaxGodsCrystal") uses = offers["offersData"][i]["totalUseQuantity"].dump();
+        }
+    }
+    return state + ", offer accepted " + uses;
+}
+
 const Change kChanges[] = {
+    // The pack's goods, its crystals and the offer's accept land together: an
+    // accept is never lost, so the bought offer never comes again.
+    {"the max gods pack bought for crystals", "100 crystal.add 5000\n100 character.open 0\n110 character.setLevel 0 3\n",
+     "100 offer.call MaxGodsCrystal\n200 tap 540 1430\n",
+     "Offer data.json~\"totalUseQuantity\": 1+Wallet data.json+saves.json", MaxGodsPackAndItsUse},
     {"a spirit's reward taken", "100 evilSpirit.spawn Imp false\n110 evilSpirit.defeat\n",
      "100 evilSpirit.takeReward\n", "Skulls saved data.json+saves.json~\"isPending\": false", SpiritRewardAndSkulls},
     {"an artifact levelled with its loot", "100 artefact.set DemonicBook 1\n101 loot.add.all 50\n",
@@ -227,6 +267,10 @@ const Change kChanges[] = {
      [](const fs::path& folder) { return Skulls(folder) + ", " + RegularOrderStarted(folder); },
      {"AltarButton", "RegularCard/Start"},
      {"AltarButton", "RegularCard/BuyMissing", "AdditionalPurchaseResourcesPopup/Buy", "RitualAltarPopup/Back"}},
+    // With ads off the video pays at once: the doll and the row's wait land together.
+    {"a doll taken for an ad", "100 ads.disable\n",
+     "100 rc.ignore true\n100 rc.set buy_puppet_rv 1\n200 shop.adDoll\n",
+     "Game event saved data.json~unitShopAdItemTimer+saves.json", DollsAndAdWait},
 };
 
 // The steps of a commit, each with the count of its kind within the commit.

@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/Text.h"
+#include "tests/support/PoppetRun.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,7 @@ namespace fs = std::filesystem;
 // The exit code of a game that the commit hook (POPPET_KILL_AT) ended.
 inline constexpr int kKilledAtCommit = 86;
 
-// The poppet binary of this build, or an empty path.
-inline fs::path PoppetBinary() {
-#ifdef POPPET_BINARY
-    if (fs::exists(POPPET_BINARY)) return POPPET_BINARY;
-#endif
-    return {};
-}
+using game::testing::PoppetBinary;
 
 // One run of the game in a child process.
 class GameProcess {

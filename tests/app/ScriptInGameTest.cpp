@@ -139,7 +139,10 @@ TEST(ScriptInGameTest, APauseSavesItsMomentAndAResumeOffersTheIncomeOfTheTimeAwa
     ASSERT_TRUE(game.PlayUntilLinesRun(4)) << "the resume ran";
     for (int frame = 0; frame < 600 && !offline->IsOpen(); ++frame) game.Frame();
     std::string open;
-    for (const auto& window : game.Windows()->OpenedWindows()) open += " " + window.Get()->WindowId();
+    for (const auto& window : game.Windows()->OpenedWindows()) {
+        open += ' ';
+        open += window.Get()->WindowId();
+    }
     EXPECT_TRUE(offline->IsOpen()) << "the resume offers the offline income; open:" << open;
     EXPECT_GT(offline->Reward(), engine::LargeNumber()) << "the open dolls earned while the game was away";
 }

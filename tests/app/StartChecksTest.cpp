@@ -1,3 +1,4 @@
+#include "tests/support/PoppetRun.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,40 +19,9 @@ using engine::io::testing::FileContent;
 using engine::io::testing::TempFolder;
 using engine::io::testing::WriteFile;
 
-// The poppet binary of this build: named by the build, or else the first
-// parent folder of the test program that holds one.
-fs::path PoppetBinary() {
-#ifdef POPPET_BINARY
-    if (fs::exists(POPPET_BINARY)) return POPPET_BINARY;
-#endif
-    for (fs::path dir = fs::read_symlink("/proc/self/exe").parent_path(); !dir.empty() && dir != dir.root_path();
-         dir = dir.parent_path()) {
-        if (fs::exists(dir / "poppet")) return dir / "poppet";
-    }
-    return {};
-}
-
-struct RunResult {
-    int exitCode = -1;
-    std::vector<std::string> errorLines;
-    std::string errors;
-};
-
-// Runs the binary from the folder with the arguments, keeping its error stream.
-RunResult RunPoppet(const std::string& environment, const std::string& arguments, const fs::path& folder) {
-    const fs::path errors = folder / "stderr.txt";
-    const std::string command = "cd '" + folder.string() + "' && env " + environment +
-                                " ASAN_OPTIONS=detect_leaks=0 '" + PoppetBinary().string() + "' " + arguments +
-                                " < /dev/null > /dev/null 2> '" + errors.string() + "'";
-    const int status = std::system(command.c_str());
-    RunResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.errors = FileContent(errors);
-    std::istringstream lines(result.errors);
-    for (std::string line; std::getline(lines, line);) result.errorLines.push_back(line);
-    fs::remove(errors);
-    return result;
-}
+using game::testing::PoppetBinary;
+using game::testing::RunPoppet;
+using RunResult = game::testing::PoppetRunResult;
 
 class StartChecksTest : public testing::Test {
 protected:

@@ -100,6 +100,13 @@ void TutorialLaunchService::Add(ITutorialParams& tutorialParams) {
         return;
     }
     tutorialParams.Init(*tutorial, RecordFor(type, id));
+    // "tutor.all.end" came before it: it is ended as it registers, so that
+    // nothing reads it as running or to come in the meantime.
+    if (finishAllAsked_) {
+        tutorial->ForceFinish();
+        RequestSave();
+        return;
+    }
     tutorials_.push_back(tutorial);
 }
 

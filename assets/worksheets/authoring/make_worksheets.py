@@ -627,6 +627,8 @@ def localization():
     polaroid_texts(loc)
     for key, ru, en in RATING_TEXTS:
         loc(key, ru, en)
+    for key, ru, en in OFFER_TEXTS:
+        loc(key, ru, en)
     # The settings window lists each language under the key of its code, and
     # shows it in its own name whatever the current language.
     for code, name in LANGUAGE_NAMES:
@@ -670,7 +672,8 @@ UI_TEXTS = [
     ("DailyDealsSoldOut", "Распродано", "Sold out"),
     ("DailyDealsRefresh", "Обновить", "Refresh"),
     ("DailyDealsFree", "Даром", "Free"),
-    ("DollOfferPopupLevelInfo", "Кукла высокого уровня в подарок", "A high-level doll as a gift"),
+    ("DollOfferPopupLevelInfo", "Посмотри рекламу и открой куклу {level} уровня!",
+     "Watch an ad to open a level {level} doll!"),
     ("PlayerEnergyStoreTitle", "Энергия", "Energy"),
     ("PlayerEnergyStoreAdsLeft", "Осталось: {count}", "Ads left: {count}"),
     ("EnergyStorePopupGet", "Получить", "Get"),
@@ -761,6 +764,11 @@ UI_TEXTS = [
     ("Altar0Guide", "Принеси на алтарь то, что просит заказ: куклу, черепа и золото. Всё, чего не хватает, можно купить за кристаллы.", "Bring what the order asks to the altar: a doll, skulls and gold. Anything missing can be bought for crystals."),
     ("Altar1Guide", "Начни ритуал и дождись его конца. Ритуал можно ускорить — тогда богиня добавит бонус.", "Start the ritual and wait for it to end. You can hurry the ritual, and the goddess adds a bonus."),
     ("Altar2Guide", "Ритуалы поднимают уровни богини. Каждые несколько ритуалов она дарит особую награду. Особый заказ ждёт недолго.", "Rituals raise the goddess's levels. Every few rituals she gives a special reward. The special order does not wait long."),
+    ("ArtifactGuideTitle", "Артефакты", "Artifacts"),
+    ("GuideNext", "Понятно", "Got it"),
+    ("Artifact0Guide", "Артефакты усиливают игру: книга, шар и другие. Закрытый артефакт можно открыть за кристаллы.", "Artifacts make the game stronger: the book, the ball and more. A closed artifact opens for crystals."),
+    ("Artifact1Guide", "Улучшай артефакты добычей, которую оставляют злые духи. Чего не хватает, можно докупить.", "Upgrade artifacts with the loot evil spirits leave. Missing loot can be bought."),
+    ("Artifact2Guide", "Каждый уровень артефакта сильнее прежнего. Нажми на артефакт внизу, чтобы открыть их окно.", "Each artifact level is stronger than the last. Tap an artifact below to open their window."),
     ("RoyalOfferGetMaxLevel", "Максимальный уровень для", "Maximum level for"),
     ("ShopGiftTake", "Забрать!", "Take!"),
     ("TimeShopItem_AdButtonLocalizationKey", "Смотреть", "Watch"),
@@ -794,6 +802,10 @@ UI_TEXTS = [
     ("OfferForSeeRewardAdsTitle", "Подарок за видео", "A gift for a video"),
     ("OfferForSeeRewardAdsText", "Посмотри короткое видео и получи награду.", "Watch a short video and get a reward."),
     ("OfferForSeeRewardAdsButton", "Смотреть", "Watch"),
+    ("UnitShopAdWatch", "Смотреть", "Watch"),
+    ("UnitShopAdFree", "Бесплатно", "Free"),
+    ("UnitShopAdLoading", "Загрузка", "Loading"),
+    ("UnitShopAdCardTitle", "Кукла за видео", "A doll for a video"),
     ("UnitUnlockTitle", "Новая кукла!", "A new doll!"),
     ("UnitUnlockButton", "Ура!", "Hooray!"),
     ("ReceiveUnitTitle", "Тебе досталась кукла!", "You got a doll!"),
@@ -951,6 +963,16 @@ RATING_TEXTS = [
     ("FeedbackPopupQuestion", "Нравится играть с куклами? Поставьте звёзды и расскажите, как вам игра!",
      "Enjoying your dolls? Tap the stars and tell us how you like the game!"),
     ("FeedbackPopupRate", "Оценить", "Rate"),
+]
+
+# The offers of the scheduler: the doll offer popup and the max gods windows.
+OFFER_TEXTS = [
+    ("DollOfferPopupTitle", "Кукла в подарок!", "A doll for you!"),
+    ("DollOfferPopupWatch", "Открыть", "Open"),
+    ("DollOfferPopupOpen", "Открыть бесплатно", "Open for free"),
+    ("DollOfferPopupLoading", "Реклама загружается…", "Loading the ad…"),
+    ("MaxGodsOfferTitle", "Сила богинь", "Power of the goddesses"),
+    ("MaxGodsOfferText", "Все богини сразу получат высокий уровень!", "Every goddess reaches a high level at once!"),
 ]
 
 

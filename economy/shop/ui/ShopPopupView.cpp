@@ -35,6 +35,41 @@ engine::Object& AddEmptyTab(engine::Object& panel, const art::SpriteLibrary& lib
     return content;
 }
 
+// One doll row: picture, name, income, level and the price button.
+ShopPopupView::Row AddRow(engine::Object& parent, const art::SpriteLibrary* lib, const std::string& name, float top) {
+    ShopPopupView::Row row;
+    auto& frame = AddImage(parent, lib, art::kSlotFrame, {1, 1, 1, 1}, name);
+    frame.Place({0.5f, 0}, {0, top}, {920, kRowHeight - 8}, {0.5f, 0});
+    auto& icon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
+    icon.Place({0, 0.5f}, {20, 0}, {84, 84}, {0, 0.5f});
+    icon.SetPreserveAspect(true);
+    auto& title = AddFittedText(frame, lib, 36, kInk, ui::HorizontalAlignment::Left, "Name", 24);
+    title.Place({0, 0}, {124, 2}, {400, 50}, {0, 0});
+    title.SetBold(true);
+    auto& income = AddText(frame, "", 30, kMuted, ui::HorizontalAlignment::Left, "Income");
+    income.Place({0, 0}, {124, 48}, {400, 42}, {0, 0});
+    auto& level = AddText(frame, "", 34, kInk, ui::HorizontalAlignment::Center, "Level");
+    level.Place({0, 0.5f}, {530, 0}, {100, 60}, {0, 0.5f});
+    auto& buy = AddButton(frame, lib, "Green", "", 0, "Buy");
+    buy.Place({1, 0.5f}, {-12, 0}, {250, 80}, {1, 0.5f});
+    auto& coin = AddImage(buy, lib, art::kGoldIcon, {1, 1, 1, 1}, "Coin");
+    coin.Place({0, 0.5f}, {14, 0}, {56, 56}, {0, 0.5f});
+    auto& price = AddFittedText(buy, lib, 38, kLight, ui::HorizontalAlignment::Center, "Price", 24);
+    price.SetWordWrap(false);
+    price.Place({0, 0}, {70, 0}, {162, 80}, {0, 0});
+    price.SetBold(true);
+    price.SetOutline({0.1f, 0.3f, 0.1f, 1}, 3);
+    row.frame = frame.GetHandle<ui::Image>();
+    row.icon = icon.GetHandle<ui::Image>();
+    row.name = title.GetHandle<ui::Text>();
+    row.income = income.GetHandle<ui::Text>();
+    row.level = level.GetHandle<ui::Text>();
+    row.buy = buy.GetHandle<ui::Button>();
+    row.coin = coin.GetHandle<ui::Image>();
+    row.price = price.GetHandle<ui::Text>();
+    return row;
+}
+
 }  // namespace
 
 ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art::SpriteLibrary& library,
@@ -63,40 +98,16 @@ ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art:
     auto& dolls = panel.AddChild<ui::RectTransform>("Dolls");
     dolls.Place({0.5f, 0}, {0, 295}, {920, kRowSlots * kRowHeight}, {0.5f, 0});
     view.dollsContent_ = dolls.GetHandle();
+    UnitShop* shopUnits = &units;
     for (int i = 0; i < kRowSlots; ++i) {
-        Row row;
-        auto& frame = AddImage(dolls, lib, art::kSlotFrame, {1, 1, 1, 1}, "Row" + std::to_string(i));
-        frame.Place({0.5f, 0}, {0, i * kRowHeight}, {920, kRowHeight - 8}, {0.5f, 0});
-        auto& icon = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Icon");
-        icon.Place({0, 0.5f}, {20, 0}, {84, 84}, {0, 0.5f});
-        icon.SetPreserveAspect(true);
-        auto& name = AddText(frame, "", 36, kInk, ui::HorizontalAlignment::Left, "Name");
-        name.Place({0, 0}, {124, 2}, {400, 50}, {0, 0});
-        name.SetBold(true);
-        auto& income = AddText(frame, "", 30, kMuted, ui::HorizontalAlignment::Left, "Income");
-        income.Place({0, 0}, {124, 48}, {400, 42}, {0, 0});
-        auto& level = AddText(frame, "", 34, kInk, ui::HorizontalAlignment::Center, "Level");
-        level.Place({0, 0.5f}, {530, 0}, {100, 60}, {0, 0.5f});
-        auto& buy = AddButton(frame, lib, "Green", "", 0, "Buy");
-        buy.Place({1, 0.5f}, {-12, 0}, {250, 80}, {1, 0.5f});
-        auto& coin = AddImage(buy, lib, art::kGoldIcon, {1, 1, 1, 1}, "Coin");
-        coin.Place({0, 0.5f}, {14, 0}, {56, 56}, {0, 0.5f});
-        auto& price = AddText(buy, "", 38, kLight, ui::HorizontalAlignment::Center, "Price");
-        price.Place({0, 0}, {70, 0}, {170, 80}, {0, 0});
-        price.SetBold(true);
-        price.SetOutline({0.1f, 0.3f, 0.1f, 1}, 3);
-        row.frame = frame.GetHandle<ui::Image>();
-        row.icon = icon.GetHandle<ui::Image>();
-        row.name = name.GetHandle<ui::Text>();
-        row.income = income.GetHandle<ui::Text>();
-        row.level = level.GetHandle<ui::Text>();
-        row.buy = buy.GetHandle<ui::Button>();
-        row.coin = coin.GetHandle<ui::Image>();
-        row.price = price.GetHandle<ui::Text>();
-        UnitShop* shopUnits = &units;
-        view.connections_.push_back(buy.OnClick().Subscribe([shopUnits, i] { shopUnits->OnBuyClick(i); }));
+        Row row = AddRow(dolls, lib, "Row" + std::to_string(i), i * kRowHeight);
+        view.connections_.push_back(row.buy.Get()->OnClick().Subscribe([shopUnits, i] { shopUnits->OnBuyClick(i); }));
         view.rows_.push_back(row);
     }
+    view.adCard_ = AddRow(dolls, lib, "AdCard", (kRowSlots - 1) * kRowHeight);
+    view.adCard_.frame.Get()->SetColor({1.0f, 0.88f, 0.55f, 1});
+    view.connections_.push_back(view.adCard_.buy.Get()->OnClick().Subscribe([shopUnits] { shopUnits->OnAdCardClick(); }));
+
     view.inAppContent_ = AddEmptyTab(panel, library, "ShopInAppEmpty", art::kCrystalIcon, "InApp").GetHandle();
     auto& goods = panel.AddChild<ui::RectTransform>("Goods");
     goods.Place({0.5f, 0}, {0, 300}, {940, 1320}, {0.5f, 0});
@@ -170,14 +181,55 @@ void ShopPopupView::Redraw() {
                             : "");
         }
         const bool crystal = item.State() == UnitShopItemState::BuyForCrystal;
-        const bool affordable = info && units_->CanAfford(static_cast<int>(i));
+        const bool affordable = info && units_->CanAfford(static_cast<int>(i)) && units_->BuyButtonsInteractable();
+        if (item.Params().isAd) {
+            DrawAdButton(row);
+            continue;
+        }
         if (auto* b = row.buy.Get()) {
             b->SetActive(info);
+            b->SetInteractable(units_->BuyButtonsInteractable());
             b->SetSprite(Sprite(art_, art::ButtonSpriteId(!affordable ? "Grey" : crystal ? "Blue" : "Green")));
         }
         if (auto* coin = row.coin.Get()) coin->SetSprite(Sprite(art_, crystal ? art::kCrystalIcon : art::kGoldIcon));
         if (auto* t = row.price.Get()) t->SetText(item.PriceText());
     }
+    // The card takes the last row's place while it offers a doll.
+    const std::optional<int> cardLevel = units_->AdCardLevel();
+    if (auto* frame = adCard_.frame.Get()) frame->SetActive(cardLevel.has_value());
+    if (cardLevel) {
+        if (!rows_.empty()) {
+            if (auto* last = rows_.back().frame.Get()) last->SetActive(false);
+        }
+        const std::string id = units_->AdCardUnitId();
+        if (auto* icon = adCard_.icon.Get()) {
+            const engine::render::SpriteRef picture = units_->UnitPicture(id);
+            icon->SetSprite(picture ? picture : Sprite(art_, art::kMissing));
+        }
+        if (auto* t = adCard_.name.Get()) {
+            t->SetText(localization_ != nullptr ? localization_->GetTextInCurrentLocale("UnitShopAdCardTitle")
+                                                : std::string("UnitShopAdCardTitle"));
+        }
+        if (auto* t = adCard_.income.Get()) {
+            t->SetText(localization_ != nullptr ? localization_->GetTextInCurrentLocale(id + "Name") : id);
+        }
+        if (auto* t = adCard_.level.Get()) {
+            t->SetText(LocalizedFormat(localization_, "DollLevelShort", "{level}", std::to_string(*cardLevel + 1)));
+        }
+        DrawAdButton(adCard_);
+    }
+}
+
+void ShopPopupView::DrawAdButton(Row& row) const {
+    // The ad icon while a video is ready, the timer while one loads or the
+    // shop waits.
+    const bool ready = units_->AdFace() == UnitShopAdRow::Face::Ready;
+    if (auto* b = row.buy.Get()) {
+        b->SetActive(true);
+        b->SetSprite(Sprite(art_, art::ButtonSpriteId(ready ? "Orange" : "Grey")));
+    }
+    if (auto* coin = row.coin.Get()) coin->SetSprite(Sprite(art_, ready ? art::kAdIcon : art::kTimerIcon));
+    if (auto* t = row.price.Get()) t->SetText(units_->AdButtonText());
 }
 
 void ShopPopupView::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/localization/LocalizationDatabase.h"
 #include "engine/core/Handle.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,6 @@ class SpriteLibrary;
 
 namespace game {
 
-class LocalizationDatabase;
 
 class GameSounds;
 class ShopPopup;
@@ -26,8 +26,10 @@ class UnitShop;
 // The shop window's look: a tall panel with the three tab buttons, the doll
 // rows of the first tab (picture, name, income, level and a price button
 // that turns grey when the wallet does not reach), the empty states of the
-// in-app and goods tabs, the gift button and the close button. It is a
-// child of the window and redraws when the window or the doll shop changes.
+// in-app and goods tabs, the gift button and the close button. The doll
+// for an ad, row and card, shows the ad icon while a video is ready and the
+// timer while one loads or the shop waits. It is a child of the window and
+// redraws when the window or the doll shop changes.
 class ShopPopupView : public WindowView {
 public:
     explicit ShopPopupView(std::string name = "ShopPopupView") : WindowView(std::move(name)) {}
@@ -38,16 +40,18 @@ public:
 
     // Hands the object its collaborators from the container (see Construct).
     void InjectDependencies(engine::di::Container& container) override;
-    // Takes the game's sounds; without them the tabs and buttons click silently.
-    void Construct(GameSounds* sounds) { SetClickSounds(sounds); }
+    // Takes the game's sounds (without them the tabs and buttons click
+    // silently) and the texts, which the scene binds after its views are
+    // built.
+    void Construct(GameSounds* sounds, LocalizationDatabase* localization) {
+        SetClickSounds(sounds);
+        if (localization != nullptr) localization_ = localization;
+        dirty_ = true;
+    }
     // The goods tab's area, under which a goods panel builds its look.
     engine::Object* GoodsContent() const { return goodsContent_.Get(); }
 
-protected:
-    void Update(const engine::FrameTime& time) override;
-
-private:
-    const LocalizationDatabase* localization_ = nullptr;
+    // The handles of one doll row.
     struct Row {
         engine::Handle<engine::ui::Image> frame;
         engine::Handle<engine::ui::Image> icon;
@@ -58,16 +62,26 @@ private:
         engine::Handle<engine::ui::Image> coin;
         engine::Handle<engine::ui::Text> price;
     };
+
+protected:
+    void Update(const engine::FrameTime& time) override;
+
+private:
+    const LocalizationDatabase* localization_ = nullptr;
     struct Tab {
         engine::Handle<engine::ui::Button> button;
     };
 
     void Redraw();
+    // The ad face of a row's button: its colour, icon and text.
+    void DrawAdButton(Row& row) const;
 
     ShopPopup* shop_ = nullptr;
     UnitShop* units_ = nullptr;
     const engine::art::SpriteLibrary* art_ = nullptr;
     std::vector<Row> rows_;
+    // The card of the doll for an ad, over the last row's place.
+    Row adCard_;
     std::vector<Tab> tabs_;
     engine::Handle<engine::Object> dollsContent_;
     engine::Handle<engine::Object> inAppContent_;

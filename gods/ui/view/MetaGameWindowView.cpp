@@ -219,6 +219,12 @@ void MetaGameWindowView::AddRow() {
     extraPrice.SetWordWrap(false);
     auto& extraCheck = AddImage(extra, library, art::kCheckIcon, {1, 1, 1, 1}, "Check");
     extraCheck.Place({0, 0}, {-20, -20}, {64, 64}, {0, 0});
+    auto& extraAd = AddImage(extra, library, art::kAdIcon, {1, 1, 1, 1}, "AdIcon");
+    extraAd.Place({0.5f, 0.5f}, {0, -4}, {96, 96});
+    extraAd.SetPreserveAspect(true);
+    auto& extraLoading = AddImage(extra, library, art::kTimerIcon, {1, 1, 1, 1}, "AdLoading");
+    extraLoading.Place({0.5f, 0.5f}, {0, -4}, {84, 84});
+    extraLoading.SetPreserveAspect(true);
     auto& lock = AddImage(frame, library, art::kWhite, {0.2f, 0.12f, 0.28f, 0.55f}, "Lock");
     lock.Stretch(6, 6, 6, 6);
     lock.SetRaycastTarget(true);
@@ -234,6 +240,8 @@ void MetaGameWindowView::AddRow() {
     row.extra = extra.GetHandle<ui::Button>();
     row.extraPrice = extraPrice.GetHandle<ui::Text>();
     row.extraCheck = extraCheck.GetHandle<ui::Image>();
+    row.extraAdIcon = extraAd.GetHandle<ui::Image>();
+    row.extraAdLoading = extraLoading.GetHandle<ui::Image>();
     row.lock = lock.GetHandle<ui::Image>();
     MetaGameWindow* w = window_;
     rowConnections_.push_back(upgrade.OnClick().Subscribe([w, index] {
@@ -296,11 +304,21 @@ void MetaGameWindowView::Redraw() {
                 b->SetSprite(art_->Find(art::ButtonSpriteId(top ? "Grey" : model.View().IsAvailable ? "Green" : "Orange")));
             }
         }
+        const SkillExtraLevelButton& extraButton = model.ExtraLevelButton();
         if (auto* b = row.extra.Get()) {
             SetShown(b, model.ExtraLevelButtonShown());
-            b->SetInteractable(model.ExtraLevelButton().Interactable());
+            b->SetInteractable(extraButton.Interactable());
+            if (art_ != nullptr) {
+                const bool waiting = extraButton.AdvertisingLoadingIconShown();
+                b->SetSprite(art_->Find(art::ButtonSpriteId(waiting ? "Grey" : "Blue")));
+            }
         }
-        if (auto* t = row.extraPrice.Get()) t->SetText(model.ExtraLevelButton().PriceText());
+        if (auto* t = row.extraPrice.Get()) {
+            SetShown(t, extraButton.PriceShown());
+            t->SetText(extraButton.PriceText());
+        }
+        SetShown(row.extraAdIcon.Get(), extraButton.AdvertisingIconShown());
+        SetShown(row.extraAdLoading.Get(), extraButton.AdvertisingLoadingIconShown());
         SetShown(row.extraCheck.Get(), model.ExtraLevelCheckboxShown());
         SetShown(row.lock.Get(), model.LockShown());
     }

@@ -47,6 +47,10 @@ private:
         engine::Handle<engine::ui::Button> extra;
         engine::Handle<engine::ui::Text> extraPrice;
         engine::Handle<engine::ui::Image> extraCheck;
+        // The extra level offered for an ad: the ad icon once a video is loaded,
+        // the timer while one loads.
+        engine::Handle<engine::ui::Image> extraAdIcon;
+        engine::Handle<engine::ui::Image> extraAdLoading;
         engine::Handle<engine::ui::Image> lock;
         float flash = 0.0f;
         bool flashOk = true;

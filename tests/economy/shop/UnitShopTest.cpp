@@ -110,6 +110,19 @@ TEST_F(UnitShopTest, ATapTwiceInOneFrameBuysOnce) {
     EXPECT_EQ(DollCount(), 2);
 }
 
+TEST_F(UnitShopTest, SwitchedOffBuyButtonsBuyNothingUntilTheyAreBack) {
+    OpenShop(engine::LargeNumber(1.0, 10), 100);
+    const engine::LargeNumber gold = Wallet().Gold();
+    Units().SetInteractableForShopItemsBuyButtons(false);
+    Units().OnBuyClick(FirstRow(UnitShopItemState::BuyForGold));
+    Units().OnBuyClick(FirstRow(UnitShopItemState::BuyForCrystal));
+    EXPECT_EQ(DollCount(), 0);
+    EXPECT_EQ(Wallet().Gold(), gold) << "nothing is charged";
+    Units().SetInteractableForShopItemsBuyButtons(true);
+    Units().OnBuyClick(FirstRow(UnitShopItemState::BuyForGold));
+    EXPECT_EQ(DollCount(), 1);
+}
+
 TEST_F(UnitShopTest, AFullRoomRefusesEveryPurchaseBeforeTheWalletIsTouched) {
     OpenShop(engine::LargeNumber(1.0, 10), 100);
     FillRoom(Room().StartLevel());

@@ -129,12 +129,12 @@ TEST(SpriteLibrary, MakesEachPageOnlyAsLargeAsThePicturesOnItNeed) {
         render::NullRenderer renderer;
         ArtList list;
         for (std::size_t i = 0; i < c.sides.size(); ++i) {
-            list.pieces.push_back(Square("P" + std::to_string(i), c.sides[i], Color{1, 1, 1, 1}));
+            list.pieces.push_back(Square(std::string(1, 'P').append(std::to_string(i)), c.sides[i], Color{1, 1, 1, 1}));
         }
         SpriteLibrary library;
         library.Build(renderer, std::move(list));
         for (std::size_t i = 0; i < c.sides.size(); ++i) {
-            const render::SpriteRef sprite = library.Find("P" + std::to_string(i));
+            const render::SpriteRef sprite = library.Find(std::string(1, 'P').append(std::to_string(i)));
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->textureSize.x, c.pageOfEach[i].x) << i;
             EXPECT_EQ(sprite->textureSize.y, c.pageOfEach[i].y) << i;

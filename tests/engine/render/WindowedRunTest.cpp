@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ImageFiles.h"
+#include "tests/support/PoppetRun.h"
 
 #include <gtest/gtest.h>
 
@@ -16,36 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The poppet binary of the build this test belongs to: the first parent
-// folder of the test program that holds one.
-fs::path PoppetBinary() {
-    for (fs::path dir = fs::read_symlink("/proc/self/exe").parent_path(); !dir.empty() && dir != dir.root_path();
-         dir = dir.parent_path()) {
-        if (fs::exists(dir / "poppet")) return dir / "poppet";
-    }
-    return {};
-}
-
-struct RunResult {
-    int exitCode = -1;
-    std::string errors;
-};
-
-// Runs the binary with an environment prefix and arguments, keeping what it
-// writes to its error stream.
-RunResult RunPoppet(const std::string& environment, const std::string& arguments, const fs::path& folder) {
-    const fs::path errors = folder / "stderr.txt";
-    const std::string command = "env " + environment + " ASAN_OPTIONS=detect_leaks=0 '" + PoppetBinary().string() +
-                                "' " + arguments + " > /dev/null 2> '" + errors.string() + "'";
-    const int status = std::system(command.c_str());
-    RunResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errors);
-    std::stringstream text;
-    text << in.rdbuf();
-    result.errors = text.str();
-    return result;
-}
+using game::testing::PoppetBinary;
+using game::testing::RunPoppet;
+using RunResult = game::testing::PoppetRunResult;
 
 struct RealBinary : ::testing::Test {
     fs::path folder;

@@ -30,7 +30,7 @@ class HudTest : public GameSessionTest {
 protected:
     GameSession& StartHud(bool withTutorials = true) {
         return Start([this, withTutorials](engine::Scene& scene) {
-            if (withTutorials) scene.Container().BindInstance<IBottomBarTutorials>(tutorials);
+            if (withTutorials) scene.Container().Override<IBottomBarTutorials>(tutorials);
             scene.Container().BindInstance<DeviceScreen>(screen);
         });
     }
@@ -56,9 +56,12 @@ TEST_F(HudTest, TheBookAndTheShopShowOnceTheirTutorialsAreDone) {
     tutorials.preAltar = true;
     StartHud();
     EXPECT_TRUE(Visible(EDownBarButtonType::Book));
+    // The game's own gates read the tutorial launcher: a new player has the
+    // doll-shop tutorial ahead, and a tutorial the game does not hold (the
+    // altar's, as yet) counts as done.
     StartHud(false);
-    EXPECT_TRUE(Visible(EDownBarButtonType::Book)) << "a game without tutorials shows every button";
-    EXPECT_TRUE(Visible(EDownBarButtonType::Shop));
+    EXPECT_TRUE(Visible(EDownBarButtonType::Book)) << "no altar tutorial holds the book back";
+    EXPECT_FALSE(Visible(EDownBarButtonType::Shop)) << "the doll-shop tutorial shows the Shop button";
 }
 
 TEST_F(HudTest, SwitchingTheBarOffGreysTheSpawnButtonsOwnPictures) {

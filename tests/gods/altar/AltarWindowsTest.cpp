@@ -1,7 +1,6 @@
 #include "gods/altar/AltarSkipButton.h"
 #include "gods/altar/AltarTexts.h"
 #include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
-#include "gods/altar/ui/AltarGuidePopup.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
 #include "gods/ui/CharacterCardsWindow.h"
@@ -10,6 +9,7 @@
 #include "engine/signal/SignalBus.h"
 #include "foundation/analytics/AnalyticsSignal.h"
 #include "tests/gods/altar/AltarTestSupport.h"
+#include "tutorial/guide/GuidePopup.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST(AltarTutorialTextTest, TellsWhatTheOrderAsksAndWhatIsHeld) {
 TEST_F(AltarWindowsTest, TheGoddessAndInfoButtonsLeadOn) {
     engine::Scene& scene = *session->engine.Scenes().ActiveScene();
     auto* popup = scene.FindObjectOfType<RitualAltarPopup>();
-    auto* guide = scene.FindObjectOfType<AltarGuidePopup>();
+    auto* guide = scene.FindObjectOfType<GuidePopup>();
     auto* godWindow = scene.FindObjectOfType<MetaGameWindow>();
     auto* sceneAltar = scene.FindObjectOfType<RitualAltarService>();
     ASSERT_NE(popup, nullptr);
@@ -143,7 +143,7 @@ TEST_F(AltarWindowsTest, TheGoddessAndInfoButtonsLeadOn) {
     ASSERT_TRUE(guide->ActiveSelf());
     EXPECT_TRUE(popup->ActiveSelf());
     EXPECT_EQ(guide->Pages(), RitualAltarPopup::GuideGroups());
-    guide->CloseClick();
+    guide->Close(true);
     EXPECT_FALSE(guide->ActiveSelf());
     EXPECT_TRUE(popup->ActiveSelf());
 
@@ -156,19 +156,16 @@ TEST_F(AltarWindowsTest, TheGoddessAndInfoButtonsLeadOn) {
 // A guide group the registry does not hold is logged and left out; with
 // none left the guide stays closed.
 TEST_F(AltarWindowsTest, TheGuideLeavesOutUnknownGroups) {
-    auto* guide = session->engine.Scenes().ActiveScene()->FindObjectOfType<AltarGuidePopup>();
+    auto* guide = session->engine.Scenes().ActiveScene()->FindObjectOfType<GuidePopup>();
     ASSERT_NE(guide, nullptr);
     engine::log::Capture log;
     guide->ShowGuide({"Altar0", "NoSuchGroup", "Altar2"});
     EXPECT_TRUE(log.Contains(engine::log::Level::Error, "\"NoSuchGroup\""));
     EXPECT_EQ(guide->Pages(), (std::vector<std::string>{"Altar0", "Altar2"}));
-    guide->NextClick();
-    EXPECT_EQ(guide->PageTextKey(), "Altar2Guide");
-    guide->NextClick();
+    guide->Close(true);
     EXPECT_FALSE(guide->ActiveSelf());
     guide->ShowGuide({"NoSuchGroup"});
     EXPECT_FALSE(guide->ActiveSelf());
-    EXPECT_TRUE(guide->Pages().empty());
 }
 
 // The missing goods and their crystals: skulls at 0.2 each, a doll by its

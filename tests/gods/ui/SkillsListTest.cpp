@@ -226,5 +226,67 @@ TEST_F(SkillsListTest, AMultiplierSkillShowsTheProductOfEveryGodsBonus) {
     EXPECT_EQ(SkillDisplayText::ReplacePlaceholders(*view, "{multiplierSkillValue}"), "2.25");
 }
 
+// The extra level offered for a rewarded ad ("add_skill_crystal" 2): the
+// button shows the ad icon while a video is loaded and the loading icon
+// while none is; a tap plays "BuyExtraSkill_<type>" and only a video that
+// paid buys the level. A video closed early buys nothing
+// and the button takes taps again.
+TEST_F(SkillsListTest, TheExtraLevelForAnAdIsBoughtOnlyByAVideoThatPaid) {
+    services.ads = &ads;
+    remote.longs["add_skill_crystal"] = MetaGameService::kExtraLevelForAd;
+    list = ConnectionContentController();
+    list.Initialize(services, nullptr);
+    Buy(EMetaSkillType::IncomeMultiplier, 3);
+    const std::string id = gods->CurrentCharacterId();
+
+    struct Face {
+        const char* name;
+        bool loaded;
+        bool adIcon;
+        bool loadingIcon;
+        bool interactable;
+    };
+    for (const Face& face : {Face{"loaded", true, true, false, true}, Face{"loading", false, false, true, false}}) {
+        SCOPED_TRACE(face.name);
+        ads.ready = face.loaded;
+        Show();
+        const SkillController* row = list.RowOf(EMetaSkillType::IncomeMultiplier);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->ExtraLevelButtonShown());
+        EXPECT_FALSE(row->UpgradeButtonShown());
+        EXPECT_FALSE(row->ExtraLevelButton().PriceShown());
+        EXPECT_EQ(row->ExtraLevelButton().AdvertisingIconShown(), face.adIcon);
+        EXPECT_EQ(row->ExtraLevelButton().AdvertisingLoadingIconShown(), face.loadingIcon);
+        EXPECT_EQ(row->ExtraLevelButton().Interactable(), face.interactable);
+    }
+
+    // Loading: a tap plays nothing.
+    list.RowOf(EMetaSkillType::IncomeMultiplier)->ExtraLevelButton().OnBuyButtonClicked();
+    EXPECT_TRUE(ads.shown.empty());
+
+    ads.ready = true;
+    Show();
+    SkillController* row = list.RowOf(EMetaSkillType::IncomeMultiplier);
+    row->ExtraLevelButton().OnBuyButtonClicked();
+    ASSERT_EQ(ads.shown.size(), 1u);
+    EXPECT_EQ(ads.shown.back().placement, "BuyExtraSkill_IncomeMultiplier");
+    EXPECT_TRUE(row->AdPlaying());
+    EXPECT_FALSE(row->ExtraLevelButton().Interactable()) << "no second video while one plays";
+    row->ExtraLevelButton().OnBuyButtonClicked();
+    EXPECT_EQ(ads.shown.size(), 1u);
+
+    ads.Fail();
+    EXPECT_FALSE(gods->IsSkillExtraLevelBought(EMetaSkillType::IncomeMultiplier, id));
+    EXPECT_FALSE(row->AdPlaying());
+    EXPECT_TRUE(row->ExtraLevelButton().Interactable()) << "the button takes taps again";
+
+    row->ExtraLevelButton().OnBuyButtonClicked();
+    ASSERT_EQ(ads.shown.size(), 2u);
+    ads.Reward();
+    EXPECT_TRUE(gods->IsSkillExtraLevelBought(EMetaSkillType::IncomeMultiplier, id));
+    Show();
+    EXPECT_EQ(list.RowOf(EMetaSkillType::IncomeMultiplier)->ExtraLevelButton().PriceText(), "MAX");
+}
+
 }  // namespace
 }  // namespace game::testing
