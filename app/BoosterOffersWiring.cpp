@@ -13,6 +13,7 @@
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "foundation/collections/EnumUtils.h"
+#include "monetization/boosteroffers/BoosterOfferInstance.h"
 #include "monetization/boosteroffers/BoosterOfferQuene.h"
 #include "monetization/boosteroffers/BoosterOfferQueneView.h"
 #include "monetization/boosteroffers/BoosterOfferService.h"
@@ -140,6 +141,13 @@ void WireBoosterOffers(engine::Engine& engine, engine::Scene& scene, const game:
         game::OfferAcceptPopupView::Build(popup, art, &resources);
         game::BoosterOfferQueneView::Build(scene, queue, art, &resources);
     }
+    // The scheduler's booster offers, one per kind and one of a random kind.
+    CreateBound<game::GoldBoosterOffer>(scene);
+    CreateBound<game::ClickBoosterOffer>(scene);
+    CreateBound<game::PuppetBoosterOffer>(scene);
+    CreateBound<game::AutoTapOffer>(scene);
+    CreateBound<game::AutoMergeOffer>(scene);
+    CreateBound<game::BoosterOfferWindow>(scene);
     scene.Create<BoosterOfferCommands>(service, popup);
 }
 

@@ -2,7 +2,9 @@
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
+#include "monetization/boosteroffers/BoosterOfferInstance.h"
 #include "monetization/boosteroffers/BoosterOfferService.h"
+#include "monetization/offers/OfferManager.h"
 #include "monetization/boosteroffers/OfferAcceptPopup.h"
 #include "app/StartupWiring.h"
 #include "shell/windows/WindowManager.h"
@@ -134,6 +136,55 @@ TEST(BoosterOffersInGame, AnAcceptedOfferStaysInTheQueueAcrossARestart) {
     again.Frames(60 * 65);
     EXPECT_EQ(again.Offers().TryGetOfferById(gold), nullptr);
     EXPECT_FALSE(again.QueueItemShown(0));
+}
+
+}  // namespace
+
+namespace {
+
+// The scheduler's gold booster offer: shown, it opens the popup for an offer
+// of its kind; declined, it counts a skip and every window closes; accepted,
+// it counts a use, once, and no other booster offer of the scheduler does.
+TEST(BoosterOffersInGame, TheSchedulersBoosterOffersCountTheirOwnAnswers) {
+    TempFolder folder("poppet-boosteroffers");
+    auto clock = std::make_shared<engine::ManualClock>(engine::ManualClock::DefaultUtcTicks, 0, 0.0);
+    OfferGame game(folder.Path(), clock);
+    ASSERT_TRUE(game.Reach());
+    auto& manager = *game.Scene().FindObjectOfType<game::OfferManager>();
+    auto entry = [&manager](const char* name) {
+        const game::InstanceOfferData* data = manager.GetData().Find(name);
+        return data != nullptr ? *data : game::InstanceOfferData{};
+    };
+    // Below Doll-05 no booster offer of the scheduler is ready.
+    EXPECT_FALSE(game.Scene().FindObjectOfType<game::GoldBoosterOffer>()->IsReady());
+    game.Command("unit.spawn 1 5");
+    game.CloseWindows(30);
+    EXPECT_TRUE(game.Scene().FindObjectOfType<game::GoldBoosterOffer>()->IsReady());
+
+    game.Command("offer.call GoldBoosterOffer");
+    game.Frames(30);
+    ASSERT_TRUE(game.Popup().IsOpen());
+    ASSERT_TRUE(game.TapControl("OfferAcceptPopupView/Close"));
+    game.Frames(40);
+    EXPECT_EQ(entry("GoldBoosterOffer").skipsQuantity, 1u);
+    EXPECT_FALSE(game.Windows().IsAnyWindowOpened());
+
+    game.Command("offer.call GoldBoosterOffer");
+    game.Frames(30);
+    ASSERT_TRUE(game.Popup().IsOpen());
+    ASSERT_TRUE(game.TapControl("OfferAcceptPopupView/Ad"));
+    game.Frames(60 * 6);
+    EXPECT_EQ(entry("GoldBoosterOffer").totalUseQuantity, 1u);
+    EXPECT_EQ(game.GoldBoosters(), 1);
+    // A click offer accepted later uses only itself.
+    game.Command("offer.call ClickBoosterOffer");
+    game.Frames(30);
+    ASSERT_TRUE(game.Popup().IsOpen());
+    ASSERT_TRUE(game.TapControl("OfferAcceptPopupView/Ad"));
+    game.Frames(60 * 6);
+    EXPECT_EQ(entry("ClickBoosterOffer").totalUseQuantity, 1u);
+    EXPECT_EQ(entry("GoldBoosterOffer").totalUseQuantity, 1u);
+    EXPECT_TRUE(game.QueueItemShown(1));
 }
 
 }  // namespace
