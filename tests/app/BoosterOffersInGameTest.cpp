@@ -176,7 +176,8 @@ TEST(BoosterOffersInGame, TheSchedulersBoosterOffersCountTheirOwnAnswers) {
     game.Frames(60 * 6);
     EXPECT_EQ(entry("GoldBoosterOffer").totalUseQuantity, 1u);
     EXPECT_EQ(game.GoldBoosters(), 1);
-    // A click offer accepted later uses only itself.
+    // A click offer accepted later uses only itself (once the next video is loaded).
+    game.Frames(180);
     game.Command("offer.call ClickBoosterOffer");
     game.Frames(30);
     ASSERT_TRUE(game.Popup().IsOpen());
