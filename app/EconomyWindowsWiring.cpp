@@ -2,7 +2,6 @@
 
 #include "app/ConsoleCommandRegistry.h"
 #include "app/CreateBound.h"
-#include "app/LocalInterstitialAds.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/enums/EResourceType.h"
 #include "economy/energy/ui/EnergyStatusBall.h"
@@ -232,28 +231,12 @@ private:
     std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
-engine::sdk::IAdMediation* FindAdMediation(engine::Engine& engine, engine::di::Container& container) {
-    if (auto* mediation = container.TryResolve<engine::sdk::IAdMediation>()) return mediation;
-    return engine.ProjectContainer().TryResolve<engine::sdk::IAdMediation>();
-}
-
 }  // namespace
 
 EconomyWindowObjects WireEconomyWindows(engine::Engine& engine, engine::Scene& scene) {
     engine::di::Container& container = scene.Container();
-    engine::sdk::IAdMediation* mediation = FindAdMediation(engine, container);
-    engine::di::Container* c = &container;
-    // Interstitials stop with the no-ads purchase, as the rewarded ads do.
-    std::function<bool()> adsEnabled = [c] {
-        const auto* rewarded = c->TryResolve<game::IAdsShow>();
-        return rewarded == nullptr || rewarded->AdsEnabled();
-    };
-    // Stand-in until the offers' interstitial service is bound: the local ad
-    // mediation's interstitials. The rewarded ads are the game's own service
-    // (WireAdServices).
-    container.BindInstance<game::IInterstitialAdsShow>(
-        std::shared_ptr<game::IInterstitialAdsShow>(std::make_shared<LocalInterstitialAds>(mediation, adsEnabled)));
-
+    // The rewarded ads are the game's own service (WireAdServices), the
+    // interstitials' launch chains are bound by WireInterstitials.
     EconomyWindowObjects objects;
     objects.energyStore = &CreateBound<game::PlayerEnergyStore>(scene);
     objects.levelUp = &CreateBound<game::LevelUpWindow>(scene);

@@ -2,10 +2,12 @@
 
 #include "app/AchievementsWiring.h"
 #include "app/AltarWiring.h"
+#include "app/BoosterOffersWiring.h"
 #include "app/DailyTasksWiring.h"
 #include "app/EconomyWindowsWiring.h"
 #include "app/FieldWiring.h"
 #include "app/GoodsWiring.h"
+#include "app/InterstitialsWiring.h"
 #include "app/GodsUiWiring.h"
 #include "app/GodsWiring.h"
 #include "app/LootWiring.h"
@@ -28,6 +30,8 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     objects.floatingTexts = &game::BuildFloatingTexts(scene);
     objects.spawning = game::BuildSpawning(scene);
     objects.income = game::BuildIncome(scene);
+    // The interstitials' launch chains, before the windows that run them.
+    WireInterstitials(engine, scene);
     objects.windows = WireEconomyWindows(engine, scene);
     objects.gods = WireGods(scene);
     objects.altar = &WireAltar(scene, objects.income.income, objects.spawning.service);
@@ -55,6 +59,9 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     // The one-time rating prompt, and the achievements window (console only).
     WireRating(engine, scene);
     WireAchievements(engine, scene);
+    WireInterstitialMoments(scene);
+    // The booster offers, their accept popup and their queue on the main screen.
+    WireBoosterOffers(engine, scene, resources);
     objects.autoGame = &game::BuildAutomation(scene);
     const engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
     objects.screen = game::BuildMainScreen(scene, art, *objects.spawning.button, objects.floatingTexts);

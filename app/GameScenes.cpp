@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "field/services/IStartupHooks.h"
 #include "monetization/ads/RewardedAdsService.h"
+#include "monetization/interstitials/InterstitialAdsService.h"
 #include "foundation/sound/GameSounds.h"
 #include "shell/art/ArtIds.h"
 #include "shell/bindings/AdsInstaller.h"
@@ -102,14 +103,17 @@ void BuildInitialScene(engine::Engine& engine, engine::Scene& scene) {
     scene.Create<game::GameRunner>().launchSceneNumber = kInitialSceneIndex;
 }
 
-// What the field's root starts as it builds the world: the social SDK.
-// The HUD strips, the god book and the paid offers have nothing to start yet.
+// What the field's root starts as it builds the world: the first
+// interstitial and the social SDK. The HUD strips, the god book and the paid
+// offers have nothing to start yet.
 class GameStartupHooks final : public game::IStartupHooks {
 public:
-    explicit GameStartupHooks(game::SocialSdkService* social) {
+    GameStartupHooks(game::SocialSdkService* social, engine::Scene& scene) : scene_(&scene) {
         if (social != nullptr) social_ = social->GetHandle<game::SocialSdkService>();
     }
-    void LoadInterstitialAd() override {}
+    void LoadInterstitialAd() override {
+        if (auto* interstitials = scene_->FindObjectOfType<game::InterstitialAdsService>()) interstitials->Load();
+    }
     void StartSocialSdk() override {
         if (auto* social = social_.Get()) social->Initialize();
     }
@@ -119,6 +123,8 @@ public:
 
 private:
     engine::Handle<game::SocialSdkService> social_;
+    // The hooks live in the scene's container, which the scene outlives.
+    engine::Scene* scene_;
 };
 
 void BuildServices(engine::Scene& scene) {
@@ -195,7 +201,8 @@ void BuildHud(engine::Engine& engine, engine::Scene& scene) {
 void BuildGamePlay(engine::Engine& engine, engine::Scene& scene, StartupServices& services) {
     engine::di::Container& c = scene.Container();
     c.BindInstance<game::IStartupHooks>(std::shared_ptr<game::IStartupHooks>(
-        std::make_shared<GameStartupHooks>(scene.FindObjectOfType<game::SocialSdkService>())));
+        std::make_shared<GameStartupHooks>(scene.FindObjectOfType<game::SocialSdkService>(),
+                                           scene)));
     const GamePlayObjects play = WireGamePlay(engine, scene, services.data.resources);
     scene.Create<GameSceneCommands>(play.economy.targets);
 }
@@ -246,7 +253,7 @@ void RegisterGameScenes(engine::Engine& engine) {
                                     ads.SetKeys(s->keys.ads);
                                     ads.testMode = game::IsDevelopmentBuild();
                                     ads.rewardedAds = &WireAdServices(container, scene, *s);
-                                    ads.interstitialAds = s->adStarter.get();
+                                    ads.interstitialAds = scene.FindObjectOfType<game::InterstitialAdsService>();
                                     container.Install(gameSettings);
                                     container.Install(mergeSettings);
                                     container.BindInstance(s->energySettings);

@@ -55,8 +55,7 @@ game::GameResourceService& WireGoods(engine::Engine& engine, engine::Scene& scen
     // IAPOfferService, the paid offers with their saved purchases: the
     // packs' remote records.
     BindNew<game::IIAPOfferService, game::RemotePackRecords>(container, container.Resolve<game::IRemoteValues>());
-    // InterstitialAdsLaunchCondition of the interstitial ads: a switch.
-    BindNew<game::IInterstitialAdsLaunchCondition, game::InterstitialSwitch>(container);
+    // IInterstitialAdsLaunchCondition is the interstitials' own (WireInterstitials).
     // IAdsRewarded is the game's rewarded-ad service (WireAdServices).
 
     auto& goods = scene.Create<game::GameResourceService>();

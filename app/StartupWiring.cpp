@@ -184,7 +184,6 @@ StartupServices::StartupServices(engine::Engine& engine, const CommandLine& opti
     } else {
         urlOpener = std::make_unique<engine::sdk::SdlUrlOpener>();
     }
-    adStarter = std::make_unique<AdMediationStarter>(*ads);
     engine::Engine* game = &engine;
     ads->SetGamePauseHandler([game](bool paused) { game->SetTimeScale(paused ? 0.0 : 1.0); });
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/AdMediationStarter.h"
 #include "app/CanvasPointerRouting.h"
 #include "app/CommandLine.h"
 #include "app/ShippedAssets.h"
@@ -85,7 +84,6 @@ public:
     // initializes, then its platform.
     game::RemoteConfigValues remoteValues;
     std::unique_ptr<engine::sdk::IUrlOpener> urlOpener;
-    std::unique_ptr<AdMediationStarter> adStarter;
     // The game's input system, bound in the project container.
     engine::input::InputSystem input;
 

@@ -185,6 +185,8 @@ public:
     engine::Event<const std::string&, bool> CharacterIndicationChanged;
     engine::Event<const std::string&> OnCharacterOpened;
     engine::Event<const std::string&, EMetaSkillType, int> SkillLevelChanged;
+    // A skill upgrade was paid and completed, after the god window was told.
+    engine::Event<> SkillUpgradeCompleted;
 
     static constexpr int _skillPointsFor100thLevel = 100;
 

@@ -230,6 +230,7 @@ void MetaGameService::SkillUpgradeComplete(EMetaSkillType type, int points, std:
     SkillLevelChanged.Invoke(id, type, level);
     bus_->Fire<AnalyticsSignal>(SkillLevelUppedSignal(id, std::string(EnumUtils<EMetaSkillType>::NameOf(type)), std::to_string(level), std::to_string(points)));
     DataChanged.Invoke();
+    SkillUpgradeCompleted.Invoke();
 }
 
 bool MetaGameService::OnSkillUpgradeBought(EMetaSkillType type, std::string_view characterId) {

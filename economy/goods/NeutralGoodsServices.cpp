@@ -27,11 +27,6 @@ void RemotePackRecords::RegisterAcceptedOffers(const std::vector<std::string>& p
     }
 }
 
-void InterstitialSwitch::DisableInterstitialsAds() {
-    enabled = false;
-    engine::log::Info("Interstitial ads are switched off (kept for this run only)");
-}
-
 void RewardedAdsSwitch::DisableAds() {
     enabled = false;
     engine::log::Info("Rewarded ads are switched off (kept for this run only)");

@@ -35,13 +35,6 @@ private:
     const IRemoteValues* remote_;
 };
 
-// No interstitial ads yet: switching them off is remembered and logged.
-class InterstitialSwitch final : public IInterstitialAdsLaunchCondition {
-public:
-    void DisableInterstitialsAds() override;
-    bool enabled = true;
-};
-
 // No rewarded-ad service yet: switching ads off is remembered and logged.
 class RewardedAdsSwitch final : public IAdsRewarded {
 public:

@@ -36,8 +36,8 @@ class IInterstitialAdsShow {
 public:
     virtual ~IInterstitialAdsShow() = default;
 
-    // Shows an interstitial under the placement when one is loaded and ads
-    // are on; true when one was shown.
+    // Shows an interstitial under the placement (the moment's id) when the
+    // moment's launch conditions hold and one is loaded; true when one was shown.
     virtual bool TryShow(const std::string& placement) = 0;
 };
 

@@ -299,6 +299,7 @@ void UnitShop::OnBought(int row, const std::string& price, const char* priceType
         InitItem(items_[static_cast<std::size_t>(row)], params);
     }
     ItemsChanged.Invoke();
+    PurchaseFinished.Invoke();
 }
 
 }  // namespace game

@@ -115,6 +115,8 @@ public:
     engine::Event<int> Bought;
     // The rows were rebuilt or one row changed: the view redraws them.
     engine::Event<> ItemsChanged;
+    // A doll was bought and its row shows its next price.
+    engine::Event<> PurchaseFinished;
 
 protected:
     void Update(const engine::FrameTime& time) override;

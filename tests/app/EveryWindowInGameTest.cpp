@@ -181,6 +181,7 @@ const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
     {"PolaroidMinigameWindow", {"character.setLevel 1 5", "character.polaroidMinigame.open 1 1"}},
     {"DollOfferPopup", {"unit.spawnBox 1 BlueOffer 5", "unit.tapBox BlueOffer"}},
     {"GuidePopup", {"tutor.guide artifacts"}},
+    {"OfferAcceptPopup", {"boosterOffer.create GoldBooster"}},
 };
 
 // Opens the window as the window manager (or, for one that needs a subject,

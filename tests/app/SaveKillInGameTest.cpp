@@ -181,6 +181,24 @@ std::string BookLevelAndLoot(const fs::path& folder) {
     return state;
 }
 
+// The crystals, the live gold boosters and whether a booster offer stands accepted.
+std::string BoosterOfferAndItsBooster(const fs::path& folder) {
+    int gold = 0;
+    const Json boosters = ReadSave(folder / "Booster data.json");
+    if (boosters.contains("boosterDataset")) {
+        for (const Json& booster : boosters["boosterDataset"]) {
+            if (booster["type"] == 15 && booster["isRemoved"] == false) ++gold;
+        }
+    }
+    bool accepted = false;
+    const Json offers = ReadSave(folder / "Booster offer saved data.json");
+    if (offers.contains("boosterOfferDataset")) {
+        for (const Json& offer : offers["boosterOfferDataset"]) accepted = accepted || offer["isAccepted"] == true;
+    }
+    return Crystals(folder) + ", gold boosters " + std::to_string(gold) + ", offer accepted " +
+           (accepted ? "yes" : "no");
+}
+
 std::string SpiritRewardAndSkulls(const fs::path& folder) {
     const Json save = ReadSave(folder / "saves.json");
     std::string state = "reward pending ";
@@ -240,6 +258,10 @@ const Change kChanges[] = {
     {"the goods a ritual lacks bought", "100 crystal.add 5000\n", "", "Skulls saved data.json+Wallet data.json",
      [](const fs::path& folder) { return Crystals(folder) + ", " + Skulls(folder); },
      {"AltarButton", "RegularCard/BuyMissing", "AdditionalPurchaseResourcesPopup/Buy"}},
+    // A booster offer accepted for crystals: the wallet, the booster and the offer change together.
+    {"a booster offer accepted for crystals", "100 crystal.add 500\n",
+     "100 boosterOffer.create GoldBooster\n160 boosterOffer.accept crystal\n",
+     "Booster offer saved data.json~\"isAccepted\": true+Booster data.json+Wallet data.json", BoosterOfferAndItsBooster},
     // The ritual started: its goods are taken as the order is marked started.
     {"a ritual started", "90 crystal.add 5000\n", "", "Skulls saved data.json+saves.json~\"_isStarted\": true",
      [](const fs::path& folder) { return Skulls(folder) + ", " + RegularOrderStarted(folder); },

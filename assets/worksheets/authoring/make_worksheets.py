@@ -728,6 +728,7 @@ UI_TEXTS = [
     ("DailyTasksSkipTask", "Сменить", "Change"),
     ("OfferAcceptPopupGet", "Получить", "Get"),
     ("OfferAcceptPopupGetWithDisableAd", "Получить бесплатно", "Get for free"),
+    ("OfferAcceptPopupTitle", "Усилитель", "Booster"),
     ("PhotoOfferDescripcion", "Фотографий в наборе: {count}", "Photos in the pack: {count}"),
     ("PolaroidCharacterLevel", "Уровень богини", "Goddess level"),
     ("PolaroidMinigameYouHave", "У тебя есть", "You have"),

@@ -102,10 +102,8 @@ void LevelUpWindow::OnAdClosed() {
 void LevelUpWindow::CloseWindow() {
     if (!IsOpen()) return;
     ShopWindowSupport::Play(sounds_, GameSounds::Coin, this);
-    if (interstitial_ != nullptr && !AdsSwitchedOff() && remote_ != nullptr &&
-        remote_->GetStringValue(RemoteConfigConst::Key::IS_INTERSTITIAL_LEVEL_UP) == "true") {
-        interstitial_->TryShow(std::string(InterstitialPlacement));
-    }
+    // The interstitial's launch chain holds every condition, its remote switch included.
+    if (interstitial_ != nullptr) interstitial_->TryShow(std::string(InterstitialPlacement));
     Close(false);
 }
 
