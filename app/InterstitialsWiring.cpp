@@ -29,7 +29,7 @@ const char* YesNo(bool value) { return value ? "yes" : "no"; }
 class InterstitialCommands final : public engine::Object {
 public:
     InterstitialCommands(game::InterstitialAdsLaunchCondition& condition, game::InterstitialAdsService& service,
-                         StandInPurchaseHistory& purchases, StandInPremiumOfferHistory& offers)
+                         StandInPurchaseHistory& purchases, SchedulerPremiumOfferHistory& offers)
         : engine::Object("InterstitialCommands"),
           condition_(condition.GetHandle<game::InterstitialAdsLaunchCondition>()),
           service_(service.GetHandle<game::InterstitialAdsService>()),
@@ -88,7 +88,7 @@ private:
     engine::Handle<game::InterstitialAdsLaunchCondition> condition_;
     engine::Handle<game::InterstitialAdsService> service_;
     StandInPurchaseHistory* purchases_;
-    StandInPremiumOfferHistory* offers_;
+    SchedulerPremiumOfferHistory* offers_;
     engine::Handle<game::DebugLogManager> console_;
     std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
@@ -110,13 +110,14 @@ void WireInterstitials(engine::Engine& engine, engine::Scene& scene) {
     container.BindInstance<game::InterstitialAdsService>(service);
     container.BindInstance<game::IAdsInterstitial>(service);
 
-    // Stand-ins until the purchase service (IPurchaseHistory) and the offer
-    // scheduler (IPremiumOfferHistory) land: no purchase made, no max-gods
-    // offer shown, so no interstitial plays.
+    // A stand-in until the purchase service (IPurchaseHistory) lands: no
+    // purchase made. The max-gods offers' record is the scheduler's.
     auto purchases = std::make_shared<StandInPurchaseHistory>();
-    auto offers = std::make_shared<StandInPremiumOfferHistory>();
+    engine::di::Container* scope = &container;
+    auto offers = std::make_shared<SchedulerPremiumOfferHistory>(
+        [scope]() -> const game::OfferManager* { return scope->TryResolve<game::OfferManager>(); });
     container.BindInstance<StandInPurchaseHistory>(purchases);
-    container.BindInstance<StandInPremiumOfferHistory>(offers);
+    container.BindInstance<SchedulerPremiumOfferHistory>(offers);
     container.BindInstance<game::IPurchaseHistory>(std::shared_ptr<game::IPurchaseHistory>(purchases));
     container.BindInstance<game::IPremiumOfferHistory>(std::shared_ptr<game::IPremiumOfferHistory>(offers));
 
