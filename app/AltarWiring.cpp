@@ -38,6 +38,7 @@
 #include "gods/altar/ui/RitualFinishPopupView.h"
 #include "gods/ui/MetaGameWindow.h"
 
+#include "monetization/purchases/IIAPService.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/MergeSettings.h"
 #include "shell/windows/WindowManager.h"
@@ -49,11 +50,12 @@ namespace {
 
 // The altar's ads through the ad mediation: a skip is paid when the video
 // that was shown for it rewards; a video closed without reward pays nothing.
-// Until the purchase service exists no purchase is counted, so the altar
-// skips by rewarded ads unless the remote skip mode says crystals.
+// The purchases are the purchase service's (IIAPService): after the first
+// one the altar's skip mode follows its rule for buyers.
 class MediationAltarPlatform final : public game::IAltarPlatform {
 public:
-    explicit MediationAltarPlatform(engine::sdk::IAdMediation* ads) : ads_(ads) {
+    MediationAltarPlatform(engine::sdk::IAdMediation* ads, engine::di::Container& container)
+        : ads_(ads), container_(&container) {
         if (ads_ == nullptr) return;
         rewarded_ = ads_->Events().RewardedVideoRewarded.Subscribe([this](const std::string& placement) {
             if (placement != pendingPlacement_ || !pending_) return;
@@ -73,13 +75,21 @@ public:
     }
     bool IsRewardedReady() const override { return ads_ != nullptr && ads_->IsRewardedVideoAvailable(); }
     bool RewardedAdsEnabled() const override { return true; }
-    int PurchaseCount() const override { return 0; }
+    int PurchaseCount() const override {
+        const auto* purchases = container_->TryResolve<game::IIAPService>();
+        return purchases != nullptr ? purchases->InAppBoughtCount() : 0;
+    }
     engine::Connection SubscribePurchased(std::function<void()> listener) override {
+        if (auto* purchases = container_->TryResolve<game::IIAPService>()) {
+            return purchases->OnProductPurchased.Subscribe(
+                [listener = std::move(listener)](const game::PurchasedProduct&) { listener(); });
+        }
         return purchased_.Subscribe(std::move(listener));
     }
 
 private:
     engine::sdk::IAdMediation* ads_;
+    engine::di::Container* container_;
     std::string pendingPlacement_;
     std::function<void()> pending_;
     engine::Event<> purchased_;
@@ -105,7 +115,8 @@ game::RitualAltarService& WireAltar(engine::Engine& engine, engine::Scene& scene
     // The altar's loot (IAltarLoot) is bound by WireLoot over the loot
     // services; the altar resolves it when the scene starts.
     Bind<game::IAltarPlatform>(container, std::make_shared<MediationAltarPlatform>(
-                                              engine.ProjectContainer().TryResolve<engine::sdk::IAdMediation>()));
+                                              engine.ProjectContainer().TryResolve<engine::sdk::IAdMediation>(),
+                                              container));
     auto& altar = CreateBound<game::RitualAltarService>(scene);
     // The goods reach the altar's goddess through this contract (the goods'
     // own tests put a goddess index of theirs in its place with Override).

@@ -1,3 +1,4 @@
+#include "monetization/purchases/IIAPService.h"
 #include "app/EconomyWindowsWiring.h"
 
 #include "app/ConsoleCommandRegistry.h"
@@ -243,9 +244,12 @@ EconomyWindowObjects WireEconomyWindows(engine::Engine& engine, engine::Scene& s
     engine::di::Container& container = scene.Container();
     engine::sdk::IAdMediation* mediation = FindAdMediation(engine, container);
     engine::di::Container* c = &container;
-    // Interstitials stop with the no-ads purchase, as the rewarded ads do.
+    // Interstitials stop with the no-ads purchase, as the rewarded ads do,
+    // and for good after any completed purchase.
     std::function<bool()> adsEnabled = [c] {
         const auto* rewarded = c->TryResolve<game::IAdsShow>();
+        const auto* purchases = c->TryResolve<game::IIAPService>();
+        if (purchases != nullptr && purchases->HasPurchaseBeenMade()) return false;
         return rewarded == nullptr || rewarded->AdsEnabled();
     };
     // Stand-in until the offers' interstitial service is bound: the local ad

@@ -45,6 +45,7 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     objects.economy = WireEconomy(scene, *objects.field.root, *objects.income.income);
     objects.loot = WireLoot(engine, scene);
     WireSpirits(engine, scene);
+    objects.purchases = WirePurchases(scene);
     objects.goods = &WireGoods(engine, scene, *objects.field.root, *objects.income.income);
     WireAltarWindows(engine, scene, *objects.goods, *objects.gods.gods);
     objects.dailyDeals = WireDailyDeals(engine, scene, objects.shop, *objects.field.root, objects.windows.energyStore,

@@ -59,14 +59,15 @@ const engine::art::SpriteLibrary* Art(engine::Engine& engine) {
 void AddStandInCommands(game::DebugLogManager& console, StartupServices& services) {
     StartupServices* s = &services;
     console.AddCommand<std::string>(
-        "store.answer", "Answer the store's confirm dialog: confirm, cancel or decline.",
+        "store.answer", "Answer the store's confirm dialog: pay (or confirm), cancel or decline.",
         std::function<void(std::string)>([s](std::string answer) {
             using engine::sdk::PurchaseAnswer;
+            if (answer == "pay") answer = "confirm";
             const PurchaseAnswer choice = answer == "confirm" ? PurchaseAnswer::Confirm
                                           : answer == "cancel" ? PurchaseAnswer::Cancel
                                                                : PurchaseAnswer::Decline;
             if (answer != "confirm" && answer != "cancel" && answer != "decline") {
-                engine::log::Error("\"" + answer + "\" is not confirm, cancel or decline");
+                engine::log::Error("\"" + answer + "\" is not pay, confirm, cancel or decline");
             } else if (!s->store->Answer(choice)) {
                 engine::log::Warning("The store shows no dialog");
             }

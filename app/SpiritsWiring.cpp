@@ -15,6 +15,7 @@
 #include "field/services/ITutorialHooks.h"
 #include "field/spawning/IEvilSpiritEvents.h"
 #include "gods/altar/RitualAltarService.h"
+#include "monetization/purchases/IIAPService.h"
 #include "loot/LootGenerator.h"
 #include "loot/LootList.h"
 #include "loot/strip/UpgradeTable.h"
@@ -39,9 +40,9 @@ namespace {
 // The gates of the spirits' coming, from the parts that own them: the
 // running tutorial from the field's tutorial hooks, the artifact strip's
 // opening from the strip, the altar's order doll from the altar's regular
-// order and the goods. Stand-ins until their owners exist: the altar
-// tutorial counts as done (the tutorials replace it) and no in-app purchase
-// as made (the purchase service replaces it).
+// order and the goods, the purchases from the purchase service. Stand-in
+// until its owner exists: the altar tutorial counts as done (the tutorials
+// replace it).
 class SpiritConditions final : public game::ISpiritConditions {
 public:
     explicit SpiritConditions(engine::di::Container& container) : container_(&container) {}
@@ -67,7 +68,10 @@ public:
         }
         return false;
     }
-    int InAppBoughtCount() const override { return 0; }
+    int InAppBoughtCount() const override {
+        const auto* purchases = container_->TryResolve<game::IIAPService>();
+        return purchases != nullptr ? purchases->InAppBoughtCount() : 0;
+    }
 
 private:
     engine::di::Container* container_;
