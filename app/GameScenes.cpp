@@ -1,4 +1,5 @@
 #include "app/GameScenes.h"
+#include "app/PurchasesWiring.h"
 
 #include "app/AdsWiring.h"
 #include "app/GamePlayWiring.h"
@@ -262,7 +263,8 @@ void RegisterGameScenes(engine::Engine& engine) {
                                  [e](engine::Scene& scene) { BuildWindows(*e, scene); },
                                  [e](engine::Scene& scene) { BuildHud(*e, scene); },
                                  [e, s](engine::Scene& scene) { BuildGamePlay(*e, scene, *s); },
-                                 [e, s](engine::Scene& scene) { BuildStandInAdOverlay(*e, scene, *s); }}});
+                                 [e, s](engine::Scene& scene) { BuildStandInAdOverlay(*e, scene, *s); },
+                                 [e, s](engine::Scene& scene) { BuildStandInStoreOverlay(*e, scene, *s); }}});
 }
 
 }  // namespace app

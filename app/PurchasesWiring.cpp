@@ -2,6 +2,19 @@
 
 #include "app/ConsoleCommandRegistry.h"
 #include "app/CreateBound.h"
+#include "app/ShopWiring.h"
+#include "app/StandInStoreOverlay.h"
+#include "app/StartupWiring.h"
+#include "data/localization/LocalizationDatabase.h"
+#include "economy/shop/ShopPopup.h"
+#include "economy/shop/ui/ShopPopupView.h"
+#include "engine/art/SpriteLibrary.h"
+#include "engine/core/Engine.h"
+#include "monetization/packs/InAppShopTab.h"
+#include "monetization/packs/NoAdsIAPOfferPopup.h"
+#include "monetization/packs/ReceiveOfferPopup.h"
+#include "monetization/packs/ui/InAppShopTabView.h"
+#include "monetization/packs/ui/PurchasePopupViews.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Injectable.h"
 #include "engine/log/Log.h"
@@ -26,9 +39,13 @@ public:
     PurchaseCommands() : engine::Object("PurchaseCommands") {}
 
     POPPET_INJECTABLE()
-    void Construct(game::IIAPService* purchases, engine::sdk::IPurchaseStore* store, game::DebugLogManager* console) {
+    void Construct(game::IIAPService* purchases, engine::sdk::IPurchaseStore* store, game::DebugLogManager* console,
+                   game::ShopPopup* shop, game::NoAdsIAPOfferPopup* noAds, game::ReceiveOfferPopup* receive) {
         purchases_ = purchases;
         store_ = store;
+        shop_ = shop;
+        noAds_ = noAds;
+        receive_ = receive;
         if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
     }
 
@@ -47,6 +64,19 @@ protected:
                                 [store] {
                                     if (store != nullptr) store->RestorePurchases();
                                 });
+        game::ShopPopup* shop = shop_;
+        game::NoAdsIAPOfferPopup* noAds = noAds_;
+        game::ReceiveOfferPopup* receive = receive_;
+        registry_->AddCommand<>("shop.inApp", "Open the shop on its in-app tab.", [shop] {
+            if (shop != nullptr) shop->Show(game::EShopTab::InAppShop);
+        });
+        registry_->AddCommand<>("iap.noAds", "Show the no-ads offer.", [noAds] {
+            if (noAds != nullptr) noAds->Show();
+        });
+        registry_->AddCommand<std::string>("iap.receivePopup", "Show the received-pack popup of pack x (nothing is granted).",
+                                           [receive](std::string key) {
+                                               if (receive != nullptr) receive->Initialize(key);
+                                           });
         registry_->AddCommand<>("iap.count", "Log how many purchases were made.", [purchases] {
             engine::log::Info("Purchases made: " + std::to_string(purchases->InAppBoughtCount()));
         });
@@ -59,6 +89,9 @@ protected:
 private:
     game::IIAPService* purchases_ = nullptr;
     engine::sdk::IPurchaseStore* store_ = nullptr;
+    game::ShopPopup* shop_ = nullptr;
+    game::NoAdsIAPOfferPopup* noAds_ = nullptr;
+    game::ReceiveOfferPopup* receive_ = nullptr;
     engine::Handle<game::DebugLogManager> console_;
     std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
@@ -74,7 +107,27 @@ PurchaseObjects WirePurchases(engine::Scene& scene) {
     container.BindInstance<game::IIAPOfferService>(*objects.offers);
     container.BindInstance<game::IOfferGrants>(*objects.offers);
     scene.Create<PurchaseCommands>();
+    objects.noAds = &CreateBound<game::NoAdsIAPOfferPopup>(scene);
+    objects.receive = &CreateBound<game::ReceiveOfferPopup>(scene);
+    objects.tab = &CreateBound<game::InAppShopTab>(scene);
     return objects;
+}
+
+void WirePurchaseWindows(engine::Engine& engine, engine::Scene& scene, PurchaseObjects& objects,
+                         const ShopObjects& shop, game::GameResourceService& goods) {
+    const auto* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
+    if (art == nullptr) return;
+    game::PurchasePopupViews::BuildNoAds(*objects.noAds, *art);
+    game::PurchasePopupViews::BuildReceive(*objects.receive, *objects.offers, &goods, *art);
+    if (shop.shopView != nullptr && shop.shopView->InAppContent() != nullptr) {
+        game::InAppShopTabView::Build(*shop.shopView->InAppContent(), *shop.shopView, *objects.tab, &goods, *art);
+    }
+}
+
+void BuildStandInStoreOverlay(engine::Engine& engine, engine::Scene& scene, StartupServices& services) {
+    if (services.store == nullptr) return;
+    StandInStoreOverlay::Build(scene, *services.store,
+                               engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>());
 }
 
 }  // namespace app
