@@ -48,7 +48,7 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     objects.purchases = WirePurchases(scene);
     objects.goods = &WireGoods(engine, scene, *objects.field.root, *objects.income.income);
     WireAltarWindows(engine, scene, *objects.goods, *objects.gods.gods);
-    WirePurchaseWindows(engine, scene, objects.purchases, objects.shop, *objects.goods);
+    WirePurchaseWindows(engine, objects.purchases, objects.shop, *objects.goods);
     objects.dailyDeals = WireDailyDeals(engine, scene, objects.shop, *objects.field.root, objects.windows.energyStore,
                                         objects.income.income, *objects.goods);
     // The one-time rating prompt, and the achievements window (console only).

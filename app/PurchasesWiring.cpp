@@ -113,7 +113,7 @@ PurchaseObjects WirePurchases(engine::Scene& scene) {
     return objects;
 }
 
-void WirePurchaseWindows(engine::Engine& engine, engine::Scene& scene, PurchaseObjects& objects,
+void WirePurchaseWindows(engine::Engine& engine, PurchaseObjects& objects,
                          const ShopObjects& shop, game::GameResourceService& goods) {
     const auto* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
     if (art == nullptr) return;

@@ -34,7 +34,7 @@ PurchaseObjects WirePurchases(engine::Scene& scene);
 
 // The shop's in-app tab with its no-ads and receive popups, drawn once the
 // goods exist.
-void WirePurchaseWindows(engine::Engine& engine, engine::Scene& scene, PurchaseObjects& objects,
+void WirePurchaseWindows(engine::Engine& engine, PurchaseObjects& objects,
                          const ShopObjects& shop, game::GameResourceService& goods);
 
 // The local store's confirm dialog, over every window.

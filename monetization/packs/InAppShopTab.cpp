@@ -72,7 +72,7 @@ void InAppShopTab::Refresh() {
         const std::optional<ProductDetails> details = purchases_->TryGetProductDetails(card.productId);
         card.prices = WorkOutPackCardPrices(pack->crystalPrice, kDefaultPackDiscount,
                                             details ? std::optional<float>(details->Price) : std::nullopt,
-                                            details ? details->CurrencyCode : std::string());
+                                            std::string());
         if (details) card.prices.moneyPrice = details->LocalizedPriceText;
         card.goods = pack->goods;
         card.pending = purchases_->IsPurchasePending(card.productId);

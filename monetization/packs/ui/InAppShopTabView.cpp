@@ -6,6 +6,7 @@
 #include "engine/art/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "monetization/packs/InAppShopTab.h"
+#include "monetization/packs/ui/GoodPicture.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 #include "shell/windows/view/WindowView.h"
@@ -25,7 +26,7 @@ constexpr int kTiles = 5;
 constexpr int kCards = 5;
 constexpr int kPictures = 3;
 constexpr float kTileWidth = 180.0f;
-constexpr float kCardHeight = 168.0f;
+constexpr float kCardHeight = 150.0f;
 constexpr engine::Color kBefore{0.85f, 0.85f, 0.9f, 1};
 
 std::string Text(const LocalizationDatabase* table, const std::string& key, const engine::Object* from) {
@@ -40,7 +41,7 @@ TSlot AddPriceButton(engine::Object& parent, const engine::art::SpriteLibrary* a
                      const std::string& name, engine::Vec2 offset) {
     TSlot slot;
     auto& button = AddButton(parent, art, colour, "", 0, name);
-    button.Place({1, 0.5f}, offset, {290, 70}, {1, 0.5f});
+    button.Place({1, 0.5f}, offset, {290, 66}, {1, 0.5f});
     auto& before = AddText(button, "", 26, kBefore, ui::HorizontalAlignment::Center, "Before");
     before.Place({0, 0}, {8, 0}, {110, 70}, {0, 0});
     before.SetAutoSize(16);
@@ -56,25 +57,6 @@ TSlot AddPriceButton(engine::Object& parent, const engine::art::SpriteLibrary* a
     slot.strike = strike.template GetHandle<ui::Image>();
     slot.price = price.template GetHandle<ui::Text>();
     return slot;
-}
-
-// A picture of the kind of good from the shell's icons, for a good whose own
-// picture the art lacks.
-std::string_view ShellIconOf(EGoodName kind) {
-    switch (kind) {
-        case EGoodName::ReceiveCrystals: return art::kCrystalIcon;
-        case EGoodName::ReceiveGoldByTime: return art::kGoldIcon;
-        case EGoodName::ChargingStation:
-        case EGoodName::ReceiveEnergyAmount: return art::kEnergyIcon;
-        case EGoodName::GoldAlmanac: return art::kExperienceIcon;
-        case EGoodName::MagicSword: return art::kSparkIcon;
-        case EGoodName::DisableAdsPack: return art::kAdIcon;
-        case EGoodName::OpenTheGoddess: return art::kHeartIcon;
-        case EGoodName::Skulls: return art::kSkullIcon;
-        case EGoodName::Loot: return art::kLootIcon;
-        case EGoodName::IncreaseMinUnitLevel: return art::kPlusIcon;
-        default: return art::kStarIcon;
-    }
 }
 
 }  // namespace
@@ -127,7 +109,7 @@ InAppShopTabView& InAppShopTabView::Build(engine::Object& area, WindowView& view
     for (int i = 0; i < kCards; ++i) {
         Card card;
         auto& frame = AddImage(area, lib, art::kSlotFrame, {1, 1, 1, 1}, "Pack" + std::to_string(i));
-        frame.Place({0.5f, 0}, {0, 410 + i * (kCardHeight + 10.0f)}, {920, kCardHeight}, {0.5f, 0});
+        frame.Place({0.5f, 0}, {0, 408 + i * (kCardHeight + 8.0f)}, {920, kCardHeight}, {0.5f, 0});
         for (int p = 0; p < kPictures; ++p) {
             auto& picture = AddImage(frame, lib, art::kMissing, {1, 1, 1, 1}, "Picture" + std::to_string(p));
             picture.Place({0, 0.5f}, {16.0f + p * 92.0f, 0}, {88, 88}, {0, 0.5f});
@@ -135,13 +117,13 @@ InAppShopTabView& InAppShopTabView::Build(engine::Object& area, WindowView& view
             card.pictures.push_back(picture.GetHandle<ui::Image>());
         }
         auto& title = AddFittedText(frame, lib, 38, kInk, ui::HorizontalAlignment::Left, "Title", 22);
-        title.Place({0, 0}, {300, 12}, {310, 56}, {0, 0});
+        title.Place({0, 0}, {300, 8}, {310, 52}, {0, 0});
         title.SetBold(true);
         auto& description = AddFittedText(frame, lib, 28, kMuted, ui::HorizontalAlignment::Left, "Description", 16);
-        description.Place({0, 0}, {300, 70}, {310, 88}, {0, 0});
+        description.Place({0, 0}, {300, 62}, {310, 80}, {0, 0});
         description.SetWordWrap(true);
-        card.crystals = AddPriceButton<PriceButton>(frame, lib, "Blue", "Crystals", {-12, -40});
-        card.money = AddPriceButton<PriceButton>(frame, lib, "Green", "Money", {-12, 40});
+        card.crystals = AddPriceButton<PriceButton>(frame, lib, "Blue", "Crystals", {-12, -36});
+        card.money = AddPriceButton<PriceButton>(frame, lib, "Green", "Money", {-12, 36});
         view.OnClick(*card.crystals.button, [model, i] { model->BuyPackForCrystals(i); });
         view.OnClick(*card.money.button, [model, i] { model->BuyPackForMoney(i); });
         card.frame = frame.GetHandle<ui::Image>();
@@ -189,12 +171,8 @@ void InAppShopTabView::Redraw() {
             if (picture == nullptr) continue;
             const bool has = p < card.goods.size() && (card.fullPackParts.empty() || card.fullPackParts[p]);
             picture->SetActive(has);
-            if (!has || goods_ == nullptr) continue;
-            GameResource good = goods_->ConvertGoodToResource(card.goods[p]);
-            if (good == nullptr) good = goods_->CreateResourceByRemoteData(PaidOfferRemoteData(true, "", "", card.goods[p]));
-            engine::render::SpriteRef sprite = good != nullptr ? goods_->GetSprite(*good) : nullptr;
-            if (sprite == nullptr) sprite = Sprite(art_, ShellIconOf(card.goods[p].goodName));
-            ShowIcon(*picture, sprite, art_);
+            if (!has) continue;
+            ShowIcon(*picture, GoodPicture(goods_, card.goods[p], art_), art_);
         }
         if (auto* t = view.title.Get()) t->SetText(Text(localization_, card.titleKey, this));
         if (auto* t = view.description.Get()) t->SetText(Text(localization_, card.descriptionKey, this));
@@ -209,7 +187,7 @@ void InAppShopTabView::Redraw() {
         }
         if (auto* b = view.money.button.Get()) {
             // Alone on a permanent pack's card, the money button sits in the middle.
-            b->Place({1, 0.5f}, {-12, card.permanent ? 0.0f : 40.0f}, {290, 70}, {1, 0.5f});
+            b->Place({1, 0.5f}, {-12, card.permanent ? 0.0f : 36.0f}, {290, 66}, {1, 0.5f});
             b->SetSprite(Sprite(art_, art::ButtonSpriteId(card.pending ? "Grey" : "Green")));
         }
     }

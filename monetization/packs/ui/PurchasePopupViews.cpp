@@ -6,6 +6,7 @@
 #include "monetization/packs/IAPOfferService.h"
 #include "monetization/packs/NoAdsIAPOfferPopup.h"
 #include "monetization/packs/ReceiveOfferPopup.h"
+#include "monetization/packs/ui/GoodPicture.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 #include "shell/windows/view/WindowViewKit.h"
@@ -129,9 +130,9 @@ void BuildReceive(ReceiveOfferPopup& popup, IAPOfferService& packs, GameResource
             const Row& row = (*rows)[i];
             const bool shown = pack && i < pack->goods.size();
             SetShown(row.frame, shown);
-            if (!shown || goods == nullptr) continue;
-            const GameResource good = goods->ConvertGoodToResource(pack->goods[i]);
-            if (auto* icon = row.icon.Get()) ShowIcon(*icon, good != nullptr ? goods->GetSprite(*good) : nullptr, lib);
+            if (!shown) continue;
+            const GameResource good = goods == nullptr ? nullptr : goods->ConvertGoodToResource(pack->goods[i]);
+            if (auto* icon = row.icon.Get()) ShowIcon(*icon, GoodPicture(goods, pack->goods[i], lib), lib);
             if (auto* text = row.text.Get()) text->SetText(good != nullptr ? goods->GetDescription(*good) : "");
         }
     });
