@@ -17,15 +17,19 @@ std::string InvariantPriceText(double price) {
 
 PackCardPrices WorkOutPackCardPrices(int crystalPrice, int discount, std::optional<float> moneyPrice,
                                      const std::string& currencyCode) {
-    const int held = std::clamp(discount, 0, 99);
+    const int held = std::clamp(discount, 0, 100);
     PackCardPrices prices;
     prices.crystalPrice = std::max(0, crystalPrice);
-    prices.crystalBeforePrice = static_cast<int>(static_cast<long long>(prices.crystalPrice) * 100 / (100 - held));
+    if (held < 100) {
+        prices.crystalBeforePrice = static_cast<int>(static_cast<long long>(prices.crystalPrice) * 100 / (100 - held));
+    }
     if (moneyPrice && std::isfinite(*moneyPrice) && *moneyPrice >= 0.0f) {
-        const float before = *moneyPrice * 100.0f / static_cast<float>(100 - held);
         const std::string suffix = currencyCode.empty() ? std::string() : " " + currencyCode;
         prices.moneyPrice = InvariantPriceText(*moneyPrice) + suffix;
-        prices.moneyBeforePrice = InvariantPriceText(before) + suffix;
+        if (held < 100) {
+            const float before = *moneyPrice * 100.0f / static_cast<float>(100 - held);
+            prices.moneyBeforePrice = InvariantPriceText(before) + suffix;
+        }
     }
     return prices;
 }

@@ -20,9 +20,10 @@ struct PackCardPrices {
 // The discount of the cards: 80 percent unless a card says otherwise.
 inline constexpr int kDefaultPackDiscount = 80;
 
-// The prices of a card. The discount is held to 0..99 (a discount of 100 or
-// more would divide by nothing); without a money price the money texts are
-// empty, so the card hides them rather than show a made-up price.
+// The prices of a card. The discount is held to 0..100; at 100 there is no
+// "before" price (0 crystals, no money text) rather than a division by
+// nothing. Without a money price the money texts are empty, so the card
+// hides them rather than show a made-up price (-1).
 PackCardPrices WorkOutPackCardPrices(int crystalPrice, int discount, std::optional<float> moneyPrice,
                                      const std::string& currencyCode);
 

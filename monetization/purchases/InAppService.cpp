@@ -76,7 +76,9 @@ void InAppService::OnLoadComplete() {
     if (store_ != nullptr && store_->IsInitialized()) OnStoreReady();
 }
 
-void InAppService::Update(const engine::FrameTime&) {
+void InAppService::Update(const engine::FrameTime&) { CheckStore(); }
+
+void InAppService::CheckStore() {
     if (loaded_ && !storeReady_ && store_ != nullptr && store_->IsInitialized()) OnStoreReady();
 }
 

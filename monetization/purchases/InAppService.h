@@ -77,6 +77,10 @@ public:
     // events call them (public for tests that play the store's part).
     void OnPurchaseCompleted(const engine::sdk::StoreProduct& product);
     void OnPurchaseFailed(const engine::sdk::StoreProduct& product);
+    // Once loaded, the first time the store is found ready: the pending ids
+    // the store holds nothing for are dropped, OnInitializeComplete is
+    // raised. Each frame asks it.
+    void CheckStore();
 
 protected:
     void Update(const engine::FrameTime& time) override;
