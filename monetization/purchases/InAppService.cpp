@@ -197,8 +197,9 @@ void InAppService::Grant(const engine::sdk::StoreProduct& product) {
     const PurchasedProduct purchased = PurchasedProduct::From(product);
     ApplyProductGrant(*FindProductGrant(product.id), purchased, wallet_, offers_);
     ReachedPurchaseStep(EPurchaseStep::GrantApplied);
-    // Every file the grant changed, on disk before the ledger.
-    if (save_ != nullptr) save_->SaveForPurchase();
+    // Reported with the grant: a kill before the commit below reports it
+    // again with the same transaction id, one after it never.
+    if (tracker_ != nullptr) AnalyticsService::AttributionTrackerTrackPurchaseEvent(*tracker_, product);
 
     ++data_.inAppBoughtCount;
     RemovePending(product.id);
@@ -210,6 +211,8 @@ void InAppService::Grant(const engine::sdk::StoreProduct& product) {
         }
     }
     if (product.type == engine::sdk::ProductType::NonConsumable) data_.grantedProducts.push_back(product.id);
+    // Every file the grant changed and, last, "IAP data" with the ledger go
+    // to disk as one commit, flushed: they land together or not at all.
     SaveAndFlush();
     ReachedPurchaseStep(EPurchaseStep::LedgerWritten);
 
@@ -222,7 +225,6 @@ void InAppService::Grant(const engine::sdk::StoreProduct& product) {
         for (const auto& action : actions) action();
     }
     OnProductPurchased.Invoke(purchased);
-    if (tracker_ != nullptr) AnalyticsService::AttributionTrackerTrackPurchaseEvent(*tracker_, product);
 }
 
 void InAppService::OnPurchaseFailed(const engine::sdk::StoreProduct& product) {

@@ -30,18 +30,19 @@ class WalletService;
 // store hands over exactly once, also across a kill at any instant:
 //
 //   1. a transaction already in the ledger is only finished;
-//   2. the whole grant is applied at once (goods, pack keys, offer uses);
-//   3. every save file it changed is written and flushed to disk;
-//   4. "IAP data" is written last: count + 1, pending id gone, the
-//      transaction in the ledger; flushed;
-//   5. only then is the store asked to finish the transaction;
-//   6. then the caller's action, OnProductPurchased and the tracker report.
+//   2. the whole grant is applied at once (goods, pack keys, offer uses),
+//      and the tracker hears of the purchase;
+//   3. every save file the grant changed and, last, "IAP data" (count + 1,
+//      pending id gone, the transaction in the ledger) go to disk as one
+//      commit, flushed: they land together or not at all;
+//   4. only then is the store asked to finish the transaction;
+//   5. then the caller's action and OnProductPurchased (the popups).
 //
-// A kill before 4 leaves the transaction open in the store, which hands it
-// over again at the next start; a kill after 4 finds it in the ledger.
-// Deliveries are held until every owner has loaded. A purchase still pending
-// at start opens no new payment: the store hands it over or the id is
-// dropped when the store holds no transaction for it.
+// A kill before the commit lands leaves the transaction open in the store,
+// which hands it over again at the next start; a kill after it finds it in
+// the ledger. Deliveries are held until every owner has loaded. A purchase
+// still pending at start opens no new payment: the store hands it over, or
+// the id is dropped when the store holds no transaction for it.
 class InAppService final : public engine::Object,
                            public IIAPService,
                            public ISavedData<IAPData>,
@@ -92,7 +93,8 @@ private:
     void Grant(const engine::sdk::StoreProduct& product);
     bool IsGranted(const engine::sdk::StoreProduct& product) const;
     bool RemovePending(const std::string& productId);
-    // Writes "IAP data" and every file written before it, flushed to disk.
+    // Writes "IAP data" with every file written before it in this frame, as
+    // one commit flushed to disk.
     void SaveAndFlush();
 
     engine::sdk::IPurchaseStore* store_ = nullptr;

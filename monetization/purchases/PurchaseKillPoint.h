@@ -10,7 +10,7 @@ enum class EPurchaseStep {
     StoreAsked,      // the store holds the transaction and shows its dialog
     Paid,            // the store handed the paid transaction over
     GrantApplied,    // the grant is applied in memory, nothing written yet
-    LedgerWritten,   // the grant and then "IAP data" with the ledger are on disk
+    LedgerWritten,   // the grant's files and "IAP data" with the ledger are on disk
     StoreFinished,   // the store closed the transaction
 };
 

@@ -145,14 +145,14 @@ public:
     engine::Connection purchased;
 };
 
-TEST_F(PurchaseFixture, TheGrantTheFilesTheLedgerThenTheStoreThenThePopups) {
+TEST_F(PurchaseFixture, TheGrantThenItsFilesWithTheLedgerThenTheStoreThenThePopups) {
     service->PurchaseProduct("no_ads", [this] { trace.push_back("action"); }, {});
     store.Deliver("no_ads", "T5");
     EXPECT_EQ(trace, (Trace{
                          "save count 0 pending [no_ads] ledger []",  // pending on disk before the store is asked
                          "ask no_ads",
                          "resource disable_ads_pack",                // the whole grant
-                         "save count 1 pending [] ledger [T5]",      // the ledger last
+                         "save count 1 pending [] ledger [T5]",      // the ledger in the grant's commit
                          "finish T5",                                // only then the store
                          "action",
                          "purchased no_ads T5",
