@@ -179,6 +179,8 @@ void CheckButtons(ShippedGame& game, const Shown& shown, WindowCheck& check) {
 // them: the console lines that do it.
 const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
     {"PolaroidMinigameWindow", {"character.setLevel 1 5", "character.polaroidMinigame.open 1 1"}},
+    {"NoAdsIAPOfferPopup", {"iap.noAds"}},
+    {"ReceiveOfferPopup", {"iap.receivePopup gods_max_pack"}},
 };
 
 // Opens the window as the window manager (or, for one that needs a subject,
