@@ -2,12 +2,15 @@
 
 #include "economy/shop/ShopWindowSupport.h"
 #include "foundation/sound/GameSounds.h"
+#include "foundation/text/TextReplace.h"
 #include "monetization/packs/PackCardPrices.h"
 #include "monetization/purchases/IIAPService.h"
 
 namespace game {
 
-void NoAdsIAPOfferPopup::Construct(WindowManager& windowManager, IIAPService& purchases, GameSounds* sounds) {
+void NoAdsIAPOfferPopup::Construct(WindowManager& windowManager, IIAPService& purchases, GameSounds* sounds,
+                                   const LocalizationDatabase* localization) {
+    localization_ = localization;
     windowManager_ = &windowManager;
     purchases_ = &purchases;
     sounds_ = sounds;
@@ -23,10 +26,16 @@ void NoAdsIAPOfferPopup::SetPriceTexts() {
     beforePriceText_.clear();
     if (purchases_ != nullptr) {
         if (const std::optional<ProductDetails> details = purchases_->TryGetProductDetails(PRODUCT_ID)) {
-            const PackCardPrices prices =
-                WorkOutPackCardPrices(0, kDiscountSize, details->Price, details->CurrencyCode);
-            priceText_ = prices.moneyPrice;
-            beforePriceText_ = prices.moneyBeforePrice;
+            const PackCardPrices prices = WorkOutPackCardPrices(0, kDiscountSize, details->Price, "");
+            const auto withCurrency = [&](const std::string& price) {
+                if (price.empty()) return price;
+                const std::string pattern = localization_ != nullptr
+                                                ? localization_->GetTextInCurrentLocale("StorePriceWithCurrency", this)
+                                                : std::string("{price} {currency}");
+                return ReplaceAll(ReplaceAll(pattern, "{price}", price), "{currency}", details->CurrencyCode);
+            };
+            priceText_ = withCurrency(prices.moneyPrice);
+            beforePriceText_ = withCurrency(prices.moneyBeforePrice);
         }
     }
     Changed.Invoke();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/signal/ConnectionGroup.h"
+#include "data/localization/LocalizationDatabase.h"
 #include "foundation/sound/GameSounds.h"
 #include "monetization/purchases/IIAPService.h"
 #include "engine/signal/Event.h"
@@ -14,6 +15,7 @@ namespace game {
 
 class GameSounds;
 class IIAPService;
+class LocalizationDatabase;
 
 // The no-ads offer: ads off for good and crystals, for money, with the price
 // beside a crossed-out "before" price.
@@ -24,7 +26,8 @@ public:
     // The discount the crossed-out price is worked out from, in percent.
     static constexpr int kDiscountSize = 50;
 
-    void Construct(WindowManager& windowManager, IIAPService& purchases, GameSounds* sounds);
+    void Construct(WindowManager& windowManager, IIAPService& purchases, GameSounds* sounds,
+                   const LocalizationDatabase* localization);
 
     // Shows the popup at once.
     void Show();
@@ -33,8 +36,9 @@ public:
     // The close button.
     void OnClose();
 
-    // The price paid and the crossed-out one ("2.99 USD", "5.98 USD"); empty
-    // while the store has no details.
+    // The price paid and the crossed-out one ("2.99 USD", "5.98 USD", the
+    // number and the currency's code as the text "StorePriceWithCurrency"
+    // places them); empty while the store has no details.
     const std::string& PriceText() const { return priceText_; }
     const std::string& BeforePriceText() const { return beforePriceText_; }
     bool BuyPending() const;
@@ -49,6 +53,7 @@ private:
     WindowManager* windowManager_ = nullptr;
     IIAPService* purchases_ = nullptr;
     GameSounds* sounds_ = nullptr;
+    const LocalizationDatabase* localization_ = nullptr;
     std::string priceText_;
     std::string beforePriceText_;
     engine::ConnectionGroup connections_;

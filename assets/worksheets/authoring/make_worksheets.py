@@ -646,6 +646,7 @@ PURCHASE_TEXTS = [
     ("NoAdsPopupTitle", "Без рекламы", "No ads"),
     ("NoAdsPopupText", "Никакой рекламы: награды за видео сразу, и 150 кристаллов в подарок.", "No more ads: video rewards at once, and 150 crystals as a gift."),
     ("NoAdsPopupBuy", "Купить", "Buy"),
+    ("StorePriceWithCurrency", "{price} {currency}", "{price} {currency}"),
     ("ReceiveOfferTitle", "Набор получен!", "Pack received!"),
     ("ReceiveOfferButton", "Забрать", "Take"),
     ("StoreDialogTitle", "Покупка", "Purchase"),
