@@ -94,6 +94,14 @@ TEST_F(PackServiceFixture, TheShopOffersTheEnabledPacksNotBought) {
     EXPECT_FALSE(service.IsNoAdsOffered());
 }
 
+TEST_F(PackServiceFixture, TheNoAdsButtonHidesWhileItsPackIsSwitchedOffButAPaidPurchaseIsRecorded) {
+    texts.texts["disable_ads_pack"] = Permanent("DisableAdsPack", false);
+    EXPECT_FALSE(service.IsNoAdsOffered());
+    engine::log::Capture capture;
+    service.ReceiveOfferResource("disable_ads_pack", EBuyingType::Money);
+    EXPECT_TRUE(service.IsOfferPurchased("disable_ads_pack"));
+}
+
 TEST_F(PackServiceFixture, AKeyIsRecordedOnceAndAnnouncedEachTime) {
     int accepted = 0;
     auto c = service.OfferAccepted.Subscribe([&](const std::string&, EBuyingType) { ++accepted; });
