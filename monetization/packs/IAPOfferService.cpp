@@ -2,10 +2,13 @@
 
 #include "data/remote/IRemoteValues.h"
 #include "data/remote/packs/GoodRecordReader.h"
+#include "economy/analytics/HardCurrencyUpdateSignal.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/wallet/WalletService.h"
 #include "engine/json/Text.h"
 #include "engine/log/Log.h"
+#include "engine/signal/SignalBus.h"
+#include "monetization/packs/IAPOfferReceiveGoodsOfOfferSignal.h"
 #include "monetization/packs/PackKeys.h"
 #include "shell/save/SaveDataService.h"
 
@@ -56,7 +59,8 @@ IAPOfferService::IAPOfferService() : engine::Object("IAPOfferService") {}
 void IAPOfferService::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void IAPOfferService::Construct(SaveDataService* saveDataService, const IRemoteValues& remote,
-                                WalletService* wallet, GameResourceService* goods) {
+                                WalletService* wallet, GameResourceService* goods, engine::SignalBus* signalBus) {
+    bus_ = signalBus;
     save_ = saveDataService;
     remote_ = &remote;
     wallet_ = wallet;
@@ -70,6 +74,15 @@ void IAPOfferService::Load(std::optional<IAPOfferSaveData> section) {
     // No key twice.
     for (const std::string& key : section->purchasedOffers) data_.AddsAcquiredOffer(key);
     for (const std::string& key : section->cancelledOffers) data_.CancelOffer(key);
+}
+
+void IAPOfferService::Report(const std::string& key, EBuyingType buyingType, int crystalPrice) {
+    if (bus_ == nullptr) return;
+    bus_->Fire<AnalyticsSignal>(IAPOfferReceiveGoodsOfOfferSignal(key, buyingType));
+    if (buyingType == EBuyingType::Crystal) {
+        bus_->Fire<AnalyticsSignal>(
+            HardCurrencyUpdateSignal(key, crystalPrice, wallet_ != nullptr ? wallet_->Crystal() : 0));
+    }
 }
 
 void IAPOfferService::AskForSave() {
@@ -169,14 +182,14 @@ void IAPOfferService::ReceiveGoodsOfOffer(const std::string& offerKeyId, EBuying
     data_.AddsAcquiredOffer(offerKeyId);
     AskForSave();
     OfferAccepted.Invoke(offerKeyId, buyingType);
-    (void)crystalPrice;
+    Report(offerKeyId, buyingType, crystalPrice);
     GoodsOfOfferReceived.Invoke(offerKeyId);
 }
 
 void IAPOfferService::AddsAcquiredOffer(const std::string& offerKeyId, EBuyingType buyingType, int crystalPrice) {
-    (void)crystalPrice;
     if (data_.AddsAcquiredOffer(offerKeyId)) AskForSave();
     OfferAccepted.Invoke(offerKeyId, buyingType);
+    Report(offerKeyId, buyingType, crystalPrice);
 }
 
 bool IAPOfferService::BuyOfferForCrystals(const std::string& offerKeyId) {

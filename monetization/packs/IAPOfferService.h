@@ -17,6 +17,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class SignalBus;
+}
+
 namespace game {
 
 class GameResourceService;
@@ -37,9 +41,10 @@ public:
     IAPOfferService();
 
     void InjectDependencies(engine::di::Container& container) override;
-    // Takes the save service, the remote values, the wallet and the goods.
+    // Takes the save service, the remote values, the wallet, the goods and
+    // the bus the analytics events go on (each may be missing in tests).
     void Construct(SaveDataService* saveDataService, const IRemoteValues& remote, WalletService* wallet,
-                   GameResourceService* goods);
+                   GameResourceService* goods, engine::SignalBus* signalBus);
     void UseGoods(GameResourceService* goods) { goods_ = goods; }
 
     // ISavedSection.
@@ -87,11 +92,14 @@ protected:
 
 private:
     void AskForSave();
+    // "Buy_Pack", and for crystals "Hard_Currency_Update" with the balance.
+    void Report(const std::string& key, EBuyingType buyingType, int crystalPrice);
 
     SaveDataService* save_ = nullptr;
     const IRemoteValues* remote_ = nullptr;
     WalletService* wallet_ = nullptr;
     GameResourceService* goods_ = nullptr;
+    engine::SignalBus* bus_ = nullptr;
     IAPOfferSaveData data_;
     mutable std::map<std::string, std::optional<OfferRemoteData>, std::less<>> offerPacks_;
     engine::ConnectionGroup connections_;

@@ -1,11 +1,14 @@
 #include "data/remote/IRemoteValues.h"
 #include "engine/log/Log.h"
+#include "engine/signal/SignalBus.h"
+#include "foundation/analytics/AnalyticsSignal.h"
 #include "monetization/packs/IAPOfferService.h"
 #include "monetization/packs/PackCardPrices.h"
 #include "monetization/packs/PackKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -72,9 +75,15 @@ public:
             {"full_additional_pack", Permanent("FullAdditionalPack")},
             {"disable_ads_pack", Permanent("DisableAdsPack")},
         };
-        service.Construct(nullptr, texts, nullptr, nullptr);
+        bus.Declare<AnalyticsSignal>();
+        events = bus.Subscribe<AnalyticsSignal>(std::function<void(const AnalyticsSignal&)>(
+            [this](const AnalyticsSignal& s) { sent.push_back(s.eventName() + " " + s.parameters().at("ID")); }));
+        service.Construct(nullptr, texts, nullptr, nullptr, &bus);
         service.Load(std::nullopt);
     }
+    engine::SignalBus bus;
+    engine::Connection events;
+    std::vector<std::string> sent;
     PackTexts texts;
     IAPOfferService service;
 };
@@ -109,6 +118,8 @@ TEST_F(PackServiceFixture, AKeyIsRecordedOnceAndAnnouncedEachTime) {
     service.AddsAcquiredOffer("LootChest", EBuyingType::Crystal, 100);
     EXPECT_EQ(service.GetSectionData().purchasedOffers, (std::vector<std::string>{"LootChest"}));
     EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(sent, (std::vector<std::string>{"Buy_Pack LootChest", "Hard_Currency_Update LootChest",
+                                              "Buy_Pack LootChest", "Hard_Currency_Update LootChest"}));
 }
 
 TEST_F(PackServiceFixture, AOnceOnlyPackIsNotGrantedTwice) {
@@ -129,7 +140,7 @@ TEST_F(PackServiceFixture, BadPackTextsAreLoggedAndLeftOut) {
     texts.texts["magic_sword"] = "{";
     engine::log::Capture capture;
     IAPOfferService fresh;
-    fresh.Construct(nullptr, texts, nullptr, nullptr);
+    fresh.Construct(nullptr, texts, nullptr, nullptr, nullptr);
     fresh.Load(std::nullopt);
     EXPECT_TRUE(fresh.OfferedPacks().empty());
     EXPECT_EQ(fresh.OfferedPermanentPacks(),
