@@ -37,6 +37,7 @@
 #include "gods/altar/ui/RitualFinishPopupView.h"
 #include "gods/ui/MetaGameWindow.h"
 
+#include "monetization/purchases/IIAPService.h"
 #include "shell/save/SaveDataService.h"
 #include "shell/settings/MergeSettings.h"
 #include "shell/windows/WindowManager.h"
@@ -49,8 +50,8 @@ namespace {
 // The altar's ads through the game's rewarded-ad service: a skip is paid
 // when the video shown for it rewards (at once after the no-ads purchase);
 // a video that fails or is closed early pays nothing and the ritual runs
-// on. Until the purchase service exists no purchase is counted, so the
-// altar skips by rewarded ads unless the remote skip mode says crystals.
+// on. The purchases are the purchase service's (IIAPService): after the
+// first one the altar's skip mode follows its rule for buyers.
 class RewardedAltarPlatform final : public game::IAltarPlatform {
 public:
     // The rewarded-ad service is bound with the scene's bindings, after the
@@ -65,8 +66,15 @@ public:
         const game::IAdsShow* ads = Ads();
         return ads == nullptr || ads->AdsEnabled();
     }
-    int PurchaseCount() const override { return 0; }
+    int PurchaseCount() const override {
+        const auto* purchases = container_->TryResolve<game::IIAPService>();
+        return purchases != nullptr ? purchases->InAppBoughtCount() : 0;
+    }
     engine::Connection SubscribePurchased(std::function<void()> listener) override {
+        if (auto* purchases = container_->TryResolve<game::IIAPService>()) {
+            return purchases->OnProductPurchased.Subscribe(
+                [listener = std::move(listener)](const game::PurchasedProduct&) { listener(); });
+        }
         return purchased_.Subscribe(std::move(listener));
     }
 

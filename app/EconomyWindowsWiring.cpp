@@ -1,3 +1,4 @@
+#include "monetization/purchases/IIAPService.h"
 #include "app/EconomyWindowsWiring.h"
 
 #include "app/ConsoleCommandRegistry.h"

@@ -50,8 +50,10 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
     objects.economy = WireEconomy(scene, *objects.field.root, *objects.income.income);
     objects.loot = WireLoot(engine, scene);
     WireSpirits(engine, scene);
+    objects.purchases = WirePurchases(scene);
     objects.goods = &WireGoods(engine, scene, *objects.field.root, *objects.income.income);
     WireAltarWindows(engine, scene, *objects.goods, *objects.gods.gods);
+    WirePurchaseWindows(engine, objects.purchases, objects.shop, *objects.goods);
     objects.dailyDeals = WireDailyDeals(engine, scene, objects.shop, *objects.field.root, objects.windows.energyStore,
                                         objects.income.income, *objects.goods);
     // The offer scheduler with the doll offer and the max gods offer.

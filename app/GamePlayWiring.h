@@ -6,6 +6,7 @@
 #include "app/ShopWiring.h"
 #include "app/GodsWiring.h"
 #include "app/LootWiring.h"
+#include "app/PurchasesWiring.h"
 #include "app/TutorialWiring.h"
 #include "field/FieldInstaller.h"
 #include "field/hud/MainScreen.h"
@@ -31,6 +32,7 @@ struct GamePlayObjects {
     game::FieldObjects field;
     EconomyObjects economy;
     EconomyWindowObjects windows;
+    PurchaseObjects purchases;
     game::GameResourceService* goods = nullptr;
     ShopObjects shop;
     GodsObjects gods;

@@ -1,4 +1,5 @@
 #include "app/GameScenes.h"
+#include "app/PurchasesWiring.h"
 
 #include "app/AdsWiring.h"
 #include "app/GamePlayWiring.h"
@@ -60,14 +61,15 @@ const engine::art::SpriteLibrary* Art(engine::Engine& engine) {
 void AddStandInCommands(game::DebugLogManager& console, StartupServices& services) {
     StartupServices* s = &services;
     console.AddCommand<std::string>(
-        "store.answer", "Answer the store's confirm dialog: confirm, cancel or decline.",
+        "store.answer", "Answer the store's confirm dialog: pay (or confirm), cancel or decline.",
         std::function<void(std::string)>([s](std::string answer) {
             using engine::sdk::PurchaseAnswer;
+            if (answer == "pay") answer = "confirm";
             const PurchaseAnswer choice = answer == "confirm" ? PurchaseAnswer::Confirm
                                           : answer == "cancel" ? PurchaseAnswer::Cancel
                                                                : PurchaseAnswer::Decline;
             if (answer != "confirm" && answer != "cancel" && answer != "decline") {
-                engine::log::Error("\"" + answer + "\" is not confirm, cancel or decline");
+                engine::log::Error("\"" + answer + "\" is not pay, confirm, cancel or decline");
             } else if (!s->store->Answer(choice)) {
                 engine::log::Warning("The store shows no dialog");
             }
@@ -268,7 +270,8 @@ void RegisterGameScenes(engine::Engine& engine) {
                                  [e](engine::Scene& scene) { BuildWindows(*e, scene); },
                                  [e](engine::Scene& scene) { BuildHud(*e, scene); },
                                  [e, s](engine::Scene& scene) { BuildGamePlay(*e, scene, *s); },
-                                 [e, s](engine::Scene& scene) { BuildStandInAdOverlay(*e, scene, *s); }}});
+                                 [e, s](engine::Scene& scene) { BuildStandInAdOverlay(*e, scene, *s); },
+                                 [e, s](engine::Scene& scene) { BuildStandInStoreOverlay(*e, scene, *s); }}});
 }
 
 }  // namespace app

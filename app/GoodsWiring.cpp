@@ -51,10 +51,8 @@ game::GameResourceService& WireGoods(engine::Engine& engine, engine::Scene& scen
     // What the goods reach that other wiring binds first: MetaGameService
     // (WireGods), RitualAltarService (WireAltar), LootList, LootInventory and
     // TableUpgradeService (WireLoot), EvilSpiritService (WireSpirits).
+    // IIAPOfferService is the pack service (WirePurchases).
     // Stand-ins, each until the service named beside it lands:
-    // IAPOfferService, the paid offers with their saved purchases: the
-    // packs' remote records.
-    BindNew<game::IIAPOfferService, game::RemotePackRecords>(container, container.Resolve<game::IRemoteValues>());
     // IInterstitialAdsLaunchCondition is the interstitials' own (WireInterstitials).
     // IAdsRewarded is the game's rewarded-ad service (WireAdServices).
 

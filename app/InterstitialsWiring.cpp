@@ -2,7 +2,7 @@
 
 #include "app/ConsoleCommandRegistry.h"
 #include "app/CreateBound.h"
-#include "app/StandInOfferHistories.h"
+#include "app/OfferHistories.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/sdk/ads/IAdMediation.h"
@@ -29,7 +29,7 @@ const char* YesNo(bool value) { return value ? "yes" : "no"; }
 class InterstitialCommands final : public engine::Object {
 public:
     InterstitialCommands(game::InterstitialAdsLaunchCondition& condition, game::InterstitialAdsService& service,
-                         StandInPurchaseHistory& purchases, SchedulerPremiumOfferHistory& offers)
+                         ServicePurchaseHistory& purchases, SchedulerPremiumOfferHistory& offers)
         : engine::Object("InterstitialCommands"),
           condition_(condition.GetHandle<game::InterstitialAdsLaunchCondition>()),
           service_(service.GetHandle<game::InterstitialAdsService>()),
@@ -87,7 +87,7 @@ private:
 
     engine::Handle<game::InterstitialAdsLaunchCondition> condition_;
     engine::Handle<game::InterstitialAdsService> service_;
-    StandInPurchaseHistory* purchases_;
+    ServicePurchaseHistory* purchases_;
     SchedulerPremiumOfferHistory* offers_;
     engine::Handle<game::DebugLogManager> console_;
     std::unique_ptr<ConsoleCommandRegistry> registry_;
@@ -110,13 +110,14 @@ void WireInterstitials(engine::Engine& engine, engine::Scene& scene) {
     container.BindInstance<game::InterstitialAdsService>(service);
     container.BindInstance<game::IAdsInterstitial>(service);
 
-    // A stand-in until the purchase service (IPurchaseHistory) lands: no
-    // purchase made. The max-gods offers' record is the scheduler's.
-    auto purchases = std::make_shared<StandInPurchaseHistory>();
+    // The purchases are the purchase service's, the max-gods offers' record
+    // the scheduler's.
     engine::di::Container* scope = &container;
+    auto purchases = std::make_shared<ServicePurchaseHistory>(
+        [scope]() -> const game::IIAPService* { return scope->TryResolve<game::IIAPService>(); });
     auto offers = std::make_shared<SchedulerPremiumOfferHistory>(
         [scope]() -> const game::OfferManager* { return scope->TryResolve<game::OfferManager>(); });
-    container.BindInstance<StandInPurchaseHistory>(purchases);
+    container.BindInstance<ServicePurchaseHistory>(purchases);
     container.BindInstance<SchedulerPremiumOfferHistory>(offers);
     container.BindInstance<game::IPurchaseHistory>(std::shared_ptr<game::IPurchaseHistory>(purchases));
     container.BindInstance<game::IPremiumOfferHistory>(std::shared_ptr<game::IPremiumOfferHistory>(offers));

@@ -15,6 +15,7 @@
 #include "field/services/ITutorialHooks.h"
 #include "field/spawning/IEvilSpiritEvents.h"
 #include "gods/altar/RitualAltarService.h"
+#include "monetization/purchases/IIAPService.h"
 #include "loot/LootGenerator.h"
 #include "loot/LootList.h"
 #include "loot/strip/UpgradeTable.h"
@@ -41,8 +42,7 @@ namespace {
 // running tutorial from the field's tutorial hooks, the artifact strip's
 // opening from the strip, the altar's order doll from the altar's regular
 // order and the goods, the altar tutorial's completion from the tutorial
-// launcher. A stand-in until its owner exists: no in-app purchase is made
-// (the purchase service replaces it).
+// launcher, the purchases from the purchase service.
 class SpiritConditions final : public game::ISpiritConditions {
 public:
     explicit SpiritConditions(engine::di::Container& container) : container_(&container) {}
@@ -71,7 +71,10 @@ public:
         }
         return false;
     }
-    int InAppBoughtCount() const override { return 0; }
+    int InAppBoughtCount() const override {
+        const auto* purchases = container_->TryResolve<game::IIAPService>();
+        return purchases != nullptr ? purchases->InAppBoughtCount() : 0;
+    }
 
 private:
     engine::di::Container* container_;

@@ -53,11 +53,14 @@ void PhotoStorePurchase::OnCompleted(const engine::sdk::StoreProduct& product) {
                            " has no photo noted; the next photo of \"" + god + "\" is granted");
         polaroids_->ReceivePolaroids(god, 1, 0);
         SaveAtOnce();
+        store_->FinishTransaction(product.transactionId);
         Granted.Invoke(god, -1);
         return;
     }
     polaroids_->ReceivePolaroid(bought->characterId, bought->polaroidIndex);
     SaveAtOnce();
+    // Closed only once the photo is on disk.
+    store_->FinishTransaction(product.transactionId);
     Granted.Invoke(bought->characterId, bought->polaroidIndex);
 }
 

@@ -94,6 +94,7 @@ void ShopPopup::OpenTab(EShopTab tab) {
         case EShopTab::InAppShop:
             inAppTabButton_.SetSelected(true);
             inAppContentShown_ = true;
+            if (inAppPanel_ != nullptr) inAppPanel_->OnInAppTabShown();
             break;
         case EShopTab::UnitShop:
             unitShopTabButton_.SetSelected(true);

@@ -7,6 +7,7 @@
 #include "engine/signal/Event.h"
 #include "economy/shop/IShopGift.h"
 #include "economy/shop/IShopGoodsPanel.h"
+#include "economy/shop/IShopInAppPanel.h"
 #include "economy/shop/UnitShop.h"
 #include "foundation/sound/GameSounds.h"
 #include "shell/windows/UnderlayWindow.h"
@@ -66,6 +67,12 @@ public:
         Changed.Invoke();
     }
     bool HasGoodsPanel() const { return goodsPanel_ != nullptr; }
+    // The in-app tab's content; none keeps the tab's empty state.
+    void SetInAppPanel(IShopInAppPanel* panel) {
+        inAppPanel_ = panel;
+        Changed.Invoke();
+    }
+    bool HasInAppPanel() const { return inAppPanel_ != nullptr; }
 
     bool IsAboveBotomUi() const override { return true; }
     void Activate(bool immediately) override;
@@ -85,6 +92,7 @@ private:
     GameSounds* sounds_ = nullptr;
     IShopGift* gift_ = nullptr;
     IShopGoodsPanel* goodsPanel_ = nullptr;
+    IShopInAppPanel* inAppPanel_ = nullptr;
     game::ShopTabButton unitShopTabButton_{"shop_tab_dolls_active", "shop_tab_dolls"};
     game::ShopTabButton inAppTabButton_{"shop_tab_gems_active", "shop_tab_gems"};
     game::ShopTabButton goodsShopTabButton_{"shop_tab_goods_active", "shop_tab_goods"};

@@ -182,6 +182,8 @@ const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
     {"DollOfferPopup", {"unit.spawnBox 1 BlueOffer 5", "unit.tapBox BlueOffer"}},
     {"GuidePopup", {"tutor.guide artifacts"}},
     {"OfferAcceptPopup", {"boosterOffer.create GoldBooster"}},
+    {"NoAdsIAPOfferPopup", {"iap.noAds"}},
+    {"ReceiveOfferPopup", {"iap.receivePopup gods_max_pack"}},
 };
 
 // Opens the window as the window manager (or, for one that needs a subject,

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -343,6 +345,90 @@ TEST(SaveKillInGameTest, AKillAtEveryStepOfACommitLeavesTheStateBeforeOrAfterThe
         }
         EXPECT_GE(kills, 2) << "the change's commit was reached by\n" << ReadText(action);
         EXPECT_EQ(found.size(), 2u) << "kills found both the state before and the one after";
+    }
+}
+
+// A crystal pack bought for money, killed at each step of the purchase and
+// started again over the same folder: the crystals arrive exactly once (or,
+// killed before the store heard of it, the purchase never happened), one
+// purchase is counted, nothing stays pending, the store holds no open
+// transaction and the tracker reported the purchase once.
+struct PurchaseKill {
+    const char* step;
+    // POPPET_KILL_AT; "wallet" is the grant's commit killed between its
+    // files, "wallet-temp" the same before its record is written.
+    const char* killAt;
+    bool bought;
+};
+
+const PurchaseKill kPurchaseKills[] = {
+    {"pending written", "purchase:pending", false},
+    {"store asked", "purchase:asked", true},
+    {"paid", "purchase:paid", true},
+    {"grant applied", "purchase:granted", true},
+    {"before the grant's commit is recorded", "wallet-temp", true},
+    {"between two of the grant's files", "wallet", true},
+    {"ledger written", "purchase:ledger", true},
+    {"store finished", "purchase:finished", true},
+};
+
+int WalletCrystals(const fs::path& folder) {
+    const Json wallet = ReadSave(folder / "Wallet data.json");
+    return wallet.contains("crystal") ? wallet["crystal"].get<int>() : -1;
+}
+
+// The purchases the tracker heard of, told apart by transaction (a report
+// made again for one transaction counts once, as the tracker counts it).
+int TrackerPurchases(const fs::path& folder) {
+    std::set<std::string> transactions;
+    std::istringstream lines(ReadText(folder / "tracker_events.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const std::optional<Json> record = engine::json::Parse(line);
+        if (record && record->contains("purchase")) transactions.insert((*record)["purchase"].value("transactionId", ""));
+    }
+    return static_cast<int>(transactions.size());
+}
+
+TEST(SaveKillInGameTest, APurchaseKilledAtEveryStepIsGrantedExactlyOnce) {
+    if (PoppetBinary().empty()) GTEST_SKIP() << "the poppet binary is not built";
+    engine::io::testing::TempFolder root("poppet-purchase-kill");
+    const fs::path before = root / "before";
+    const fs::path work = root / "work";
+    const fs::path setup = root / "setup.txt";
+    const fs::path action = root / "action.txt";
+    const fs::path answer = root / "answer.txt";
+    const fs::path log = root / "game.log";
+    // The wallet's file is there before the purchase.
+    WriteText(setup, "1 tutor.all.end\n100 crystal.add 10\n");
+    WriteText(action, "100 iap.buy crystals_pack_2\n130 store.answer pay\n");
+    // A dialog asked again at the start is answered.
+    WriteText(answer, "100 store.answer pay\n");
+    fs::create_directories(before);
+    ASSERT_EQ(RunGame(before, kFrames, setup, {}, log), 0) << ReadText(log);
+    const int crystalsBefore = WalletCrystals(before);
+    ASSERT_GE(crystalsBefore, 0);
+
+    for (const PurchaseKill& kill : kPurchaseKills) {
+        SCOPED_TRACE(kill.step);
+        CopyFolder(before, work);
+        const std::string grantCommit = "Wallet data.json~\"crystal\": " + std::to_string(crystalsBefore + 450) +
+                                        "+saves.json+IAP data.json";
+        const std::string killAt = std::string(kill.killAt) == "wallet"        ? "commit:rename:1:" + grantCommit
+                                   : std::string(kill.killAt) == "wallet-temp" ? "commit:temp:2:" + grantCommit
+                                                                               : std::string(kill.killAt);
+        ASSERT_EQ(RunGame(work, kFrames, action, killAt, log), kKilledAtCommit) << ReadText(log);
+        ASSERT_EQ(RunGame(work, kFrames, answer, {}, log), 0) << ReadText(log);
+        ExpectWholeFolder(work);
+        EXPECT_EQ(WalletCrystals(work), crystalsBefore + (kill.bought ? 450 : 0));
+        const Json iap = ReadSave(work / "IAP data.json");
+        ASSERT_TRUE(iap.is_object());
+        EXPECT_EQ(iap.value("inAppBoughtCount", -1), kill.bought ? 1 : 0);
+        EXPECT_EQ(iap.value("pendingPurchases", Json::array()).size(), 0u) << iap.dump();
+        EXPECT_EQ(iap.value("grantedTransactions", Json::array()).size(), kill.bought ? 1u : 0u) << iap.dump();
+        // No file: the store never held a transaction.
+        const Json store = ReadSave(work / "store_transactions.json");
+        EXPECT_EQ(store.is_object() ? store.value("transactions", Json::array()).size() : 0u, 0u) << store.dump();
+        EXPECT_EQ(TrackerPurchases(work), kill.bought ? 1 : 0);
     }
 }
 

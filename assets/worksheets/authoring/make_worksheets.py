@@ -629,6 +629,8 @@ def localization():
         loc(key, ru, en)
     for key, ru, en in OFFER_TEXTS:
         loc(key, ru, en)
+    for key, ru, en in PURCHASE_TEXTS:
+        loc(key, ru, en)
     # The settings window lists each language under the key of its code, and
     # shows it in its own name whatever the current language.
     for code, name in LANGUAGE_NAMES:
@@ -637,6 +639,23 @@ def localization():
     assert len(keys) == len(set(keys)), [k for k in keys if keys.count(k) > 1]
     write(LOCALIZATION, "Data", ["Key", "Ru", "En"], [list(e) for e in LOC])
 
+
+# The shop's in-app tab, the no-ads popup, the receive popup and the store's
+# confirm dialog.
+PURCHASE_TEXTS = [
+    ("ShopNoAdsButton", "Отключить рекламу", "Turn off ads"),
+    ("ShopPackWaiting", "Ждём…", "Waiting…"),
+    ("NoAdsPopupTitle", "Без рекламы", "No ads"),
+    ("NoAdsPopupText", "Никакой рекламы: награды за видео сразу, и 150 кристаллов в подарок.", "No more ads: video rewards at once, and 150 crystals as a gift."),
+    ("NoAdsPopupBuy", "Купить", "Buy"),
+    ("StorePriceWithCurrency", "{price} {currency}", "{price} {currency}"),
+    ("ReceiveOfferTitle", "Набор получен!", "Pack received!"),
+    ("ReceiveOfferButton", "Забрать", "Take"),
+    ("StoreDialogTitle", "Покупка", "Purchase"),
+    ("StoreDialogText", "Подтвердить покупку?", "Confirm the purchase?"),
+    ("StoreDialogPay", "Оплатить", "Pay"),
+    ("StoreDialogCancel", "Отмена", "Cancel"),
+]
 
 UI_TEXTS = [
     # Windows and buttons

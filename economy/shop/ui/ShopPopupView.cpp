@@ -108,7 +108,10 @@ ShopPopupView& ShopPopupView::Build(ShopPopup& shop, UnitShop& units, const art:
     view.adCard_.frame.Get()->SetColor({1.0f, 0.88f, 0.55f, 1});
     view.connections_.push_back(view.adCard_.buy.Get()->OnClick().Subscribe([shopUnits] { shopUnits->OnAdCardClick(); }));
 
-    view.inAppContent_ = AddEmptyTab(panel, library, "ShopInAppEmpty", art::kCrystalIcon, "InApp").GetHandle();
+    auto& inApp = panel.AddChild<ui::RectTransform>("InApp");
+    inApp.Place({0.5f, 0}, {0, 300}, {940, 1320}, {0.5f, 0});
+    view.inAppContent_ = inApp.GetHandle();
+    view.inAppEmpty_ = AddEmptyTab(inApp, library, "ShopInAppEmpty", art::kCrystalIcon, "Empty", 30.0f).GetHandle();
     auto& goods = panel.AddChild<ui::RectTransform>("Goods");
     goods.Place({0.5f, 0}, {0, 300}, {940, 1320}, {0.5f, 0});
     view.goodsContent_ = goods.GetHandle();
@@ -147,6 +150,7 @@ void ShopPopupView::Redraw() {
     if (auto* o = inAppContent_.Get()) o->SetActive(shop_->InAppContentShown());
     if (auto* o = goodsContent_.Get()) o->SetActive(shop_->GoodsContentShown());
     if (auto* o = goodsEmpty_.Get()) o->SetActive(!shop_->HasGoodsPanel());
+    if (auto* o = inAppEmpty_.Get()) o->SetActive(!shop_->HasInAppPanel());
     if (auto* o = gift_.Get()) o->SetActive(shop_->GiftButtonShown());
     const bool selected[] = {shop_->UnitShopTab().IsSelected(), shop_->InAppTab().IsSelected(),
                              shop_->GoodsTab().IsSelected()};

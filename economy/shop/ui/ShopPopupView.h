@@ -50,6 +50,8 @@ public:
     }
     // The goods tab's area, under which a goods panel builds its look.
     engine::Object* GoodsContent() const { return goodsContent_.Get(); }
+    // The in-app tab's area, under which an in-app panel builds its look.
+    engine::Object* InAppContent() const { return inAppContent_.Get(); }
 
     // The handles of one doll row.
     struct Row {
@@ -87,6 +89,7 @@ private:
     engine::Handle<engine::Object> inAppContent_;
     engine::Handle<engine::Object> goodsContent_;
     engine::Handle<engine::Object> goodsEmpty_;
+    engine::Handle<engine::Object> inAppEmpty_;
     engine::Handle<engine::ui::Button> gift_;
     bool dirty_ = true;
 };

@@ -65,6 +65,13 @@ public:
     virtual const StoreProduct* FindProduct(std::string_view productId) const = 0;
     // Starts buying a product; PurchaseCompleted or PurchaseFailed follows.
     virtual void InitiatePurchase(const std::string& productId) = 0;
+    // Closes a transaction handed over with PurchaseCompleted, once the game
+    // has granted it and its saves are on disk. Until then the store keeps it
+    // and hands it over again at the next start.
+    virtual void FinishTransaction(const std::string& transactionId) = 0;
+    // True while the store holds an open transaction of the product
+    // (awaiting an answer, paid, or handed over and not finished).
+    virtual bool HasOpenTransaction(std::string_view productId) const = 0;
     // True when a product bought once for good is owned.
     virtual bool IsOwned(std::string_view productId) const = 0;
     // Hands over every owned product again, then RestoreCompleted.

@@ -135,11 +135,14 @@ void LocalPurchaseStore::LoadTransactions() {
             t.id = TextField(entry, "id");
             t.productId = TextField(entry, "productId");
             const std::string state = TextField(entry, "state");
-            if (t.id.empty() || t.productId.empty() || (state != "AwaitingAnswer" && state != "Paid")) {
+            if (t.id.empty() || t.productId.empty() ||
+                (state != "AwaitingAnswer" && state != "Paid" && state != "Delivered")) {
                 unreadable("store transaction \"" + t.id + "\"");
                 continue;
             }
-            t.state = state == "Paid" ? TransactionState::Paid : TransactionState::AwaitingAnswer;
+            // A transaction handed over but never finished is paid: it is
+            // handed over again.
+            t.state = state == "AwaitingAnswer" ? TransactionState::AwaitingAnswer : TransactionState::Paid;
             transactions_.push_back(std::move(t));
         }
     }
@@ -171,7 +174,9 @@ void LocalPurchaseStore::Write() {
         json::Json entry = json::Json::object();
         entry["id"] = t.id;
         entry["productId"] = t.productId;
-        entry["state"] = t.state == TransactionState::Paid ? "Paid" : "AwaitingAnswer";
+        entry["state"] = t.state == TransactionState::Paid        ? "Paid"
+                         : t.state == TransactionState::Delivered ? "Delivered"
+                                                                  : "AwaitingAnswer";
         list.push_back(std::move(entry));
     }
     record["transactions"] = std::move(list);
@@ -250,8 +255,9 @@ void LocalPurchaseStore::InitiatePurchase(const std::string& productId) {
         Fail(productId, PurchaseFailureReason::DuplicateTransaction);
         return;
     }
-    if (std::any_of(transactions_.begin(), transactions_.end(),
-                    [&](const Transaction& t) { return t.productId == productId; })) {
+    if (std::any_of(transactions_.begin(), transactions_.end(), [&](const Transaction& t) {
+            return t.productId == productId && t.state != TransactionState::Delivered;
+        })) {
         log::Info("The purchase of \"" + productId + "\" joins its open transaction");
         return;
     }
@@ -259,6 +265,8 @@ void LocalPurchaseStore::InitiatePurchase(const std::string& productId) {
     transactionId += std::to_string(nextTransaction_++);
     transactions_.push_back({std::move(transactionId), productId, TransactionState::AwaitingAnswer, 0});
     dirty_ = true;
+    // On disk before the dialog: a transaction is never forgotten.
+    Flush();
     PromptNext();
 }
 
@@ -312,6 +320,8 @@ bool LocalPurchaseStore::Answer(PurchaseAnswer answer) {
         prompted->state = TransactionState::Paid;
         prompted->deliverIn = processingDelay_;
         dirty_ = true;
+        // The payment is on disk before it is handed over.
+        Flush();
         ConfirmationClosed.Invoke();
         Deliver();
     } else {
@@ -330,24 +340,46 @@ bool LocalPurchaseStore::Answer(PurchaseAnswer answer) {
 
 void LocalPurchaseStore::Deliver() {
     if (!initialized_ || events_.PurchaseCompleted.ListenerCount() == 0) return;
-    // Taken out first: a listener may start a new purchase of the same product.
+    // Marked first: a listener may start a new purchase of the same product,
+    // or finish this one.
     std::vector<Transaction> due;
-    for (auto it = transactions_.begin(); it != transactions_.end();) {
-        if (it->state == TransactionState::Paid && it->deliverIn <= 0.0) {
-            due.push_back(std::move(*it));
-            it = transactions_.erase(it);
-        } else {
-            ++it;
+    for (Transaction& t : transactions_) {
+        if (t.state == TransactionState::Paid && t.deliverIn <= 0.0) {
+            t.state = TransactionState::Delivered;
+            due.push_back(t);
         }
     }
+    if (due.empty()) return;
     for (const Transaction& t : due) {
         const StoreProduct product = ProductFor(t.productId, t.id);
         if (product.type == ProductType::NonConsumable && !IsOwned(t.productId)) owned_.push_back(t.productId);
-        log::Info("The purchase of \"" + t.productId + "\" completed");
-        events_.PurchaseCompleted.Invoke(product);
-        // Finished only now: the file still holds the transaction while it is handed over.
-        dirty_ = true;
     }
+    dirty_ = true;
+    Flush();
+    for (const Transaction& t : due) {
+        log::Info("The purchase of \"" + t.productId + "\" completed (transaction " + t.id + ")");
+        events_.PurchaseCompleted.Invoke(ProductFor(t.productId, t.id));
+    }
+}
+
+bool LocalPurchaseStore::HasOpenTransaction(std::string_view productId) const {
+    return std::any_of(transactions_.begin(), transactions_.end(),
+                       [&](const Transaction& t) { return t.productId == productId; });
+}
+
+void LocalPurchaseStore::FinishTransaction(const std::string& transactionId) {
+    const auto found = std::find_if(transactions_.begin(), transactions_.end(), [&](const Transaction& t) {
+        return t.id == transactionId && t.state == TransactionState::Delivered;
+    });
+    if (found == transactions_.end()) {
+        if (!transactionId.empty()) {
+            log::Warning("The store holds no delivered transaction \"" + transactionId + "\" to finish");
+        }
+        return;
+    }
+    transactions_.erase(found);
+    dirty_ = true;
+    Flush();
 }
 
 void LocalPurchaseStore::RestorePurchases() {

@@ -33,11 +33,13 @@ enum class PurchaseAnswer {
 // and asks the player to confirm (ConfirmationRequested; the dialog view
 // calls Answer), one dialog at a time. A confirmed transaction is paid and,
 // after the payment's processing time, handed to the game through
-// PurchaseCompleted; it is finished only once a listener has heard it. The
-// open transactions and the products owned for good are kept in the file
-// "store_transactions.json" of the data folder, so a transaction that was
-// not finished when the game stopped is asked again (awaiting an answer) or
-// handed over (paid) once the store is initialised in the next run. A second
+// PurchaseCompleted; it stays open, delivered, until the game finishes it
+// (FinishTransaction). The open transactions and the products owned for good
+// are kept in the file "store_transactions.json" of the data folder, written
+// at once when a transaction opens, is paid or is finished, so a transaction
+// that was not finished when the game stopped is asked again (awaiting an
+// answer) or handed over again (paid or delivered) once the store is
+// initialised in the next run. A second
 // purchase of a product whose transaction is still open joins it. Answers can
 // be scripted. Add it to the engine as a system.
 class LocalPurchaseStore final : public IPurchaseStore, public ISystem {
@@ -59,6 +61,8 @@ public:
     const std::vector<StoreProduct>& Products() const override;
     const StoreProduct* FindProduct(std::string_view productId) const override;
     void InitiatePurchase(const std::string& productId) override;
+    void FinishTransaction(const std::string& transactionId) override;
+    bool HasOpenTransaction(std::string_view productId) const override;
     bool IsOwned(std::string_view productId) const override;
     void RestorePurchases() override;
     PurchaseStoreEvents& Events() override { return events_; }
@@ -75,7 +79,8 @@ public:
     bool Answer(PurchaseAnswer answer);
     // The product whose dialog is on screen, if any.
     std::optional<StoreProduct> AwaitingConfirmation() const;
-    // How many transactions are open (awaiting an answer or paid).
+    // How many transactions are open (awaiting an answer, paid, or handed
+    // over and not finished yet).
     std::size_t OpenTransactionCount() const;
     // Writes the transactions file now when something changed (also while
     // failed writes wait; each frame tries them again only when due).
@@ -90,7 +95,7 @@ public:
     static std::optional<std::vector<StoreProduct>> ReadCatalogue(const std::filesystem::path& file);
 
 private:
-    enum class TransactionState { AwaitingAnswer, Paid };
+    enum class TransactionState { AwaitingAnswer, Paid, Delivered };
     struct Transaction {
         std::string id;
         std::string productId;

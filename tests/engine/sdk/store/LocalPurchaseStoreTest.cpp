@@ -33,13 +33,17 @@ protected:
         io::AtomicWrite(folder / "catalogue.json", kCatalogue);
     }
 
-    // A store as a new run of the game makes it, listening like the game.
-    std::unique_ptr<LocalPurchaseStore> NewStore() {
+    // A store as a new run of the game makes it, listening like the game:
+    // each transaction handed over is finished, unless `finish` is false.
+    std::unique_ptr<LocalPurchaseStore> NewStore(bool finish = true) {
         auto store = std::make_unique<LocalPurchaseStore>(folder / "catalogue.json", folder / "transactions.json");
         store->SetInitializeDelay(0.0);
         connections.clear();
-        connections.push_back(store->Events().PurchaseCompleted.Subscribe(
-            [this](const StoreProduct& p) { heard.push_back("completed:" + p.id); }));
+        LocalPurchaseStore* s = store.get();
+        connections.push_back(store->Events().PurchaseCompleted.Subscribe([this, s, finish](const StoreProduct& p) {
+            heard.push_back("completed:" + p.id);
+            if (finish && !p.transactionId.empty()) s->FinishTransaction(p.transactionId);
+        }));
         connections.push_back(store->Events().PurchaseFailed.Subscribe(
             [this](const StoreProduct& p, PurchaseFailureReason r) {
                 heard.push_back("failed:" + p.id + ":" + std::string(PurchaseFailureReasonName(r)));
@@ -163,7 +167,40 @@ TEST_F(PurchaseStoreTest, APaidTransactionWaitsForSomeoneToHearIt) {
     auto c = store->Events().PurchaseCompleted.Subscribe([&](const StoreProduct& p) { completed = p.transactionId; });
     store->Tick(Step(0.1));
     EXPECT_FALSE(completed.empty());
+    EXPECT_EQ(store->OpenTransactionCount(), 1u) << "handed over, not finished";
+    store->FinishTransaction(completed);
     EXPECT_EQ(store->OpenTransactionCount(), 0u);
+}
+
+TEST_F(PurchaseStoreTest, AHandedOverTransactionIsHandedOverAgainUntilTheGameFinishesIt) {
+    std::string first;
+    {
+        auto store = NewStore(false);
+        store->Initialize();
+        store->InitiatePurchase("crystals_80");
+        store->Answer(PurchaseAnswer::Confirm);
+        ASSERT_EQ(heard, (std::vector<std::string>{"completed:crystals_80"}));
+        EXPECT_EQ(store->OpenTransactionCount(), 1u);
+        // The game stops (killed) before it finishes the transaction; the
+        // file was written as the payment was handed over.
+    }
+    heard.clear();
+    {
+        auto store = NewStore(true);
+        std::string id;
+        auto c = store->Events().PurchaseCompleted.Subscribe([&](const StoreProduct& p) { id = p.transactionId; });
+        store->Initialize();
+        EXPECT_EQ(heard, (std::vector<std::string>{"completed:crystals_80"}));
+        EXPECT_FALSE(id.empty()) << "handed over again with its transaction id";
+        EXPECT_EQ(store->OpenTransactionCount(), 0u);
+        log::Capture capture;
+        store->FinishTransaction(id);  // a second finish changes nothing
+        EXPECT_EQ(capture.Warnings().size(), 1u);
+    }
+    heard.clear();
+    auto third = NewStore();
+    third->Initialize();
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

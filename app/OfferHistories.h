@@ -3,6 +3,7 @@
 #include "monetization/interstitials/IPremiumOfferHistory.h"
 #include "monetization/interstitials/IPurchaseHistory.h"
 #include "monetization/offers/OfferManager.h"
+#include "monetization/purchases/IIAPService.h"
 
 #include <functional>
 #include <utility>
@@ -11,12 +12,22 @@
 
 namespace app {
 
-// Until the purchase service is bound: no purchase was ever made. Tests and
-// the console may say otherwise for the run.
-class StandInPurchaseHistory final : public game::IPurchaseHistory {
+// The purchase service's record of purchases, found when asked since the
+// purchases are wired after the interstitials; without it, none was made.
+// Tests and the console may say one was made for the run.
+class ServicePurchaseHistory final : public game::IPurchaseHistory {
 public:
-    bool HasPurchaseBeenMade() const override { return purchaseMade; }
+    explicit ServicePurchaseHistory(std::function<const game::IIAPService*()> purchases)
+        : purchases_(std::move(purchases)) {}
+    bool HasPurchaseBeenMade() const override {
+        if (purchaseMade) return true;
+        const game::IIAPService* purchases = purchases_ ? purchases_() : nullptr;
+        return purchases != nullptr && purchases->HasPurchaseBeenMade();
+    }
     bool purchaseMade = false;
+
+private:
+    std::function<const game::IIAPService*()> purchases_;
 };
 
 // The offer scheduler's record of the max-gods offers (enabled in the

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// How a pack was paid for.
+enum class EBuyingType { Crystal = 0, Money = 1 };
+
+// What the product grants need of the offer packs service.
+class IOfferGrants {
+public:
+    virtual ~IOfferGrants() = default;
+
+    // Grants a permanent pack or the resource pack and records its key.
+    virtual void ReceiveOfferResource(const std::string& offerKeyId, EBuyingType buyingType) = 0;
+    // Grants an offer pack's goods and records its key.
+    virtual void ReceiveGoodsOfOffer(const std::string& offerKeyId, EBuyingType buyingType, int crystalPrice) = 0;
+    // Records a key as bought and announces it to the offer that owns it.
+    virtual void AddsAcquiredOffer(const std::string& offerKeyId, EBuyingType buyingType, int crystalPrice) = 0;
+};
+
+}  // namespace game
