@@ -39,8 +39,14 @@ std::string PolaroidMinigameWindow::ProgressText() const {
     return engine::text::Format("{0}/{1}", tapCount_, targetTapCount_);
 }
 
+// "sec" in the player's language.
+std::string PolaroidMinigameWindow::SecondsUnit() const {
+    return localization_ != nullptr ? localization_->GetTextInCurrentLocale("PolaroidMinigameSecondsUnit")
+                                    : std::string("sec");
+}
+
 std::string PolaroidMinigameWindow::TimeText() const {
-    return engine::text::Format("{0} <size=78%>sec</size>", static_cast<int>(std::lround(seconds_)));
+    return engine::text::Format("{0} <size=78%>{1}</size>", static_cast<int>(std::lround(seconds_)), SecondsUnit());
 }
 
 void PolaroidMinigameWindow::StartAnimation(float seconds, std::function<void()> callback) {
@@ -123,7 +129,7 @@ std::string PolaroidMinigameWindow::TimeShopSecondsText() const {
     const float seconds = timeShopParams_.timeShopMode == ETimeShopMode::Crystal
                               ? timeShopParams_.crystalSecondsAmount
                               : timeShopParams_.advertisingSecondsAmount;
-    return engine::text::Format("+{0}<size=60%>sec</size>", static_cast<int>(std::lround(seconds)));
+    return engine::text::Format("+{0}<size=60%>{1}</size>", static_cast<int>(std::lround(seconds)), SecondsUnit());
 }
 
 std::string PolaroidMinigameWindow::TimeShopTimeCaptionKey() const {

@@ -76,6 +76,7 @@ public:
     float Progress() const { return targetTapCount_ > 0 ? static_cast<float>(tapCount_) / targetTapCount_ : 0.0f; }
     std::string ProgressText() const;
     std::string TimeText() const;
+    std::string SecondsUnit() const;
     bool BackShown() const { return backShown_; }
     bool ResultShown() const { return resultShown_; }
     // 0 to 1 over the result screen's appearance.

@@ -5,12 +5,15 @@
 #include "activities/polaroids/PolaroidMinigameWindow.h"
 #include "activities/polaroids/PolaroidService.h"
 #include "engine/sdk/store/LocalPurchaseStore.h"
+#include "engine/ui/Text.h"
 #include "gods/MetaGameService.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace game::testing {
 namespace {
@@ -236,6 +239,30 @@ TEST(PolaroidInGameTest, TheTimeShopSellsSecondsForAnAdOrForCrystalsAsTheAdsStan
             EXPECT_GT(minigame->RemainingSeconds(), 0.0f);
         }
         EXPECT_EQ(game.wallet->Crystal(), c.crystalsLeft);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The minigame's countdown and the time shop's seconds name their unit in
+// the player's language.
+TEST(PolaroidInGameTest, TheCountdownNamesItsSecondsInThePlayersLanguage) {
+    for (const auto& [language, unit] : {std::pair<const char*, const char*>{"Ru", "сек"}, {"En", "sec"}}) {
+        SCOPED_TRACE(language);
+        engine::io::testing::TempFolder folder("poppet-polaroid-unit");
+        ShippedGame game(folder.Path(), ShippedGameClock());
+        ASSERT_TRUE(game.ReachField());
+        game.SetLanguage(language);
+        RaiseFirstGod(game);
+        game.Console().Execute("character.polaroidMinigame.open 1 1");
+        game.Frames(5);
+        const auto* time = game.Shown<engine::ui::Text>("Time", game.Find<PolaroidMinigameWindow>());
+        ASSERT_NE(time, nullptr);
+        EXPECT_NE(time->GetText().find(std::string(">") + unit + "<"), std::string::npos) << time->GetText();
     }
 }
 

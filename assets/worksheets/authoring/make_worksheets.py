@@ -950,6 +950,7 @@ POLAROID_TEXTS = [
     ("TimeShopCaption", "Время вышло!", "Time is up!"),
     ("TimeShopMoreTime", "Ещё немного времени", "A little more time"),
     ("TimeShopBuyPhoto", "Фото сразу", "The photo now"),
+    ("PolaroidMinigameSecondsUnit", "сек", "sec"),
 ]
 
 
