@@ -4,7 +4,10 @@
 #include "activities/polaroids/PolaroidMinigameService.h"
 #include "activities/polaroids/PolaroidMinigameWindow.h"
 #include "activities/polaroids/PolaroidService.h"
+#include "economy/shop/NotEnoughResourcesPopup.h"
+#include "economy/shop/ShopPopup.h"
 #include "engine/sdk/store/LocalPurchaseStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gods/MetaGameService.h"
 #include "gods/ui/MetaGameWindow.h"
@@ -239,6 +242,16 @@ TEST(PolaroidInGameTest, TheTimeShopSellsSecondsForAnAdOrForCrystalsAsTheAdsStan
             EXPECT_GT(minigame->RemainingSeconds(), 0.0f);
         }
         EXPECT_EQ(game.wallet->Crystal(), c.crystalsLeft);
+        if (c.adsOff && !c.secondsAdded) {
+            // The notice of too few crystals leads to the crystals on sale.
+            ASSERT_TRUE(game.Windows().WindowIsOpen("NotEnoughResourcesPopup"));
+            ASSERT_TRUE(game.TapShown<engine::ui::Button>("Main", game.Find<NotEnoughResourcesPopup>()));
+            game.Frames(30);
+            auto* shop = game.Find<ShopPopup>();
+            ASSERT_NE(shop, nullptr);
+            EXPECT_TRUE(shop->IsOpen());
+            EXPECT_EQ(shop->CurrentTab(), EShopTab::InAppShop);
+        }
     }
 }
 
