@@ -32,6 +32,9 @@
 #include "engine/log/Log.h"
 #include "field/spawning/IBlueBoxDollOffer.h"
 #include "monetization/offers/OfferManager.h"
+#include "monetization/packs/IAPOfferService.h"
+#include "monetization/purchases/IIAPService.h"
+#include "monetization/purchases/ProductDetails.h"
 #include "monetization/offers/doll/BlueBoxDollOffer.h"
 #include "monetization/offers/doll/DollOfferPopup.h"
 #include "monetization/offers/doll/DollOfferPopupView.h"
@@ -45,65 +48,47 @@
 namespace app {
 namespace {
 
-// Stands in for the pack service until it lands: the pack's record from its
-// remote text, the goods granted through the goods service, and the key
-// recorded with the permanent packs' register. A bought pack is also known
-// by the scheduler's saved accepts of the two max gods offers, which are
-// written in the frame of the purchase, so it stays bought after a restart.
-// The real pack service replaces it.
-class GodsPackStandIn final : public game::IGodsPackOffers {
+// The max gods offers' view of the pack service: the pack while it is on
+// sale, its purchase record, its grant and the event every grant ends with.
+class PackServiceGodsOffers final : public game::IGodsPackOffers {
 public:
-    GodsPackStandIn(engine::Scene& scene) : container_(&scene.Container()) {}
+    explicit PackServiceGodsOffers(game::IAPOfferService& packs) : packs_(&packs) {}
 
     std::optional<game::OfferRemoteData> TryGetOffer(std::string_view offerKey) const override {
-        if (IsOfferPurchased(offerKey)) return std::nullopt;
-        const auto* remote = container_->TryResolve<game::IRemoteValues>();
-        if (remote == nullptr) return std::nullopt;
-        const engine::json::Json json = engine::json::Json::parse(remote->GetStringValue(offerKey), nullptr, false);
-        if (!json.is_object()) return std::nullopt;
-        game::OfferRemoteData record;
-        engine::json::FromJson(json, record);
-        std::vector<game::Good> goods;
-        if (const auto it = json.find("goods"); it != json.end() && it->is_array()) {
-            for (const engine::json::Json& good : *it) goods.push_back(game::GoodRecordReader::ReadGood(good));
-        }
-        record.goods = std::move(goods);
-        if (!record.isEnabled) return std::nullopt;
-        return record;
+        if (packs_->IsOfferPurchased(offerKey)) return std::nullopt;
+        std::optional<game::OfferRemoteData> pack = packs_->GetOfferPack(offerKey);
+        if (!pack || !pack->isEnabled) return std::nullopt;
+        return pack;
     }
-
-    bool IsOfferPurchased(std::string_view offerKey) const override {
-        if (const auto* packs = container_->TryResolve<game::IIAPOfferService>()) {
-            if (packs->IsOfferPurchased(offerKey)) return true;
-        }
-        if (offerKey != game::MaxGodsOffer::kOfferKey) return false;
-        const auto* manager = container_->TryResolve<game::OfferManager>();
-        if (manager == nullptr) return false;
-        for (const char* name : {game::MaxGodsCrystalOffer::NAME, game::MaxGodsIAPOffer::NAME}) {
-            const game::InstanceOfferData* entry = manager->GetData().Find(name);
-            if (entry != nullptr && entry->totalUseQuantity > 0) return true;
-        }
-        return false;
+    bool IsOfferPurchased(std::string_view offerKey) const override { return packs_->IsOfferPurchased(offerKey); }
+    void ReceiveGoodsOfOffer(const std::string& offerKey, game::EBuyingType buyingType, int price) override {
+        packs_->ReceiveGoodsOfOffer(offerKey, buyingType, price);
     }
-
-    void ReceiveGoodsOfOffer(const std::string& offerKey, game::EBuyingType, int) override {
-        const std::optional<game::OfferRemoteData> pack = TryGetOffer(offerKey);
-        if (!pack) {
-            engine::log::Error("The pack \"" + offerKey + "\" is not on sale; nothing is granted");
-            return;
-        }
-        if (auto* goods = container_->TryResolve<game::GameResourceService>()) {
-            goods->ReceiveResource(goods->ConvertGoodToResource(pack->goods));
-        }
-        if (auto* packs = container_->TryResolve<game::IIAPOfferService>()) packs->RegisterAcceptedOffers({offerKey});
-        offerAccepted_.Invoke(offerKey, game::EBuyingType::Crystal);
-    }
-
-    engine::Event<const std::string&, game::EBuyingType>& OfferAccepted() override { return offerAccepted_; }
+    engine::Event<const std::string&, game::EBuyingType>& OfferAccepted() override { return packs_->OfferAccepted; }
 
 private:
-    engine::di::Container* container_;
-    engine::Event<const std::string&, game::EBuyingType> offerAccepted_;
+    game::IAPOfferService* packs_;
+};
+
+// The max gods offer for money's view of the purchase service: the store's
+// price of the pack's product and its purchase, granted through the pack
+// service when it completes.
+class PurchaseServicePackStore final : public game::IPackProductStore {
+public:
+    explicit PurchaseServicePackStore(game::IIAPService& purchases) : purchases_(&purchases) {}
+
+    bool TryGetProductPrice(std::string_view productId, double& price, std::string& currency) const override {
+        const std::optional<game::ProductDetails> details = purchases_->TryGetProductDetails(productId);
+        if (!details) return false;
+        price = details->Price;
+        currency = details->CurrencyCode;
+        return true;
+    }
+    void PurchaseProduct(const std::string& productId) override { purchases_->PurchaseProduct(productId, {}, {}); }
+    engine::Event<>& OnInitializeComplete() override { return purchases_->OnInitializeComplete; }
+
+private:
+    game::IIAPService* purchases_;
 };
 
 }  // namespace
@@ -119,12 +104,24 @@ game::OfferManager& WireOffers(engine::Engine& engine, engine::Scene& scene) {
     auto& dollPopup = CreateBound<game::DollOfferPopup>(scene);
     game::DollOfferPopupView::Build(dollPopup, art);
 
-    // The max gods pack for crystals; the pack service is stood in for.
+    // The max gods pack for crystals and for money, through the pack service
+    // and the purchase service (wired before the offers).
+    auto* packs = container.TryResolve<game::IAPOfferService>();
+    auto* purchases = container.TryResolve<game::IIAPService>();
+    if (packs == nullptr || purchases == nullptr) {
+        engine::log::Error("The max gods offers need the pack and purchase services; they are not offered");
+        return manager;
+    }
     container.BindInstance<game::IGodsPackOffers>(
-        std::shared_ptr<game::IGodsPackOffers>(std::make_shared<GodsPackStandIn>(scene)));
+        std::shared_ptr<game::IGodsPackOffers>(std::make_shared<PackServiceGodsOffers>(*packs)));
+    container.BindInstance<game::IPackProductStore>(
+        std::shared_ptr<game::IPackProductStore>(std::make_shared<PurchaseServicePackStore>(*purchases)));
     auto& crystalWindow = CreateBound<game::MaxGodsCrystalOfferWindow>(scene);
     game::MaxGodsOfferView::Build(crystalWindow, crystalWindow.Presenter(), true, art);
     CreateBound<game::MaxGodsCrystalOffer>(scene);
+    auto& moneyWindow = CreateBound<game::MaxGodsIAPOfferOfferWindow>(scene);
+    game::MaxGodsOfferView::Build(moneyWindow, moneyWindow.Presenter(), false, art);
+    CreateBound<game::MaxGodsIAPOffer>(scene);
     return manager;
 }
 

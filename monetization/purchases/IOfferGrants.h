@@ -1,11 +1,10 @@
 #pragma once
 
+#include "monetization/purchases/EBuyingType.h"
+
 #include <string>
 
 namespace game {
-
-// How a pack was paid for.
-enum class EBuyingType { Crystal = 0, Money = 1 };
 
 // What the product grants need of the offer packs service.
 class IOfferGrants {

@@ -205,6 +205,43 @@ TEST(OffersInGameTest, TheCrystalMaxGodsOfferBoughtOpensTheGodsAndNeverComesAgai
     EXPECT_FALSE(game.Windows().WindowIsOpen(MaxGodsCrystalOfferWindow::ClassName));
 }
 
+// The pack for money: its button asks the store, the store's dialog is paid,
+// and the purchase service grants the pack once; the gods open at the top
+// level and the offer is gone after a restart.
+TEST(OffersInGameTest, TheMaxGodsOfferBoughtForMoneyOpensTheGodsOnceAndNeverComesAgain) {
+    engine::io::testing::TempFolder folder("poppet-max-gods-money");
+    WriteShortOfferDocument(folder.Path());
+    const auto clock = ShippedGameClock();
+    {
+        OffersGame game(folder.Path(), clock);
+        ASSERT_TRUE(game.Reach());
+        game.Command("character.open 0");
+        game.Command("character.setLevel 0 20");
+        game.CloseWindows();
+        game.Command("offer.call MaxGodsIAP");
+        game.Frames(30);
+        ASSERT_TRUE(game.Windows().WindowIsOpen(MaxGodsIAPOfferOfferWindow::ClassName));
+        const int crystals = game.wallet->Crystal();
+        ASSERT_TRUE(game.TapControl("MaxGodsOfferView/Buy"));
+        game.Frames(10);
+        game.Command("store.answer pay");
+        game.Frames(30);
+        EXPECT_EQ(game.wallet->Crystal(), crystals) << "paid with money, not crystals";
+        EXPECT_FALSE(game.Windows().WindowIsOpen(MaxGodsIAPOfferOfferWindow::ClassName));
+        const auto* gods = game.Find<MetaGameService>();
+        for (int index = 0; index < 3; ++index) {
+            const MetaCharacterData& god = *gods->GetCharacterByIndex(index);
+            EXPECT_TRUE(god.isOpened) << god.id;
+            EXPECT_TRUE(gods->IsMaxCharacterLevel(god.level)) << god.id << " at " << god.level;
+        }
+        game.Quit();
+    }
+    OffersGame game(folder.Path(), clock);
+    ASSERT_TRUE(game.Reach());
+    EXPECT_FALSE(game.Offers().IsRegistered("MaxGodsIAP")) << "bought: never scheduled again";
+    EXPECT_FALSE(game.Offers().IsRegistered("MaxGodsCrystal")) << "the same pack";
+}
+
 TEST(OffersInGameTest, ShortOfCrystalsTheMaxGodsOfferGoesThroughTheNoticeToTheShopAndBack) {
     engine::io::testing::TempFolder folder("poppet-max-gods-short");
     WriteShortOfferDocument(folder.Path());

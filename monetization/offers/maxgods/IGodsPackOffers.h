@@ -2,6 +2,7 @@
 
 #include "data/remote/packs/OfferRemoteData.h"
 #include "engine/signal/Event.h"
+#include "monetization/purchases/EBuyingType.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,9 +10,6 @@
 #include <string_view>
 
 namespace game {
-
-// How a pack was paid for.
-enum class EBuyingType : std::int32_t { Crystal = 0, Money = 1 };
 
 // What the max gods offers need of the pack service: the pack's record, whether
 // it was bought, granting it once paid, and the event every grant ends with.
