@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <ostream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -282,71 +284,91 @@ struct KillPoint {
     std::string Describe() const { return step + ":" + std::to_string(index); }
 };
 
-TEST(SaveKillInGameTest, AKillAtEveryStepOfACommitLeavesTheStateBeforeOrAfterTheChange) {
+// One change a test, so that each runs (and is timed) on its own.
+class SaveKillChangeInGameTest : public ::testing::TestWithParam<Change> {};
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
+
+TEST_P(SaveKillChangeInGameTest, AKillAtEveryStepOfACommitLeavesTheStateBeforeOrAfterTheChange) {
     if (PoppetBinary().empty()) GTEST_SKIP() << "the poppet binary is not built";
-    for (const Change& change : kChanges) {
-        SCOPED_TRACE(change.name);
-        engine::io::testing::TempFolder root("poppet-save-kill");
-        const fs::path before = root / "before";
-        const fs::path work = root / "work";
-        const fs::path setup = root / "setup.txt";
-        const fs::path action = root / "action.txt";
-        const fs::path log = root / "game.log";
-        // A game past the tutorials: the first start ends them.
-        std::vector<const char*> controls = change.setupTaps;
-        controls.insert(controls.end(), change.taps.begin(), change.taps.end());
-        const std::vector<engine::Vec2> places = TapPlaces(controls);
-        const std::size_t first = change.setupTaps.size();
-        WriteText(setup, std::string("1 tutor.all.end\n") + change.setup + TapLines(places, 0, first));
-        WriteText(action, change.action + TapLines(places, first, controls.size()));
-        fs::create_directories(before);
-        ASSERT_EQ(RunGame(before, kFrames, setup, {}, log), 0) << ReadText(log);
-        const std::string stateBefore = change.state(before);
+    const Change& change = GetParam();
+    SCOPED_TRACE(change.name);
+    engine::io::testing::TempFolder root("poppet-save-kill");
+    const fs::path before = root / "before";
+    const fs::path work = root / "work";
+    const fs::path setup = root / "setup.txt";
+    const fs::path action = root / "action.txt";
+    const fs::path log = root / "game.log";
+    // A game past the tutorials: the first start ends them.
+    std::vector<const char*> controls = change.setupTaps;
+    controls.insert(controls.end(), change.taps.begin(), change.taps.end());
+    const std::vector<engine::Vec2> places = TapPlaces(controls);
+    const std::size_t first = change.setupTaps.size();
+    WriteText(setup, std::string("1 tutor.all.end\n") + change.setup + TapLines(places, 0, first));
+    WriteText(action, change.action + TapLines(places, first, controls.size()));
+    fs::create_directories(before);
+    ASSERT_EQ(RunGame(before, kFrames, setup, {}, log), 0) << ReadText(log);
+    const std::string stateBefore = change.state(before);
 
-        CopyFolder(before, work);
-        ASSERT_EQ(RunGame(work, kFrames, action, {}, log), 0) << ReadText(log);
-        const std::string stateAfter = change.state(work);
-        ASSERT_NE(stateBefore, stateAfter) << "the change changes the files";
+    CopyFolder(before, work);
+    ASSERT_EQ(RunGame(work, kFrames, action, {}, log), 0) << ReadText(log);
+    const std::string stateAfter = change.state(work);
+    ASSERT_NE(stateBefore, stateAfter) << "the change changes the files";
 
-        // Every step, until a step's count goes past the files of the commit.
-        std::set<std::string> found;
-        int kills = 0;
-        for (const char* step : {"temp", "record", "rename", "done"}) {
-            const bool counted = std::string(step) == "temp" || std::string(step) == "rename";
-            for (int index = 1; index <= (counted ? 32 : 1); ++index) {
-                const KillPoint point{step, index};
-                SCOPED_TRACE(point.Describe());
-                CopyFolder(before, work);
-                const std::string killAt = "commit:" + point.step + ":" + std::to_string(index) + ":" + change.files;
-                const int code = RunGame(work, kFrames, action, killAt, log);
-                if (code != kKilledAtCommit) {
-                    // Past the commit's files (or a commit of one file,
-                    // which has no record): the game ran to its end.
-                    EXPECT_EQ(code, 0) << ReadText(log);
-                    break;
-                }
-                ++kills;
-                // The game started again over the folder: the commit is
-                // finished or dropped before anything is read.
-                ASSERT_EQ(RunGame(work, 30, std::nullopt, {}, log), 0) << ReadText(log);
-                ExpectWholeFolder(work);
-                const std::string state = change.state(work);
-                EXPECT_TRUE(state == stateBefore || state == stateAfter)
-                    << state << " is neither \"" << stateBefore << "\" nor \"" << stateAfter << "\"";
-                // Before the record is in place the change is lost whole; from
-                // then on it is there whole.
-                if (point.step == "temp") {
-                    EXPECT_EQ(state, stateBefore);
-                } else {
-                    EXPECT_EQ(state, stateAfter);
-                }
-                found.insert(state);
+    // Every step, until a step's count goes past the files of the commit.
+    std::set<std::string> found;
+    int kills = 0;
+    for (const char* step : {"temp", "record", "rename", "done"}) {
+        const bool counted = std::string(step) == "temp" || std::string(step) == "rename";
+        for (int index = 1; index <= (counted ? 32 : 1); ++index) {
+            const KillPoint point{step, index};
+            SCOPED_TRACE(point.Describe());
+            CopyFolder(before, work);
+            const std::string killAt = "commit:" + point.step + ":" + std::to_string(index) + ":" + change.files;
+            const int code = RunGame(work, kFrames, action, killAt, log);
+            if (code != kKilledAtCommit) {
+                // Past the commit's files (or a commit of one file,
+                // which has no record): the game ran to its end.
+                EXPECT_EQ(code, 0) << ReadText(log);
+                break;
             }
+            ++kills;
+            // The game started again over the folder: the commit is
+            // finished or dropped before anything is read.
+            ASSERT_EQ(RunGame(work, 30, std::nullopt, {}, log), 0) << ReadText(log);
+            ExpectWholeFolder(work);
+            const std::string state = change.state(work);
+            EXPECT_TRUE(state == stateBefore || state == stateAfter)
+                << state << " is neither \"" << stateBefore << "\" nor \"" << stateAfter << "\"";
+            // Before the record is in place the change is lost whole; from
+            // then on it is there whole.
+            if (point.step == "temp") {
+                EXPECT_EQ(state, stateBefore);
+            } else {
+                EXPECT_EQ(state, stateAfter);
+            }
+            found.insert(state);
         }
-        EXPECT_GE(kills, 2) << "the change's commit was reached by\n" << ReadText(action);
-        EXPECT_EQ(found.size(), 2u) << "kills found both the state before and the one after";
     }
+    EXPECT_GE(kills, 2) << "the change's commit was reached by\n" << ReadText(action);
+    EXPECT_EQ(found.size(), 2u) << "kills found both the state before and the one after";
 }
+
+std::string ChangeTestName(const ::testing::TestParamInfo<Change>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char c : std::string(info.param.name)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SaveKillChangeInGameTest, ::testing::ValuesIn(kChanges), ChangeTestName);
 
 // A crystal pack bought for money, killed at each step of the purchase and
 // started again over the same folder: the crystals arrive exactly once (or,
