@@ -27,7 +27,6 @@
 #include "tutorial/TutorialDebugCommands.h"
 #include "tutorial/TutorialRegistrations.h"
 #include "tutorial/altar/AltarTutorial.h"
-#include "tutorial/altar/AltarTutorialProgress.h"
 #include "tutorial/artifact/LevelingArtifactTutor.h"
 #include "tutorial/guide/GuidePopup.h"
 #include "tutorial/guide/GuidePopupView.h"
@@ -146,9 +145,8 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
     }));
     // The altar's windows, the daily deals and the bottom bar read the
     // tutorials' records.
-    container.BindInstance<game::IAltarTutorial>(
-        std::shared_ptr<game::IAltarTutorial>(std::make_shared<game::AltarTutorialProgress>(launcher)));
     auto gates = std::make_shared<game::TutorialGates>(launcher);
+    container.BindInstance<game::IAltarTutorial>(std::shared_ptr<game::IAltarTutorial>(gates));
     container.BindInstance<game::IBottomBarTutorials>(std::shared_ptr<game::IBottomBarTutorials>(gates));
     container.BindInstance<game::IDealsTutorials>(std::shared_ptr<game::IDealsTutorials>(gates));
 

@@ -162,6 +162,16 @@ TEST(OffersInGameTest, ADollThatLeavesTheFieldWhileItsPopupIsOpenClosesItWithNot
     EXPECT_EQ(game.Windows().PendingReleaseCount("ReceiveUnitPopup"), receivedRows) << "no doll is given";
 }
 
+// The max gods pack opens the first three goddesses at the top level.
+void ExpectThePackGranted(ShippedGame& game) {
+    const auto* gods = game.Find<MetaGameService>();
+    for (int index = 0; index < 3; ++index) {
+        const MetaCharacterData& god = *gods->GetCharacterByIndex(index);
+        EXPECT_TRUE(god.isOpened) << god.id;
+        EXPECT_TRUE(gods->IsMaxCharacterLevel(god.level)) << god.id << " at " << god.level;
+    }
+}
+
 TEST(OffersInGameTest, TheCrystalMaxGodsOfferBoughtOpensTheGodsAndNeverComesAgain) {
     engine::io::testing::TempFolder folder("poppet-max-gods");
     WriteShortOfferDocument(folder.Path());
@@ -185,13 +195,7 @@ TEST(OffersInGameTest, TheCrystalMaxGodsOfferBoughtOpensTheGodsAndNeverComesAgai
         game.Frames(30);
         EXPECT_EQ(game.wallet->Crystal(), crystals - 1000);
         EXPECT_FALSE(game.Windows().WindowIsOpen(MaxGodsCrystalOfferWindow::ClassName));
-        const auto* gods = game.Find<MetaGameService>();
-        // The pack opens the first three goddesses at the top level.
-        for (int index = 0; index < 3; ++index) {
-            const MetaCharacterData& god = *gods->GetCharacterByIndex(index);
-            EXPECT_TRUE(god.isOpened) << god.id;
-            EXPECT_TRUE(gods->IsMaxCharacterLevel(god.level)) << god.id << " at " << god.level;
-        }
+        ExpectThePackGranted(game);
         game.Quit();
     }
     OffersGame game(folder.Path(), clock);
@@ -228,12 +232,7 @@ TEST(OffersInGameTest, TheMaxGodsOfferBoughtForMoneyOpensTheGodsOnceAndNeverCome
         game.Frames(30);
         EXPECT_EQ(game.wallet->Crystal(), crystals) << "paid with money, not crystals";
         EXPECT_FALSE(game.Windows().WindowIsOpen(MaxGodsIAPOfferOfferWindow::ClassName));
-        const auto* gods = game.Find<MetaGameService>();
-        for (int index = 0; index < 3; ++index) {
-            const MetaCharacterData& god = *gods->GetCharacterByIndex(index);
-            EXPECT_TRUE(god.isOpened) << god.id;
-            EXPECT_TRUE(gods->IsMaxCharacterLevel(god.level)) << god.id << " at " << god.level;
-        }
+        ExpectThePackGranted(game);
         game.Quit();
     }
     OffersGame game(folder.Path(), clock);

@@ -2,14 +2,16 @@
 
 #include "activities/dailydeals/IDailyDealsWorld.h"
 #include "field/hud/IBottomBarTutorials.h"
+#include "gods/altar/IAltarTutorial.h"
 #include "tutorial/launcher/TutorialLaunchService.h"
 
 namespace game {
 
 // The completion states other features wait for, read from the launcher:
-// the bottom bar's book and shop buttons and the daily deals' skill-point
-// deals. A tutorial the game does not hold counts as completed.
-class TutorialGates final : public IBottomBarTutorials, public IDealsTutorials {
+// the bottom bar's book and shop buttons, the altar's windows and the daily
+// deals' skill-point deals. A tutorial the game does not hold counts as
+// completed.
+class TutorialGates final : public IBottomBarTutorials, public IAltarTutorial, public IDealsTutorials {
 public:
     explicit TutorialGates(const TutorialLaunchService& launcher) : launcher_(&launcher) {}
 
