@@ -1,6 +1,7 @@
 #include "data/resources/IAPOfferGoodResources.h"
 #include "economy/goods/GameResourceService.h"
 #include "economy/shop/ShopPopup.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "monetization/ads/RewardedAdsService.h"
 #include "monetization/packs/IAPOfferService.h"
@@ -153,6 +154,29 @@ TEST_F(InAppTabInGameTest, PackCardsAndTheReceivePopupShowTheGoodsOwnArt) {
         SCOPED_TRACE(control);
         EXPECT_TRUE(PicturesOf(goods[i].goodName).contains(PictureOf(control))) << "shows \"" << PictureOf(control) << "\"";
     }
+}
+
+// The goddesses' pack bought for money through the store's dialog: what it
+// gave shows once the purchase is paid and on disk, and the pack is
+// recorded as bought there.
+TEST_F(InAppTabInGameTest, APackBoughtForMoneyShowsWhatItGaveOnceItIsOnDisk) {
+    game.Command("character.setLevel 0 3");
+    OpenTab();
+    auto* tab = game.Find<InAppShopTab>();
+    ASSERT_FALSE(tab->Cards().empty());
+    ASSERT_EQ(tab->Cards()[0].key, "gods_max_pack");
+    ASSERT_TRUE(game.TapControl("Pack0/Money"));
+    game.Frames(3);
+    EXPECT_FALSE(game.Windows().WindowIsOpen("ReceiveOfferPopup")) << "nothing before the store is paid";
+    ASSERT_TRUE(game.TapControl("StandInStore/Pay"));
+    game.Frames(20);
+    EXPECT_TRUE(game.Windows().WindowIsOpen("ReceiveOfferPopup"));
+    EXPECT_TRUE(game.Find<IAPOfferService>()->IsOfferPurchased("gods_max_pack"));
+    EXPECT_NE(engine::io::ReadAllText(folder.Path() / "saves.json").value_or("").find("gods_max_pack"),
+              std::string::npos);
+    ASSERT_TRUE(game.TapControl("ReceiveOfferPopup/Main"));
+    game.Frames(20);
+    EXPECT_FALSE(game.Windows().WindowIsOpen("ReceiveOfferPopup"));
 }
 
 }  // namespace
