@@ -35,8 +35,7 @@ void InAppShopTab::Construct(IIAPService& purchases, IAPOfferService& packs, Sho
     wallet_ = wallet;
     adLoading_ = adLoading;
     connections_.DisconnectAll();
-    adState_.Disconnect();
-    if (ads_ != nullptr) adState_ = ads_->OnLoadStateChanged.Subscribe([this](EAdsState) { Refresh(); });
+    if (ads_ != nullptr) connections_ += ads_->OnLoadStateChanged.Subscribe([this](EAdsState) { Refresh(); });
     if (shop_ != nullptr) shop_->SetInAppPanel(this);
     connections_ += purchases.OnInitializeComplete.Subscribe([this] { Refresh(); });
     connections_ += purchases.OnProductPurchased.Subscribe([this](const PurchasedProduct&) { Refresh(); });

@@ -4,7 +4,6 @@
 #include "economy/shop/IShopInAppPanel.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
-#include "engine/signal/Connection.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/Event.h"
 #include "monetization/packs/PackCardPrices.h"
@@ -19,15 +18,15 @@ namespace game {
 
 class GameSounds;
 class IAPOfferService;
-class MessageAboutTheLoadOfAdsPopup;
-class RewardedAdsService;
-class WalletService;
 class IIAPService;
 class LocalizationDatabase;
+class MessageAboutTheLoadOfAdsPopup;
 class MetaGameService;
 class NoAdsIAPOfferPopup;
 class NotEnoughResourcesPopup;
+class RewardedAdsService;
 class ShopPopup;
+class WalletService;
 
 // One crystal row: a crystal product of the store, sold for money, or, in
 // its ad variant, its crystals given for a rewarded ad.
@@ -113,10 +112,7 @@ public:
     engine::Event<> Changed;
 
 protected:
-    void OnDestroy() override {
-        connections_.DisconnectAll();
-        adState_.Disconnect();
-    }
+    void OnDestroy() override { connections_.DisconnectAll(); }
 
 private:
     bool GodsPackShown() const;
@@ -139,7 +135,6 @@ private:
     std::vector<PackCard> cards_;
     bool noAdsShown_ = false;
     engine::ConnectionGroup connections_;
-    engine::Connection adState_;
 };
 
 }  // namespace game
