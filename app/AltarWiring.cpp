@@ -85,6 +85,28 @@ private:
     engine::Event<> purchased_;
 };
 
+// The altar's view of the merge field. The units table (the top of the
+// chain) is bound with the scene's bindings, after the scene's objects are
+// made: it is looked up when the altar asks.
+class AltarFieldOfScene final : public game::IAltarField {
+public:
+    AltarFieldOfScene(game::IncomeController* income, game::SpawnService* spawn, engine::di::Container& container)
+        : income_(income), spawn_(spawn), container_(&container) {}
+
+    engine::LargeNumber IncomePerSecond() const override { return Link().IncomePerSecond(); }
+    int SpawnLevel() const override { return Link().SpawnLevel(); }
+    int MaxUnitLevel() const override { return Link().MaxUnitLevel(); }
+
+private:
+    game::AltarFieldLink Link() const {
+        return game::AltarFieldLink(income_, spawn_, container_->TryResolve<game::UnitDatabase>());
+    }
+
+    game::IncomeController* income_;
+    game::SpawnService* spawn_;
+    engine::di::Container* container_;
+};
+
 template <class TContract, class T>
 void Bind(engine::di::Container& container, std::shared_ptr<T> object) {
     container.BindInstance<TContract>(std::shared_ptr<TContract>(std::move(object)));
@@ -97,8 +119,7 @@ game::RitualAltarService& WireAltar(engine::Scene& scene, game::IncomeController
     engine::di::Container& container = scene.Container();
     Bind<game::RitualAltarSettings>(container,
                                     std::make_shared<game::RitualAltarSettings>(game::RitualAltarSettings::Shipped()));
-    Bind<game::IAltarField>(container, std::make_shared<game::AltarFieldLink>(income, spawn,
-                                                                             container.TryResolve<game::UnitDatabase>()));
+    Bind<game::IAltarField>(container, std::make_shared<AltarFieldOfScene>(income, spawn, container));
     // The altar's loot (IAltarLoot) is bound by WireLoot over the loot
     // services; the altar resolves it when the scene starts.
     Bind<game::IAltarPlatform>(container, std::make_shared<RewardedAltarPlatform>(container));

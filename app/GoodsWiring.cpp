@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
+#include "engine/di/Injectable.h"
 #include "field/world/GoodsRootLink.h"
 
 #include <memory>
@@ -25,19 +26,29 @@ void BindNew(engine::di::Container& container, Args&&... args) {
     container.BindInstance<TContract>(std::shared_ptr<TContract>(std::make_shared<T>(std::forward<Args>(args)...)));
 }
 
-// Paints the icons of the goods and the gods into the art and points the
-// registries' pictures at the art.
-void AttachGoodsArt(engine::art::SpriteLibrary& art, engine::di::Container& container) {
-    auto* goodPictures = container.TryResolve<game::IAPOfferGoodResources>();
-    auto* resources = container.TryResolve<game::ResourceDatabase>();
-    const auto* catalogue = container.TryResolve<game::SpriteCatalog>();
-    const game::SpriteResolver resolve = RegistrySpriteResolver(art);
-    if (goodPictures != nullptr) {
-        if (catalogue != nullptr) art.Add(game::GoodsArt(*goodPictures, *catalogue));
-        goodPictures->AttachSprites(resolve);
+// Paints the icons of the goods and the gods' pictures on offers into the
+// art, and points the registries' pictures at the art. The registries come
+// with the scene's installers, after its objects are made, so this runs when
+// they are handed over; the gods' own art (GodArtPainter, made earlier) is
+// in the art by then.
+class GoodsArtPainter final : public engine::Object {
+public:
+    explicit GoodsArtPainter(engine::art::SpriteLibrary& art) : engine::Object("GoodsArtPainter"), art_(&art) {}
+
+    POPPET_INJECTABLE()
+    void Construct(game::IAPOfferGoodResources* goodPictures, const game::SpriteCatalog* catalogue,
+                   game::ResourceDatabase* resources) {
+        const game::SpriteResolver resolve = RegistrySpriteResolver(*art_);
+        if (goodPictures != nullptr) {
+            if (catalogue != nullptr) art_->Add(game::GoodsArt(*goodPictures, *catalogue));
+            goodPictures->AttachSprites(resolve);
+        }
+        if (resources != nullptr) resources->AttachSprites(resolve);
     }
-    if (resources != nullptr) resources->AttachSprites(resolve);
-}
+
+private:
+    engine::art::SpriteLibrary* art_;
+};
 
 }  // namespace
 
@@ -45,7 +56,7 @@ game::GameResourceService& WireGoods(engine::Engine& engine, engine::Scene& scen
                                      game::IncomeController& income) {
     engine::di::Container& container = scene.Container();
     engine::art::SpriteLibrary* art = engine.ProjectContainer().TryResolve<engine::art::SpriteLibrary>();
-    if (art != nullptr) AttachGoodsArt(*art, container);
+    if (art != nullptr) scene.Create<GoodsArtPainter>(*art);
 
     BindNew<game::IGoodsRoot, game::GoodsRootLink>(container, root, income);
     // What the goods reach that other wiring binds first: MetaGameService

@@ -183,7 +183,17 @@ void IAPOfferService::ReceiveGoodsOfOffer(const std::string& offerKeyId, EBuying
     AskForSave();
     OfferAccepted.Invoke(offerKeyId, buyingType);
     Report(offerKeyId, buyingType, crystalPrice);
-    GoodsOfOfferReceived.Invoke(offerKeyId);
+    if (buyingType == EBuyingType::Money) {
+        moneyGrantsToShow_.push_back(offerKeyId);
+    } else {
+        GoodsOfOfferReceived.Invoke(offerKeyId);
+    }
+}
+
+void IAPOfferService::ShowMoneyGrants() {
+    const std::vector<std::string> shown = std::move(moneyGrantsToShow_);
+    moneyGrantsToShow_.clear();
+    for (const std::string& key : shown) GoodsOfOfferReceived.Invoke(key);
 }
 
 void IAPOfferService::AddsAcquiredOffer(const std::string& offerKeyId, EBuyingType buyingType, int crystalPrice) {

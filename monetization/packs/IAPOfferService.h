@@ -60,6 +60,9 @@ public:
     void ReceiveOfferResource(const std::string& offerKeyId, EBuyingType buyingType) override;
     void ReceiveGoodsOfOffer(const std::string& offerKeyId, EBuyingType buyingType, int crystalPrice) override;
     void AddsAcquiredOffer(const std::string& offerKeyId, EBuyingType buyingType, int crystalPrice) override;
+    // Raises GoodsOfOfferReceived for each offer pack granted for money
+    // since the last call.
+    void ShowMoneyGrants() override;
 
     // An offer pack's record when its text is valid (number 1 or 2, every
     // good named); none (logged once) otherwise.
@@ -82,7 +85,9 @@ public:
 
     // Raised for every key recorded as bought or accepted (also again).
     engine::Event<const std::string&, EBuyingType> OfferAccepted;
-    // Raised after an offer pack's goods were granted: the receive popup.
+    // Raised after an offer pack's goods were granted: the receive popup. A
+    // pack paid with crystals raises it at once; one paid with money only
+    // once its purchase is on disk and finished (ShowMoneyGrants).
     engine::Event<const std::string&> GoodsOfOfferReceived;
     // The packs on offer changed: the cards redraw.
     engine::Event<> PacksChanged;
@@ -101,6 +106,8 @@ private:
     GameResourceService* goods_ = nullptr;
     engine::SignalBus* bus_ = nullptr;
     IAPOfferSaveData data_;
+    // The offer packs granted for money whose goods are not shown yet.
+    std::vector<std::string> moneyGrantsToShow_;
     mutable std::map<std::string, std::optional<OfferRemoteData>, std::less<>> offerPacks_;
     engine::ConnectionGroup connections_;
 };

@@ -1,10 +1,14 @@
 #include "monetization/packs/InAppShopTab.h"
 
+#include "economy/shop/MessageAboutTheLoadOfAdsPopup.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
 #include "economy/shop/ShopPopup.h"
 #include "economy/shop/ShopWindowSupport.h"
+#include "economy/wallet/WalletService.h"
+#include "engine/log/Log.h"
 #include "foundation/sound/GameSounds.h"
 #include "gods/MetaGameService.h"
+#include "monetization/ads/RewardedAdsService.h"
 #include "monetization/packs/IAPOfferService.h"
 #include "monetization/packs/NoAdsIAPOfferPopup.h"
 #include "monetization/packs/PackKeys.h"
@@ -18,7 +22,8 @@ InAppShopTab::InAppShopTab() : engine::Object("InAppShopTab") {}
 void InAppShopTab::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
 void InAppShopTab::Construct(IIAPService& purchases, IAPOfferService& packs, ShopPopup* shop, MetaGameService* gods,
-                             NotEnoughResourcesPopup* notEnough, NoAdsIAPOfferPopup* noAds, GameSounds* sounds) {
+                             NotEnoughResourcesPopup* notEnough, NoAdsIAPOfferPopup* noAds, GameSounds* sounds,
+                             RewardedAdsService* ads, WalletService* wallet, MessageAboutTheLoadOfAdsPopup* adLoading) {
     purchases_ = &purchases;
     packs_ = &packs;
     shop_ = shop;
@@ -26,7 +31,11 @@ void InAppShopTab::Construct(IIAPService& purchases, IAPOfferService& packs, Sho
     notEnough_ = notEnough;
     noAds_ = noAds;
     sounds_ = sounds;
+    ads_ = ads;
+    wallet_ = wallet;
+    adLoading_ = adLoading;
     connections_.DisconnectAll();
+    if (ads_ != nullptr) connections_ += ads_->OnLoadStateChanged.Subscribe([this](EAdsState) { Refresh(); });
     if (shop_ != nullptr) shop_->SetInAppPanel(this);
     connections_ += purchases.OnInitializeComplete.Subscribe([this] { Refresh(); });
     connections_ += purchases.OnProductPurchased.Subscribe([this](const PurchasedProduct&) { Refresh(); });
@@ -44,10 +53,26 @@ bool InAppShopTab::GodsPackShown() const {
     return gods_->TryGetCharacterIdByIndex(0, id) && gods_->GetCharacterLevel(id) > 1;
 }
 
+void InAppShopTab::AddAdRows() {
+    if (ads_ == nullptr || wallet_ == nullptr || !ads_->CanReward(kAdPlacement)) return;
+    for (std::string_view productId : kAdRowProducts) {
+        CrystalRow row;
+        row.productId = std::string(productId);
+        row.ad = true;
+        if (const std::optional<ProductDetails> details = purchases_->TryGetProductDetails(productId)) {
+            row.amount = details->Payout.ResourceType == EResourceType::Crystal ? details->Payout.Amount : 0;
+        }
+        row.adReady = ads_->IsAdReady();
+        adRows_.push_back(std::move(row));
+    }
+}
+
 void InAppShopTab::Refresh() {
     crystals_.clear();
+    adRows_.clear();
     cards_.clear();
     if (purchases_ == nullptr || packs_ == nullptr) return;
+    AddAdRows();
     for (const ProductGrant& grant : ProductGrants()) {
         if (grant.grant != EProductGrant::Crystals) continue;
         CrystalRow row;
@@ -113,6 +138,38 @@ void InAppShopTab::BuyCrystals(int row) {
     const CrystalRow& chosen = crystals_[static_cast<std::size_t>(row)];
     if (chosen.pending) return;
     purchases_->PurchaseProduct(chosen.productId, nullptr, {});
+    Refresh();
+}
+
+void InAppShopTab::WatchAdForCrystals(int row) {
+    if (row < 0 || row >= static_cast<int>(adRows_.size()) || ads_ == nullptr) return;
+    const CrystalRow chosen = adRows_[static_cast<std::size_t>(row)];
+    if (!chosen.adReady) {
+        if (adLoading_ != nullptr) adLoading_->Show();
+        return;
+    }
+    // A product the store does not hold gives nothing to watch for.
+    if (!purchases_->TryGetProductDetails(chosen.productId)) {
+        engine::log::Warning("The ad row of \"" + chosen.productId + "\" has no product in the store");
+        return;
+    }
+    engine::Handle<InAppShopTab> self = GetHandle<InAppShopTab>();
+    ads_->Show(std::string(kAdPlacement),
+               [self, productId = chosen.productId] {
+                   if (InAppShopTab* tab = self.Get()) tab->GiveAdCrystals(productId);
+               },
+               nullptr);
+}
+
+void InAppShopTab::GiveAdCrystals(const std::string& productId) {
+    const std::optional<ProductDetails> details = purchases_->TryGetProductDetails(productId);
+    if (!details || details->Payout.ResourceType != EResourceType::Crystal || details->Payout.Amount <= 0) {
+        engine::log::Error("The ad row of \"" + productId + "\" pays out no crystals; nothing is given");
+        return;
+    }
+    if (wallet_ != nullptr && wallet_->TryAddCrystal(details->Payout.Amount)) {
+        ShopWindowSupport::Play(sounds_, GameSounds::Coin, this);
+    }
     Refresh();
 }
 

@@ -8,8 +8,10 @@
 #include "engine/signal/Event.h"
 #include "monetization/packs/PackCardPrices.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -18,17 +20,25 @@ class GameSounds;
 class IAPOfferService;
 class IIAPService;
 class LocalizationDatabase;
+class MessageAboutTheLoadOfAdsPopup;
 class MetaGameService;
 class NoAdsIAPOfferPopup;
 class NotEnoughResourcesPopup;
+class RewardedAdsService;
 class ShopPopup;
+class WalletService;
 
-// One crystal row: a crystal product of the store.
+// One crystal row: a crystal product of the store, sold for money, or, in
+// its ad variant, its crystals given for a rewarded ad.
 struct CrystalRow {
     std::string productId;
     int amount = 0;
     std::string priceText;
     bool pending = false;
+    // The ad variant: whether an ad is loaded (else a tap tells that it is
+    // still loading).
+    bool ad = false;
+    bool adReady = false;
 };
 
 // One pack card: an offer pack (goods, crystal and money prices) or a
@@ -58,22 +68,40 @@ struct PackCard {
 // purchase service (its buttons wait while a purchase is under way); buying
 // an offer pack for crystals pays the wallet first, or shows the
 // not-enough-crystals notice.
+//
+// The ad rows give their product's crystals for a rewarded ad under the
+// placement "CrystalShop": the crystals go to the wallet in the ad's reward,
+// once per ad watched. Once ads are switched off by the no-ads purchase the
+// ad service refuses that reward (it would be free and unlimited), and the
+// ad rows are not shown.
 class InAppShopTab final : public engine::Object, public IShopInAppPanel {
 public:
     InAppShopTab();
 
     void InjectDependencies(engine::di::Container& container) override;
+    // The ad rows reach the rewarded ads, the wallet their crystals go to
+    // and the notice of an ad still loading (without the ads or the wallet
+    // there are no ad rows).
     void Construct(IIAPService& purchases, IAPOfferService& packs, ShopPopup* shop, MetaGameService* gods,
-                   NotEnoughResourcesPopup* notEnough, NoAdsIAPOfferPopup* noAds, GameSounds* sounds);
+                   NotEnoughResourcesPopup* notEnough, NoAdsIAPOfferPopup* noAds, GameSounds* sounds,
+                   RewardedAdsService* ads, WalletService* wallet, MessageAboutTheLoadOfAdsPopup* adLoading);
+
+    // The placement of the ad rows' videos.
+    static constexpr std::string_view kAdPlacement = "CrystalShop";
+    // The products whose crystals the ad rows give, one row each.
+    static constexpr std::array<std::string_view, 1> kAdRowProducts = {"crystals_pack_1"};
 
     void OnInAppTabShown() override { Refresh(); }
 
     const std::vector<CrystalRow>& Crystals() const { return crystals_; }
+    const std::vector<CrystalRow>& AdRows() const { return adRows_; }
     const std::vector<PackCard>& Cards() const { return cards_; }
     bool NoAdsButtonShown() const { return noAdsShown_; }
 
     // The buttons.
     void BuyCrystals(int row);
+    // An ad row's button: plays the ad, or, while none is loaded, tells so.
+    void WatchAdForCrystals(int row);
     void BuyPackForMoney(int card);
     void BuyPackForCrystals(int card);
     void OpenNoAdsPopup();
@@ -88,6 +116,9 @@ protected:
 
 private:
     bool GodsPackShown() const;
+    void AddAdRows();
+    // The reward of an ad row's video: the product's crystals.
+    void GiveAdCrystals(const std::string& productId);
 
     IIAPService* purchases_ = nullptr;
     IAPOfferService* packs_ = nullptr;
@@ -96,7 +127,11 @@ private:
     NotEnoughResourcesPopup* notEnough_ = nullptr;
     NoAdsIAPOfferPopup* noAds_ = nullptr;
     GameSounds* sounds_ = nullptr;
+    RewardedAdsService* ads_ = nullptr;
+    WalletService* wallet_ = nullptr;
+    MessageAboutTheLoadOfAdsPopup* adLoading_ = nullptr;
     std::vector<CrystalRow> crystals_;
+    std::vector<CrystalRow> adRows_;
     std::vector<PackCard> cards_;
     bool noAdsShown_ = false;
     engine::ConnectionGroup connections_;

@@ -17,6 +17,9 @@ public:
     virtual void ReceiveGoodsOfOffer(const std::string& offerKeyId, EBuyingType buyingType, int crystalPrice) = 0;
     // Records a key as bought and announces it to the offer that owns it.
     virtual void AddsAcquiredOffer(const std::string& offerKeyId, EBuyingType buyingType, int crystalPrice) = 0;
+    // Shows what the grants paid for with money gave (the receive popup):
+    // called once the purchase is on disk and finished in the store.
+    virtual void ShowMoneyGrants() = 0;
 };
 
 }  // namespace game

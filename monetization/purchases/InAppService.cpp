@@ -219,11 +219,14 @@ void InAppService::Grant(const engine::sdk::StoreProduct& product) {
     if (!product.transactionId.empty()) store_->FinishTransaction(product.transactionId);
     ReachedPurchaseStep(EPurchaseStep::StoreFinished);
 
+    // Only now what the player sees: the caller's action, the popups of what
+    // the grant gave, and the listeners.
     if (const auto found = actions_.find(product.id); found != actions_.end()) {
         std::vector<std::function<void()>> actions = std::move(found->second);
         actions_.erase(found);
         for (const auto& action : actions) action();
     }
+    if (offers_ != nullptr) offers_->ShowMoneyGrants();
     OnProductPurchased.Invoke(purchased);
 }
 

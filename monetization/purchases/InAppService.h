@@ -36,7 +36,8 @@ class WalletService;
 //      pending id gone, the transaction in the ledger) go to disk as one
 //      commit, flushed: they land together or not at all;
 //   4. only then is the store asked to finish the transaction;
-//   5. then the caller's action and OnProductPurchased (the popups).
+//   5. then the caller's action, the packs' popups (ShowMoneyGrants) and
+//      OnProductPurchased.
 //
 // A kill before the commit lands leaves the transaction open in the store,
 // which hands it over again at the next start; a kill after it finds it in

@@ -43,6 +43,9 @@ struct Change {
     std::vector<const char*> taps = {};
     // The same, before the change: played at the end of the setup.
     std::vector<const char*> setupTaps = {};
+    // How long each run of the change plays, and the frame of its first tap.
+    int frames = kFrames;
+    int firstTap = 100;
 };
 
 // Where a player taps the controls, in turn: each control's centre as it
@@ -73,10 +76,9 @@ std::vector<engine::Vec2> TapPlaces(const std::vector<const char*>& controls) {
     return places;
 }
 
-// Script lines that tap the places from `from` on, half a second apart from frame 100.
-std::string TapLines(const std::vector<engine::Vec2>& places, std::size_t from, std::size_t to) {
+// Script lines that tap the places from `from` on, half a second apart from frame `frame`.
+std::string TapLines(const std::vector<engine::Vec2>& places, std::size_t from, std::size_t to, int frame = 100) {
     std::string lines;
-    int frame = 100;
     for (std::size_t i = from; i < to && i < places.size(); ++i, frame += 30) {
         lines += std::to_string(frame) + " tap " + std::to_string(std::lround(places[i].x)) + " " +
                  std::to_string(std::lround(places[i].y)) + "\n";
@@ -236,6 +238,12 @@ std::string MaxGodsPackAndItsUse(const fs::path& folder) {
     return state + ", offer accepted " + uses;
 }
 
+// The crystals and the count of videos watched to their reward.
+std::string CrystalsAndVideos(const fs::path& folder) {
+    const Json ads = ReadSave(folder / "Rewarded ads data.json");
+    return Crystals(folder) + ", videos " + (ads.contains("shownAdsCount") ? ads["shownAdsCount"].dump() : "none");
+}
+
 const Change kChanges[] = {
     // The pack's goods, its crystals and the offer's accept land together: an
     // accept is never lost, so the bought offer never comes again.
@@ -275,6 +283,11 @@ const Change kChanges[] = {
     {"a doll taken for an ad", "100 ads.disable\n",
      "100 rc.ignore true\n100 rc.set buy_puppet_rv 1\n200 shop.adDoll\n",
      "Game event saved data.json~unitShopAdItemTimer+saves.json", DollsAndAdWait},
+    // The crystal shop's ad tile: the video's crystals and its count land
+    // together (the tap waits for the first video to load; it plays 5 s).
+    {"crystals given for an ad in the shop", "100 crystal.add 10\n", "",
+     "Rewarded ads data.json~\"shownAdsCount\": 1+Wallet data.json", CrystalsAndVideos,
+     {"Shop", "Tab1", "CrystalAd0/Watch"}, {}, 800, 200},
 };
 
 // The steps of a commit, each with the count of its kind within the commit.
@@ -305,13 +318,13 @@ TEST_P(SaveKillChangeInGameTest, AKillAtEveryStepOfACommitLeavesTheStateBeforeOr
     const std::vector<engine::Vec2> places = TapPlaces(controls);
     const std::size_t first = change.setupTaps.size();
     WriteText(setup, std::string("1 tutor.all.end\n") + change.setup + TapLines(places, 0, first));
-    WriteText(action, change.action + TapLines(places, first, controls.size()));
+    WriteText(action, change.action + TapLines(places, first, controls.size(), change.firstTap));
     fs::create_directories(before);
     ASSERT_EQ(RunGame(before, kFrames, setup, {}, log), 0) << ReadText(log);
     const std::string stateBefore = change.state(before);
 
     CopyFolder(before, work);
-    ASSERT_EQ(RunGame(work, kFrames, action, {}, log), 0) << ReadText(log);
+    ASSERT_EQ(RunGame(work, change.frames, action, {}, log), 0) << ReadText(log);
     const std::string stateAfter = change.state(work);
     ASSERT_NE(stateBefore, stateAfter) << "the change changes the files";
 
@@ -325,7 +338,7 @@ TEST_P(SaveKillChangeInGameTest, AKillAtEveryStepOfACommitLeavesTheStateBeforeOr
             SCOPED_TRACE(point.Describe());
             CopyFolder(before, work);
             const std::string killAt = "commit:" + point.step + ":" + std::to_string(index) + ":" + change.files;
-            const int code = RunGame(work, kFrames, action, killAt, log);
+            const int code = RunGame(work, change.frames, action, killAt, log);
             if (code != kKilledAtCommit) {
                 // Past the commit's files (or a commit of one file,
                 // which has no record): the game ran to its end.

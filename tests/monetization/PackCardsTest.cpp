@@ -128,6 +128,9 @@ TEST_F(PackServiceFixture, AOnceOnlyPackIsNotGrantedTwice) {
     auto c = service.GoodsOfOfferReceived.Subscribe([&](const std::string&) { ++received; });
     service.ReceiveGoodsOfOffer("gods_max_pack", EBuyingType::Money, 0);
     service.ReceiveGoodsOfOffer("gods_max_pack", EBuyingType::Money, 0);
+    EXPECT_EQ(received, 0) << "a pack paid with money is shown once its purchase is committed";
+    service.ShowMoneyGrants();
+    service.ShowMoneyGrants();
     EXPECT_EQ(received, 1);
     EXPECT_TRUE(service.IsOfferPurchased("gods_max_pack"));
     EXPECT_TRUE(service.OfferedPacks().empty());

@@ -3,6 +3,7 @@
 #include "economy/wallet/WalletService.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
+#include "engine/sdk/analytics/IAttributionTracker.h"
 #include "engine/sdk/store/IPurchaseStore.h"
 #include "monetization/purchases/IOfferGrants.h"
 #include "monetization/purchases/ProductGrants.h"
@@ -44,6 +45,7 @@ public:
     explicit FakeStore(Trace& trace) : trace_(&trace) {
         products_ = {Product("crystals_pack_1", ProductType::Consumable, "Crystal", 80),
                      Product("no_ads", ProductType::NonConsumable, "NoAds", 1),
+                     Product("iap_offer_second_2", ProductType::NonConsumable, "GodsMaxPack", 1),
                      Product("loot_chest", ProductType::Consumable, "LootChestOffer", 1)};
     }
     bool IsInitialized() const override { return true; }
@@ -91,10 +93,30 @@ public:
     void ReceiveOfferResource(const std::string& key, EBuyingType) override { trace_->push_back("resource " + key); }
     void ReceiveGoodsOfOffer(const std::string& key, EBuyingType, int price) override {
         trace_->push_back("goods " + key + " " + std::to_string(price));
+        toShow_.push_back(key);
     }
     void AddsAcquiredOffer(const std::string& key, EBuyingType, int price) override {
         trace_->push_back("accepted " + key + " " + std::to_string(price));
     }
+    void ShowMoneyGrants() override {
+        for (const std::string& key : toShow_) trace_->push_back("receive popup " + key);
+        toShow_.clear();
+    }
+
+private:
+    Trace* trace_;
+    std::vector<std::string> toShow_;
+};
+
+// The tracker, which hears of each purchase.
+class FakeTracker final : public engine::sdk::IAttributionTracker {
+public:
+    explicit FakeTracker(Trace& trace) : trace_(&trace) {}
+    void SetDebugMode(bool) override {}
+    void Start(const std::string&) override {}
+    void TrackEvent(const std::string&, const std::vector<engine::sdk::EventParameter>&) override {}
+    void Flush() override {}
+    void TrackPurchase(const StoreProduct& product) override { trace_->push_back("track " + product.transactionId); }
 
 private:
     Trace* trace_;
@@ -110,7 +132,7 @@ std::string Joined(const std::vector<std::string>& list) {
 // folder of its own; every write of "IAP data" is noted with its ledger.
 class PurchaseFixture : public ::testing::Test {
 public:
-    PurchaseFixture() : store(trace), offers(trace) {
+    PurchaseFixture() : store(trace), offers(trace), tracker(trace) {
         wallet.Construct(nullptr, nullptr, nullptr);
         wallet.Load();
         Start();
@@ -119,7 +141,7 @@ public:
     // A new run of the game over the same folder.
     void Start() {
         service = std::make_unique<InAppService>();
-        service->Construct(&store, nullptr, &wallet, &offers, nullptr);
+        service->Construct(&store, nullptr, &wallet, &offers, &tracker);
         saves = service->OnSaveData.Subscribe([this](ISavedData<IAPData>& owner) {
             const IAPData& data = owner.GetData();
             trace.push_back("save count " + std::to_string(data.inAppBoughtCount) + " pending [" +
@@ -139,6 +161,7 @@ public:
     Trace trace;
     FakeStore store;
     FakeOffers offers;
+    FakeTracker tracker;
     WalletService wallet;
     std::unique_ptr<InAppService> service;
     engine::Connection saves;
@@ -146,18 +169,37 @@ public:
 };
 
 TEST_F(PurchaseFixture, TheGrantThenItsFilesWithTheLedgerThenTheStoreThenThePopups) {
-    service->PurchaseProduct("no_ads", [this] { trace.push_back("action"); }, {});
-    store.Deliver("no_ads", "T5");
-    EXPECT_EQ(trace, (Trace{
-                         "save count 0 pending [no_ads] ledger []",  // pending on disk before the store is asked
-                         "ask no_ads",
-                         "resource disable_ads_pack",                // the whole grant
-                         "save count 1 pending [] ledger [T5]",      // the ledger in the grant's commit
-                         "finish T5",                                // only then the store
-                         "action",
-                         "purchased no_ads T5",
-                     }));
-    EXPECT_TRUE(service->HasPurchaseBeenMade());
+    struct Case {
+        const char* product;
+        const char* grant;
+        const char* popup;
+    };
+    const Case kCases[] = {
+        {"no_ads", "resource disable_ads_pack", nullptr},
+        {"iap_offer_second_2", "goods gods_max_pack 0", "receive popup gods_max_pack"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.product);
+        folder.Clear();
+        Start();
+        trace.clear();
+        const std::string product = c.product;
+        service->PurchaseProduct(product, [this] { trace.push_back("action"); }, {});
+        store.Deliver(product, "T5");
+        Trace expected = {
+            "save count 0 pending [" + product + "] ledger []",  // pending on disk before the store is asked
+            "ask " + product,
+            c.grant,                                   // the whole grant
+            "track T5",                                // the tracker, with the grant
+            "save count 1 pending [] ledger [T5]",     // the ledger in the grant's commit
+            "finish T5",                               // only then the store
+            "action",                                  // then what the player sees
+        };
+        if (c.popup != nullptr) expected.push_back(c.popup);
+        expected.push_back("purchased " + product + " T5");
+        EXPECT_EQ(trace, expected);
+        EXPECT_TRUE(service->HasPurchaseBeenMade());
+    }
 }
 
 // One row per case of the ledger: what the store hands over, and what the

@@ -12,6 +12,7 @@
 #include "shell/windows/view/WindowView.h"
 #include "shell/windows/view/WindowViewKit.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -23,9 +24,11 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr int kTiles = 5;
+constexpr int kAdTiles = static_cast<int>(InAppShopTab::kAdRowProducts.size());
 constexpr int kCards = 5;
 constexpr int kPictures = 3;
-constexpr float kTileWidth = 180.0f;
+constexpr float kTileWidth = 148.0f;
+constexpr float kTileGap = 8.0f;
 constexpr float kCardHeight = 150.0f;
 constexpr engine::Color kBefore{0.85f, 0.85f, 0.9f, 1};
 
@@ -79,30 +82,47 @@ InAppShopTabView& InAppShopTabView::Build(engine::Object& area, WindowView& view
     view.OnClick(noAds, [model] { model->OpenNoAdsPopup(); });
     self.noAds_ = noAds.GetHandle<ui::Button>();
 
-    for (int i = 0; i < kTiles; ++i) {
+    // A crystal tile: its picture, its amount and its button (the price, or
+    // on an ad tile the watch text beside the ad badge).
+    const auto addTile = [&](const std::string& name, const std::string& buttonName, int size) {
         Tile tile;
-        auto& frame = AddImage(area, lib, art::kSlotFrame, {1, 1, 1, 1}, "Crystal" + std::to_string(i));
-        frame.Place({0.5f, 0}, {(i - 2) * (kTileWidth + 8.0f), 140}, {kTileWidth, 250}, {0.5f, 0});
+        auto& frame = AddImage(area, lib, art::kSlotFrame, {1, 1, 1, 1}, name);
+        frame.Place({0.5f, 0}, {0, 140}, {kTileWidth, 250}, {0.5f, 0});
         auto& icon = AddImage(frame, lib, art::kCrystalIcon, {1, 1, 1, 1}, "Icon");
-        icon.Place({0.5f, 0}, {0, 14}, {70.0f + 8.0f * static_cast<float>(i), 70.0f + 8.0f * static_cast<float>(i)},
-                   {0.5f, 0});
+        const float side = 64.0f + 7.0f * static_cast<float>(size);
+        icon.Place({0.5f, 0}, {0, 14}, {side, side}, {0.5f, 0});
         icon.SetPreserveAspect(true);
         auto& amount = AddText(frame, "", 40, kInk, ui::HorizontalAlignment::Center, "Amount");
-        amount.Place({0.5f, 0}, {0, 112}, {170, 50}, {0.5f, 0});
+        amount.Place({0.5f, 0}, {0, 112}, {kTileWidth - 10, 50}, {0.5f, 0});
         amount.SetBold(true);
         amount.SetAutoSize(24);
-        auto& buy = AddButton(frame, lib, "Green", "", 0, "Buy");
-        buy.Place({0.5f, 1}, {0, -8}, {166, 72}, {0.5f, 1});
+        auto& buy = AddButton(frame, lib, "Green", "", 0, buttonName);
+        buy.Place({0.5f, 1}, {0, -8}, {kTileWidth - 12, 72}, {0.5f, 1});
         auto& price = AddText(buy, "", 32, kLight, ui::HorizontalAlignment::Center, "Price");
         price.Stretch(6, 0, 6, 0);
-        price.SetAutoSize(18);
+        price.SetAutoSize(16);
         price.SetBold(true);
         price.SetOutline({0.1f, 0.3f, 0.1f, 1}, 3);
-        view.OnClick(buy, [model, i] { model->BuyCrystals(i); });
         tile.frame = frame.GetHandle<ui::Image>();
+        tile.icon = icon.GetHandle<ui::Image>();
         tile.amount = amount.GetHandle<ui::Text>();
         tile.buy = buy.GetHandle<ui::Button>();
         tile.price = price.GetHandle<ui::Text>();
+        return tile;
+    };
+    for (int i = 0; i < kAdTiles; ++i) {
+        Tile tile = addTile("CrystalAd" + std::to_string(i), "Watch", 0);
+        if (ui::Image* frame = tile.frame.Get()) {
+            auto& badge = AddImage(*frame, lib, art::kAdIcon, {1, 1, 1, 1}, "AdBadge");
+            badge.Place({1, 0}, {-6, 6}, {50, 50}, {1, 0});
+            badge.SetPreserveAspect(true);
+        }
+        if (ui::Button* watch = tile.buy.Get()) view.OnClick(*watch, [model, i] { model->WatchAdForCrystals(i); });
+        self.adTiles_.push_back(tile);
+    }
+    for (int i = 0; i < kTiles; ++i) {
+        Tile tile = addTile("Crystal" + std::to_string(i), "Buy", i);
+        if (ui::Button* buy = tile.buy.Get()) view.OnClick(*buy, [model, i] { model->BuyCrystals(i); });
         self.tiles_.push_back(tile);
     }
 
@@ -144,21 +164,41 @@ void InAppShopTabView::Update(const engine::FrameTime&) {
     if (dirty_) Redraw();
 }
 
+void InAppShopTabView::DrawTile(Tile& tile, const CrystalRow& row, float x) {
+    if (auto* frame = tile.frame.Get()) frame->Place({0.5f, 0}, {x, 140}, {kTileWidth, 250}, {0.5f, 0});
+    if (auto* t = tile.amount.Get()) t->SetText(row.amount > 0 ? std::to_string(row.amount) : "");
+    bool live = !row.pending;
+    if (auto* t = tile.price.Get()) {
+        if (row.ad) {
+            t->SetText(Text(localization_, "InAppButtonAd", this));
+            live = row.adReady;
+        } else {
+            t->SetText(row.pending ? Text(localization_, "ShopPackWaiting", this) : row.priceText);
+        }
+    }
+    if (auto* b = tile.buy.Get()) b->SetSprite(Sprite(art_, art::ButtonSpriteId(live ? "Green" : "Grey")));
+}
+
 void InAppShopTabView::Redraw() {
     dirty_ = false;
     SetShown(noAds_, tab_->NoAdsButtonShown());
+    // The tiles shown stand side by side, centred: the ad tiles first.
+    const auto& adRows = tab_->AdRows();
     const auto& rows = tab_->Crystals();
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        const bool shown = i < rows.size();
-        SetShown(tiles_[i].frame, shown);
-        if (!shown) continue;
-        const CrystalRow& row = rows[i];
-        if (auto* t = tiles_[i].amount.Get()) t->SetText(row.amount > 0 ? std::to_string(row.amount) : "");
-        if (auto* t = tiles_[i].price.Get()) {
-            t->SetText(row.pending ? Text(localization_, "ShopPackWaiting", this) : row.priceText);
+    const std::size_t adShown = std::min(adRows.size(), adTiles_.size());
+    const std::size_t shown = adShown + std::min(rows.size(), tiles_.size());
+    const float first = -0.5f * static_cast<float>(shown > 0 ? shown - 1 : 0) * (kTileWidth + kTileGap);
+    std::size_t place = 0;
+    const auto drawAll = [&](std::vector<Tile>& tiles, const std::vector<CrystalRow>& from) {
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const bool on = i < from.size();
+            SetShown(tiles[i].frame, on);
+            if (!on) continue;
+            DrawTile(tiles[i], from[i], first + static_cast<float>(place++) * (kTileWidth + kTileGap));
         }
-        if (auto* b = tiles_[i].buy.Get()) b->SetSprite(Sprite(art_, art::ButtonSpriteId(row.pending ? "Grey" : "Green")));
-    }
+    };
+    drawAll(adTiles_, adRows);
+    drawAll(tiles_, rows);
     const auto& cards = tab_->Cards();
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         Card& view = cards_[i];

@@ -18,11 +18,13 @@ namespace game {
 
 class GameResourceService;
 class InAppShopTab;
+struct CrystalRow;
 class LocalizationDatabase;
 class WindowView;
 
 // The in-app tab's look under the shop window's in-app area: the no-ads
-// banner, a row of crystal tiles (amount and store price) and a column of
+// banner, a row of crystal tiles (the ad tiles first, with their watch
+// button, then the amount and store price of each pack) and a column of
 // pack cards (pictures, title, description, and their buy buttons with the
 // crossed-out "before" prices). It redraws when the tab changes.
 class InAppShopTabView final : public engine::Object {
@@ -45,6 +47,7 @@ protected:
 private:
     struct Tile {
         engine::Handle<engine::ui::Image> frame;
+        engine::Handle<engine::ui::Image> icon;
         engine::Handle<engine::ui::Text> amount;
         engine::Handle<engine::ui::Button> buy;
         engine::Handle<engine::ui::Text> price;
@@ -65,6 +68,8 @@ private:
     };
 
     void Redraw();
+    // Draws a crystal tile from its row at its place in the row of tiles.
+    void DrawTile(Tile& tile, const CrystalRow& row, float x);
 
     InAppShopTab* tab_ = nullptr;
     GameResourceService* goods_ = nullptr;
@@ -72,6 +77,7 @@ private:
     const engine::art::SpriteLibrary* art_ = nullptr;
     engine::Handle<engine::ui::Button> noAds_;
     std::vector<Tile> tiles_;
+    std::vector<Tile> adTiles_;
     std::vector<Card> cards_;
     engine::Connection changed_;
     bool dirty_ = true;
