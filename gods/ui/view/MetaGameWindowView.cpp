@@ -160,9 +160,10 @@ MetaGameWindowView& MetaGameWindowView::Build(MetaGameWindow& window, const art:
     view.OnClick(back, [w] { w->OnHubCloseButton(); });
     view.OnClick(album, [w] { w->AltarHub().OnPhotoAlbumButton(); });
     view.OnClick(tasks, [w] { w->AltarHub().OnDailyTasksButton(); });
-    view.OnClick(ad, [w] {
-        if (MetaAltarSkillPointsByRewardAds* button = w->AltarHub().SkillPointsByRewardAds()) button->OnAdsRewardButtonClick();
-    });
+    view.OnClick(ad, [w] { w->AltarHub().OnSkillPointAdButton(); });
+    view.back_ = back.GetHandle<ui::Button>();
+    view.album_ = album.GetHandle<ui::Button>();
+    view.tasks_ = tasks.GetHandle<ui::Button>();
     view.OnClick(resetButton, [w] {
         if (ResetTheProgressOfGod* reset = w->GetConnectionContentController().ResetRow()) reset->OnButtonClick();
     });
@@ -378,10 +379,15 @@ void MetaGameWindowView::Update(const engine::FrameTime& time) {
     const MetaAltarSkillPointsByRewardAds* adButton = window_->AltarHub().SkillPointsByRewardAds();
     static const SkillPointsButtonView kNoButton;
     const SkillPointsButtonView& ad = adButton != nullptr ? adButton->View() : kNoButton;
+    const MetaAltarHub& hub = window_->AltarHub();
     if (auto* b = adButton_.Get()) {
         SetShown(b, ad.blockVisible);
-        b->SetInteractable(ad.buttonInteractable);
+        b->SetInteractable(ad.buttonInteractable && hub.ButtonsInteractable() &&
+                           (adButton == nullptr || !adButton->ButtonActionsBlocked()));
     }
+    if (auto* b = back_.Get()) b->SetInteractable(hub.CloseButtonInteractable());
+    if (auto* b = album_.Get()) b->SetInteractable(hub.ButtonsInteractable());
+    if (auto* b = tasks_.Get()) b->SetInteractable(hub.ButtonsInteractable());
     if (auto* t = adTimer_.Get()) {
         SetShown(t, ad.timerVisible);
         t->SetText(ad.timerText);
