@@ -68,6 +68,20 @@ void ExpectNothingHeldBack(ShippedGame& game) {
     EXPECT_TRUE(game.Find<RitualAltarBar>()->Visible());
     EXPECT_FALSE(game.Find<FingerController>()->Shown());
     EXPECT_FALSE(game.Find<MessageService>()->DialogEnabled());
+    // The book's and the goddess window's controls.
+    const auto& book = *game.Find<CharacterCardsWindow>();
+    EXPECT_TRUE(book.ButtonBackInteractable() && book.ButtonPhotoAlbumInteractable()) << "the book's lower buttons";
+    EXPECT_TRUE(book.Tab().PhotoInteractable() && book.Tab().ScrollEnabled()) << "the book's photos and scrolling";
+    for (const CardView& card : book.Tab().Cards()) EXPECT_TRUE(card.card.ButtonInteractable()) << card.card.CharacterId;
+    auto& window = *game.Find<MetaGameWindow>();
+    EXPECT_TRUE(window.AltarHub().ButtonsInteractable() && window.AltarHub().CloseButtonInteractable()) << "the hub";
+    EXPECT_TRUE(window.GetConnectionContentController().ScrollEnabled()) << "the skill list scrolls";
+    for (const SkillController* row : window.GetConnectionContentController().GetSkillList()) {
+        EXPECT_TRUE(row->UpgradeButtonInteractable());
+    }
+    if (const auto* ad = window.AltarHub().SkillPointsByRewardAds()) {
+        EXPECT_FALSE(ad->ButtonActionsBlocked());
+    }
 }
 
 TEST(AltarTutorialInGameTest, TheFirstRitualIsPlayedWhereTheFingerPointsAndEveryBlockIsGivenBack) {
@@ -238,7 +252,8 @@ TEST(AltarTutorialInGameTest, TheBookAndGoddessControlsItHoldsBackTakeNoTapUntil
 // it held back stays held and the dialogue box goes.
 TEST(AltarTutorialInGameTest, AForcedEndAtAnyStepGivesEverythingBack) {
     for (const char* command : {"tutor.end", "tutor.all.end"}) {
-        for (State at : {State::MOVE_TO_ALTAR, State::SKIP_RITUAL, State::BUY_SKILL, State::GUIDE}) {
+        for (State at : {State::MOVE_TO_ALTAR, State::SKIP_RITUAL, State::MOVE_TO_GODDESS, State::BUY_SKILL,
+                         State::BACK_TO_MAP, State::BACK_TO_TABLE, State::GUIDE}) {
             SCOPED_TRACE(std::string(command) + " at step " + std::to_string(static_cast<int>(at)));
             engine::io::testing::TempFolder folder("poppet-altar-tutorial-end");
             ShippedGame game(folder.Path(), ShippedGameClock());
@@ -289,7 +304,8 @@ TEST(AltarTutorialInGameTest, ARestartMidTutorialResumesOrFinishesCleanly) {
         int movesBeforeQuit;
         bool completedAfter;
     };
-    for (const Case& c : {Case{"before the ritual", 1, false}, Case{"after the ritual started", 6, true}}) {
+    for (const Case& c : {Case{"before the ritual", 1, false}, Case{"after the ritual started", 6, true},
+                          Case{"in the book", 10, true}}) {
         SCOPED_TRACE(c.name);
         engine::io::testing::TempFolder folder("poppet-altar-tutorial-restart");
         {
