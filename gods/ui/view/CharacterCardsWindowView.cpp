@@ -5,6 +5,7 @@
 #include "foundation/collections/EnumUtils.h"
 #include "gods/ui/CharacterCardsWindow.h"
 #include "gods/ui/art/GodArt.h"
+#include "gods/ui/view/GreyedButton.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 #include "shell/windows/view/WindowViewKit.h"
@@ -245,9 +246,10 @@ void CharacterCardsWindowView::Refresh() {
             portrait->SetColor(c.CardIsBlocked() ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1});
         }
         SetShown(card.lock.Get(), c.CardIsBlocked());
+        // The card's own button is see-through: only taps are held, not its look.
         if (auto* b = card.button.Get()) b->SetInteractable(c.ButtonInteractable());
         for (const auto& polaroid : card.polaroids) {
-            if (auto* b = polaroid.Get()) b->SetInteractable(tab.PhotoInteractable());
+            if (auto* b = polaroid.Get()) SetGreyedInteractable(*b, tab.PhotoInteractable());
         }
         if (auto* t = card.name.Get()) t->SetText(c.NameText());
         if (auto* t = card.level.Get()) t->SetText(c.LevelText());
@@ -286,8 +288,8 @@ void CharacterCardsWindowView::Update(const engine::FrameTime&) {
         if (auto* content = content_.Get()) content->SetAnchoredPosition({0, -lastScroll_});
     }
     if (auto* scroll = scroll_.Get()) scroll->SetVertical(tab.ScrollEnabled());
-    if (auto* b = back_.Get()) b->SetInteractable(window_->ButtonBackInteractable());
-    if (auto* b = album_.Get()) b->SetInteractable(window_->ButtonPhotoAlbumInteractable());
+    if (auto* b = back_.Get()) SetGreyedInteractable(*b, window_->ButtonBackInteractable());
+    if (auto* b = album_.Get()) SetGreyedInteractable(*b, window_->ButtonPhotoAlbumInteractable());
     Refresh();
     const std::string& notice = window_->NoticeText();
     SetShown(noticePlate_, !notice.empty());

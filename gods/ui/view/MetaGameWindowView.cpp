@@ -6,6 +6,7 @@
 #include "foundation/collections/EnumUtils.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "gods/ui/art/GodArt.h"
+#include "gods/ui/view/GreyedButton.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 #include "shell/windows/view/WindowViewKit.h"
@@ -382,12 +383,14 @@ void MetaGameWindowView::Update(const engine::FrameTime& time) {
     const MetaAltarHub& hub = window_->AltarHub();
     if (auto* b = adButton_.Get()) {
         SetShown(b, ad.blockVisible);
-        b->SetInteractable(ad.buttonInteractable && hub.ButtonsInteractable() &&
-                           (adButton == nullptr || !adButton->ButtonActionsBlocked()));
+        // Grey while the altar tutorial holds it; else as its own state says.
+        const bool held = !hub.ButtonsInteractable() || (adButton != nullptr && adButton->ButtonActionsBlocked());
+        SetGreyedInteractable(*b, !held);
+        b->SetInteractable(ad.buttonInteractable && !held);
     }
-    if (auto* b = back_.Get()) b->SetInteractable(hub.CloseButtonInteractable());
-    if (auto* b = album_.Get()) b->SetInteractable(hub.ButtonsInteractable());
-    if (auto* b = tasks_.Get()) b->SetInteractable(hub.ButtonsInteractable());
+    if (auto* b = back_.Get()) SetGreyedInteractable(*b, hub.CloseButtonInteractable());
+    if (auto* b = album_.Get()) SetGreyedInteractable(*b, hub.ButtonsInteractable());
+    if (auto* b = tasks_.Get()) SetGreyedInteractable(*b, hub.ButtonsInteractable());
     if (auto* t = adTimer_.Get()) {
         SetShown(t, ad.timerVisible);
         t->SetText(ad.timerText);
