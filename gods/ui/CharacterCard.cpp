@@ -50,7 +50,7 @@ void CharacterCard::SetFrameSpriteByLevel(int level) {
 }
 
 void CharacterCard::OnButtonClicked() {
-    if (!openAltar_) return;
+    if (!buttonInteractable_ || !openAltar_) return;
     openAltar_();
 }
 

@@ -45,7 +45,10 @@ public:
     const std::string& SkillPointsText() const { return skillPointsText_; }
     bool IndicatorShown() const { return indication_; }
     bool CardIsBlocked() const { return blocked_; }
-    bool ButtonInteractable() const { return !blocked_; }
+    // The card's button takes taps (on unless the altar tutorial holds it);
+    // a locked god's card stays tappable for her preview.
+    void SetButtonInteractable(bool value) { buttonInteractable_ = value; }
+    bool ButtonInteractable() const { return buttonInteractable_; }
     // The badge's scale during its shake, 1 at rest.
     float BadgeScale() const;
 
@@ -62,6 +65,7 @@ private:
     int skillPoints_ = 0;
     bool indication_ = false;
     bool blocked_ = true;
+    bool buttonInteractable_ = true;
     float badgeAnimationLeft_ = 0.0f;
 };
 

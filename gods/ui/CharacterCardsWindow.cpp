@@ -99,6 +99,7 @@ void CharacterCardsWindow::Show(int numbersOfReceivedLevels) {
 }
 
 void CharacterCardsWindow::ButtonBack() {
+    if (!backInteractable_) return;
     if (sounds_ != nullptr) {
         if (SoundSource* sound = sounds_->Find(GameSounds::Click)) sound->Play(this);
     }
@@ -115,6 +116,14 @@ void CharacterCardsWindow::MarkReceivedPhotos() {
 }
 
 void CharacterCardsWindow::ButtonPhotoAlbum() {
+    if (albumInteractable_) OpenAlbum();
+}
+
+void CharacterCardsWindow::ButtonPolaroid() {
+    if (tab_.PhotoInteractable()) OpenAlbum();
+}
+
+void CharacterCardsWindow::OpenAlbum() {
     if (album_ != nullptr) {
         if (sounds_ != nullptr) {
             if (SoundSource* sound = sounds_->Find(GameSounds::Click)) sound->Play(this);

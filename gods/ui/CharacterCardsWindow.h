@@ -53,9 +53,22 @@ public:
     void ButtonBack();
     // The photo album; without one its button says the album is not open.
     void UsePhotoAlbum(IPhotoAlbum* album) { album_ = album; }
-    // The photo album button and the photo markers: the album at once, or a
-    // notice that it is not open yet.
+    // The photo album button: the album at once, or a notice that it is not
+    // open yet.
     void ButtonPhotoAlbum();
+    // A photo marker on a path: the same, unless the photos take no taps.
+    void ButtonPolaroid();
+    // The altar tutorial's switches of the back and photo-album buttons
+    // (the lower buttons are both); a button switched off is grey and its
+    // tap, or the back key, does nothing.
+    void SetInteractableButtonBack(bool value) { backInteractable_ = value; }
+    void SetInteractableButtonPhotoAlbum(bool value) { albumInteractable_ = value; }
+    void SetInteractableDownButtons(bool value) {
+        SetInteractableButtonBack(value);
+        SetInteractableButtonPhotoAlbum(value);
+    }
+    bool ButtonBackInteractable() const { return backInteractable_; }
+    bool ButtonPhotoAlbumInteractable() const { return albumInteractable_; }
     // The card button of a god: her window, or the preview of a locked god.
     void OpenGod(int index);
 
@@ -76,6 +89,7 @@ protected:
 private:
     // Marks the photo markers of received photos.
     void MarkReceivedPhotos();
+    void OpenAlbum();
 
     WindowManager* windowManager_ = nullptr;
     MetaGameService* gods_ = nullptr;
@@ -92,6 +106,8 @@ private:
     IPhotoAlbum* album_ = nullptr;
     TabWithCharacterCards tab_;
     bool initialized_ = false;
+    bool backInteractable_ = true;
+    bool albumInteractable_ = true;
     std::string noticeText_;
     float noticeLeft_ = 0.0f;
     std::vector<engine::Connection> connections_;

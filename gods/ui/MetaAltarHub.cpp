@@ -67,6 +67,7 @@ void MetaAltarHub::ShowNotice(const std::string& key) {
 }
 
 void MetaAltarHub::OnPhotoAlbumButton() {
+    if (!buttonsInteractable_) return;
     if (album_ == nullptr) {
         ShowNotice("GodPhotoAlbumNotOpenYet");
         return;
@@ -74,7 +75,14 @@ void MetaAltarHub::OnPhotoAlbumButton() {
     album_->EnqueueShowAlbum();
 }
 
-void MetaAltarHub::OnDailyTasksButton() { ShowPage(EAltarHubPage::DailyTasks); }
+void MetaAltarHub::OnDailyTasksButton() {
+    if (buttonsInteractable_) ShowPage(EAltarHubPage::DailyTasks);
+}
+
+void MetaAltarHub::OnSkillPointAdButton() {
+    if (!buttonsInteractable_) return;
+    if (MetaAltarSkillPointsByRewardAds* button = adButton_.Get()) button->OnAdsRewardButtonClick();
+}
 
 void MetaAltarHub::Update(float deltaTime) {
     if (noticeLeft_ <= 0.0f) return;

@@ -37,7 +37,21 @@ public:
     void OnPhotoAlbumButton();
     // The daily tasks page of the god shown.
     void OnDailyTasksButton();
-    void OnCloseButtonClicked() { OnCloseButton.Invoke(); }
+    void OnCloseButtonClicked() {
+        if (closeInteractable_) OnCloseButton.Invoke();
+    }
+    // The skill-point ad button, unless the hub's buttons take no taps.
+    void OnSkillPointAdButton();
+    // The altar tutorial's switches: the close, photo-album, daily-tasks and
+    // ad buttons together, and the close button alone again. A button
+    // switched off is grey and its tap, or the back key, does nothing.
+    void SetInteractableButtons(bool value) {
+        buttonsInteractable_ = value;
+        closeInteractable_ = value;
+    }
+    void EnableInteractableButtonBack() { closeInteractable_ = true; }
+    bool ButtonsInteractable() const { return buttonsInteractable_; }
+    bool CloseButtonInteractable() const { return closeInteractable_; }
     // Counts the notice down.
     void Update(float deltaTime);
 
@@ -65,6 +79,8 @@ private:
     MetaGameInitData data_;
     EAltarHubPage page_ = EAltarHubPage::None;
     bool shown_ = false;
+    bool buttonsInteractable_ = true;
+    bool closeInteractable_ = true;
     std::string characterNameText_;
     std::string levelText_;
     std::string skillPointsText_;

@@ -133,7 +133,6 @@ void MetaAltarSkillPointsByRewardAds::EnterState() {
 }
 
 void MetaAltarSkillPointsByRewardAds::SetButtonEnabled(bool enabled) {
-    if (blockButtonActions_) return;
     view_.buttonInteractable = enabled;
     view_.buttonTextVisible = enabled;
 }
@@ -145,8 +144,14 @@ long long MetaAltarSkillPointsByRewardAds::SecondsLeft() const {
     return ticks > 0 ? (ticks + engine::TicksPerSecond - 1) / engine::TicksPerSecond : 0;
 }
 
+void MetaAltarSkillPointsByRewardAds::BlockButtonActions(bool blocked) {
+    if (blockButtonActions_ == blocked) return;
+    blockButtonActions_ = blocked;
+    Publish();
+}
+
 void MetaAltarSkillPointsByRewardAds::OnAdsRewardButtonClick() {
-    if (!initialized_ || !isButtonEnabled_) return;
+    if (!initialized_ || !isButtonEnabled_ || blockButtonActions_) return;
     if (!RewardReady(ads_)) {
         if (MessageAboutTheLoadOfAdsPopup* notice = loadNotice_.Get()) notice->Show();
         AdNotLoaded.Invoke();

@@ -72,6 +72,9 @@ public:
     long long SecondsLeft() const;
     // Adds one skill point to the current god (the reward alone).
     void ReceiveReward();
+    // While blocked (the altar tutorial) the button is grey and a tap does nothing.
+    void BlockButtonActions(bool blocked);
+    bool ButtonActionsBlocked() const { return blockButtonActions_; }
 
     // The countdown runs with the frame's step.
     void Update(const engine::FrameTime& time) override;
@@ -105,7 +108,6 @@ private:
 
     bool initialized_ = false;
     bool isButtonEnabled_ = true;
-    // While true, enabling and disabling the button change nothing; nothing sets it.
     bool blockButtonActions_ = false;
     SkillPointsButtonView view_;
     engine::ConnectionGroup connections_;

@@ -144,6 +144,7 @@ void MetaGameWindow::CloseWindow() {
 }
 
 void MetaGameWindow::OnHubCloseButton() {
+    if (!altarHub_.CloseButtonInteractable()) return;
     if (book_ != nullptr) book_->Show(0);
     CloseWindow();
 }

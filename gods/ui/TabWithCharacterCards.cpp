@@ -161,15 +161,7 @@ void TabWithCharacterCards::ScrollToMarker(int index) {
 
 void TabWithCharacterCards::SetInteractable(bool value, const std::string& exceptionId) {
     for (CardView& view : cards_) {
-        if (view.card.CharacterId == exceptionId) continue;
-        if (value && gods_ != nullptr) {
-            int index = 0;
-            if (gods_->TryGetCharacterIndexById(view.card.CharacterId, index) && gods_->CharacterIsOpened(index)) {
-                view.card.Unlock();
-            }
-        } else if (!value) {
-            view.card.Lock();
-        }
+        if (view.card.CharacterId != exceptionId) view.card.SetButtonInteractable(value);
     }
 }
 

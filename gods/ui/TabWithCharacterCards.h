@@ -96,9 +96,12 @@ public:
     // Scrolls the content to a god's card.
     void ScrollToMarker(int index);
     void Update(float deltaTime);
-    // The tutorial's switches.
+    // The tutorial's switches: the scrolling, the polaroid markers' buttons
+    // and the card buttons of every god but the excepted one.
     void SetScrollEnable(bool value) { scrollEnabled_ = value; }
-    void SetInteractable(bool value, const std::string& exceptionId);
+    void SetInteractablePhoto(bool value) { photoInteractable_ = value; }
+    void SetInteractable(bool value, const std::string& exceptionId = {});
+    bool PhotoInteractable() const { return photoInteractable_; }
 
     std::vector<CardView>& Cards() { return cards_; }
     const std::vector<CardView>& Cards() const { return cards_; }
@@ -156,6 +159,7 @@ private:
     std::string cursorLabel_;
     float scroll_ = 0.0f;
     bool scrollEnabled_ = true;
+    bool photoInteractable_ = true;
     // The running cursor.
     bool animating_ = false;
     int animationPath_ = 0;

@@ -6,6 +6,8 @@
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/ui/RitualAltarBar.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
+#include "gods/ui/CharacterCardsWindow.h"
+#include "gods/ui/MetaGameWindow.h"
 #include "loot/strip/UpgradeTable.h"
 #include "tutorial/altar/AltarTutorial.h"
 #include "tutorial/dialogue/MessageService.h"
@@ -16,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace game::testing {
@@ -64,6 +68,20 @@ void ExpectNothingHeldBack(ShippedGame& game) {
     EXPECT_TRUE(game.Find<RitualAltarBar>()->Visible());
     EXPECT_FALSE(game.Find<FingerController>()->Shown());
     EXPECT_FALSE(game.Find<MessageService>()->DialogEnabled());
+    // The book's and the goddess window's controls.
+    const auto& book = *game.Find<CharacterCardsWindow>();
+    EXPECT_TRUE(book.ButtonBackInteractable() && book.ButtonPhotoAlbumInteractable()) << "the book's lower buttons";
+    EXPECT_TRUE(book.Tab().PhotoInteractable() && book.Tab().ScrollEnabled()) << "the book's photos and scrolling";
+    for (const CardView& card : book.Tab().Cards()) EXPECT_TRUE(card.card.ButtonInteractable()) << card.card.CharacterId;
+    auto& window = *game.Find<MetaGameWindow>();
+    EXPECT_TRUE(window.AltarHub().ButtonsInteractable() && window.AltarHub().CloseButtonInteractable()) << "the hub";
+    EXPECT_TRUE(window.GetConnectionContentController().ScrollEnabled()) << "the skill list scrolls";
+    for (const SkillController* row : window.GetConnectionContentController().GetSkillList()) {
+        EXPECT_TRUE(row->UpgradeButtonInteractable());
+    }
+    if (const auto* ad = window.AltarHub().SkillPointsByRewardAds()) {
+        EXPECT_FALSE(ad->ButtonActionsBlocked());
+    }
 }
 
 TEST(AltarTutorialInGameTest, TheFirstRitualIsPlayedWhereTheFingerPointsAndEveryBlockIsGivenBack) {
@@ -144,11 +162,98 @@ TEST(AltarTutorialInGameTest, ItLaunchesWhenTheFirstOrderIsHeldOnTheMainScreen) 
     }
 }
 
+// What a tap on the book's and the goddess window's controls does, seen from
+// the game: a window closed or opened, the album asked for, a page turned.
+using TapDid = std::function<bool(ShippedGame&)>;
+
+bool BookClosed(ShippedGame& game) { return !game.Windows().WindowIsOpen(CharacterCardsWindow::ClassName); }
+bool GoddessClosed(ShippedGame& game) { return !game.Windows().WindowIsOpen(MetaGameWindow::ClassName); }
+bool GoddessOpened(ShippedGame& game) { return game.Windows().WindowIsOpen(MetaGameWindow::ClassName); }
+// The album opens, or its button says it is not open yet.
+bool AlbumAsked(ShippedGame& game) {
+    return game.Windows().WindowIsOpen("PhotoAlbumWindow") || !game.Find<CharacterCardsWindow>()->NoticeText().empty() ||
+           !game.Find<MetaGameWindow>()->AltarHub().NoticeText().empty();
+}
+bool TasksShown(ShippedGame& game) {
+    const MetaAltarHub& hub = game.Find<MetaGameWindow>()->AltarHub();
+    return hub.Page() == EAltarHubPage::DailyTasks || !hub.NoticeText().empty();
+}
+
+struct HeldControl {
+    const char* name;
+    // The step during which it takes no tap, its line read.
+    State during;
+    const char* control;
+    TapDid did;
+    // The taps that bring it on screen after the tutorial.
+    std::vector<const char*> openers;
+};
+
+const HeldControl kHeldControls[] = {
+    {"the book's back button", State::MOVE_TO_GODDESS, "CharacterCardsWindowView/Back", BookClosed, {"Book"}},
+    {"the book's album button", State::MOVE_TO_GODDESS, "CharacterCardsWindowView/PhotoAlbum", AlbumAsked, {"Book"}},
+    {"a photo on the path", State::MOVE_TO_GODDESS, "CharacterCardsWindowView/Polaroid", AlbumAsked, {"Book"}},
+    {"the goddess window's back button", State::BUY_SKILL, "MetaGameWindowView/Back", GoddessClosed,
+     {"Book", "Card0"}},
+    {"the goddess window's album button", State::BUY_SKILL, "MetaGameWindowView/PhotoAlbum", AlbumAsked,
+     {"Book", "Card0"}},
+    {"the goddess window's tasks button", State::BUY_SKILL, "MetaGameWindowView/DailyTasks", TasksShown,
+     {"Book", "Card0"}},
+    {"the book's album button on the way back", State::BACK_TO_TABLE, "CharacterCardsWindowView/PhotoAlbum",
+     AlbumAsked, {"Book"}},
+    {"a goddess's card on the way back", State::BACK_TO_TABLE, "CharacterCardsWindowView/Card0", GoddessOpened,
+     {"Book"}},
+};
+
+// The book's and the goddess window's controls the tutorial holds back take
+// no tap (nor the back key) while it runs, and work once it is over.
+TEST(AltarTutorialInGameTest, TheBookAndGoddessControlsItHoldsBackTakeNoTapUntilItEnds) {
+    engine::io::testing::TempFolder folder("poppet-altar-tutorial-held");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    game.PlayTutorials();
+    ASSERT_TRUE(game.ReachField());
+    AltarTutorialPlayer player(game);
+    ASSERT_NO_FATAL_FAILURE(player.GetReady());
+    for (const HeldControl& c : kHeldControls) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 80 && player.Running() && player.Step() != c.during; ++i) player.Move();
+        ASSERT_EQ(player.Step(), c.during);
+        game.DismissDialogue();
+        game.Frames(10);
+        ASSERT_TRUE(game.TapControl(c.control));
+        game.Frames(40);
+        EXPECT_FALSE(c.did(game)) << "the tap did nothing";
+        EXPECT_EQ(player.Step(), c.during);
+        if (c.during != State::BACK_TO_TABLE) {
+            game.PressBack();
+            game.Frames(40);
+            EXPECT_EQ(player.Step(), c.during) << "nor does the back key";
+        }
+    }
+    player.PlayThrough();
+    ASSERT_FALSE(player.Running()) << "stuck at step " << static_cast<int>(player.Step());
+    game.DismissDialogue();
+
+    for (const HeldControl& c : kHeldControls) {
+        SCOPED_TRACE(std::string(c.name) + ", after the tutorial");
+        game.CloseWindows();
+        for (const char* opener : c.openers) {
+            ASSERT_TRUE(game.TapControl(opener));
+            game.Frames(40);
+            game.DismissDialogue();
+        }
+        ASSERT_TRUE(game.TapControl(c.control));
+        game.Frames(40);
+        EXPECT_TRUE(c.did(game)) << "the tap works";
+    }
+}
+
 // However it is ended in the middle ("tutor.end", "tutor.all.end"), nothing
 // it held back stays held and the dialogue box goes.
 TEST(AltarTutorialInGameTest, AForcedEndAtAnyStepGivesEverythingBack) {
     for (const char* command : {"tutor.end", "tutor.all.end"}) {
-        for (State at : {State::MOVE_TO_ALTAR, State::SKIP_RITUAL, State::BUY_SKILL, State::GUIDE}) {
+        for (State at : {State::MOVE_TO_ALTAR, State::SKIP_RITUAL, State::MOVE_TO_GODDESS, State::BUY_SKILL,
+                         State::BACK_TO_MAP, State::BACK_TO_TABLE, State::GUIDE}) {
             SCOPED_TRACE(std::string(command) + " at step " + std::to_string(static_cast<int>(at)));
             engine::io::testing::TempFolder folder("poppet-altar-tutorial-end");
             ShippedGame game(folder.Path(), ShippedGameClock());
@@ -199,7 +304,8 @@ TEST(AltarTutorialInGameTest, ARestartMidTutorialResumesOrFinishesCleanly) {
         int movesBeforeQuit;
         bool completedAfter;
     };
-    for (const Case& c : {Case{"before the ritual", 1, false}, Case{"after the ritual started", 6, true}}) {
+    for (const Case& c : {Case{"before the ritual", 1, false}, Case{"after the ritual started", 6, true},
+                          Case{"in the book", 10, true}}) {
         SCOPED_TRACE(c.name);
         engine::io::testing::TempFolder folder("poppet-altar-tutorial-restart");
         {

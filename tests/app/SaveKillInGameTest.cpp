@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <ostream>
@@ -49,9 +50,10 @@ struct Change {
 };
 
 // Where a player taps the controls, in turn: each control's centre as it
-// lies in a new game past its tutorials, the earlier taps made (the binary
-// lays out its canvases as the game in-process does).
-std::vector<engine::Vec2> TapPlaces(const std::vector<const char*>& controls) {
+// lies in a new game past its tutorials, the setup's console lines run and
+// the earlier taps made (the binary lays out its canvases as the game
+// in-process does).
+std::vector<engine::Vec2> TapPlaces(const std::vector<const char*>& controls, const std::string& setup) {
     std::vector<engine::Vec2> places;
     if (controls.empty()) return places;
     engine::io::testing::TempFolder folder("poppet-kill-places");
@@ -62,6 +64,12 @@ std::vector<engine::Vec2> TapPlaces(const std::vector<const char*>& controls) {
     }
     game.CloseWindows();
     game.wallet->TryAddCrystal(5000);
+    std::istringstream lines(setup);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t command = line.find(' ');
+        if (command != std::string::npos) game.Console().Execute(line.substr(command + 1));
+    }
+    game.Frames(10);
     for (const char* name : controls) {
         const engine::ui::RectTransform* control = game.FindControl(name);
         if (control == nullptr) {
@@ -223,6 +231,17 @@ std::string DollsAndAdWait(const fs::path& folder) {
     return "dolls " + std::to_string(dolls) + (waits ? ", ad row waits" : ", ad row ready");
 }
 
+// The rituals made, the level of the goddess they raise and the loot her
+// levels bring.
+std::string RitualsAndGoddessLevel(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    std::string state = "rituals ";
+    state += save.contains("ritualAltarData") ? save["ritualAltarData"]["numberOfCompletedRituals"].dump() : "none";
+    state += ", first god level ";
+    state += save.contains("metaGameData") ? save["metaGameData"]["characters"][0]["level"].dump() : "none";
+    return state + ", loot held " + std::to_string(LootHeld(folder));
+}
+
 // The crystals, the first god's level and the accepts of the crystal max gods offer.
 std::string MaxGodsPackAndItsUse(const fs::path& folder) {
     const Json save = ReadSave(folder / "saves.json");
@@ -279,6 +298,13 @@ const Change kChanges[] = {
      [](const fs::path& folder) { return Skulls(folder) + ", " + RegularOrderStarted(folder); },
      {"AltarButton", "RegularCard/Start"},
      {"AltarButton", "RegularCard/BuyMissing", "AdditionalPurchaseResourcesPopup/Buy", "RitualAltarPopup/Back"}},
+    // The first ritual, started and hurried by its skip (with ads off the
+    // skip's video pays at once), collected: its reward is granted once.
+    {"a ritual collected", "90 crystal.add 5000\n95 ads.disable\n", "",
+     "Loot saved data.json+saves.json~\"numberOfCompletedRituals\": 1",
+     RitualsAndGoddessLevel, {"AltarButton", "RegularCard/Collect"},
+     {"AltarButton", "RegularCard/BuyMissing", "AdditionalPurchaseResourcesPopup/Buy", "RegularCard/Start",
+      "RegularCard/Skip", "RitualAltarPopup/Back"}},
     // With ads off the video pays at once: the doll and the row's wait land together.
     {"a doll taken for an ad", "100 ads.disable\n",
      "100 rc.ignore true\n100 rc.set buy_puppet_rv 1\n200 shop.adDoll\n",
@@ -315,12 +341,14 @@ TEST_P(SaveKillChangeInGameTest, AKillAtEveryStepOfACommitLeavesTheStateBeforeOr
     // A game past the tutorials: the first start ends them.
     std::vector<const char*> controls = change.setupTaps;
     controls.insert(controls.end(), change.taps.begin(), change.taps.end());
-    const std::vector<engine::Vec2> places = TapPlaces(controls);
+    const std::vector<engine::Vec2> places = TapPlaces(controls, change.setup);
     const std::size_t first = change.setupTaps.size();
     WriteText(setup, std::string("1 tutor.all.end\n") + change.setup + TapLines(places, 0, first));
     WriteText(action, change.action + TapLines(places, first, controls.size(), change.firstTap));
     fs::create_directories(before);
-    ASSERT_EQ(RunGame(before, kFrames, setup, {}, log), 0) << ReadText(log);
+    // The setup runs until its last tap is a second behind it.
+    const int setupFrames = std::max(kFrames, 100 + 30 * static_cast<int>(first) + 60);
+    ASSERT_EQ(RunGame(before, setupFrames, setup, {}, log), 0) << ReadText(log);
     const std::string stateBefore = change.state(before);
 
     CopyFolder(before, work);

@@ -160,6 +160,22 @@ TEST_F(GodAdsTest, ATapWithoutALoadedAdOrAFailedAdGivesNothing) {
     EXPECT_TRUE(pointAd->View().buttonInteractable) << "a failed ad leaves no spinner behind";
 }
 
+// The altar tutorial blocks the button: a tap then shows no ad and gives
+// nothing, and once given back the button works as before.
+TEST_F(GodAdsTest, ABlockedSkillPointButtonTakesNoTapUntilGivenBack) {
+    Start(MetaGameData{0, {God("Aurora", 3, 2)}});
+    ASSERT_EQ(pointAd->State(), EButtonAdsState::CanShowAds);
+    pointAd->BlockButtonActions(true);
+    EXPECT_TRUE(pointAd->ButtonActionsBlocked());
+    pointAd->OnAdsRewardButtonClick();
+    EXPECT_TRUE(ads.shown.empty());
+    pointAd->BlockButtonActions(false);
+    pointAd->OnAdsRewardButtonClick();
+    ASSERT_EQ(ads.shown.size(), 1u);
+    ads.Reward();
+    EXPECT_EQ(gods->GetCharacterByIndex(0)->skillPoints, 3);
+}
+
 TEST_F(GodAdsTest, TheGodResetRowChoosesItsState) {
     struct Case {
         const char* name;

@@ -261,6 +261,8 @@ void AltarTutorial::EnterFinishedPopup() {
 
 void AltarTutorial::EnterMapReward() {
     SetBookScroll(false);
+    // Only the first god's card leads on from the book.
+    SetBookButtons(false, true, false);
     Stage("32");
     Point(ControlIn(book_, "Milestone"), EFingerAnimation::PULSE);
     if (messages_ != nullptr) {
@@ -277,6 +279,7 @@ void AltarTutorial::EnterMapReward() {
 
 void AltarTutorial::EnterMoveToGoddess() {
     StopPointing();
+    if (godWindow_ != nullptr) godWindow_->GetConnectionContentController().SetEnableScroll(false);
     Stage("33");
     Say(messages_ != nullptr ? messages_->Keys().messagesForPlayer.openAltarTutorial.moveToGoddess : "",
         static_cast<int>(EMessagePosition::Upper),
@@ -286,6 +289,9 @@ void AltarTutorial::EnterMoveToGoddess() {
 
 void AltarTutorial::EnterBuySkill() {
     StopPointing();
+    // The god window's own buttons wait for the skill; the book's come back.
+    if (book_ != nullptr) book_->SetInteractableDownButtons(true);
+    SetHubButtons(false);
     Stage("34");
     // The god whose window is open: her first skill must be affordable, else
     // the step could never end.
@@ -315,6 +321,7 @@ void AltarTutorial::EnterBuySkill() {
 
 void AltarTutorial::EnterBackToMap() {
     SetSkillRowsInteractable(false);
+    if (godWindow_ != nullptr) godWindow_->AltarHub().EnableInteractableButtonBack();
     Point(ControlIn(godWindow_, "Back"), EFingerAnimation::PULSE);
     if (windows_ != nullptr && !windows_->WindowIsOpen(MetaGameWindow::ClassName)) Go(State::BACK_TO_TABLE);
 }
@@ -322,6 +329,9 @@ void AltarTutorial::EnterBackToMap() {
 void AltarTutorial::EnterBackToTable() {
     Stage("35");
     SetBookScroll(false);
+    // Only the back button leads on from the book now.
+    SetBookButtons(false, false, false);
+    if (book_ != nullptr) book_->SetInteractableButtonBack(true);
     Point(ControlIn(book_, "Back"), EFingerAnimation::PULSE);
     // The god window's back button opens the book a moment later; a book
     // that does not come is not waited for (see Update).
@@ -331,6 +341,8 @@ void AltarTutorial::EnterBackToTable() {
 void AltarTutorial::EnterBlessingCell() {
     StopPointing();
     SetSkillRowsInteractable(true);
+    SetHubButtons(true);
+    SetBookButtons(true, true, true);
     SetBookScroll(true);
     if (CellController* cell = BlessedTargetCell()) {
         GridRoomController* room = Room();

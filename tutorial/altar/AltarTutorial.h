@@ -128,6 +128,12 @@ private:
     void GiveBack();
     void SetSkillRowsInteractable(bool interactable);
     void SetBookScroll(bool enabled);
+    // The card book's back and photo-album buttons, its god cards and its
+    // photo markers.
+    void SetBookButtons(bool lower, bool cards, bool photos);
+    // The god window's hub buttons (close, photo album, daily tasks) and its
+    // skill-point ad button.
+    void SetHubButtons(bool interactable);
     bool WindowOpenOrQueued(std::string_view id) const;
     // Keeps the book and god window steps going when their window closed;
     // true when it changed something.

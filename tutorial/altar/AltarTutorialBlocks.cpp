@@ -37,14 +37,26 @@ void AltarTutorial::Block() {
 }
 
 void AltarTutorial::SetSkillRowsInteractable(bool interactable) {
-    if (godWindow_ == nullptr) return;
-    for (SkillController* row : godWindow_->GetConnectionContentController().GetSkillList()) {
-        if (row != nullptr) row->SetInteractable(interactable);
-    }
+    // The list keeps the switch for rows it makes later too.
+    if (godWindow_ != nullptr) godWindow_->GetConnectionContentController().SetInteractable(interactable);
 }
 
 void AltarTutorial::SetBookScroll(bool enabled) {
     if (book_ != nullptr) book_->Tab().SetScrollEnable(enabled);
+}
+
+void AltarTutorial::SetBookButtons(bool lower, bool cards, bool photos) {
+    if (book_ == nullptr) return;
+    book_->SetInteractableDownButtons(lower);
+    book_->Tab().SetInteractable(cards);
+    book_->Tab().SetInteractablePhoto(photos);
+}
+
+void AltarTutorial::SetHubButtons(bool interactable) {
+    if (godWindow_ == nullptr) return;
+    MetaAltarHub& hub = godWindow_->AltarHub();
+    hub.SetInteractableButtons(interactable);
+    if (MetaAltarSkillPointsByRewardAds* ad = hub.SkillPointsByRewardAds()) ad->BlockButtonActions(!interactable);
 }
 
 void AltarTutorial::GiveBack() {
@@ -80,7 +92,10 @@ void AltarTutorial::GiveBack() {
     }
     if (bar_ != nullptr) bar_->Show();
     SetSkillRowsInteractable(true);
+    SetHubButtons(true);
+    if (godWindow_ != nullptr) godWindow_->GetConnectionContentController().SetEnableScroll(true);
     SetBookScroll(true);
+    SetBookButtons(true, true, true);
 }
 
 }  // namespace game

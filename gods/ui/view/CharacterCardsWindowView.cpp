@@ -5,6 +5,7 @@
 #include "foundation/collections/EnumUtils.h"
 #include "gods/ui/CharacterCardsWindow.h"
 #include "gods/ui/art/GodArt.h"
+#include "gods/ui/view/GreyedButton.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 #include "shell/windows/view/WindowViewKit.h"
@@ -81,6 +82,8 @@ CharacterCardsWindowView& CharacterCardsWindowView::Build(CharacterCardsWindow& 
     CharacterCardsWindowView* self = &view;
     view.OnClick(back, [w] { w->ButtonBack(); });
     view.OnClick(album, [w] { w->ButtonPhotoAlbum(); });
+    view.back_ = back.GetHandle<ui::Button>();
+    view.album_ = album.GetHandle<ui::Button>();
     view.connections_.push_back(window.Built.Subscribe([self] { self->built_ = false; }));
     return view;
 }
@@ -121,7 +124,8 @@ void CharacterCardsWindowView::Rebuild() {
                 auto& button = AddButton(*content, library, "Blue", "", 0, "Polaroid");
                 button.SetSprite(Sprite(library, god_art::kPolaroid));
                 CharacterCardsWindow* w = window_;
-                cardConnections_.push_back(button.OnClick().Subscribe([w] { w->ButtonPhotoAlbum(); }));
+                cardConnections_.push_back(button.OnClick().Subscribe([w] { w->ButtonPolaroid(); }));
+                card.polaroids.push_back(button.GetHandle<ui::Button>());
                 auto& photo = AddImage(button, library, god_art::PolaroidId(model.card.CharacterId, marker.index),
                                        {1, 1, 1, 1}, "Photo");
                 photo.Stretch(4, 4, 4, 4);
@@ -242,6 +246,11 @@ void CharacterCardsWindowView::Refresh() {
             portrait->SetColor(c.CardIsBlocked() ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1});
         }
         SetShown(card.lock.Get(), c.CardIsBlocked());
+        // The card's own button is see-through: only taps are held, not its look.
+        if (auto* b = card.button.Get()) b->SetInteractable(c.ButtonInteractable());
+        for (const auto& polaroid : card.polaroids) {
+            if (auto* b = polaroid.Get()) SetGreyedInteractable(*b, tab.PhotoInteractable());
+        }
         if (auto* t = card.name.Get()) t->SetText(c.NameText());
         if (auto* t = card.level.Get()) t->SetText(c.LevelText());
         if (auto* badge = card.badge.Get()) {
@@ -279,6 +288,8 @@ void CharacterCardsWindowView::Update(const engine::FrameTime&) {
         if (auto* content = content_.Get()) content->SetAnchoredPosition({0, -lastScroll_});
     }
     if (auto* scroll = scroll_.Get()) scroll->SetVertical(tab.ScrollEnabled());
+    if (auto* b = back_.Get()) SetGreyedInteractable(*b, window_->ButtonBackInteractable());
+    if (auto* b = album_.Get()) SetGreyedInteractable(*b, window_->ButtonPhotoAlbumInteractable());
     Refresh();
     const std::string& notice = window_->NoticeText();
     SetShown(noticePlate_, !notice.empty());

@@ -50,6 +50,8 @@ private:
         std::vector<engine::Handle<engine::ui::Image>> markers;
         // The received photo over each marker (empty for milestones).
         std::vector<engine::Handle<engine::ui::Image>> markerPhotos;
+        // The photo markers' buttons, to the album.
+        std::vector<engine::Handle<engine::ui::Button>> polaroids;
         // The frame and the god whose sprites the card shows, so that they are looked up only on a change.
         std::optional<ECardFrameType> shownFrame;
         std::optional<std::string> shownGod;
@@ -66,6 +68,8 @@ private:
     engine::Handle<engine::ui::Text> cursorLabel_;
     engine::Handle<engine::ui::Text> notice_;
     engine::Handle<engine::ui::Image> noticePlate_;
+    engine::Handle<engine::ui::Button> back_;
+    engine::Handle<engine::ui::Button> album_;
     std::vector<engine::Handle<engine::ui::Text>> notices_;
     std::vector<Card> cards_;
     std::vector<engine::Connection> cardConnections_;

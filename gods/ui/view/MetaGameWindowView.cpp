@@ -6,6 +6,7 @@
 #include "foundation/collections/EnumUtils.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "gods/ui/art/GodArt.h"
+#include "gods/ui/view/GreyedButton.h"
 #include "shell/art/ArtIds.h"
 #include "shell/startup/ShellUi.h"
 #include "shell/windows/view/WindowViewKit.h"
@@ -160,9 +161,10 @@ MetaGameWindowView& MetaGameWindowView::Build(MetaGameWindow& window, const art:
     view.OnClick(back, [w] { w->OnHubCloseButton(); });
     view.OnClick(album, [w] { w->AltarHub().OnPhotoAlbumButton(); });
     view.OnClick(tasks, [w] { w->AltarHub().OnDailyTasksButton(); });
-    view.OnClick(ad, [w] {
-        if (MetaAltarSkillPointsByRewardAds* button = w->AltarHub().SkillPointsByRewardAds()) button->OnAdsRewardButtonClick();
-    });
+    view.OnClick(ad, [w] { w->AltarHub().OnSkillPointAdButton(); });
+    view.back_ = back.GetHandle<ui::Button>();
+    view.album_ = album.GetHandle<ui::Button>();
+    view.tasks_ = tasks.GetHandle<ui::Button>();
     view.OnClick(resetButton, [w] {
         if (ResetTheProgressOfGod* reset = w->GetConnectionContentController().ResetRow()) reset->OnButtonClick();
     });
@@ -378,10 +380,17 @@ void MetaGameWindowView::Update(const engine::FrameTime& time) {
     const MetaAltarSkillPointsByRewardAds* adButton = window_->AltarHub().SkillPointsByRewardAds();
     static const SkillPointsButtonView kNoButton;
     const SkillPointsButtonView& ad = adButton != nullptr ? adButton->View() : kNoButton;
+    const MetaAltarHub& hub = window_->AltarHub();
     if (auto* b = adButton_.Get()) {
         SetShown(b, ad.blockVisible);
-        b->SetInteractable(ad.buttonInteractable);
+        // Grey while the altar tutorial holds it; else as its own state says.
+        const bool held = !hub.ButtonsInteractable() || (adButton != nullptr && adButton->ButtonActionsBlocked());
+        SetGreyedInteractable(*b, !held);
+        b->SetInteractable(ad.buttonInteractable && !held);
     }
+    if (auto* b = back_.Get()) SetGreyedInteractable(*b, hub.CloseButtonInteractable());
+    if (auto* b = album_.Get()) SetGreyedInteractable(*b, hub.ButtonsInteractable());
+    if (auto* b = tasks_.Get()) SetGreyedInteractable(*b, hub.ButtonsInteractable());
     if (auto* t = adTimer_.Get()) {
         SetShown(t, ad.timerVisible);
         t->SetText(ad.timerText);

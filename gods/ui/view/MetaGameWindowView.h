@@ -76,6 +76,9 @@ private:
     engine::Handle<engine::ui::Text> resetDescription_;
     engine::Handle<engine::ui::Button> resetButton_;
     engine::Handle<engine::ui::Button> adButton_;
+    engine::Handle<engine::ui::Button> back_;
+    engine::Handle<engine::ui::Button> album_;
+    engine::Handle<engine::ui::Button> tasks_;
     engine::Handle<engine::ui::Text> adTimer_;
     engine::Handle<engine::ui::Image> adSpinner_;
     engine::Handle<engine::ui::Text> notice_;
