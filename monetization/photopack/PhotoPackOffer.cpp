@@ -14,7 +14,6 @@
 #include "monetization/photopack/PhotoPackWindow.h"
 #include "monetization/purchases/IIAPService.h"
 
-#include <numeric>
 
 namespace game {
 

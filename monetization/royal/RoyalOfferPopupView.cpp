@@ -36,9 +36,9 @@ RoyalOfferPopupView& RoyalOfferPopupView::Build(RoyalOfferPopup& popup, const en
 
     PopupLook look;
     look.size = {940, 1380};
-    look.headerWidth = 700;
+    look.headerWidth = 740;
     look.titleKey = "RoyalOfferTitle";
-    look.titleSize = 58;
+    look.titleSize = 54;
     const PopupFrame frame = AddPopupFrame(view, library, look);
     ui::Image& panel = *frame.panel;
     auto& close = AddCloseButton(panel, library);
