@@ -176,5 +176,25 @@ TEST(RoyalOffersInGameTest, ThePhotoPackIconTappedWhenItsGoddessHasEveryPhotoOpe
     EXPECT_EQ(game.FindControl("PhotoPackOfferIconView/PhotoPackIcon"), nullptr);
 }
 
+// Closing the goddess's window by its back button offers the pack once the
+// scheduler's interval since the start has passed.
+TEST(RoyalOffersInGameTest, ClosingTheGoddessWindowOffersThePhotoPackWithItsIcon) {
+    engine::io::testing::TempFolder folder("poppet-photo-pack-hub");
+    ShippedGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.ReachField());
+    game.CloseWindows();
+    game.Command("character.setLevel 0 6");
+    game.CloseWindows();
+    game.Frames(200, 1.0);
+    ASSERT_TRUE(game.TapControl("Book"));
+    game.Frames(30);
+    ASSERT_TRUE(game.TapControl("Card0"));
+    game.Frames(30);
+    ASSERT_TRUE(game.TapControl("MetaGameWindowView/Back"));
+    game.Frames(30);
+    EXPECT_TRUE(game.Windows().WindowIsOpen(PhotoPackWindow::ClassName));
+    EXPECT_TRUE(game.Find<PhotoPackOfferIcon>()->IsOfferIconActive());
+}
+
 }  // namespace
 }  // namespace game::testing
