@@ -26,10 +26,10 @@ void WireRoyalOffers(engine::Engine& engine, engine::Scene& scene) {
     CreateBound<game::RoyalOffer>(scene);
 
     auto& photoWindow = CreateBound<game::PhotoPackWindow>(scene);
-    game::PhotoPackWindowView::Build(photoWindow, art, resources);
+    game::PhotoPackWindowView::Build(photoWindow, art);
     auto& icon = CreateBound<game::PhotoPackOfferIcon>(scene);
     auto& photoOffer = CreateBound<game::PhotoPackOffer>(scene);
-    game::PhotoPackOfferIconView::Build(scene, icon, photoOffer, art, resources);
+    game::PhotoPackOfferIconView::Build(scene, icon, photoOffer, art);
 }
 
 }  // namespace app

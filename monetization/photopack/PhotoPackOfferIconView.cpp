@@ -21,14 +21,13 @@ using namespace shell_ui;
 namespace ui = engine::ui;
 
 PhotoPackOfferIconView& PhotoPackOfferIconView::Build(engine::Scene& scene, PhotoPackOfferIcon& icon,
-                                                      PhotoPackOffer& offer, const engine::art::SpriteLibrary* library,
-                                                      const ResourceDatabase* resources) {
+                                                      PhotoPackOffer& offer,
+                                                      const engine::art::SpriteLibrary* library) {
     auto& view = scene.Create<PhotoPackOfferIconView>();
     view.SetSortingOrder(5);
     view.icon_ = icon.GetHandle<PhotoPackOfferIcon>();
     view.offer_ = offer.GetHandle<PhotoPackOffer>();
     view.art_ = library;
-    view.resources_ = resources;
     auto& button = AddButton(view, library, "Purple", "", 0, "PhotoPackIcon");
     button.Place({1, 0}, {-30, 468}, {150, 172}, {1, 0});
     auto& picture = AddImage(button, library, art::kMissing, {1, 1, 1, 1}, "Picture");

@@ -22,7 +22,6 @@ namespace game {
 class GameSounds;
 class PhotoPackOffer;
 class PhotoPackOfferIcon;
-class ResourceDatabase;
 
 // The photo pack's icon on the main screen, at the right under the top bar:
 // a polaroid of the altar's goddess with the time left (m:ss) beneath. It
@@ -33,7 +32,7 @@ public:
         : WindowView(std::move(name)) {}
 
     static PhotoPackOfferIconView& Build(engine::Scene& scene, PhotoPackOfferIcon& icon, PhotoPackOffer& offer,
-                                         const engine::art::SpriteLibrary* art, const ResourceDatabase* resources);
+                                         const engine::art::SpriteLibrary* art);
 
     void InjectDependencies(engine::di::Container& container) override;
     void Construct(GameSounds* sounds) { SetClickSounds(sounds); }
@@ -45,7 +44,6 @@ private:
     engine::Handle<PhotoPackOfferIcon> icon_;
     engine::Handle<PhotoPackOffer> offer_;
     const engine::art::SpriteLibrary* art_ = nullptr;
-    const ResourceDatabase* resources_ = nullptr;
     engine::Handle<engine::ui::Button> button_;
     engine::Handle<engine::ui::Image> picture_;
     engine::Handle<engine::ui::Text> time_;

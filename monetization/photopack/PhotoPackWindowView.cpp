@@ -26,13 +26,11 @@ constexpr engine::Color kBackdrop{0.16f, 0.05f, 0.24f, 0.96f};
 
 }  // namespace
 
-PhotoPackWindowView& PhotoPackWindowView::Build(PhotoPackWindow& window, const engine::art::SpriteLibrary* library,
-                                                const ResourceDatabase* resources) {
+PhotoPackWindowView& PhotoPackWindowView::Build(PhotoPackWindow& window, const engine::art::SpriteLibrary* library) {
     auto& view = window.AddChild<PhotoPackWindowView>();
     view.SetSortingOrder(kSortingOrder);
     view.window_ = &window;
     view.art_ = library;
-    view.resources_ = resources;
 
     AddDim(view, library, kBackdrop);
     PopupLook look;

@@ -16,7 +16,6 @@ class Text;
 namespace game {
 
 class GameSounds;
-class ResourceDatabase;
 class PhotoPackWindow;
 
 // The photo pack window's look, over the whole screen: the goddess in rays,
@@ -26,8 +25,7 @@ class PhotoPackWindowView : public WindowView {
 public:
     explicit PhotoPackWindowView(std::string name = "PhotoPackWindowView") : WindowView(std::move(name)) {}
 
-    static PhotoPackWindowView& Build(PhotoPackWindow& window, const engine::art::SpriteLibrary* art,
-                                      const ResourceDatabase* resources);
+    static PhotoPackWindowView& Build(PhotoPackWindow& window, const engine::art::SpriteLibrary* art);
 
     void InjectDependencies(engine::di::Container& container) override;
     void Construct(GameSounds* sounds);
@@ -40,7 +38,6 @@ private:
 
     PhotoPackWindow* window_ = nullptr;
     const engine::art::SpriteLibrary* art_ = nullptr;
-    const ResourceDatabase* resources_ = nullptr;
     engine::Handle<engine::ui::Image> goddess_;
     std::array<engine::Handle<engine::ui::Image>, 3> photos_;
     engine::Handle<engine::ui::Text> description_;

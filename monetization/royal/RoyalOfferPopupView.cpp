@@ -36,9 +36,9 @@ RoyalOfferPopupView& RoyalOfferPopupView::Build(RoyalOfferPopup& popup, const en
 
     PopupLook look;
     look.size = {940, 1380};
-    look.headerWidth = 740;
+    look.headerWidth = 690;
     look.titleKey = "RoyalOfferTitle";
-    look.titleSize = 54;
+    look.titleSize = 50;
     const PopupFrame frame = AddPopupFrame(view, library, look);
     ui::Image& panel = *frame.panel;
     auto& close = AddCloseButton(panel, library);
