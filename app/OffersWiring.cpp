@@ -1,6 +1,7 @@
 #include "app/OffersWiring.h"
 
 #include "app/CreateBound.h"
+#include "app/RoyalOffersWiring.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/remote/IRemoteValues.h"
 #include "data/resources/ResourceDatabase.h"
@@ -122,6 +123,7 @@ game::OfferManager& WireOffers(engine::Engine& engine, engine::Scene& scene) {
     auto& moneyWindow = CreateBound<game::MaxGodsIAPOfferOfferWindow>(scene);
     game::MaxGodsOfferView::Build(moneyWindow, moneyWindow.Presenter(), false, art);
     CreateBound<game::MaxGodsIAPOffer>(scene);
+    WireRoyalOffers(engine, scene);
     return manager;
 }
 

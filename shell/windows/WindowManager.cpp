@@ -41,6 +41,7 @@ void WindowManager::FillInitializers() {
         {"LootChestOfferPopup", &WindowManager::PopupInit},
         {"FeedbackPopup", &WindowManager::PopupInit},
         {"PhotoPackWindow", &WindowManager::PopupInit},
+        {"RoyalOfferPopup", &WindowManager::PopupInit},
         {"EnergyChestOfferPopup", &WindowManager::PopupInit},
         {"ArtifactChestOfferPopup", &WindowManager::PopupInit},
         {"NoAdsIAPOfferPopup", &WindowManager::PopupInit},

@@ -184,6 +184,8 @@ const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
     {"OfferAcceptPopup", {"boosterOffer.create GoldBooster"}},
     {"NoAdsIAPOfferPopup", {"iap.noAds"}},
     {"ReceiveOfferPopup", {"iap.receivePopup gods_max_pack"}},
+    {"RoyalOfferPopup", {"unit.spawn 3 1", "offer.call RoyalOffer"}},
+    {"PhotoPackWindow", {"offer.call PhotoPackOffer"}},
 };
 
 // Opens the window as the window manager (or, for one that needs a subject,

@@ -263,6 +263,21 @@ std::string CrystalsAndVideos(const fs::path& folder) {
     return Crystals(folder) + ", videos " + (ads.contains("shownAdsCount") ? ads["shownAdsCount"].dump() : "none");
 }
 
+// The first goddess's level and photos, and the purchases counted.
+std::string GoddessesPhotosAndPurchases(const fs::path& folder, int gods) {
+    const Json save = ReadSave(folder / "saves.json");
+    std::string state = "first god level ";
+    state += save.contains("metaGameData") ? save["metaGameData"]["characters"][0]["level"].dump() : "none";
+    for (int i = 0; i < gods; ++i) {
+        state += ", photos of god " + std::to_string(i) + " ";
+        state += save.contains("polaroidSavedDataset")
+                     ? save["polaroidSavedDataset"]["characters"][static_cast<std::size_t>(i)]["polaroids"].dump()
+                     : "none";
+    }
+    const Json iap = ReadSave(folder / "IAP data.json");
+    return state + ", purchases " + (iap.is_object() ? iap.value("inAppBoughtCount", Json(0)).dump() : "0");
+}
+
 const Change kChanges[] = {
     // The pack's goods, its crystals and the offer's accept land together: an
     // accept is never lost, so the bought offer never comes again.
@@ -314,6 +329,18 @@ const Change kChanges[] = {
     {"crystals given for an ad in the shop", "100 crystal.add 10\n", "",
      "Rewarded ads data.json~\"shownAdsCount\": 1+Wallet data.json", CrystalsAndVideos,
      {"Shop", "Tab1", "CrystalAd0/Watch"}, {}, 800, 200},
+    // The royal offer bought for money: the goddess, her photos and skills,
+    // the dolls, the artifacts and the purchase land in one commit.
+    {"the royal offer bought", "100 unit.spawn 3 1\n",
+     "100 offer.call RoyalOffer\n200 tap 540 1510\n230 store.answer pay\n",
+     "saves.json+Offer data.json+IAP data.json~\"inAppBoughtCount\": 1",
+     [](const fs::path& folder) { return GoddessesPhotosAndPurchases(folder, 1); }},
+    // The photo pack bought for money: its photos, the icon's timer and the
+    // note of the pack shown go with the purchase.
+    {"the photo pack bought", "100 character.setLevel 0 6\n",
+     "100 offer.call PhotoPackOffer\n200 tap 540 1590\n230 store.answer pay\n",
+     "saves.json+Game event saved data.json+IAP data.json~\"inAppBoughtCount\": 1",
+     [](const fs::path& folder) { return GoddessesPhotosAndPurchases(folder, 2); }},
 };
 
 // The steps of a commit, each with the count of its kind within the commit.

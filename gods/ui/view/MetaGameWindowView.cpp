@@ -158,7 +158,7 @@ MetaGameWindowView& MetaGameWindowView::Build(MetaGameWindow& window, const art:
     MetaGameWindow* w = &window;
     MetaGameWindowView* self = &view;
     auto& c = view.connections_;
-    view.OnClick(back, [w] { w->OnHubCloseButton(); });
+    view.OnClick(back, [w] { w->AltarHub().OnCloseButtonClicked(); });
     view.OnClick(album, [w] { w->AltarHub().OnPhotoAlbumButton(); });
     view.OnClick(tasks, [w] { w->AltarHub().OnDailyTasksButton(); });
     view.OnClick(ad, [w] { w->AltarHub().OnSkillPointAdButton(); });
