@@ -5,6 +5,7 @@
 #include "engine/signal/Event.h"
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -16,7 +17,7 @@ class GameEventService;
 // runs out or the pack is bought.
 class PhotoPackOfferIcon final : public engine::Object {
 public:
-    static constexpr const char* OFFER_ICON_EVENT_ID = "PhotoPackOfferIcon";
+    static inline const std::string OFFER_ICON_EVENT_ID = "PhotoPackOfferIcon";
     // How long the icon stays once shown.
     static constexpr std::int32_t kOfferIconSeconds = 60 * 60;
 
