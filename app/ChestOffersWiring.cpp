@@ -3,6 +3,7 @@
 #include "app/CreateBound.h"
 #include "data/remote/IRemoteValues.h"
 #include "economy/shop/NotEnoughResourcesPopup.h"
+#include "economy/shop/ui/ShopPopupView.h"
 #include "economy/wallet/WalletService.h"
 #include "foundation/sound/GameSounds.h"
 #include "shell/windows/WindowManager.h"
@@ -19,6 +20,7 @@
 #include "monetization/chests/LootChestOfferPopupView.h"
 #include "monetization/chests/LootChestRewardPopup.h"
 #include "monetization/chests/LootChestRewardPopupView.h"
+#include "monetization/chests/LootChestShopButton.h"
 
 namespace app {
 
@@ -32,7 +34,13 @@ void WireChestOffers(engine::Engine& engine, engine::Scene& scene) {
     game::LootChestOfferPopupView::Build(lootPopup, loot, art);
     auto& lootReveal = CreateBound<game::LootChestRewardPopup>(scene);
     game::LootChestRewardPopupView::Build(lootReveal, loot, art);
-    CreateBound<game::LootChestOffer>(scene);
+    auto& lootOffer = CreateBound<game::LootChestOffer>(scene);
+    // The shop sells the same chest from a button of its in-app page.
+    if (auto* shopView = scene.FindObjectOfType<game::ShopPopupView>(); shopView != nullptr) {
+        if (engine::Object* inApp = shopView->InAppContent()) {
+            game::LootChestShopButton::Build(*inApp, *shopView, lootOffer, art);
+        }
+    }
 
     // The energy chest: its popup, then the offer.
     auto& energyPopup = CreateBound<game::EnergyChestOfferPopup>(scene);
