@@ -184,6 +184,10 @@ const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
     {"OfferAcceptPopup", {"boosterOffer.create GoldBooster"}},
     {"NoAdsIAPOfferPopup", {"iap.noAds"}},
     {"ReceiveOfferPopup", {"iap.receivePopup gods_max_pack"}},
+    {"LootChestOfferPopup", {"offer.call LootChestOffer", "unit.tapBox LOOT_CHEST_OFFER"}},
+    {"LootChestRewardPopup",
+     {"crystal.add 500", "offer.call LootChestOffer", "unit.tapBox LOOT_CHEST_OFFER", "lootChest.buy"}},
+    {"EnergyChestOfferPopup", {"offer.call EnergyChestOffer", "unit.tapBox ENERGY_CHEST"}},
 };
 
 // Opens the window as the window manager (or, for one that needs a subject,
