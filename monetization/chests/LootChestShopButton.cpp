@@ -16,15 +16,16 @@ using namespace window_view;
 namespace ui = engine::ui;
 
 void Build(engine::Object& area, WindowView& view, LootChestOffer& offer, const engine::art::SpriteLibrary* art) {
-    // Under the last pack card (five at most) of the page.
+    // In the page's lower left corner, under the last pack card (five at
+    // most) and beside the shop's gift button.
     auto& button = AddButton(area, art, "Orange", "", 0, "LootChest");
-    button.Place({0.5f, 1}, {0, -4}, {900, 118}, {0.5f, 1});
+    button.Place({0, 1}, {6, -8}, {250, 110}, {0, 1});
     auto& icon = AddImage(button, art, art::BoxSpriteId("LOOT_CHEST_OFFER"), {1, 1, 1, 1}, "Icon");
-    icon.Place({0, 0.5f}, {30, -4}, {100, 100}, {0, 0.5f});
+    icon.Place({0, 0.5f}, {12, -4}, {90, 90}, {0, 0.5f});
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
-    auto& caption = AddFittedText(button, art, 48, kLight, ui::HorizontalAlignment::Center, "Caption", 28);
-    caption.Stretch(150, 0, 40, 0);
+    auto& caption = AddFittedText(button, art, 40, kLight, ui::HorizontalAlignment::Center, "Caption", 24);
+    caption.Stretch(104, 0, 12, 0);
     caption.SetBold(true);
     caption.SetRaycastTarget(false);
     Localize(caption, "LootChestShopButton");

@@ -11,9 +11,9 @@ namespace game {
 class LootChestOffer;
 class WindowView;
 
-// The shop's button that sells the loot chest at any time: a bar at the foot
-// of the shop's in-app page ("Loot chest") that opens the chest's purchase
-// popup; a chest bought from it leaves no chest of the field.
+// The shop's button that sells the loot chest at any time: the chest and
+// "Loot" in the lower left corner of the shop's in-app page, opening the
+// chest's purchase popup; a chest bought from it leaves the field's chest alone.
 namespace LootChestShopButton {
 
 // Builds the button under `area` (the shop's in-app content); its click goes

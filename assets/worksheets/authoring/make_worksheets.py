@@ -1005,7 +1005,7 @@ LOOT_AND_ENERGY_CHEST_TEXTS = [
     ("LootChestRewardTitle", "Твои трофеи", "Your loot"),
     ("LootChestRewardNext", "Открыть", "Open"),
     ("LootChestRewardCollect", "Забрать", "Collect"),
-    ("LootChestShopButton", "Сундук трофеев", "Loot chest"),
+    ("LootChestShopButton", "Трофеи", "Loot"),
     ("EnergyChestOfferTitle", "Сундук энергии", "Energy chest"),
     ("EnergyChestOfferText", "Энергия и кристаллы сразу!", "Energy and crystals at once!"),
 ]
