@@ -258,7 +258,7 @@ const Change kChanges[] = {
     {"the max gods pack bought for crystals", "100 crystal.add 5000\n100 character.open 0\n110 character.setLevel 0 3\n",
      "100 offer.call MaxGodsCrystal\n200 tap 540 1430\n",
      "Offer data.json~\"totalUseQuantity\": 1+Wallet data.json+saves.json", MaxGodsPackAndItsUse},
-    // The crystals, the ten pieces of loot, the key and the chest's accept land together.
+    // The crystals, the ten loot items, the key and the chest's accept land together.
     {"the loot chest bought for crystals", "100 crystal.add 500\n",
      "100 offer.call LootChestOffer\n160 unit.tapBox LOOT_CHEST_OFFER\n200 lootChest.buy\n",
      "Offer data.json~\"totalUseQuantity\": 1+Wallet data.json+Loot saved data.json+saves.json", LootChestAndItsLoot},

@@ -1001,7 +1001,7 @@ OFFER_TEXTS = [
 # The loot chest's popup and reveal, and the energy chest's popup.
 LOOT_AND_ENERGY_CHEST_TEXTS = [
     ("LootChestOfferTitle", "Сундук трофеев", "Loot chest"),
-    ("LootChestOfferText", "10 случайных трофеев из этих:", "10 random pieces of loot from these:"),
+    ("LootChestOfferText", "10 случайных трофеев из этих:", "10 random loot items from these:"),
     ("LootChestRewardTitle", "Твои трофеи", "Your loot"),
     ("LootChestRewardNext", "Открыть", "Open"),
     ("LootChestRewardCollect", "Забрать", "Collect"),

@@ -47,7 +47,7 @@ TEST(LootChestDrawTest, EveryEntryIsDrawnInTheShareOfItsWeight) {
     }
 }
 
-TEST(LootChestDrawTest, TheShippedTableGivesEveryPieceOfLootItsWeight) {
+TEST(LootChestDrawTest, TheShippedTableGivesEveryLootItemItsWeight) {
     std::vector<LootChestChance> table;
     std::map<std::string, int> weights;
     for (const auto& [id, weight] : ShippedLootChances()) {
