@@ -18,6 +18,8 @@
 #include "monetization/offers/OfferDebugCommands.h"
 #include "monetization/offers/OfferManager.h"
 #include "monetization/offers/doll/DollOfferDebugCommands.h"
+#include "monetization/chests/ChestDebugCommands.h"
+#include "monetization/chests/LootChestOfferPopup.h"
 #include "monetization/offers/doll/DollOfferPopup.h"
 #include "field/services/IBlessedCells.h"
 #include "engine/di/Container.h"
@@ -110,6 +112,10 @@ void GameSceneCommands::Start() {
                                              return scene != nullptr ? scene->FindObjectOfType<game::DollOfferPopup>()
                                                                      : nullptr;
                                          });
+    game::RegisterChestDebugCommands(*registry_, [this]() -> game::LootChestOfferPopup* {
+        engine::Scene* scene = GetScene();
+        return scene != nullptr ? scene->FindObjectOfType<game::LootChestOfferPopup>() : nullptr;
+    });
     Register<>("open.all", "Opened all gods and unlock all dolls.", [this] { OpenAllUnits(); });
     Register<>("autoGame", "Switch the auto game service.", [this] { EnableAutoGame(); });
     Register<std::string>("shop.popup", "Shows the shop's popup x", [this](const std::string& name) {

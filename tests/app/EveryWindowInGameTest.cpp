@@ -186,6 +186,15 @@ const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
     {"ReceiveOfferPopup", {"iap.receivePopup gods_max_pack"}},
     {"RoyalOfferPopup", {"unit.spawn 3 1", "offer.call RoyalOffer"}},
     {"PhotoPackWindow", {"offer.call PhotoPackOffer"}},
+    // A chest lands on the field within the second and its popup comes by the
+    // popup queue's tick ("offer.isReady" only waits).
+    {"LootChestOfferPopup",
+     {"offer.call LootChestOffer", "offer.isReady", "unit.tapBox LOOT_CHEST_OFFER", "offer.isReady"}},
+    {"LootChestRewardPopup",
+     {"crystal.add 500", "offer.call LootChestOffer", "offer.isReady", "unit.tapBox LOOT_CHEST_OFFER",
+      "offer.isReady", "lootChest.buy"}},
+    {"EnergyChestOfferPopup",
+     {"offer.call EnergyChestOffer", "offer.isReady", "unit.tapBox ENERGY_CHEST", "offer.isReady"}},
 };
 
 // Opens the window as the window manager (or, for one that needs a subject,

@@ -242,6 +242,22 @@ std::string RitualsAndGoddessLevel(const fs::path& folder) {
     return state + ", loot held " + std::to_string(LootHeld(folder));
 }
 
+// The crystals, the loot held, whether "LootChest" is recorded and the chest offer's accepts.
+std::string LootChestAndItsLoot(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    const bool recorded = save.contains("iapOfferSaveData") &&
+                          save["iapOfferSaveData"].dump().find("\"LootChest\"") != std::string::npos;
+    const Json offers = ReadSave(folder / "Offer data.json");
+    std::string uses = "0";
+    if (offers.contains("offersNames")) {
+        for (std::size_t i = 0; i < offers["offersNames"].size(); ++i) {
+            if (offers["offersNames"][i] == "LootChestOffer") uses = offers["offersData"][i]["totalUseQuantity"].dump();
+        }
+    }
+    return Crystals(folder) + ", loot held " + std::to_string(LootHeld(folder)) + ", recorded " +
+           (recorded ? "yes" : "no") + ", accepted " + uses;
+}
+
 // The crystals, the first god's level and the accepts of the crystal max gods offer.
 std::string MaxGodsPackAndItsUse(const fs::path& folder) {
     const Json save = ReadSave(folder / "saves.json");
@@ -284,6 +300,10 @@ const Change kChanges[] = {
     {"the max gods pack bought for crystals", "100 crystal.add 5000\n100 character.open 0\n110 character.setLevel 0 3\n",
      "100 offer.call MaxGodsCrystal\n200 tap 540 1430\n",
      "Offer data.json~\"totalUseQuantity\": 1+Wallet data.json+saves.json", MaxGodsPackAndItsUse},
+    // The crystals, the ten loot items, the key and the chest's accept land together.
+    {"the loot chest bought for crystals", "100 crystal.add 500\n",
+     "100 offer.call LootChestOffer\n160 unit.tapBox LOOT_CHEST_OFFER\n200 lootChest.buy\n",
+     "Offer data.json~\"totalUseQuantity\": 1+Wallet data.json+Loot saved data.json+saves.json", LootChestAndItsLoot},
     {"a spirit's reward taken", "100 evilSpirit.spawn Imp false\n110 evilSpirit.defeat\n",
      "100 evilSpirit.takeReward\n", "Skulls saved data.json+saves.json~\"isPending\": false", SpiritRewardAndSkulls},
     {"an artifact levelled with its loot", "100 artefact.set DemonicBook 1\n101 loot.add.all 50\n",

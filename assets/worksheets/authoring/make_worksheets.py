@@ -629,6 +629,8 @@ def localization():
         loc(key, ru, en)
     for key, ru, en in OFFER_TEXTS:
         loc(key, ru, en)
+    for key, ru, en in LOOT_AND_ENERGY_CHEST_TEXTS:
+        loc(key, ru, en)
     for key, ru, en in PURCHASE_TEXTS:
         loc(key, ru, en)
     # The settings window lists each language under the key of its code, and
@@ -997,6 +999,19 @@ OFFER_TEXTS = [
     ("DollOfferPopupLoading", "Реклама загружается…", "Loading the ad…"),
     ("MaxGodsOfferTitle", "Сила богинь", "Power of the goddesses"),
     ("MaxGodsOfferText", "Все богини сразу получат высокий уровень!", "Every goddess reaches a high level at once!"),
+]
+
+
+# The loot chest's popup and reveal, and the energy chest's popup.
+LOOT_AND_ENERGY_CHEST_TEXTS = [
+    ("LootChestOfferTitle", "Сундук трофеев", "Loot chest"),
+    ("LootChestOfferText", "10 случайных трофеев из этих:", "10 random loot items from these:"),
+    ("LootChestRewardTitle", "Твои трофеи", "Your loot"),
+    ("LootChestRewardNext", "Открыть", "Open"),
+    ("LootChestRewardCollect", "Забрать", "Collect"),
+    ("LootChestShopButton", "Трофеи", "Loot"),
+    ("EnergyChestOfferTitle", "Сундук энергии", "Energy chest"),
+    ("EnergyChestOfferText", "Энергия и кристаллы сразу!", "Energy and crystals at once!"),
 ]
 
 
