@@ -210,7 +210,7 @@ void ArtifactChestOffer::Apply() {
         goods_->ReceiveResource(MinUnitLevelResource());
     }
     if (tables_ != nullptr) {
-        tables_->SetItemAsOpen(PREMIUM_ARTIFACT_TYPE);
+        if (!tables_->ItemIsOpened(PREMIUM_ARTIFACT_TYPE)) tables_->SetItemAsOpen(PREMIUM_ARTIFACT_TYPE);
         for (int i = 0; i < QUANTITY_NEW_LEVELS_FOR_PREMIUM_ARTIFACT; ++i) tables_->UpgradeItem(PREMIUM_ARTIFACT_TYPE);
     }
     ClosePopup();

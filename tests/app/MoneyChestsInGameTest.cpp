@@ -103,6 +103,11 @@ TEST(MoneyChestsInGameTest, TheStarterChestBoughtRaisesTheMagicBallOnceAndNeverC
         auto* offer = game.Find<StarterChestOffer>();
         ASSERT_NE(offer, nullptr);
         EXPECT_TRUE(offer->IsReady()) << "Doll-08 unlocked, room for a chest, never bought";
+        int maxLevel = 0;
+        ASSERT_TRUE(game.Artifacts().TryGetItemMaxLevel(ETableItemType::MagicBall, maxLevel));
+        game.Artifacts().SetItemLevel(ETableItemType::MagicBall, maxLevel);
+        EXPECT_FALSE(offer->IsReady()) << "a magic ball at its top level would be sold for nothing";
+        game.Artifacts().SetItemLevel(ETableItemType::MagicBall, 0);
         ballLevel = game.Artifacts().GetItemLevel(ETableItemType::MagicBall);
         const int cells = game.CellCount();
         UnitController* chest = game.CallChest(StarterChestOffer::NAME, EBoxType::STARTER_CHEST_OFFER);
@@ -210,6 +215,9 @@ TEST(MoneyChestsInGameTest, TheFastGrowthChestBoughtGrantsItsPackAndRevealsItOne
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(game.TapControl("FastGrowthOfferRewardPopupView/Next")) << "reward " << i;
         game.Frames(10);
+        if (i == 0) {
+            EXPECT_EQ(reward->CounterText(), "4/5");
+        }
     }
     EXPECT_EQ(reward->CounterText(), "0/5");
     ASSERT_TRUE(game.TapControl("FastGrowthOfferRewardPopupView/Collect"));
@@ -217,6 +225,41 @@ TEST(MoneyChestsInGameTest, TheFastGrowthChestBoughtGrantsItsPackAndRevealsItOne
     EXPECT_FALSE(game.Windows().WindowIsOpen("FastGrowthOfferRewardPopup"));
     // The three dolls took cells of the room; the chest's own cell is gone.
     EXPECT_EQ(game.CellCount(), cells);
+}
+
+// A purchase answered only after a restart finds no contents drawn in that
+// run: they are drawn at the grant, above the highest unlocked doll (never
+// level-0 dolls), and the chest left on the field is the one removed.
+TEST(MoneyChestsInGameTest, AFastGrowthPurchaseCompletedAfterARestartDrawsItsContentsThen) {
+    engine::io::testing::TempFolder folder("poppet-fast-growth-restart");
+    const auto clock = ShippedGameClock();
+    {
+        ChestGame game(folder.Path(), clock);
+        ASSERT_TRUE(game.Reach());
+        game.UnlockUpTo(10);
+        UnitController* chest = game.CallChest(FastGrowthOffer::NAME, EBoxType::FAST_GROWTH_OFFER);
+        ASSERT_NE(chest, nullptr);
+        game.Tap(game.ScreenOf(*chest));
+        game.Frames(20);
+        ASSERT_TRUE(game.TapControl("FastGrowthOfferPopupView/Buy"));
+        game.Frames(10);
+        game.Quit();
+    }
+    ChestGame game(folder.Path(), clock);
+    ASSERT_TRUE(game.Reach());
+    ASSERT_EQ(game.Chests(EBoxType::FAST_GROWTH_OFFER).size(), 1u) << "the chest stayed on the field";
+    const int crystals = game.wallet->Crystal();
+    const int firstDolls = game.DollsOfLevel(0);
+    std::vector<int> before;
+    for (const int level : {11, 12, 13}) before.push_back(game.DollsOfLevel(level));
+    game.Command("store.answer pay");
+    game.Frames(30);
+    EXPECT_EQ(game.wallet->Crystal(), crystals + FastGrowthLoot::CRYSTAL_PRODUCT_VALUE);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(game.DollsOfLevel(11 + static_cast<int>(i)), before[i] + 1) << "doll " << i;
+    }
+    EXPECT_LE(game.DollsOfLevel(0), firstDolls) << "no level-0 dolls granted";
+    EXPECT_TRUE(game.Chests(EBoxType::FAST_GROWTH_OFFER).empty()) << "the leftover chest is the one removed";
 }
 
 }  // namespace
