@@ -43,7 +43,6 @@
 #include "monetization/chests/StarterChestOffer.h"
 #include "monetization/chests/StarterChestOfferPopup.h"
 #include "monetization/chests/StarterChestOfferPopupView.h"
-#include "loot/artifacts/TableUpgradeService.h"
 #include "monetization/offers/OfferManager.h"
 #include "monetization/packs/IAPOfferService.h"
 #include "monetization/purchases/IIAPService.h"
@@ -110,11 +109,7 @@ void WireMoneyChests(engine::Scene& scene, const engine::art::SpriteLibrary* art
     CreateBound<game::StarterChestOffer>(scene);
 
     auto& artifactPopup = CreateBound<game::ArtifactChestOfferPopup>(scene);
-    const auto* tables = scene.Container().TryResolve<game::TableUpgradeService>();
-    game::ArtifactChestOfferPopupView::Build(
-        artifactPopup, art,
-        tables != nullptr ? tables->GetItemSprite(game::ArtifactChestOffer::PREMIUM_ARTIFACT_TYPE)
-                          : engine::render::SpriteRef{});
+    game::ArtifactChestOfferPopupView::Build(artifactPopup, art);
     CreateBound<game::ArtifactChestOffer>(scene);
 
     auto& growthPopup = CreateBound<game::FastGrowthOfferPopup>(scene);

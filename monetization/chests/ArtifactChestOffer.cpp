@@ -83,10 +83,10 @@ std::optional<int> ArtifactChestOffer::DollLevel() const {
     return DollLevel(world->GetMaxUnitUnlockedLevel(), FastGrowthLoot::LastLevelOfCurrentRoom(*world));
 }
 
-float ArtifactChestOffer::BoosterEffectValue(EBoosterType type) {
+std::optional<float> ArtifactChestOffer::BoosterEffectValue(EBoosterType type) {
     if (type == EBoosterType::Box) return 2.0f;
     if (type == EBoosterType::EvilSpiritDamageMultiplier) return 1.5f;
-    return 0.0f;
+    return std::nullopt;
 }
 
 bool ArtifactChestOffer::IsReady() const {
@@ -154,9 +154,14 @@ std::string ArtifactChestOffer::ArtifactDescription() const {
         const std::string name = localization_ != nullptr
                                      ? localization_->GetTextInCurrentLocale(effect.effectLocalizationKey)
                                      : effect.effectLocalizationKey;
+        // The chest's own values for the box and the spirit damage; any
+        // other effect shows the table's value at that level, not a 0.
+        const std::optional<float> own = BoosterEffectValue(effect.boosterType);
+        const float value =
+            own ? *own : ArtifactDescriptionConstructor::ValueByBoosterEffectType(effect.boosterType, effect.value);
         text += name + "\n" + ArtifactDescriptionConstructor::COLOR_TEXT_TAG +
                 ArtifactDescriptionConstructor::SymbolBeforeValue(effect.boosterType) +
-                ArtifactDescriptionConstructor::FormatValue(BoosterEffectValue(effect.boosterType)) +
+                ArtifactDescriptionConstructor::FormatValue(value) +
                 ArtifactDescriptionConstructor::SymbolAfterValue(effect.boosterType) +
                 ArtifactDescriptionConstructor::COLOR_TEXT_TAG_END + "\n";
     }
@@ -172,7 +177,9 @@ void ArtifactChestOffer::FillPopup() {
         const std::string id = world->GetUnitIdByLevel(*level);
         if (!id.empty()) doll = resources_->GetUnitImageById(id);
     }
-    popup->SetOffer(doll, RECEIVE_ENERGY_AMOUNT, ArtifactDescription(), PriceText());
+    const engine::render::SpriteRef artifact =
+        tables_ != nullptr ? tables_->GetItemSprite(PREMIUM_ARTIFACT_TYPE) : engine::render::SpriteRef{};
+    popup->SetOffer(artifact, doll, RECEIVE_ENERGY_AMOUNT, ArtifactDescription(), PriceText());
 }
 
 void ArtifactChestOffer::QueuePurchasePopup() {

@@ -58,9 +58,9 @@ public:
     // The doll the chest gives: one level above the highest unlocked, at
     // most the chain's last; none without a chain.
     static std::optional<int> DollLevel(int highestUnlocked, int lastLevel);
-    // The value the description shows for an effect: 2 for Box, 1.5 for
-    // EvilSpiritDamageMultiplier, 0 for any other.
-    static float BoosterEffectValue(EBoosterType type);
+    // The chest's own value of an effect in the description: 2 for Box, 1.5
+    // for EvilSpiritDamageMultiplier; none for any other (the table's then).
+    static std::optional<float> BoosterEffectValue(EBoosterType type);
 
     std::optional<int> DollLevel() const;
     // The premium artifact's effects two levels on, as the popup shows them.

@@ -23,8 +23,9 @@ void ArtifactChestOfferPopup::Show() {
     ShopWindowSupport::ShowNow(windowManager_, ClassName);
 }
 
-void ArtifactChestOfferPopup::SetOffer(std::optional<engine::render::SpriteRef> doll, int energy,
-                                       std::string description, std::string price) {
+void ArtifactChestOfferPopup::SetOffer(engine::render::SpriteRef artifact, std::optional<engine::render::SpriteRef> doll,
+                                       int energy, std::string description, std::string price) {
+    artifact_ = std::move(artifact);
     doll_ = std::move(doll);
     energy_ = std::string(1, 'x').append(std::to_string(energy));
     description_ = std::move(description);

@@ -25,13 +25,14 @@ public:
     void Show();
 
     // What the offer shows; no doll picture when there is no doll to give.
-    void SetOffer(std::optional<engine::render::SpriteRef> doll, int energy, std::string description,
-                  std::string price);
+    void SetOffer(engine::render::SpriteRef artifact, std::optional<engine::render::SpriteRef> doll, int energy,
+                  std::string description, std::string price);
     void SetWaiting(bool waiting);
 
     void OnBuyButton();
     void OnExitButton();
 
+    const engine::render::SpriteRef& ArtifactImage() const { return artifact_; }
     const std::optional<engine::render::SpriteRef>& NextUnitSprite() const { return doll_; }
     // "x" followed by the energy.
     const std::string& EnergyValue() const { return energy_; }
@@ -47,6 +48,7 @@ protected:
 
 private:
     WindowManager* windowManager_ = nullptr;
+    engine::render::SpriteRef artifact_;
     std::optional<engine::render::SpriteRef> doll_;
     std::string energy_;
     std::string description_;

@@ -25,8 +25,7 @@ constexpr engine::Color kViolet{0.7f, 0.45f, 1.0f, 0.9f};
 }  // namespace
 
 ArtifactChestOfferPopupView& ArtifactChestOfferPopupView::Build(ArtifactChestOfferPopup& popup,
-                                                                const engine::art::SpriteLibrary* library,
-                                                                engine::render::SpriteRef artifactIcon) {
+                                                                const engine::art::SpriteLibrary* library) {
     auto& view = popup.AddChild<ArtifactChestOfferPopupView>();
     view.SetSortingOrder(kSortingOrder);
     view.popup_ = &popup;
@@ -48,7 +47,6 @@ ArtifactChestOfferPopupView& ArtifactChestOfferPopupView::Build(ArtifactChestOff
     artifact.Place({0.5f, 0}, {0, 140}, {300, 300}, {0.5f, 0});
     artifact.SetPreserveAspect(true);
     artifact.SetRaycastTarget(false);
-    if (artifactIcon) ShowIcon(artifact, artifactIcon, library);
     auto& plus = AddLocalizedText(panel, "ArtifactChestOfferLevels", 46, kGreen, ui::HorizontalAlignment::Center,
                                   "Levels");
     plus.Place({0.5f, 0}, {0, 450}, {780, 70}, {0.5f, 0});
@@ -87,6 +85,7 @@ ArtifactChestOfferPopupView& ArtifactChestOfferPopupView::Build(ArtifactChestOff
     ArtifactChestOfferPopup* model = &popup;
     view.OnClick(close, [model] { model->OnExitButton(); });
     view.OnClick(buy, [model] { model->OnBuyButton(); });
+    view.artifact_ = artifact.GetHandle<ui::Image>();
     view.dollTile_ = dollTile.GetHandle<ui::Image>();
     view.doll_ = doll.GetHandle<ui::Image>();
     view.energy_ = energy.GetHandle<ui::Text>();
@@ -106,6 +105,9 @@ void ArtifactChestOfferPopupView::Construct(GameSounds* sounds) { SetClickSounds
 
 void ArtifactChestOfferPopupView::Redraw() {
     const bool waiting = popup_->IsWaiting();
+    if (auto* artifact = artifact_.Get(); artifact != nullptr && popup_->ArtifactImage()) {
+        ShowIcon(*artifact, popup_->ArtifactImage(), art_);
+    }
     const auto& doll = popup_->NextUnitSprite();
     SetShown(dollTile_, doll.has_value());
     if (auto* image = doll_.Get(); image != nullptr && doll && *doll) ShowIcon(*image, *doll, art_);

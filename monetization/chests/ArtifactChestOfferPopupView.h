@@ -25,8 +25,7 @@ public:
     explicit ArtifactChestOfferPopupView(std::string name = "ArtifactChestOfferPopupView")
         : WindowView(std::move(name)) {}
 
-    static ArtifactChestOfferPopupView& Build(ArtifactChestOfferPopup& popup, const engine::art::SpriteLibrary* art,
-                                              engine::render::SpriteRef artifactIcon);
+    static ArtifactChestOfferPopupView& Build(ArtifactChestOfferPopup& popup, const engine::art::SpriteLibrary* art);
 
     void InjectDependencies(engine::di::Container& container) override;
     void Construct(GameSounds* sounds);
@@ -36,6 +35,7 @@ private:
 
     ArtifactChestOfferPopup* popup_ = nullptr;
     const engine::art::SpriteLibrary* art_ = nullptr;
+    engine::Handle<engine::ui::Image> artifact_;
     engine::Handle<engine::ui::Image> dollTile_;
     engine::Handle<engine::ui::Image> doll_;
     engine::Handle<engine::ui::Text> energy_;

@@ -39,7 +39,7 @@ FastGrowthOfferPopupView& FastGrowthOfferPopupView::Build(FastGrowthOfferPopup& 
     view.art_ = library;
 
     PopupLook look;
-    look.size = {940, 1240};
+    look.size = {940, 1150};
     look.headerWidth = 680;
     look.titleKey = "FastGrowthOfferTitle";
     look.titleSize = 58;

@@ -94,9 +94,9 @@ TEST(ArtifactChestOfferTest, TheLevelSumLeavesThePremiumArtifactOut) {
 }
 
 TEST(ArtifactChestOfferTest, TheDescriptionShowsItsOwnValuesWhateverTheTableSays) {
-    EXPECT_FLOAT_EQ(ArtifactChestOffer::BoosterEffectValue(EBoosterType::Box), 2.0f);
-    EXPECT_FLOAT_EQ(ArtifactChestOffer::BoosterEffectValue(EBoosterType::EvilSpiritDamageMultiplier), 1.5f);
-    EXPECT_FLOAT_EQ(ArtifactChestOffer::BoosterEffectValue(EBoosterType::GoldBooster), 0.0f);
+    EXPECT_EQ(ArtifactChestOffer::BoosterEffectValue(EBoosterType::Box), 2.0f);
+    EXPECT_EQ(ArtifactChestOffer::BoosterEffectValue(EBoosterType::EvilSpiritDamageMultiplier), 1.5f);
+    EXPECT_EQ(ArtifactChestOffer::BoosterEffectValue(EBoosterType::GoldBooster), std::nullopt) << "the table's value";
 }
 
 // The reward window's rows: the first three cards above, the rest below.
