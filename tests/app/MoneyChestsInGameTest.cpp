@@ -139,6 +139,39 @@ TEST(MoneyChestsInGameTest, TheStarterChestBoughtRaisesTheMagicBallOnceAndNeverC
     EXPECT_FALSE(game.Windows().WindowIsOpen("StarterChestOfferPopup")) << "a bought once-only chest is not sold again";
 }
 
+// A doll the player taps after the chest, before the purchase completes,
+// is never the one the purchase removes: the chest is.
+TEST(MoneyChestsInGameTest, ADollTappedAfterTheChestIsNeverTheOneRemoved) {
+    engine::io::testing::TempFolder folder("poppet-starter-chest-identity");
+    ChestGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.Reach());
+    game.UnlockUpTo(7);
+    UnitController* chest = game.CallChest(StarterChestOffer::NAME, EBoxType::STARTER_CHEST_OFFER);
+    ASSERT_NE(chest, nullptr);
+    game.Tap(game.ScreenOf(*chest));
+    game.Frames(20);
+    ASSERT_TRUE(game.TapControl("StarterChestOfferPopupView/Close"));
+    game.Frames(20);
+    game.Command("unit.spawnBox 1 Common 3");
+    game.Frames(60);
+    UnitController* doll = nullptr;
+    for (UnitController* unit : game.CurrentRoom().UnitsOnFiled()) {
+        if (unit->GetBoxType() != EBoxType::STARTER_CHEST_OFFER) doll = unit;
+    }
+    ASSERT_NE(doll, nullptr);
+    const engine::Handle<UnitController> kept = doll->GetHandle<UnitController>();
+    game.Tap(game.ScreenOf(*doll));
+    game.Frames(30);
+    game.Tap(game.ScreenOf(*doll));
+    game.Frames(10);
+    game.Command("iap.buy starter_chest");
+    game.Frames(10);
+    game.Command("store.answer pay");
+    game.Frames(30);
+    EXPECT_TRUE(kept.Alive()) << "the doll tapped last is still on the field";
+    EXPECT_TRUE(game.Chests(EBoxType::STARTER_CHEST_OFFER).empty()) << "the chest is the one removed";
+}
+
 // The artifact chest gives the demonic book opened two levels up, a doll one
 // above the highest unlocked one, 100 energy; the chest leaves with its cell.
 TEST(MoneyChestsInGameTest, TheArtifactChestBoughtGivesTheBookTheDollAndTheEnergy) {
