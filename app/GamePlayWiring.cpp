@@ -11,6 +11,7 @@
 #include "app/GodsUiWiring.h"
 #include "app/GodsWiring.h"
 #include "app/LootWiring.h"
+#include "app/ChestOffersWiring.h"
 #include "app/OffersWiring.h"
 #include "app/PolaroidWiring.h"
 #include "app/RatingWiring.h"
@@ -58,6 +59,8 @@ GamePlayObjects WireGamePlay(engine::Engine& engine, engine::Scene& scene, const
                                         objects.income.income, *objects.goods);
     // The offer scheduler with the doll offer and the max gods offer.
     WireOffers(engine, scene);
+    // The offer chests on the field and their popups.
+    WireChestOffers(engine, scene);
     // The one-time rating prompt, and the achievements window (console only).
     WireRating(engine, scene);
     WireAchievements(engine, scene);

@@ -29,6 +29,8 @@ void OfferChest::BindChest(OfferManager& offerManager, engine::SignalBus& signal
     offerManager.AddOffer(*this);
 }
 
+RootController* OfferChest::Root() const { return root_.Get(); }
+
 WorldController* OfferChest::World() const {
     const RootController* root = root_.Get();
     return root != nullptr ? root->GetWorldController() : nullptr;
@@ -82,13 +84,13 @@ void OfferChest::OnUnitTapped(const UnitTappedSignal& signal) {
         return;
     }
     unit_ = unit->GetHandle<UnitController>();
+    kept_ = true;
     QueuePurchasePopup();
 }
 
 void OfferChest::OnUnitDisappeared(const UnitDisappearedSignal& signal) {
     const UnitController* unit = signal.Owner().Get();
     if (unit == nullptr || unit->GetBoxType() != row_.boxType) return;
-    if (unit_.Get() == unit) unit_ = {};
     Skip();
 }
 
@@ -107,7 +109,9 @@ GridRoomController* OfferChest::RoomOf(const UnitController& unit) const {
 }
 
 UnitController* OfferChest::FindChest() const {
-    if (UnitController* kept = KeptChest()) return kept;
+    // The chest the player tapped and no other: one that has gone is not
+    // made up for by another chest of the kind.
+    if (kept_) return KeptChest();
     const WorldController* world = World();
     if (world == nullptr) return nullptr;
     std::vector<GridRoomController*> rooms = world->RoomControllers();
@@ -128,17 +132,23 @@ bool OfferChest::RemoveChest() {
         engine::log::Warning("The chest of \"" + OfferName() + "\" (box kind " +
                              std::string(EnumUtils<EBoxType>::NameOf(row_.boxType)) +
                              ") is no longer on the field; nothing is removed");
-        unit_ = {};
+        ForgetKeptChest();
         return false;
     }
-    unit_ = {};
+    ForgetKeptChest();
     chest->SetIsTimerPaused(false);
     chest->Unbox();
     room->DeleteUnit(*chest);
     return true;
 }
 
+void OfferChest::ForgetKeptChest() {
+    unit_ = {};
+    kept_ = false;
+}
+
 int OfferChest::RemoveAllChests() {
+    ForgetKeptChest();
     int removed = 0;
     // Each removal is of a boxed chest found afresh: the room's list changes.
     while (FindChest() != nullptr) {

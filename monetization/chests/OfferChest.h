@@ -63,8 +63,10 @@ public:
     // The chest the player tapped, while it is still on the field, in its
     // box and of the kind; null otherwise.
     UnitController* KeptChest() const;
-    // The chest a purchase acts on: the kept one, else the first boxed chest
-    // of the kind on the field (current room first); null when there is none.
+    // The chest a purchase acts on: the kept one; when the player tapped
+    // none (a purchase completed after a restart, a sale from the shop), the
+    // first boxed chest of the kind on the field, current room first. Null
+    // when the kept chest has gone (its life ran out) or there is none.
     UnitController* FindChest() const;
     // Unboxes the chest a purchase acts on and deletes it from its room.
     // False (logged) when no chest of the kind is on the field any more.
@@ -72,6 +74,8 @@ public:
     // Takes every boxed chest of the kind off the field (a once-only chest
     // bought before); answers how many.
     int RemoveAllChests();
+    // Forgets the kept chest: the next purchase acts on any chest of the kind.
+    void ForgetKeptChest();
 
     // The purchase popup calls it when it opens and closes: the kept chest's
     // life stands still while it is open, when the row says so.
@@ -117,7 +121,7 @@ protected:
     // The store purchase completed in this run (close the popup and such).
     virtual void OnStorePurchaseCompleted() {}
 
-    RootController* Root() const { return root_.Get(); }
+    RootController* Root() const;
     WorldController* World() const;
     IIAPService* Purchases() const { return purchases_; }
     engine::SignalBus* Bus() const { return bus_; }
@@ -133,6 +137,8 @@ private:
     engine::SignalBus* bus_ = nullptr;
     IIAPService* purchases_ = nullptr;
     engine::Handle<UnitController> unit_;
+    // A chest was tapped and kept (it may have gone since).
+    bool kept_ = false;
     engine::Connection tapped_;
     engine::Connection disappeared_;
     mutable engine::Connection storeReady_;

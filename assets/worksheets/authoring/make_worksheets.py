@@ -631,6 +631,8 @@ def localization():
         loc(key, ru, en)
     for key, ru, en in MONEY_CHEST_TEXTS:
         loc(key, ru, en)
+    for key, ru, en in LOOT_AND_ENERGY_CHEST_TEXTS:
+        loc(key, ru, en)
     for key, ru, en in PURCHASE_TEXTS:
         loc(key, ru, en)
     # The settings window lists each language under the key of its code, and
@@ -1013,6 +1015,19 @@ MONEY_CHEST_TEXTS = [
     ("FastGrowthOfferArtifact", "Артефакт +1", "Artifact +1"),
     ("FastGrowthOfferRewardTitle", "Твои награды", "Your rewards"),
     ("FastGrowthOfferRewardNext", "Открыть", "Open"),
+]
+
+
+# The loot chest's popup and reveal, and the energy chest's popup.
+LOOT_AND_ENERGY_CHEST_TEXTS = [
+    ("LootChestOfferTitle", "Сундук трофеев", "Loot chest"),
+    ("LootChestOfferText", "10 случайных трофеев из этих:", "10 random pieces of loot from these:"),
+    ("LootChestRewardTitle", "Твои трофеи", "Your loot"),
+    ("LootChestRewardNext", "Открыть", "Open"),
+    ("LootChestRewardCollect", "Забрать", "Collect"),
+    ("LootChestShopButton", "Сундук трофеев", "Loot chest"),
+    ("EnergyChestOfferTitle", "Сундук энергии", "Energy chest"),
+    ("EnergyChestOfferText", "Энергия и кристаллы сразу!", "Energy and crystals at once!"),
 ]
 
 
