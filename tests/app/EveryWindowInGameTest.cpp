@@ -186,8 +186,10 @@ const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
     {"ReceiveOfferPopup", {"iap.receivePopup gods_max_pack"}},
     {"StarterChestOfferPopup",
      {"unit.delete.all", "unit.spawnBox 1 STARTER_CHEST_OFFER 0", "unit.tapBox STARTER_CHEST_OFFER"}},
-    {"ArtifactChestOfferPopup", {"unit.spawnBox 1 ARTIFACT_CHEST_OFFER 0", "unit.tapBox ARTIFACT_CHEST_OFFER"}},
-    {"FastGrowthOfferPopup", {"unit.spawnBox 1 FAST_GROWTH_OFFER 0", "unit.tapBox FAST_GROWTH_OFFER"}},
+    {"ArtifactChestOfferPopup",
+     {"unit.delete.all", "unit.spawnBox 1 ARTIFACT_CHEST_OFFER 0", "unit.tapBox ARTIFACT_CHEST_OFFER"}},
+    {"FastGrowthOfferPopup",
+     {"unit.delete.all", "unit.spawnBox 1 FAST_GROWTH_OFFER 0", "unit.tapBox FAST_GROWTH_OFFER"}},
 };
 
 // Opens the window as the window manager (or, for one that needs a subject,
