@@ -195,6 +195,12 @@ const std::map<std::string_view, std::vector<std::string>> kOpenedBy = {
       "offer.isReady", "lootChest.buy"}},
     {"EnergyChestOfferPopup",
      {"offer.call EnergyChestOffer", "offer.isReady", "unit.tapBox ENERGY_CHEST", "offer.isReady"}},
+    {"StarterChestOfferPopup",
+     {"unit.delete.all", "unit.spawnBox 1 STARTER_CHEST_OFFER 0", "unit.tapBox STARTER_CHEST_OFFER"}},
+    {"ArtifactChestOfferPopup",
+     {"unit.delete.all", "unit.spawnBox 1 ARTIFACT_CHEST_OFFER 0", "unit.tapBox ARTIFACT_CHEST_OFFER"}},
+    {"FastGrowthOfferPopup",
+     {"unit.delete.all", "unit.spawnBox 1 FAST_GROWTH_OFFER 0", "unit.tapBox FAST_GROWTH_OFFER"}},
 };
 
 // Opens the window as the window manager (or, for one that needs a subject,
@@ -218,8 +224,10 @@ WindowCheck CheckWindow(ShippedGame& game, const std::string& id, const Localiza
         }
     };
     open();
-    const engine::Handle<window_module::Window> handle = windows.GetWindow(window_module::WindowQuery(id));
+    engine::Handle<window_module::Window> handle = windows.GetWindow(window_module::WindowQuery(id));
     game.Frames(45);
+    // A window that opens through the popup queue is found once it is open.
+    if (!handle.Alive()) handle = windows.GetWindow(window_module::WindowQuery(id));
     window_module::Window* window = handle.Get();
     if (window == nullptr || !windows.WindowIsOpen(id) || !window->ActiveInHierarchy()) {
         check.faults.push_back("it did not open");

@@ -542,5 +542,79 @@ TEST(SaveKillInGameTest, APurchaseKilledAtEveryStepIsGrantedExactlyOnce) {
     }
 }
 
+// The starter chest bought for money and the game killed right after the
+// purchase, at each step from the paid transaction on, then started again
+// over the same folder: the magic ball rose one level exactly once, the key
+// is recorded (so the chest is never offered again), no chest of its kind
+// is left on the field, and one purchase is counted.
+const char* const kStarterChestKills[] = {"purchase:paid", "purchase:granted", "purchase:ledger",
+                                          "purchase:finished"};
+
+int MagicBallLevel(const fs::path& folder) {
+    constexpr int kMagicBall = 4;
+    const Json save = ReadSave(folder / "saves.json");
+    if (!save.contains("tableUpgradeServiceData")) return -1;
+    for (const Json& item : save["tableUpgradeServiceData"].value("itemsList", Json::array())) {
+        if (item.value("itemType", 0) == kMagicBall) return item.value("level", -1);
+    }
+    return -1;
+}
+
+bool StarterChestRecorded(const fs::path& folder) {
+    const Json save = ReadSave(folder / "saves.json");
+    if (!save.contains("iapOfferSaveData")) return false;
+    for (const Json& key : save["iapOfferSaveData"].value("purchasedOffers", Json::array())) {
+        if (key.is_string() && key.get<std::string>() == "StarterChest") return true;
+    }
+    return false;
+}
+
+std::size_t StarterChestsOnField(const fs::path& folder) {
+    constexpr int kStarterChestBox = 6;
+    const Json save = ReadSave(folder / "saves.json");
+    std::size_t chests = 0;
+    if (save.contains("rootData") && save["rootData"].contains("currentWorld")) {
+        for (const Json& room : save["rootData"]["currentWorld"]["rooms"]) {
+            if (!room.contains("units")) continue;
+            for (const Json& unit : room["units"]) chests += unit.value("boxType", 0) == kStarterChestBox ? 1 : 0;
+        }
+    }
+    return chests;
+}
+
+TEST(SaveKillInGameTest, AStarterChestKilledRightAfterItsPurchaseGrantsOnceAndIsNeverOfferedAgain) {
+    if (PoppetBinary().empty()) GTEST_SKIP() << "the poppet binary is not built";
+    engine::io::testing::TempFolder root("poppet-starter-chest-kill");
+    const fs::path before = root / "before";
+    const fs::path work = root / "work";
+    const fs::path setup = root / "setup.txt";
+    const fs::path action = root / "action.txt";
+    const fs::path answer = root / "answer.txt";
+    const fs::path log = root / "game.log";
+    // The chest stands on the field before the purchase.
+    WriteText(setup, "1 tutor.all.end\n100 offer.call StarterChestOffer\n");
+    WriteText(action, "100 unit.tapBox STARTER_CHEST_OFFER\n130 iap.buy starter_chest\n160 store.answer pay\n");
+    WriteText(answer, "100 store.answer pay\n");
+    fs::create_directories(before);
+    ASSERT_EQ(RunGame(before, kFrames, setup, {}, log), 0) << ReadText(log);
+    const int levelBefore = MagicBallLevel(before);
+    ASSERT_GE(levelBefore, 0);
+    ASSERT_EQ(StarterChestsOnField(before), 1u);
+
+    for (const char* killAt : kStarterChestKills) {
+        SCOPED_TRACE(killAt);
+        CopyFolder(before, work);
+        ASSERT_EQ(RunGame(work, kFrames, action, std::string(killAt), log), kKilledAtCommit) << ReadText(log);
+        ASSERT_EQ(RunGame(work, kFrames, answer, {}, log), 0) << ReadText(log);
+        ExpectWholeFolder(work);
+        EXPECT_EQ(MagicBallLevel(work), levelBefore + 1) << "granted exactly once";
+        EXPECT_TRUE(StarterChestRecorded(work)) << "never offered again";
+        EXPECT_EQ(StarterChestsOnField(work), 0u) << "no chest left to sell again";
+        const Json iap = ReadSave(work / "IAP data.json");
+        EXPECT_EQ(iap.value("inAppBoughtCount", -1), 1) << iap.dump();
+        EXPECT_EQ(iap.value("pendingPurchases", Json::array()).size(), 0u) << iap.dump();
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -629,6 +629,8 @@ def localization():
         loc(key, ru, en)
     for key, ru, en in OFFER_TEXTS:
         loc(key, ru, en)
+    for key, ru, en in MONEY_CHEST_TEXTS:
+        loc(key, ru, en)
     for key, ru, en in LOOT_AND_ENERGY_CHEST_TEXTS:
         loc(key, ru, en)
     for key, ru, en in PURCHASE_TEXTS:
@@ -999,6 +1001,24 @@ OFFER_TEXTS = [
     ("DollOfferPopupLoading", "Реклама загружается…", "Loading the ad…"),
     ("MaxGodsOfferTitle", "Сила богинь", "Power of the goddesses"),
     ("MaxGodsOfferText", "Все богини сразу получат высокий уровень!", "Every goddess reaches a high level at once!"),
+]
+
+# The chests on the field sold for money: the starter chest, the artifact
+# chest and the fast growth chest with its reward window.
+MONEY_CHEST_TEXTS = [
+    ("StarterChestOfferTitle", "Сундук новичка", "Starter chest"),
+    ("StarterChestOfferText", "Магический шар получит новый уровень!", "Your magic ball rises one level!"),
+    ("StarterChestOfferPrize", "Магический шар улучшен!", "Magic ball upgraded!"),
+    ("ChestOfferAccept", "Забрать", "Collect"),
+    ("ChestOfferStoreWaiting", "Ждём магазин…", "Waiting for the store…"),
+    ("ArtifactChestOfferTitle", "Сундук артефакта", "Artifact chest"),
+    ("ArtifactChestOfferLevels", "Демоническая книга +2 уровня", "Demonic book +2 levels"),
+    ("FastGrowthOfferTitle", "Быстрый рост", "Fast growth"),
+    ("FastGrowthOfferText", "Три куклы выше твоих, кристаллы и уровень артефакта!",
+     "Three dolls above yours, crystals and an artifact level!"),
+    ("FastGrowthOfferArtifact", "Артефакт +1", "Artifact +1"),
+    ("FastGrowthOfferRewardTitle", "Твои награды", "Your rewards"),
+    ("FastGrowthOfferRewardNext", "Открыть", "Open"),
 ]
 
 
