@@ -12,6 +12,18 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "loot/LootList.h"
+#include "monetization/chests/ArtifactChestOffer.h"
+#include "monetization/chests/ArtifactChestOfferPopup.h"
+#include "monetization/chests/ArtifactChestOfferPopupView.h"
+#include "monetization/chests/FastGrowthLoot.h"
+#include "monetization/chests/FastGrowthOffer.h"
+#include "monetization/chests/FastGrowthOfferPopup.h"
+#include "monetization/chests/FastGrowthOfferPopupView.h"
+#include "monetization/chests/FastGrowthOfferRewardPopup.h"
+#include "monetization/chests/FastGrowthOfferRewardPopupView.h"
+#include "monetization/chests/StarterChestOffer.h"
+#include "monetization/chests/StarterChestOfferPopup.h"
+#include "monetization/chests/StarterChestOfferPopupView.h"
 #include "monetization/chests/EnergyChestOffer.h"
 #include "monetization/chests/EnergyChestOfferPopup.h"
 #include "monetization/chests/EnergyChestOfferPopupView.h"
@@ -23,6 +35,28 @@
 #include "monetization/chests/LootChestShopButton.h"
 
 namespace app {
+namespace {
+
+// The chests on the field sold for money: the starter chest, the artifact
+// chest and the fast growth chest, each with its popups.
+void WireMoneyChests(engine::Scene& scene, const engine::art::SpriteLibrary* art) {
+    auto& starterPopup = CreateBound<game::StarterChestOfferPopup>(scene);
+    game::StarterChestOfferPopupView::Build(starterPopup, art);
+    CreateBound<game::StarterChestOffer>(scene);
+
+    auto& artifactPopup = CreateBound<game::ArtifactChestOfferPopup>(scene);
+    game::ArtifactChestOfferPopupView::Build(artifactPopup, art);
+    CreateBound<game::ArtifactChestOffer>(scene);
+
+    auto& growthPopup = CreateBound<game::FastGrowthOfferPopup>(scene);
+    game::FastGrowthOfferPopupView::Build(growthPopup, art, game::FastGrowthLoot::CRYSTAL_PRODUCT_VALUE);
+    auto& growthReward = CreateBound<game::FastGrowthOfferRewardPopup>(scene);
+    game::FastGrowthOfferRewardPopupView::Build(growthReward, art);
+    CreateBound<game::FastGrowthOffer>(scene);
+}
+
+}  // namespace
+
 
 void WireChestOffers(engine::Engine& engine, engine::Scene& scene) {
     engine::di::Container& container = scene.Container();
@@ -46,6 +80,8 @@ void WireChestOffers(engine::Engine& engine, engine::Scene& scene) {
     auto& energyPopup = CreateBound<game::EnergyChestOfferPopup>(scene);
     game::EnergyChestOfferPopupView::Build(energyPopup, art);
     CreateBound<game::EnergyChestOffer>(scene);
+
+    WireMoneyChests(scene, art);
 }
 
 }  // namespace app

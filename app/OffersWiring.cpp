@@ -32,18 +32,6 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "field/spawning/IBlueBoxDollOffer.h"
-#include "monetization/chests/ArtifactChestOffer.h"
-#include "monetization/chests/ArtifactChestOfferPopup.h"
-#include "monetization/chests/ArtifactChestOfferPopupView.h"
-#include "monetization/chests/FastGrowthLoot.h"
-#include "monetization/chests/FastGrowthOffer.h"
-#include "monetization/chests/FastGrowthOfferPopup.h"
-#include "monetization/chests/FastGrowthOfferPopupView.h"
-#include "monetization/chests/FastGrowthOfferRewardPopup.h"
-#include "monetization/chests/FastGrowthOfferRewardPopupView.h"
-#include "monetization/chests/StarterChestOffer.h"
-#include "monetization/chests/StarterChestOfferPopup.h"
-#include "monetization/chests/StarterChestOfferPopupView.h"
 #include "monetization/offers/OfferManager.h"
 #include "monetization/packs/IAPOfferService.h"
 #include "monetization/purchases/IIAPService.h"
@@ -104,21 +92,6 @@ private:
     game::IIAPService* purchases_;
 };
 
-void WireMoneyChests(engine::Scene& scene, const engine::art::SpriteLibrary* art) {
-    auto& starterPopup = CreateBound<game::StarterChestOfferPopup>(scene);
-    game::StarterChestOfferPopupView::Build(starterPopup, art);
-    CreateBound<game::StarterChestOffer>(scene);
-
-    auto& artifactPopup = CreateBound<game::ArtifactChestOfferPopup>(scene);
-    game::ArtifactChestOfferPopupView::Build(artifactPopup, art);
-    CreateBound<game::ArtifactChestOffer>(scene);
-
-    auto& growthPopup = CreateBound<game::FastGrowthOfferPopup>(scene);
-    game::FastGrowthOfferPopupView::Build(growthPopup, art, game::FastGrowthLoot::CRYSTAL_PRODUCT_VALUE);
-    auto& growthReward = CreateBound<game::FastGrowthOfferRewardPopup>(scene);
-    game::FastGrowthOfferRewardPopupView::Build(growthReward, art);
-    CreateBound<game::FastGrowthOffer>(scene);
-}
 
 }  // namespace
 
@@ -152,10 +125,6 @@ game::OfferManager& WireOffers(engine::Engine& engine, engine::Scene& scene) {
     game::MaxGodsOfferView::Build(moneyWindow, moneyWindow.Presenter(), false, art);
     CreateBound<game::MaxGodsIAPOffer>(scene);
     WireRoyalOffers(engine, scene);
-
-    // The chests on the field sold for money: the starter chest, the
-    // artifact chest and the fast growth chest, each with its popups.
-    WireMoneyChests(scene, art);
     return manager;
 }
 
