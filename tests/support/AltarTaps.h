@@ -1,0 +1,68 @@
+#pragma once
+
+#include "gods/altar/ui/RitualAltarPopup.h"
+#include "gods/altar/ui/RitualFinishPopup.h"
+#include "tests/support/ShippedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The altar as a player works it in the shipped game: every step a tap at a
+// control's place on the screen, through the input system and the canvas
+// raycast. Each step fails the test when its control is not shown or not
+// what a tap there reaches. Call them under ASSERT_NO_FATAL_FAILURE.
+namespace game::testing::altar_taps {
+
+// The card of the regular or the special order in the altar window.
+inline std::string Card(bool special) { return special ? "SpecialCard" : "RegularCard"; }
+
+// The altar strip's altar button: the altar window opens.
+inline void OpenAltar(ShippedGame& game) {
+    ASSERT_TRUE(game.TapControl("AltarStrip/AltarButton"));
+    game.Frames(10);
+    ASSERT_TRUE(game.Windows().WindowIsOpen("RitualAltarPopup")) << "the strip's button opens the altar";
+}
+
+// Gives the player the crystals of what the card lacks and buys it through
+// the card's button and the missing-goods popup's Buy.
+inline void BuyMissing(ShippedGame& game, RitualAltarPopup& popup, bool special) {
+    game.wallet->TryAddCrystal(popup.MissingGoods(special).crystals);
+    if (popup.HasEverything(special)) return;
+    ASSERT_TRUE(game.TapControl(Card(special) + "/BuyMissing"));
+    game.Frames(5);
+    ASSERT_TRUE(game.TapControl("AdditionalPurchaseResourcesPopup/Buy"));
+    game.Frames(30);
+    ASSERT_TRUE(popup.HasEverything(special)) << "Buy granted everything the card lacked";
+}
+
+// The card's ritual button: the ritual starts.
+inline void StartRitual(ShippedGame& game, bool special) {
+    ASSERT_TRUE(game.TapControl(Card(special) + "/Start"));
+    game.Frames(2);
+}
+
+// The altar window's back button.
+inline void LeaveAltar(ShippedGame& game) {
+    ASSERT_TRUE(game.TapControl("RitualAltarPopup/Back"));
+    game.Frames(5);
+    ASSERT_FALSE(game.Windows().WindowIsOpen("RitualAltarPopup"));
+}
+
+// The strip's collect button once the ritual is done: the finish popup opens.
+inline void CollectFromStrip(ShippedGame& game) {
+    ASSERT_TRUE(game.TapControl("AltarStrip/Collect"));
+    game.Frames(5);
+    ASSERT_TRUE(game.Windows().WindowIsOpen("RitualFinishPopup")) << "collecting opens the finish popup";
+}
+
+// Taps the finish popup's continue button until the popup has gone.
+inline void TapThroughFinish(ShippedGame& game, const RitualFinishPopup& finish) {
+    for (int tap = 0; tap < 10 && finish.ActiveSelf(); ++tap) {
+        ASSERT_TRUE(game.TapControl("RitualFinishPopup/Continue"));
+        game.Frames(2);
+    }
+    ASSERT_FALSE(finish.ActiveSelf()) << "the finish popup closes after its last reveal";
+}
+
+}  // namespace game::testing::altar_taps
