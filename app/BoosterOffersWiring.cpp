@@ -44,19 +44,18 @@ protected:
             "boosterOffer.create",
             "Make a booster offer of a booster kind (e.g. GoldBooster) or \"random\" and open its popup.",
             [this](std::string kind) { Create(kind); });
-        registry.AddCommand<std::string>("boosterOffer.accept",
-                                           "Accept the open booster offer popup: ad or crystal.",
-                                           [this](std::string how) {
-                                               game::OfferAcceptPopup* popup = OpenPopup();
-                                               if (popup == nullptr) return;
-                                               if (how == "ad") {
-                                                   popup->OnWathAdsButton();
-                                               } else if (how == "crystal") {
-                                                   popup->OnCrystalButton();
-                                               } else {
-                                                   engine::log::Error("\"" + how + "\" is not ad or crystal");
-                                               }
-                                           });
+        registry.AddCommand<std::string>("boosterOffer.accept", "Accept the open booster offer popup: ad or crystal.",
+                                         [this](std::string how) {
+                                             game::OfferAcceptPopup* popup = OpenPopup();
+                                             if (popup == nullptr) return;
+                                             if (how == "ad") {
+                                                 popup->OnWathAdsButton();
+                                             } else if (how == "crystal") {
+                                                 popup->OnCrystalButton();
+                                             } else {
+                                                 engine::log::Error("\"" + how + "\" is not ad or crystal");
+                                             }
+                                         });
         registry.AddCommand<>("boosterOffer.decline", "Decline the open booster offer popup.", [this] {
             if (game::OfferAcceptPopup* popup = OpenPopup()) popup->OnCloseButton();
         });

@@ -174,18 +174,17 @@ protected:
         registry.AddCommand<>("levelUp.accept", "Accept the rewards of the open level-up window.", [this] {
             if (auto* w = Open(levelUp_, "The level-up window")) w->CloseWindow();
         });
-        registry.AddCommand<std::int64_t>("offline.offer", "Offer x gold of offline income in its window.",
-                                          [this](std::int64_t gold) {
-                              auto* w = Open(offline_, "The offline-income window", false);
-                              if (w == nullptr) return;
-                              if (gold <= 0) {
-                                  engine::log::Error("The offline income cannot be " + std::to_string(gold) +
-                                                     "; nothing is offered");
-                                  return;
-                              }
-                              w->UpdateStatus(engine::LargeNumber(static_cast<double>(gold)), 1);
-                              w->EnqueueShow();
-                          });
+        registry.AddCommand<std::int64_t>(
+            "offline.offer", "Offer x gold of offline income in its window.", [this](std::int64_t gold) {
+                auto* w = Open(offline_, "The offline-income window", false);
+                if (w == nullptr) return;
+                if (gold <= 0) {
+                    engine::log::Error("The offline income cannot be " + std::to_string(gold) + "; nothing is offered");
+                    return;
+                }
+                w->UpdateStatus(engine::LargeNumber(static_cast<double>(gold)), 1);
+                w->EnqueueShow();
+            });
         registry.AddCommand<>("offline.spin", "Spin the offline-income wheel for crystals.", [this] {
             if (auto* w = Open(offline_, "The offline-income window")) w->RotateSpinnerByCrystal();
         });

@@ -87,20 +87,20 @@ void GameSceneCommands::AddCommands(ConsoleCommandRegistry& registry, game::Debu
     game::RegisterGodsDebugCommands(registry, [this] { return gods_.Get(); });
     game::RegisterInfluenceLossCommand(
         registry, {[this] { return gods_.Get(); }, [this] { return CurrentRoom(); },
-                     [this]() -> game::IBlessedCells* {
-                         engine::Scene* scene = GetScene();
-                         return scene != nullptr ? scene->Container().TryResolve<game::IBlessedCells>() : nullptr;
-                     }});
+                   [this]() -> game::IBlessedCells* {
+                       engine::Scene* scene = GetScene();
+                       return scene != nullptr ? scene->Container().TryResolve<game::IBlessedCells>() : nullptr;
+                   }});
     game::RegisterOfferDebugCommands(registry, [this]() -> game::OfferManager* {
         engine::Scene* scene = GetScene();
         return scene != nullptr ? scene->FindObjectOfType<game::OfferManager>() : nullptr;
     });
-    game::RegisterDollOfferDebugCommands(registry, [this] { return CurrentRoom(); },
-                                         [this]() -> game::DollOfferPopup* {
-                                             engine::Scene* scene = GetScene();
-                                             return scene != nullptr ? scene->FindObjectOfType<game::DollOfferPopup>()
-                                                                     : nullptr;
-                                         });
+    game::RegisterDollOfferDebugCommands(
+        registry, [this] { return CurrentRoom(); },
+        [this]() -> game::DollOfferPopup* {
+            engine::Scene* scene = GetScene();
+            return scene != nullptr ? scene->FindObjectOfType<game::DollOfferPopup>() : nullptr;
+        });
     registry.AddCommand<>("open.all", "Opened all gods and unlock all dolls.", [this] { OpenAllUnits(); });
     registry.AddCommand<>("autoGame", "Switch the auto game service.", [this] { EnableAutoGame(); });
     registry.AddCommand<std::string>("shop.popup", "Shows the shop's popup x", [this](const std::string& name) {

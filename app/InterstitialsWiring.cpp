@@ -42,10 +42,11 @@ public:
 protected:
     void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) override {
         registry.AddCommand<>("interstitial.state", "Log every launch condition of the interstitials.",
-                                [this] { LogState(); });
+                              [this] { LogState(); });
         registry.AddCommand<std::string>(
-            "interstitial.standIn", "Tell the stand-ins for the run: offered (a max-gods offer was shown), "
-                                    "notOffered, purchased or notPurchased.",
+            "interstitial.standIn",
+            "Tell the stand-ins for the run: offered (a max-gods offer was shown), "
+            "notOffered, purchased or notPurchased.",
             [this](std::string what) {
                 if (what == "offered" || what == "notOffered") {
                     offers_->offered = what == "offered";

@@ -54,14 +54,12 @@ protected:
         if (purchases_ == nullptr) return;
         game::IIAPService* purchases = purchases_;
         engine::sdk::IPurchaseStore* store = store_;
-        registry.AddCommand<std::string>("iap.buy", "Buy the store product with id x for money.",
-                                           [purchases](std::string productId) {
-                                               purchases->PurchaseProduct(productId, nullptr, {});
-                                           });
-        registry.AddCommand<>("iap.restore", "Ask the store to hand over every product owned for good again.",
-                                [store] {
-                                    if (store != nullptr) store->RestorePurchases();
-                                });
+        registry.AddCommand<std::string>(
+            "iap.buy", "Buy the store product with id x for money.",
+            [purchases](std::string productId) { purchases->PurchaseProduct(productId, nullptr, {}); });
+        registry.AddCommand<>("iap.restore", "Ask the store to hand over every product owned for good again.", [store] {
+            if (store != nullptr) store->RestorePurchases();
+        });
         game::ShopPopup* shop = shop_;
         game::NoAdsIAPOfferPopup* noAds = noAds_;
         game::ReceiveOfferPopup* receive = receive_;
@@ -71,10 +69,11 @@ protected:
         registry.AddCommand<>("iap.noAds", "Show the no-ads offer.", [noAds] {
             if (noAds != nullptr) noAds->Show();
         });
-        registry.AddCommand<std::string>("iap.receivePopup", "Show the received-pack popup of pack x (nothing is granted).",
-                                           [receive](std::string key) {
-                                               if (receive != nullptr) receive->Initialize(key);
-                                           });
+        registry.AddCommand<std::string>("iap.receivePopup",
+                                         "Show the received-pack popup of pack x (nothing is granted).",
+                                         [receive](std::string key) {
+                                             if (receive != nullptr) receive->Initialize(key);
+                                         });
         registry.AddCommand<>("iap.count", "Log how many purchases were made.", [purchases] {
             engine::log::Info("Purchases made: " + std::to_string(purchases->InAppBoughtCount()));
         });
