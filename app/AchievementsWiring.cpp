@@ -4,7 +4,7 @@
 #include "activities/achievements/AchievementsService.h"
 #include "activities/achievements/AchievementsWindow.h"
 #include "activities/achievements/AchievementsWindowView.h"
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "app/CreateBound.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
@@ -21,33 +21,24 @@ namespace app {
 namespace {
 
 // Registers the achievements' console command while the game scene lives.
-class AchievementsCommands final : public engine::Object {
+class AchievementsCommands final : public ConsoleCommandHolder {
 public:
-    AchievementsCommands() : engine::Object("AchievementsCommands") {}
+    AchievementsCommands() : ConsoleCommandHolder("AchievementsCommands") {}
 
     POPPET_INJECTABLE()
     void Construct(game::DebugLogManager* console, game::AchievementsService* service) {
-        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
+        UseConsole(console);
         if (service != nullptr) service_ = service->GetHandle<game::AchievementsService>();
     }
 
 protected:
-    void Start() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || registry_) return;
-        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) override {
         const engine::Handle<game::AchievementsService> service = service_;
-        game::RegisterAchievementsDebugCommands(*registry_, [service] { return service.Get(); });
-    }
-    void OnDestroy() override {
-        if (registry_ && console_.Alive()) registry_->RemoveAll();
-        registry_.reset();
+        game::RegisterAchievementsDebugCommands(registry, [service] { return service.Get(); });
     }
 
 private:
-    engine::Handle<game::DebugLogManager> console_;
     engine::Handle<game::AchievementsService> service_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "app/BoosterOffersWiring.h"
 
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "app/CreateBound.h"
 #include "data/resources/ResourceDatabase.h"
 #include "data/tables/enums/EResourceType.h"
@@ -28,49 +28,38 @@ namespace {
 
 // The console's booster offers: make one and open its popup, answer the
 // open popup, list the offers.
-class BoosterOfferCommands final : public engine::Object {
+class BoosterOfferCommands final : public ConsoleCommandHolder {
 public:
     BoosterOfferCommands(game::BoosterOfferService& service, game::OfferAcceptPopup& popup)
-        : engine::Object("BoosterOfferCommands"),
+        : ConsoleCommandHolder("BoosterOfferCommands"),
           service_(service.GetHandle<game::BoosterOfferService>()),
           popup_(popup.GetHandle<game::OfferAcceptPopup>()) {}
 
     POPPET_INJECTABLE()
-    void Construct(game::DebugLogManager* console) {
-        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
-    }
+    void Construct(game::DebugLogManager* console) { UseConsole(console); }
 
 protected:
-    void Start() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || registry_) return;
-        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
-        registry_->AddCommand<std::string>(
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) override {
+        registry.AddCommand<std::string>(
             "boosterOffer.create",
             "Make a booster offer of a booster kind (e.g. GoldBooster) or \"random\" and open its popup.",
             [this](std::string kind) { Create(kind); });
-        registry_->AddCommand<std::string>("boosterOffer.accept",
-                                           "Accept the open booster offer popup: ad or crystal.",
-                                           [this](std::string how) {
-                                               game::OfferAcceptPopup* popup = OpenPopup();
-                                               if (popup == nullptr) return;
-                                               if (how == "ad") {
-                                                   popup->OnWathAdsButton();
-                                               } else if (how == "crystal") {
-                                                   popup->OnCrystalButton();
-                                               } else {
-                                                   engine::log::Error("\"" + how + "\" is not ad or crystal");
-                                               }
-                                           });
-        registry_->AddCommand<>("boosterOffer.decline", "Decline the open booster offer popup.", [this] {
+        registry.AddCommand<std::string>("boosterOffer.accept", "Accept the open booster offer popup: ad or crystal.",
+                                         [this](std::string how) {
+                                             game::OfferAcceptPopup* popup = OpenPopup();
+                                             if (popup == nullptr) return;
+                                             if (how == "ad") {
+                                                 popup->OnWathAdsButton();
+                                             } else if (how == "crystal") {
+                                                 popup->OnCrystalButton();
+                                             } else {
+                                                 engine::log::Error("\"" + how + "\" is not ad or crystal");
+                                             }
+                                         });
+        registry.AddCommand<>("boosterOffer.decline", "Decline the open booster offer popup.", [this] {
             if (game::OfferAcceptPopup* popup = OpenPopup()) popup->OnCloseButton();
         });
-        registry_->AddCommand<>("boosterOffer.list", "Log the booster offers.", [this] { List(); });
-    }
-
-    void OnDestroy() override {
-        if (registry_ && console_.Alive()) registry_->RemoveAll();
-        registry_.reset();
+        registry.AddCommand<>("boosterOffer.list", "Log the booster offers.", [this] { List(); });
     }
 
 private:
@@ -120,8 +109,6 @@ private:
 
     engine::Handle<game::BoosterOfferService> service_;
     engine::Handle<game::OfferAcceptPopup> popup_;
-    engine::Handle<game::DebugLogManager> console_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "activities/dailydeals/DailyDealsService.h"
 #include "activities/dailydeals/DailyDealsShop.h"
 #include "activities/dailydeals/ui/DailyDealsShopView.h"
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "app/CreateBound.h"
 #include "app/ShopWiring.h"
 #include "data/remote/IRemoteValues.h"
@@ -30,35 +30,26 @@ namespace {
 
 // Registers the daily deals' console commands once the console is there,
 // and takes them back when the scene goes.
-class DailyDealsSceneCommands final : public engine::Object {
+class DailyDealsSceneCommands final : public ConsoleCommandHolder {
 public:
-    DailyDealsSceneCommands() : engine::Object("DailyDealsSceneCommands") {}
+    DailyDealsSceneCommands() : ConsoleCommandHolder("DailyDealsSceneCommands") {}
 
     void InjectDependencies(engine::di::Container& container) override { container.Inject(*this); }
     void Construct(game::DebugLogManager* console, game::DailyDealsShop* shop) {
-        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
+        UseConsole(console);
         if (shop != nullptr) shop_ = shop->GetHandle<game::DailyDealsShop>();
     }
 
 protected:
-    void Start() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || registry_) return;
-        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager& console) override {
         for (const std::string& name :
-             game::RegisterDailyDealsDebugCommands(console->Registry(), [this] { return shop_.Get(); })) {
-            registry_->Remember(name);
+             game::RegisterDailyDealsDebugCommands(console.Registry(), [this] { return shop_.Get(); })) {
+            registry.Remember(name);
         }
-    }
-    void OnDestroy() override {
-        if (registry_ && console_.Alive()) registry_->RemoveAll();
-        registry_.reset();
     }
 
 private:
-    engine::Handle<game::DebugLogManager> console_;
     engine::Handle<game::DailyDealsShop> shop_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "activities/dailytasks/DailyTasksPageView.h"
 #include "activities/dailytasks/DailyTasksService.h"
 #include "activities/dailytasks/DailyTasksWorldLink.h"
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "app/CreateBound.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Engine.h"
@@ -22,33 +22,24 @@ namespace app {
 namespace {
 
 // Registers the daily tasks' console commands while the game scene lives.
-class DailyTasksCommands final : public engine::Object {
+class DailyTasksCommands final : public ConsoleCommandHolder {
 public:
-    DailyTasksCommands() : engine::Object("DailyTasksCommands") {}
+    DailyTasksCommands() : ConsoleCommandHolder("DailyTasksCommands") {}
 
     POPPET_INJECTABLE()
     void Construct(game::DebugLogManager* console, game::DailyTasksService* service) {
-        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
+        UseConsole(console);
         if (service != nullptr) service_ = service->GetHandle<game::DailyTasksService>();
     }
 
 protected:
-    void Start() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || registry_) return;
-        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) override {
         const engine::Handle<game::DailyTasksService> service = service_;
-        game::RegisterDailyTasksDebugCommands(*registry_, [service] { return service.Get(); });
-    }
-    void OnDestroy() override {
-        if (registry_ && console_.Alive()) registry_->RemoveAll();
-        registry_.reset();
+        game::RegisterDailyTasksDebugCommands(registry, [service] { return service.Get(); });
     }
 
 private:
-    engine::Handle<game::DebugLogManager> console_;
     engine::Handle<game::DailyTasksService> service_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 }  // namespace

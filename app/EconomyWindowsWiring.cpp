@@ -1,7 +1,7 @@
 #include "monetization/purchases/IIAPService.h"
 #include "app/EconomyWindowsWiring.h"
 
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "app/CreateBound.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "data/tables/enums/EResourceType.h"
@@ -143,78 +143,60 @@ std::function<bool()> AdLoadingNotice(engine::Scene& scene) {
 // The console commands with which a script (or a tester) opens and answers
 // the economy's windows; registered when the scene starts, taken back when
 // it goes.
-class EconomyWindowCommands final : public engine::Object {
+class EconomyWindowCommands final : public ConsoleCommandHolder {
 public:
     EconomyWindowCommands(EconomyWindowObjects windows)
-        : engine::Object("EconomyWindowCommands"),
+        : ConsoleCommandHolder("EconomyWindowCommands"),
           store_(windows.energyStore->GetHandle<game::PlayerEnergyStore>()),
           levelUp_(windows.levelUp->GetHandle<game::LevelUpWindow>()),
           offline_(windows.offlineIncome->GetHandle<game::OfflineIncome>()) {}
 
     POPPET_INJECTABLE()
-    void Construct(game::DebugLogManager* console) {
-        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
-    }
+    void Construct(game::DebugLogManager* console) { UseConsole(console); }
 
 protected:
-    void Start() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || registry_) return;
-        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
-        Add<>("energyStore.open", "Open the energy store.", [this] {
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) override {
+        registry.AddCommand<>("energyStore.open", "Open the energy store.", [this] {
             if (auto* w = Open(store_, "The energy store", false)) w->EnqueueShow();
         });
-        Add<>("energyStore.buy", "Buy energy for crystals in the open energy store.", [this] {
+        registry.AddCommand<>("energyStore.buy", "Buy energy for crystals in the open energy store.", [this] {
             if (auto* w = Open(store_, "The energy store")) w->BuyEnergy();
         });
-        Add<>("energyStore.ad", "Watch an ad for energy in the open energy store.", [this] {
+        registry.AddCommand<>("energyStore.ad", "Watch an ad for energy in the open energy store.", [this] {
             if (auto* w = Open(store_, "The energy store")) w->AdvertisingButtonTapped();
         });
-        Add<>("energyStore.close", "Close the energy store.", [this] {
+        registry.AddCommand<>("energyStore.close", "Close the energy store.", [this] {
             if (auto* w = Open(store_, "The energy store")) w->ExitButtonClick();
         });
-        Add<>("levelUp.ad", "Watch the ad of the open level-up window.", [this] {
+        registry.AddCommand<>("levelUp.ad", "Watch the ad of the open level-up window.", [this] {
             if (auto* w = Open(levelUp_, "The level-up window")) w->ShowRewardAds();
         });
-        Add<>("levelUp.accept", "Accept the rewards of the open level-up window.", [this] {
+        registry.AddCommand<>("levelUp.accept", "Accept the rewards of the open level-up window.", [this] {
             if (auto* w = Open(levelUp_, "The level-up window")) w->CloseWindow();
         });
-        Add<std::int64_t>("offline.offer", "Offer x gold of offline income in its window.",
-                          [this](std::int64_t gold) {
-                              auto* w = Open(offline_, "The offline-income window", false);
-                              if (w == nullptr) return;
-                              if (gold <= 0) {
-                                  engine::log::Error("The offline income cannot be " + std::to_string(gold) +
-                                                     "; nothing is offered");
-                                  return;
-                              }
-                              w->UpdateStatus(engine::LargeNumber(static_cast<double>(gold)), 1);
-                              w->EnqueueShow();
-                          });
-        Add<>("offline.spin", "Spin the offline-income wheel for crystals.", [this] {
+        registry.AddCommand<std::int64_t>(
+            "offline.offer", "Offer x gold of offline income in its window.", [this](std::int64_t gold) {
+                auto* w = Open(offline_, "The offline-income window", false);
+                if (w == nullptr) return;
+                if (gold <= 0) {
+                    engine::log::Error("The offline income cannot be " + std::to_string(gold) + "; nothing is offered");
+                    return;
+                }
+                w->UpdateStatus(engine::LargeNumber(static_cast<double>(gold)), 1);
+                w->EnqueueShow();
+            });
+        registry.AddCommand<>("offline.spin", "Spin the offline-income wheel for crystals.", [this] {
             if (auto* w = Open(offline_, "The offline-income window")) w->RotateSpinnerByCrystal();
         });
-        Add<>("offline.ad", "Watch the ad of the offline-income window.", [this] {
+        registry.AddCommand<>("offline.ad", "Watch the ad of the offline-income window.", [this] {
             if (auto* w = Open(offline_, "The offline-income window")) w->OnWatchAd();
         });
-        Add<>("offline.take", "Take the offline income and close its window.", [this] {
+        registry.AddCommand<>("offline.take", "Take the offline income and close its window.", [this] {
             if (auto* w = Open(offline_, "The offline-income window")) w->OnCloseButton();
         });
     }
 
-    void OnDestroy() override {
-        // The console outlives the scene; it may also be gone first at shut-down.
-        if (registry_ && console_.Alive()) registry_->RemoveAll();
-        registry_.reset();
-    }
-
 private:
-    template <class... Args>
-    void Add(const std::string& name, const std::string& help,
-             std::type_identity_t<std::function<void(Args...)>> handler) {
-        registry_->AddCommand<Args...>(name, help, std::move(handler));
-    }
-
     // The window, when it lives and (with mustBeOpen) is on screen; else a
     // logged warning and none.
     template <class T>
@@ -225,11 +207,9 @@ private:
         return nullptr;
     }
 
-    engine::Handle<game::DebugLogManager> console_;
     engine::Handle<game::PlayerEnergyStore> store_;
     engine::Handle<game::LevelUpWindow> levelUp_;
     engine::Handle<game::OfflineIncome> offline_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 }  // namespace

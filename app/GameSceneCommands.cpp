@@ -40,88 +40,79 @@ bool CountIsUsable(const std::string& command, int count) {
 
 }  // namespace
 
-template <class... Args>
-void GameSceneCommands::Register(const std::string& name, const std::string& help,
-                                 std::type_identity_t<std::function<void(Args...)>> handler) {
-    registry_->AddCommand<Args...>(name, help, std::move(handler));
-}
-
 GameSceneCommands::GameSceneCommands(game::EconomyDebugTargets economy)
-    : engine::Object("GameSceneCommands"), economy_(economy) {}
+    : ConsoleCommandHolder("GameSceneCommands"), economy_(economy) {}
 
 GameSceneCommands::~GameSceneCommands() = default;
 
 void GameSceneCommands::Construct(game::DebugLogManager* console, game::RootController* root,
                                   game::ProgressManager* progress, game::SaveDataService* save,
                                   game::MetaGameService* gods) {
-    if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
+    UseConsole(console);
     if (root != nullptr) root_ = root->GetHandle<game::RootController>();
     if (progress != nullptr) progress_ = progress->GetHandle<game::ProgressManager>();
     if (save != nullptr) save_ = save->GetHandle<game::SaveDataService>();
     if (gods != nullptr) gods_ = gods->GetHandle<game::MetaGameService>();
 }
 
-void GameSceneCommands::Start() {
-    game::DebugLogManager* console = console_.Get();
-    if (console == nullptr || registry_) return;
-    registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
-    Register<int, int>("unit.spawn", "Spawns x units of level y", [this](int count, int level) {
+void GameSceneCommands::AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) {
+    registry.AddCommand<int, int>("unit.spawn", "Spawns x units of level y", [this](int count, int level) {
         if (CountIsUsable("unit.spawn", count)) SpawnUnits(count, game::EBoxType::Common, level);
     });
-    Register<int, game::EBoxType, int>(
+    registry.AddCommand<int, game::EBoxType, int>(
         "unit.spawnBox", "Spawns x units of level z with box y", [this](int count, game::EBoxType box, int level) {
             if (CountIsUsable("unit.spawnBox", count)) SpawnUnits(count, box, level);
         });
-    Register<>("ads.disable", "Switch rewarded ads off, as the no-ads purchase does.", [this] {
+    registry.AddCommand<>("ads.disable", "Switch rewarded ads off, as the no-ads purchase does.", [this] {
         engine::Scene* scene = GetScene();
         if (auto* ads = scene != nullptr ? scene->FindObjectOfType<game::RewardedAdsService>() : nullptr) {
             ads->DisableAds();
         }
     });
-    Register<>("unit.delete.all", "Delete all units.", [this] {
+    registry.AddCommand<>("unit.delete.all", "Delete all units.", [this] {
         game::GridRoomController* room = CurrentRoom();
         if (room == nullptr) return;
         for (auto units = room->UnitsOnFiled(); !units.empty(); units = room->UnitsOnFiled()) {
             room->DeleteUnit(*units.front());
         }
     });
-    Register<>("grid.upgrade", "Upgrade grid.", [this] {
+    registry.AddCommand<>("grid.upgrade", "Upgrade grid.", [this] {
         if (game::GridRoomController* room = CurrentRoom()) room->UpgradeGrid();
     });
-    Register<int>("grid.upgrade", "Upgrade grid x times", [this](int times) {
+    registry.AddCommand<int>("grid.upgrade", "Upgrade grid x times", [this](int times) {
         if (CountIsUsable("grid.upgrade", times)) UpgradeGrid(times);
     });
-    Register<>("grid.downgrade", "Downgrade grid.", [this] {
+    registry.AddCommand<>("grid.downgrade", "Downgrade grid.", [this] {
         if (game::GridRoomController* room = CurrentRoom()) room->DowngradeGrid();
     });
-    game::RegisterEconomyDebugCommands(*registry_, economy_);
-    game::RegisterGodsDebugCommands(*registry_, [this] { return gods_.Get(); });
+    game::RegisterEconomyDebugCommands(registry, economy_);
+    game::RegisterGodsDebugCommands(registry, [this] { return gods_.Get(); });
     game::RegisterInfluenceLossCommand(
-        *registry_, {[this] { return gods_.Get(); }, [this] { return CurrentRoom(); },
-                     [this]() -> game::IBlessedCells* {
-                         engine::Scene* scene = GetScene();
-                         return scene != nullptr ? scene->Container().TryResolve<game::IBlessedCells>() : nullptr;
-                     }});
-    game::RegisterOfferDebugCommands(*registry_, [this]() -> game::OfferManager* {
+        registry, {[this] { return gods_.Get(); }, [this] { return CurrentRoom(); },
+                   [this]() -> game::IBlessedCells* {
+                       engine::Scene* scene = GetScene();
+                       return scene != nullptr ? scene->Container().TryResolve<game::IBlessedCells>() : nullptr;
+                   }});
+    game::RegisterOfferDebugCommands(registry, [this]() -> game::OfferManager* {
         engine::Scene* scene = GetScene();
         return scene != nullptr ? scene->FindObjectOfType<game::OfferManager>() : nullptr;
     });
-    game::RegisterDollOfferDebugCommands(*registry_, [this] { return CurrentRoom(); },
-                                         [this]() -> game::DollOfferPopup* {
-                                             engine::Scene* scene = GetScene();
-                                             return scene != nullptr ? scene->FindObjectOfType<game::DollOfferPopup>()
-                                                                     : nullptr;
-                                         });
-    game::RegisterChestDebugCommands(*registry_, [this]() -> game::LootChestOfferPopup* {
+    game::RegisterDollOfferDebugCommands(
+        registry, [this] { return CurrentRoom(); },
+        [this]() -> game::DollOfferPopup* {
+            engine::Scene* scene = GetScene();
+            return scene != nullptr ? scene->FindObjectOfType<game::DollOfferPopup>() : nullptr;
+        });
+    game::RegisterChestDebugCommands(registry, [this]() -> game::LootChestOfferPopup* {
         engine::Scene* scene = GetScene();
         return scene != nullptr ? scene->FindObjectOfType<game::LootChestOfferPopup>() : nullptr;
     });
-    Register<>("open.all", "Opened all gods and unlock all dolls.", [this] { OpenAllUnits(); });
-    Register<>("autoGame", "Switch the auto game service.", [this] { EnableAutoGame(); });
-    Register<std::string>("shop.popup", "Shows the shop's popup x", [this](const std::string& name) {
+    registry.AddCommand<>("open.all", "Opened all gods and unlock all dolls.", [this] { OpenAllUnits(); });
+    registry.AddCommand<>("autoGame", "Switch the auto game service.", [this] { EnableAutoGame(); });
+    registry.AddCommand<std::string>("shop.popup", "Shows the shop's popup x", [this](const std::string& name) {
         if (engine::Scene* scene = GetScene()) ShowShopPopup(*scene, name);
     });
-    Register<>("shop.adDoll", "Takes the doll shop's doll for a rewarded ad (its row's button).", [this] {
+    registry.AddCommand<>("shop.adDoll", "Takes the doll shop's doll for a rewarded ad (its row's button).", [this] {
         engine::Scene* scene = GetScene();
         game::UnitShop* shop = scene != nullptr ? scene->FindObjectOfType<game::UnitShop>() : nullptr;
         if (shop == nullptr) return;
@@ -134,12 +125,6 @@ void GameSceneCommands::Start() {
         }
         engine::log::Warning("The doll shop shows no ad row (the remote \"buy_puppet_rv\" is not 1)");
     });
-}
-
-void GameSceneCommands::OnDestroy() {
-    // The console outlives the scene; it may also be gone first at shut-down.
-    if (registry_ && console_.Alive()) registry_->RemoveAll();
-    registry_.reset();
 }
 
 game::GridRoomController* GameSceneCommands::CurrentRoom() const {

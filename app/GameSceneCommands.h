@@ -2,7 +2,7 @@
 
 #include "field/units/EBoxType.h"
 
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "economy/debug/EconomyDebugCommands.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -31,7 +31,7 @@ namespace app {
 // the next game scene can add its own. A count a command cannot take (below
 // zero) is refused with a logged error; a count above what the field holds
 // stops where the field is full.
-class GameSceneCommands final : public engine::Object {
+class GameSceneCommands final : public ConsoleCommandHolder {
 public:
     explicit GameSceneCommands(game::EconomyDebugTargets economy);
     ~GameSceneCommands() override;
@@ -41,9 +41,6 @@ public:
     // doll progress, the save service and the gods.
     void Construct(game::DebugLogManager* console, game::RootController* root, game::ProgressManager* progress,
                    game::SaveDataService* save, game::MetaGameService* gods);
-
-    // True once the commands are registered (and until the scene goes).
-    bool Registered() const { return registry_ != nullptr; }
 
     // "unit.spawn": `count` boxed dolls of the shown level (world level
     // shownLevel - 1, at least 0) while the room that takes them has a free cell.
@@ -57,23 +54,16 @@ public:
     void EnableAutoGame();
     // The current room of the field, or null (with a warning) when there is none.
     game::GridRoomController* CurrentRoom() const;
-    // Registers a console command and remembers it for removal.
-    template <class... Args>
-    void Register(const std::string& name, const std::string& help,
-                  std::type_identity_t<std::function<void(Args...)>> handler);
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager& console) override;
 
 private:
     game::EconomyDebugTargets economy_;
-    engine::Handle<game::DebugLogManager> console_;
     engine::Handle<game::RootController> root_;
     engine::Handle<game::ProgressManager> progress_;
     engine::Handle<game::SaveDataService> save_;
     engine::Handle<game::MetaGameService> gods_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 }  // namespace app

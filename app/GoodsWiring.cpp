@@ -5,7 +5,6 @@
 #include "data/resources/ResourceDatabase.h"
 #include "data/resources/SpriteCatalog.h"
 #include "economy/goods/GameResourceService.h"
-#include "economy/goods/NeutralGoodsServices.h"
 #include "economy/goods/art/GoodsArt.h"
 #include "data/remote/IRemoteValues.h"
 #include "engine/art/SpriteLibrary.h"
@@ -62,10 +61,9 @@ game::GameResourceService& WireGoods(engine::Engine& engine, engine::Scene& scen
     // What the goods reach that other wiring binds first: MetaGameService
     // (WireGods), RitualAltarService (WireAltar), LootList, LootInventory and
     // TableUpgradeService (WireLoot), EvilSpiritService (WireSpirits).
-    // IIAPOfferService is the pack service (WirePurchases).
-    // Stand-ins, each until the service named beside it lands:
-    // IInterstitialAdsLaunchCondition is the interstitials' own (WireInterstitials).
-    // IAdsRewarded is the game's rewarded-ad service (WireAdServices).
+    // IIAPOfferService is the pack service (WirePurchases),
+    // IInterstitialAdsLaunchCondition the interstitials' own (WireInterstitials)
+    // and IAdsRewarded the game's rewarded-ad service (WireAdServices).
 
     auto& goods = scene.Create<game::GameResourceService>();
     container.BindInstance<game::GameResourceService>(goods);

@@ -1,6 +1,6 @@
 #include "app/InterstitialsWiring.h"
 
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "app/CreateBound.h"
 #include "app/OfferHistories.h"
 #include "engine/core/Engine.h"
@@ -26,31 +26,27 @@ const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
 // The console's view of the interstitials: their state, and the stand-in
 // histories' answers for the run.
-class InterstitialCommands final : public engine::Object {
+class InterstitialCommands final : public ConsoleCommandHolder {
 public:
     InterstitialCommands(game::InterstitialAdsLaunchCondition& condition, game::InterstitialAdsService& service,
                          ServicePurchaseHistory& purchases, SchedulerPremiumOfferHistory& offers)
-        : engine::Object("InterstitialCommands"),
+        : ConsoleCommandHolder("InterstitialCommands"),
           condition_(condition.GetHandle<game::InterstitialAdsLaunchCondition>()),
           service_(service.GetHandle<game::InterstitialAdsService>()),
           purchases_(&purchases),
           offers_(&offers) {}
 
     POPPET_INJECTABLE()
-    void Construct(game::DebugLogManager* console) {
-        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
-    }
+    void Construct(game::DebugLogManager* console) { UseConsole(console); }
 
 protected:
-    void Start() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || registry_) return;
-        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
-        registry_->AddCommand<>("interstitial.state", "Log every launch condition of the interstitials.",
-                                [this] { LogState(); });
-        registry_->AddCommand<std::string>(
-            "interstitial.standIn", "Tell the stand-ins for the run: offered (a max-gods offer was shown), "
-                                    "notOffered, purchased or notPurchased.",
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) override {
+        registry.AddCommand<>("interstitial.state", "Log every launch condition of the interstitials.",
+                              [this] { LogState(); });
+        registry.AddCommand<std::string>(
+            "interstitial.standIn",
+            "Tell the stand-ins for the run: offered (a max-gods offer was shown), "
+            "notOffered, purchased or notPurchased.",
             [this](std::string what) {
                 if (what == "offered" || what == "notOffered") {
                     offers_->offered = what == "offered";
@@ -60,11 +56,6 @@ protected:
                     engine::log::Error("\"" + what + "\" is not offered, notOffered, purchased or notPurchased");
                 }
             });
-    }
-
-    void OnDestroy() override {
-        if (registry_ && console_.Alive()) registry_->RemoveAll();
-        registry_.reset();
     }
 
 private:
@@ -89,8 +80,6 @@ private:
     engine::Handle<game::InterstitialAdsService> service_;
     ServicePurchaseHistory* purchases_;
     SchedulerPremiumOfferHistory* offers_;
-    engine::Handle<game::DebugLogManager> console_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 // Holds the moments' subscriptions while the scene lives.

@@ -1,6 +1,6 @@
 #include "app/LootWiring.h"
 
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "app/CreateBound.h"
 #include "data/tables/shop/TableItemsDatabase.h"
 #include "economy/links/ILootInventory.h"
@@ -46,42 +46,32 @@ constexpr int kArtifactArtLevels = 10;
 
 // Registers the loot and artifact debug commands once the console is there,
 // and takes them back when the scene goes.
-class LootSceneCommands final : public engine::Object {
+class LootSceneCommands final : public ConsoleCommandHolder {
 public:
-    LootSceneCommands() : engine::Object("LootSceneCommands") {}
+    LootSceneCommands() : ConsoleCommandHolder("LootSceneCommands") {}
 
     void InjectDependencies(engine::di::Container& container) override { container.Inject(*this); }
     void Construct(game::DebugLogManager* console, game::TableUpgradeService* artifacts, game::LootService* loot,
                    game::ArtifactLevelingThroughLoot* leveling) {
         if (leveling != nullptr) leveling_ = leveling->GetHandle<game::ArtifactLevelingThroughLoot>();
-        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
+        UseConsole(console);
         if (artifacts != nullptr) artifacts_ = artifacts->GetHandle<game::TableUpgradeService>();
         if (loot != nullptr) loot_ = loot->GetHandle<game::LootService>();
     }
 
 protected:
-    void Start() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || registry_) return;
-        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager& console) override {
         const std::vector<std::string> names = game::RegisterLootDebugCommands(
-            console->Registry(), [this] { return artifacts_.Get(); }, [this] { return loot_.Get(); });
-        for (const std::string& name : names) registry_->Remember(name);
-        registry_->Remember(
-            game::RegisterArtifactLevelingDebugCommand(console->Registry(), [this] { return leveling_.Get(); }));
-    }
-    void OnDestroy() override {
-        // The console outlives the scene; it may also be gone first at shut-down.
-        if (registry_ && console_.Alive()) registry_->RemoveAll();
-        registry_.reset();
+            console.Registry(), [this] { return artifacts_.Get(); }, [this] { return loot_.Get(); });
+        for (const std::string& name : names) registry.Remember(name);
+        registry.Remember(
+            game::RegisterArtifactLevelingDebugCommand(console.Registry(), [this] { return leveling_.Get(); }));
     }
 
 private:
-    engine::Handle<game::DebugLogManager> console_;
     engine::Handle<game::TableUpgradeService> artifacts_;
     engine::Handle<game::LootService> loot_;
     engine::Handle<game::ArtifactLevelingThroughLoot> leveling_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 }  // namespace

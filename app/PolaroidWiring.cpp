@@ -8,7 +8,7 @@
 #include "activities/polaroids/PolaroidMinigameWindow.h"
 #include "activities/polaroids/PolaroidService.h"
 #include "activities/polaroids/ui/PolaroidViews.h"
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "app/CreateBound.h"
 #include "data/assets/AssetsPath.h"
 #include "data/tables/gods/MetaCharacterDatabase.h"
@@ -52,34 +52,23 @@ private:
 
 // Reads the descriptions' worksheet once the god table is bound, registers
 // the console commands while the scene lives.
-class PolaroidSetUp final : public engine::Object {
+class PolaroidSetUp final : public ConsoleCommandHolder {
 public:
-    PolaroidSetUp() : engine::Object("PolaroidSetUp") {}
+    PolaroidSetUp() : ConsoleCommandHolder("PolaroidSetUp") {}
 
     POPPET_INJECTABLE()
     void Construct(const game::MetaCharacterDatabase* gods, game::DebugLogManager* console) {
         texts = game::PolaroidCardTexts::Load(game::WorksheetsPath() / (std::string(game::PolaroidCardTexts::kWorksheet) + ".csv"), gods);
-        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
+        UseConsole(console);
     }
 
     game::PolaroidCardTexts texts;
     game::PolaroidCommandTargets targets;
 
 protected:
-    void Start() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || registry_) return;
-        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
-        game::RegisterPolaroidDebugCommands(*registry_, targets);
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) override {
+        game::RegisterPolaroidDebugCommands(registry, targets);
     }
-    void OnDestroy() override {
-        if (registry_ && console_.Alive()) registry_->RemoveAll();
-        registry_.reset();
-    }
-
-private:
-    engine::Handle<game::DebugLogManager> console_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 }  // namespace

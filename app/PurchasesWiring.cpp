@@ -1,6 +1,6 @@
 #include "app/PurchasesWiring.h"
 
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "app/CreateBound.h"
 #include "app/ShopWiring.h"
 #include "app/StandInStoreOverlay.h"
@@ -34,9 +34,9 @@ namespace app {
 namespace {
 
 // The purchase commands of the console while the scene lives.
-class PurchaseCommands final : public engine::Object {
+class PurchaseCommands final : public ConsoleCommandHolder {
 public:
-    PurchaseCommands() : engine::Object("PurchaseCommands") {}
+    PurchaseCommands() : ConsoleCommandHolder("PurchaseCommands") {}
 
     POPPET_INJECTABLE()
     void Construct(game::IIAPService* purchases, engine::sdk::IPurchaseStore* store, game::DebugLogManager* console,
@@ -46,44 +46,37 @@ public:
         shop_ = shop;
         noAds_ = noAds;
         receive_ = receive;
-        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
+        UseConsole(console);
     }
 
 protected:
-    void Start() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || registry_ || purchases_ == nullptr) return;
-        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) override {
+        if (purchases_ == nullptr) return;
         game::IIAPService* purchases = purchases_;
         engine::sdk::IPurchaseStore* store = store_;
-        registry_->AddCommand<std::string>("iap.buy", "Buy the store product with id x for money.",
-                                           [purchases](std::string productId) {
-                                               purchases->PurchaseProduct(productId, nullptr, {});
-                                           });
-        registry_->AddCommand<>("iap.restore", "Ask the store to hand over every product owned for good again.",
-                                [store] {
-                                    if (store != nullptr) store->RestorePurchases();
-                                });
+        registry.AddCommand<std::string>(
+            "iap.buy", "Buy the store product with id x for money.",
+            [purchases](std::string productId) { purchases->PurchaseProduct(productId, nullptr, {}); });
+        registry.AddCommand<>("iap.restore", "Ask the store to hand over every product owned for good again.", [store] {
+            if (store != nullptr) store->RestorePurchases();
+        });
         game::ShopPopup* shop = shop_;
         game::NoAdsIAPOfferPopup* noAds = noAds_;
         game::ReceiveOfferPopup* receive = receive_;
-        registry_->AddCommand<>("shop.inApp", "Open the shop on its in-app tab.", [shop] {
+        registry.AddCommand<>("shop.inApp", "Open the shop on its in-app tab.", [shop] {
             if (shop != nullptr) shop->Show(game::EShopTab::InAppShop);
         });
-        registry_->AddCommand<>("iap.noAds", "Show the no-ads offer.", [noAds] {
+        registry.AddCommand<>("iap.noAds", "Show the no-ads offer.", [noAds] {
             if (noAds != nullptr) noAds->Show();
         });
-        registry_->AddCommand<std::string>("iap.receivePopup", "Show the received-pack popup of pack x (nothing is granted).",
-                                           [receive](std::string key) {
-                                               if (receive != nullptr) receive->Initialize(key);
-                                           });
-        registry_->AddCommand<>("iap.count", "Log how many purchases were made.", [purchases] {
+        registry.AddCommand<std::string>("iap.receivePopup",
+                                         "Show the received-pack popup of pack x (nothing is granted).",
+                                         [receive](std::string key) {
+                                             if (receive != nullptr) receive->Initialize(key);
+                                         });
+        registry.AddCommand<>("iap.count", "Log how many purchases were made.", [purchases] {
             engine::log::Info("Purchases made: " + std::to_string(purchases->InAppBoughtCount()));
         });
-    }
-    void OnDestroy() override {
-        if (registry_ && console_.Alive()) registry_->RemoveAll();
-        registry_.reset();
     }
 
 private:
@@ -92,8 +85,6 @@ private:
     game::ShopPopup* shop_ = nullptr;
     game::NoAdsIAPOfferPopup* noAds_ = nullptr;
     game::ReceiveOfferPopup* receive_ = nullptr;
-    engine::Handle<game::DebugLogManager> console_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 }  // namespace

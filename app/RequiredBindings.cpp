@@ -65,7 +65,6 @@
 #include "field/services/IAttributionTracker.h"
 #include "field/services/IBlessedCells.h"
 #include "field/services/IDollShop.h"
-#include "field/hud/IShopWindow.h"
 #include "field/services/IIncomeReader.h"
 #include "field/services/IInfluenceLostPopup.h"
 #include "field/services/IOfflineIncomeWindow.h"
@@ -133,7 +132,7 @@ void RequireGameBindings(engine::di::Container& container) {
             game::ITableUpgradeService, game::IInterstitialAdsLaunchCondition, game::IAdsRewarded>(container,
                                                                                                  missing);
     // The shop window, the doll shop and what they need of the field and the gods.
-    Require<game::ShopPopup, game::UnitShop, game::IShopWindow, game::IShopField, game::IShopGift,
+    Require<game::ShopPopup, game::UnitShop, game::IShopField, game::IShopGift,
             game::IUnitSaleSkill>(container, missing);
     // The field, with the stand-ins of the services that later folders bring.
     Require<game::RootController, game::ProgressManager, game::GiftService, game::MoveManager, game::SpawnService,

@@ -23,7 +23,6 @@
 #include "engine/time/Clock.h"
 #include "field/gifts/GiftService.h"
 #include "field/gifts/ShopGiftLink.h"
-#include "field/hud/IShopWindow.h"
 #include "field/services/IDollShop.h"
 #include "field/services/IUnitUnlockPanel.h"
 #include "field/spawning/SpawnService.h"
@@ -38,18 +37,6 @@
 
 namespace app {
 namespace {
-
-// The shop window as the HUD opens it.
-class ShopWindowLink final : public game::IShopWindow {
-public:
-    explicit ShopWindowLink(game::ShopPopup& shop) : shop_(shop.GetHandle<game::ShopPopup>()) {}
-    void EnqueueShow(game::EShopTab tab) override {
-        if (game::ShopPopup* shop = shop_.Get()) shop->EnqueueShow(tab);
-    }
-
-private:
-    engine::Handle<game::ShopPopup> shop_;
-};
 
 // The unlock panel as the field's root shows it: each first-time doll waits
 // in the popup queue until no other popup or full-screen window is up, and
@@ -135,8 +122,6 @@ ShopObjects WireShopWindows(engine::Engine& engine, engine::Scene& scene) {
     objects.unlockPanel = &CreateBound<game::UnitUnlockPanel>(scene);
     objects.receiveUnit = &CreateBound<game::ReceiveUnitPopup>(scene);
 
-    container.BindInstance<game::IShopWindow>(
-        std::shared_ptr<game::IShopWindow>(std::make_shared<ShopWindowLink>(*objects.shop)));
     container.BindInstance<game::IUnitUnlockPanel>(std::shared_ptr<game::IUnitUnlockPanel>(
         std::make_shared<UnlockPanelLink>(*objects.unlockPanel, container.Resolve<game::WindowManager>())));
     container.BindInstance<game::IDollShop>(std::shared_ptr<game::IDollShop>(std::make_shared<ShopPlacesItsDolls>()));

@@ -1,5 +1,7 @@
 #include "app/SpiritsWiring.h"
 
+#include "app/ConsoleCommandHolder.h"
+
 #include "app/CreateBound.h"
 #include "app/GameSceneCommands.h"
 #include "data/localization/LocalizationDatabase.h"
@@ -105,33 +107,24 @@ private:
 };
 
 // Registers the spirits' console commands while the game scene lives.
-class SpiritCommands final : public engine::Object {
+class SpiritCommands final : public ConsoleCommandHolder {
 public:
-    SpiritCommands() : engine::Object("SpiritCommands") {}
+    SpiritCommands() : ConsoleCommandHolder("SpiritCommands") {}
 
     POPPET_INJECTABLE()
     void Construct(game::DebugLogManager* console, game::EvilSpiritService* spirits) {
-        if (console != nullptr) console_ = console->GetHandle<game::DebugLogManager>();
+        UseConsole(console);
         if (spirits != nullptr) spirits_ = spirits->GetHandle<game::EvilSpiritService>();
     }
 
 protected:
-    void Start() override {
-        game::DebugLogManager* console = console_.Get();
-        if (console == nullptr || registry_) return;
-        registry_ = std::make_unique<ConsoleCommandRegistry>(*console);
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) override {
         const engine::Handle<game::EvilSpiritService> spirits = spirits_;
-        game::RegisterEvilSpiritDebugCommands(*registry_, [spirits] { return spirits.Get(); });
-    }
-    void OnDestroy() override {
-        if (registry_ && console_.Alive()) registry_->RemoveAll();
-        registry_.reset();
+        game::RegisterEvilSpiritDebugCommands(registry, [spirits] { return spirits.Get(); });
     }
 
 private:
-    engine::Handle<game::DebugLogManager> console_;
     engine::Handle<game::EvilSpiritService> spirits_;
-    std::unique_ptr<ConsoleCommandRegistry> registry_;
 };
 
 // Fills the spirits' assets once the scene hands out the "Monsters" table:

@@ -1,6 +1,6 @@
 #include "app/TutorialWiring.h"
 
-#include "app/ConsoleCommandRegistry.h"
+#include "app/ConsoleCommandHolder.h"
 #include "data/localization/LocalizationDatabase.h"
 #include "economy/level/IMessagePrinter.h"
 #include "economy/level/ITutorialLaunchState.h"
@@ -56,19 +56,32 @@ namespace app {
 namespace {
 
 // Holds the tutorials' console commands while the game scene lives.
-class TutorialCommands final : public engine::Object {
+class TutorialCommands final : public ConsoleCommandHolder {
 public:
-    TutorialCommands() : engine::Object("TutorialCommands") {}
-    std::unique_ptr<ConsoleCommandRegistry> registry;
-    engine::Handle<game::DebugLogManager> console;
-    engine::Connection loadComplete;
-    game::PreAltarMergeCounter merges;
+    TutorialCommands(game::TutorialLaunchService& launcher, game::GuidePopup& guide)
+        : ConsoleCommandHolder("TutorialCommands"),
+          launcher_(launcher.GetHandle<game::TutorialLaunchService>()),
+          guide_(guide.GetHandle<game::GuidePopup>()) {}
 
 protected:
-    void OnDestroy() override {
-        if (registry && console.Alive()) registry->RemoveAll();
-        registry.reset();
+    void AddCommands(ConsoleCommandRegistry& registry, game::DebugLogManager&) override {
+        const engine::Handle<game::TutorialLaunchService> launcher = launcher_;
+        const engine::Handle<game::GuidePopup> guide = guide_;
+        game::RegisterTutorialDebugCommands(registry, [launcher] { return launcher.Get(); },
+                                            [guide] { return guide.Get(); });
     }
+
+private:
+    engine::Handle<game::TutorialLaunchService> launcher_;
+    engine::Handle<game::GuidePopup> guide_;
+};
+
+// Keeps what the tutorials' wiring needs while the game scene lives.
+class TutorialKeeper final : public engine::Object {
+public:
+    TutorialKeeper() : engine::Object("TutorialKeeper") {}
+    engine::Connection loadComplete;
+    game::PreAltarMergeCounter merges;
 };
 
 // The speakers of the dialogue box.
@@ -181,7 +194,7 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
     registrations->SetAltar(&scene.Create<game::AltarTutorial>());
     std::vector<game::BaseLightTutorial*> lights;
     for (const std::string& id : game::LightTutorialIds()) lights.push_back(&scene.Create<game::BaseLightTutorial>(id));
-    auto& lightKeeper = scene.Create<TutorialCommands>();
+    auto& lightKeeper = scene.Create<TutorialKeeper>();
     lightKeeper.SetName("LightTutorialMerges");
     game::PreAltarMergeCounter* merges = &lightKeeper.merges;
     game::TutorialLaunchService* launcherPtr = &launcher;
@@ -206,7 +219,7 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
     // A save from before the tutorials: a player past the start skips them.
     if (auto* save = container.TryResolve<game::SaveDataService>()) {
         engine::Handle<game::TutorialLaunchService> handle = launcher.GetHandle<game::TutorialLaunchService>();
-        auto& keeper = scene.Create<TutorialCommands>();
+        auto& keeper = scene.Create<TutorialKeeper>();
         keeper.SetName("TutorialLoadCheck");
         keeper.loadComplete = save->OnLoadComplete.Subscribe([handle, c] {
             game::TutorialLaunchService* l = handle.Get();
@@ -224,13 +237,7 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
     // Registered now, so that a script's first line can end the tutorials
     // before the first tick launches one.
     if (auto* console = engine.ProjectContainer().TryResolve<game::DebugLogManager>()) {
-        auto& commands = scene.Create<TutorialCommands>();
-        commands.console = console->GetHandle<game::DebugLogManager>();
-        commands.registry = std::make_unique<ConsoleCommandRegistry>(*console);
-        engine::Handle<game::TutorialLaunchService> handle = launcher.GetHandle<game::TutorialLaunchService>();
-        engine::Handle<game::GuidePopup> guideHandle = guide.GetHandle<game::GuidePopup>();
-        game::RegisterTutorialDebugCommands(*commands.registry, [handle] { return handle.Get(); },
-                                            [guideHandle] { return guideHandle.Get(); });
+        scene.Create<TutorialCommands>(launcher, guide).RegisterWith(*console);
     }
     return objects;
 }

@@ -34,9 +34,10 @@ FeedbackPopupView& FeedbackPopupView::Build(FeedbackPopup& popup, const engine::
     look.headerWidth = 600;
     look.titleKey = "FeedbackPopupTitle";
     look.titleSize = 60;
+    look.closeButton = true;
     const PopupFrame frame = AddPopupFrame(view, library, look);
     ui::Image& panel = *frame.panel;
-    auto& close = AddCloseButton(panel, library);
+    ui::Button& close = *frame.close;
 
     auto& heart = AddImage(panel, library, rating_art::kHeart, {1, 1, 1, 1}, "Heart");
     heart.Place({0.5f, 0}, {0, 140}, {250, 250}, {0.5f, 0});

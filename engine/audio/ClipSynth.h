@@ -26,6 +26,22 @@ struct Note {
     float vibratoDepth = 0.0f;  // pitch wobble, as a fraction of the frequency
 };
 
+// A struck note: a quick attack, a glide from one frequency to another (the
+// same twice for a steady pitch), a decay and a short release.
+inline Note StruckNote(Waveform waveform, float fromHz, float toHz, double seconds, float volume, double decay,
+                       double release = 0.02) {
+    Note note;
+    note.waveform = waveform;
+    note.startHz = fromHz;
+    note.endHz = toHz;
+    note.seconds = seconds;
+    note.volume = volume;
+    note.attack = 0.003;
+    note.decay = decay;
+    note.release = release;
+    return note;
+}
+
 // Whether clips are synthesised (the default). A program that plays no
 // sound (a headless run) turns it off before it builds its clips: each clip
 // then holds silence of its full length, so that every duration stays what

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 namespace engine::json::detail {
 namespace {
@@ -52,19 +54,29 @@ bool ReadBool(const Json& value, bool& out) {
     return true;
 }
 
-bool ReadSigned(const Json& value, std::int64_t min, std::int64_t max, std::int64_t& out) {
-    std::int64_t number = 0;
+template <class N>
+bool ReadWhole(const Json& value, N min, N max, N& out) {
+    // The doubles just past N's range: a float at or beyond them does not fit.
+    constexpr double lowest = std::is_signed_v<N> ? -kSigned64Limit : 0.0;
+    constexpr double limit = std::is_signed_v<N> ? kSigned64Limit : kUnsigned64Limit;
+    N number = 0;
     switch (value.type()) {
-        case Json::value_t::number_integer:
-            number = value.get<std::int64_t>();
-            break;
-        case Json::value_t::number_unsigned: {
-            const auto unsignedNumber = value.get<std::uint64_t>();
-            if (unsignedNumber > static_cast<std::uint64_t>(max)) {
+        case Json::value_t::number_integer: {
+            const auto integer = value.get<std::int64_t>();
+            if (!std::in_range<N>(integer)) {
                 ReportOutOfRange(value);
                 return false;
             }
-            number = static_cast<std::int64_t>(unsignedNumber);
+            number = static_cast<N>(integer);
+            break;
+        }
+        case Json::value_t::number_unsigned: {
+            const auto integer = value.get<std::uint64_t>();
+            if (!std::in_range<N>(integer)) {
+                ReportOutOfRange(value);
+                return false;
+            }
+            number = static_cast<N>(integer);
             break;
         }
         case Json::value_t::number_float: {
@@ -73,11 +85,11 @@ bool ReadSigned(const Json& value, std::int64_t min, std::int64_t max, std::int6
                 ReportWrongType(value, "a whole number");
                 return false;
             }
-            if (real < -kSigned64Limit || real >= kSigned64Limit) {
+            if (real < lowest || real >= limit) {
                 ReportOutOfRange(value);
                 return false;
             }
-            number = static_cast<std::int64_t>(real);
+            number = static_cast<N>(real);
             break;
         }
         default:
@@ -92,43 +104,8 @@ bool ReadSigned(const Json& value, std::int64_t min, std::int64_t max, std::int6
     return true;
 }
 
-bool ReadUnsigned(const Json& value, std::uint64_t max, std::uint64_t& out) {
-    std::uint64_t number = 0;
-    switch (value.type()) {
-        case Json::value_t::number_integer:
-            if (value.get<std::int64_t>() < 0) {
-                ReportOutOfRange(value);
-                return false;
-            }
-            number = static_cast<std::uint64_t>(value.get<std::int64_t>());
-            break;
-        case Json::value_t::number_unsigned:
-            number = value.get<std::uint64_t>();
-            break;
-        case Json::value_t::number_float: {
-            const double real = value.get<double>();
-            if (!IsWhole(real)) {
-                ReportWrongType(value, "a whole number");
-                return false;
-            }
-            if (real < 0 || real >= kUnsigned64Limit) {
-                ReportOutOfRange(value);
-                return false;
-            }
-            number = static_cast<std::uint64_t>(real);
-            break;
-        }
-        default:
-            ReportWrongType(value, "a whole number");
-            return false;
-    }
-    if (number > max) {
-        ReportOutOfRange(value);
-        return false;
-    }
-    out = number;
-    return true;
-}
+template bool ReadWhole<std::int64_t>(const Json&, std::int64_t, std::int64_t, std::int64_t&);
+template bool ReadWhole<std::uint64_t>(const Json&, std::uint64_t, std::uint64_t, std::uint64_t&);
 
 bool ReadFloat(const Json& value, float& out) {
     switch (value.type()) {

@@ -50,8 +50,12 @@ concept Record = requires(const T* record) {
 Json FloatToJson(float value);
 Json DoubleToJson(double value);
 bool ReadBool(const Json& value, bool& out);
-bool ReadSigned(const Json& value, std::int64_t min, std::int64_t max, std::int64_t& out);
-bool ReadUnsigned(const Json& value, std::uint64_t max, std::uint64_t& out);
+// Reads a whole number (a JSON integer of either sign, or a float with no
+// fraction) that lies in [min, max] into N, std::int64_t or std::uint64_t.
+template <class N>
+bool ReadWhole(const Json& value, N min, N max, N& out);
+extern template bool ReadWhole<std::int64_t>(const Json&, std::int64_t, std::int64_t, std::int64_t&);
+extern template bool ReadWhole<std::uint64_t>(const Json&, std::uint64_t, std::uint64_t, std::uint64_t&);
 bool ReadFloat(const Json& value, float& out);
 bool ReadDouble(const Json& value, double& out);
 bool ReadString(const Json& value, std::string& out);
@@ -155,17 +159,12 @@ bool FromJson(const Json& value, T& out) {
         out = static_cast<T>(raw);
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        if constexpr (std::is_signed_v<T>) {
-            std::int64_t number = 0;
-            if (!detail::ReadSigned(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), number)) {
-                return false;
-            }
-            out = static_cast<T>(number);
-        } else {
-            std::uint64_t number = 0;
-            if (!detail::ReadUnsigned(value, std::numeric_limits<T>::max(), number)) return false;
-            out = static_cast<T>(number);
+        using Wide = std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>;
+        Wide number = 0;
+        if (!detail::ReadWhole<Wide>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), number)) {
+            return false;
         }
+        out = static_cast<T>(number);
         return true;
     } else if constexpr (std::is_same_v<T, float>) {
         return detail::ReadFloat(value, out);

@@ -101,26 +101,16 @@ double SequenceCore::TimelineTime(const Placement& at) const {
     return std::clamp(eased, 0.0, 1.0) * duration;
 }
 
-void SequenceCore::GoTo(double playhead, bool forceFinish) {
-    if (killed) return;
-    const double previous = position;
-    position = std::clamp(playhead, 0.0, Length());
-    const bool begun = forceFinish || position + kTimeTolerance >= delay;
-    if (!begun && !started) return;
-    if (!TargetAlive()) {
-        Kill();
-        return;
-    }
-    if (!started) {
-        started = true;
-        cursorLoop_ = 0;
-        cursorTime_ = 0.0;
-        ResetCallbacks();
-    }
-    const Placement at = begun ? TweenCore::Place(position, forceFinish) : Placement{};
+void SequenceCore::Begin() {
+    cursorLoop_ = 0;
+    cursorTime_ = 0.0;
+    ResetCallbacks();
+}
+
+void SequenceCore::ShowAt(const Placement& at, bool rewinding) {
     const double time = TimelineTime(at);
     // Moving back (a sequence that holds this one rewinds) runs no callbacks.
-    silent_ = position < previous;
+    silent_ = rewinding;
 
     if (at.loop < cursorLoop_) {
         MoveTimeline(cursorTime_, 0.0);
@@ -155,15 +145,6 @@ void SequenceCore::GoTo(double playhead, bool forceFinish) {
     }
     MoveTimeline(cursorTime_, time);
     silent_ = false;
-    if (killed) return;
-
-    if (!Fire(onUpdate)) return;
-    if (!at.finished) {
-        completed = false;
-    } else if (!completed) {
-        completed = true;
-        Fire(onComplete);
-    }
 }
 
 void SequenceCore::MoveTimeline(double from, double to) {

@@ -24,9 +24,9 @@ public:
     // False (with a warning) once the sequence has begun to play.
     bool Editable(const char* action) const;
 
-    void GoTo(double playhead, bool forceFinish) override;
-
 protected:
+    void Begin() override;
+    void ShowAt(const Placement& at, bool rewinding) override;
     void KillChildren() override;
 
 private:

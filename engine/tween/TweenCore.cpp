@@ -117,8 +117,9 @@ bool TweenCore::Fire(std::function<void()>& callback) {
     return !killed;
 }
 
-void PropertyTweenCore::GoTo(double playhead, bool forceFinish) {
+void TweenCore::GoTo(double playhead, bool forceFinish) {
     if (killed) return;
+    const double previous = position;
     position = std::clamp(playhead, 0.0, Length());
     const bool begun = forceFinish || position + kTimeTolerance >= delay;
     if (!begun && !started) return;
@@ -131,11 +132,9 @@ void PropertyTweenCore::GoTo(double playhead, bool forceFinish) {
         Begin();
         if (killed) return;
     }
-    // Moved back before the delay (by a sequence): show the start.
+    // Moved back before the delay (by a sequence): shown at the start.
     const Placement at = begun ? Place(position, forceFinish) : Placement{};
-    const bool backwards = loopType == LoopType::Yoyo && at.loop % 2 == 1;
-    const float progress = static_cast<float>(backwards ? 1.0 - at.fraction : at.fraction);
-    Show(Evaluate(ease, progress), loopType == LoopType::Incremental ? at.loop : 0);
+    ShowAt(at, position < previous);
     if (killed) return;
     if (!Fire(onUpdate)) return;
     if (!at.finished) {
@@ -144,6 +143,12 @@ void PropertyTweenCore::GoTo(double playhead, bool forceFinish) {
         completed = true;
         Fire(onComplete);
     }
+}
+
+void PropertyTweenCore::ShowAt(const Placement& at, bool) {
+    const bool backwards = loopType == LoopType::Yoyo && at.loop % 2 == 1;
+    const float progress = static_cast<float>(backwards ? 1.0 - at.fraction : at.fraction);
+    Show(Evaluate(ease, progress), loopType == LoopType::Incremental ? at.loop : 0);
 }
 
 }  // namespace engine::tween_detail

@@ -75,10 +75,16 @@ public:
     // Ends the tween without completing it; OnKill runs once.
     void Kill();
 
-    // Moves the playhead (delay included) and shows the tween there.
-    virtual void GoTo(double playhead, bool forceFinish) = 0;
+    // Moves the playhead (delay included) and shows the tween there: the
+    // first time past the delay it begins, then it shows its place, runs
+    // OnUpdate, and OnComplete once when it reaches its end.
+    void GoTo(double playhead, bool forceFinish);
 
 protected:
+    // Runs once, when the playhead first passes the delay (or the tween is finished at once).
+    virtual void Begin() = 0;
+    // Shows the tween at its place in its run; `rewinding` when the playhead moved back.
+    virtual void ShowAt(const Placement& at, bool rewinding) = 0;
     virtual void KillChildren() {}
     // Runs a callback; false when the tween was killed meanwhile.
     bool Fire(std::function<void()>& callback);
@@ -90,15 +96,14 @@ private:
     bool completeRequested_ = false;
 };
 
-// A tween of one value between a start and an end, with a setter.
+// A tween of one value between a start and an end, with a setter. Its
+// Begin takes the start value.
 class PropertyTweenCore : public TweenCore {
 public:
     using TweenCore::TweenCore;
-    void GoTo(double playhead, bool forceFinish) final;
 
 protected:
-    // Takes the start value when the tween first begins.
-    virtual void Begin() = 0;
+    void ShowAt(const Placement& at, bool rewinding) final;
     // Sets the value at this eased progress, shifted by whole changes for incremental loops.
     virtual void Show(float eased, std::int64_t increments) = 0;
 };

@@ -1,14 +1,15 @@
 #include "field/hud/BottomBarLinks.h"
 
+#include "economy/shop/ShopPopup.h"
 #include "engine/di/Container.h"
 
 namespace game {
 
 void BottomBarLinks::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
-void BottomBarLinks::Construct(IShopWindow* shopPopup, IEnergyStoreWindow* playerEnergyStore,
+void BottomBarLinks::Construct(ShopPopup* shopPopup, IEnergyStoreWindow* playerEnergyStore,
                                PlayerEnergyMechanicSwitcher* energyMechanic) {
-    shop_ = shopPopup;
+    if (shopPopup != nullptr) shop_ = shopPopup->GetHandle<ShopPopup>();
     store_ = playerEnergyStore;
     if (energyMechanic != nullptr) mechanic_ = energyMechanic->GetHandle<PlayerEnergyMechanicSwitcher>();
 }
@@ -21,7 +22,7 @@ void BottomBarLinks::Bind(engine::ui::Button* shopButton, engine::ui::Button* en
 }
 
 void BottomBarLinks::OnShopClicked() {
-    if (shop_ != nullptr) shop_->EnqueueShow(EShopTab::UnitShop);
+    if (ShopPopup* shop = shop_.Get()) shop->EnqueueShow(EShopTab::UnitShop);
 }
 
 void BottomBarLinks::OnEnergyClicked() {

@@ -7,10 +7,11 @@
 #include "engine/core/Object.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/ui/Button.h"
-#include "field/hud/IShopWindow.h"
 #include "field/spawning/IEnergyStoreWindow.h"
 
 namespace game {
+
+class ShopPopup;
 
 // The clicks of the bottom bar's shop and energy buttons: the shop opens on
 // its doll tab, the energy counter opens the energy store. Until those
@@ -23,7 +24,7 @@ public:
     // Hands the object its collaborators from the container (see Construct).
     void InjectDependencies(engine::di::Container& container) override;
     // Takes the shop, the energy store and the energy mechanic's switch, each when bound.
-    void Construct(IShopWindow* shopPopup, IEnergyStoreWindow* playerEnergyStore,
+    void Construct(ShopPopup* shopPopup, IEnergyStoreWindow* playerEnergyStore,
                    PlayerEnergyMechanicSwitcher* energyMechanic);
 
     // Sends the two buttons' clicks to the handlers below; the energy slot
@@ -42,7 +43,7 @@ protected:
 private:
     bool IsEnergyMechanicOn() const;
 
-    IShopWindow* shop_ = nullptr;
+    engine::Handle<ShopPopup> shop_;
     IEnergyStoreWindow* store_ = nullptr;
     engine::Handle<PlayerEnergyMechanicSwitcher> mechanic_;
     engine::Handle<engine::Object> energySlot_;

@@ -1,5 +1,6 @@
 #include "field/hud/GameUI.h"
 
+#include "economy/shop/ShopPopup.h"
 #include "engine/di/Container.h"
 #include "engine/text/Format.h"
 
@@ -11,8 +12,8 @@ GameUI::~GameUI() = default;
 
 void GameUI::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 
-void GameUI::Construct(IShopWindow* shopPopup, SkullsService& skullsService, WalletService& walletService) {
-    shop_ = shopPopup;
+void GameUI::Construct(ShopPopup* shopPopup, SkullsService& skullsService, WalletService& walletService) {
+    if (shopPopup != nullptr) shop_ = shopPopup->GetHandle<ShopPopup>();
     skullsService_ = skullsService.GetHandle<SkullsService>();
     wallet_ = walletService.GetHandle<WalletService>();
     connections_.DisconnectAll();
@@ -50,11 +51,11 @@ void GameUI::BindPlusButtons(engine::ui::Button* goldPlus, engine::ui::Button* c
 }
 
 void GameUI::OnInAppClickedGold() {
-    if (shop_ != nullptr) shop_->EnqueueShow(EShopTab::GoodsShop);
+    if (ShopPopup* shop = shop_.Get()) shop->EnqueueShow(EShopTab::GoodsShop);
 }
 
 void GameUI::OnInAppClickedCrystal() {
-    if (shop_ != nullptr) shop_->EnqueueShow(EShopTab::InAppShop);
+    if (ShopPopup* shop = shop_.Get()) shop->EnqueueShow(EShopTab::InAppShop);
 }
 
 void GameUI::OnDestroy() {

@@ -9,9 +9,10 @@
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "field/hud/IShopWindow.h"
 
 namespace game {
+
+class ShopPopup;
 
 // The top counters of the main screen: gold, crystals and skulls, kept
 // current from the wallet and the skulls; the plus buttons of the gold and
@@ -25,7 +26,7 @@ public:
     void InjectDependencies(engine::di::Container& container) override;
     // Takes the shop (none: the plus buttons do nothing), the skulls and the
     // wallet, and listens to their changes.
-    void Construct(IShopWindow* shopPopup, SkullsService& skullsService, WalletService& walletService);
+    void Construct(ShopPopup* shopPopup, SkullsService& skullsService, WalletService& walletService);
 
     // The counters' texts; each may be none. Set before the scene starts.
     engine::Handle<engine::ui::Text> crystal;
@@ -47,7 +48,7 @@ private:
     void OnWalletUpdated(const WalletData& data);
     void OnSkullsChanged();
 
-    IShopWindow* shop_ = nullptr;
+    engine::Handle<ShopPopup> shop_;
     engine::Handle<SkullsService> skullsService_;
     engine::Handle<WalletService> wallet_;
     engine::ConnectionGroup connections_;

@@ -10,6 +10,7 @@ namespace game {
 using engine::audio::AudioClip;
 using engine::audio::ClipBuilder;
 using engine::audio::Note;
+using engine::audio::StruckNote;
 using engine::audio::Waveform;
 
 namespace {
@@ -19,29 +20,15 @@ constexpr int kRate = 44100;
 // The frequency of a note given in semitones from A4.
 float Semitone(int fromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(fromA4) / 12.0f); }
 
+// A struck note of one pitch.
 Note Pluck(Waveform wave, float hz, double seconds, float volume, double decay) {
-    Note note;
-    note.waveform = wave;
-    note.startHz = hz;
-    note.endHz = hz;
-    note.seconds = seconds;
-    note.volume = volume;
-    note.attack = 0.003;
-    note.decay = decay;
-    note.release = 0.02;
-    return note;
-}
-
-Note Glide(Waveform wave, float fromHz, float toHz, double seconds, float volume, double decay) {
-    Note note = Pluck(wave, fromHz, seconds, volume, decay);
-    note.endHz = toHz;
-    return note;
+    return StruckNote(wave, hz, hz, seconds, volume, decay);
 }
 
 AudioClip MakeTap(int variant) {
     const float base = Semitone(12 + variant * 2);
     return ClipBuilder("tap_" + std::to_string(variant + 1), kRate)
-        .Add(Glide(Waveform::Sine, base * 1.5f, base, 0.09, 0.7f, 0.03))
+        .Add(StruckNote(Waveform::Sine, base * 1.5f, base, 0.09, 0.7f, 0.03))
         .Add(Pluck(Waveform::Triangle, base * 2.0f, 0.05, 0.2f, 0.015))
         .Build();
 }
@@ -53,7 +40,7 @@ AudioClip MakeMerge() {
         builder.Add(Pluck(Waveform::Triangle, Semitone(steps[i]), 0.22, 0.5f, 0.09), 0.055 * static_cast<double>(i));
         builder.Add(Pluck(Waveform::Sine, Semitone(steps[i] + 12), 0.18, 0.2f, 0.06), 0.055 * static_cast<double>(i));
     }
-    builder.Add(Glide(Waveform::Noise, 0.0f, 0.0f, 0.06, 0.08f, 0.02));
+    builder.Add(StruckNote(Waveform::Noise, 0.0f, 0.0f, 0.06, 0.08f, 0.02));
     return builder.Build();
 }
 
@@ -68,24 +55,24 @@ AudioClip MakeCoin(int variant) {
 
 AudioClip MakeBoxOpen() {
     return ClipBuilder("box_open", kRate, 7)
-        .Add(Glide(Waveform::Noise, 0.0f, 0.0f, 0.12, 0.35f, 0.04))
-        .Add(Glide(Waveform::Triangle, Semitone(-5), Semitone(7), 0.16, 0.5f, 0.08), 0.02)
+        .Add(StruckNote(Waveform::Noise, 0.0f, 0.0f, 0.12, 0.35f, 0.04))
+        .Add(StruckNote(Waveform::Triangle, Semitone(-5), Semitone(7), 0.16, 0.5f, 0.08), 0.02)
         .Add(Pluck(Waveform::Sine, Semitone(19), 0.25, 0.25f, 0.1), 0.12)
         .Build();
 }
 
 AudioClip MakeSpawn() {
     return ClipBuilder("spawn", kRate)
-        .Add(Glide(Waveform::Sine, Semitone(0), Semitone(12), 0.14, 0.55f, 0.08))
+        .Add(StruckNote(Waveform::Sine, Semitone(0), Semitone(12), 0.14, 0.55f, 0.08))
         .Add(Pluck(Waveform::Triangle, Semitone(16), 0.1, 0.15f, 0.04), 0.06)
         .Build();
 }
 
 AudioClip MakeSwipe() {
-    Note whoosh = Glide(Waveform::Noise, 0.0f, 0.0f, 0.22, 0.3f, 0.0);
+    Note whoosh = StruckNote(Waveform::Noise, 0.0f, 0.0f, 0.22, 0.3f, 0.0);
     whoosh.attack = 0.08;
     whoosh.release = 0.12;
-    Note tone = Glide(Waveform::Sine, Semitone(-12), Semitone(0), 0.22, 0.2f, 0.0);
+    Note tone = StruckNote(Waveform::Sine, Semitone(-12), Semitone(0), 0.22, 0.2f, 0.0);
     tone.attack = 0.06;
     tone.release = 0.1;
     return ClipBuilder("swipe", kRate, 11).Add(whoosh).Add(tone).Build();
@@ -108,7 +95,7 @@ AudioClip MakeTyping(bool bright) {
 
 AudioClip MakePopupOpen() {
     return ClipBuilder("popup_open", kRate)
-        .Add(Glide(Waveform::Triangle, Semitone(0), Semitone(7), 0.12, 0.45f, 0.07))
+        .Add(StruckNote(Waveform::Triangle, Semitone(0), Semitone(7), 0.12, 0.45f, 0.07))
         .Add(Pluck(Waveform::Sine, Semitone(12), 0.12, 0.2f, 0.06), 0.05)
         .Build();
 }

@@ -14,17 +14,11 @@ using engine::audio::Waveform;
 
 constexpr int kRate = 44100;
 
+// The spirits' notes fade out a little longer than the field's.
+constexpr double kRelease = 0.03;
+
 Note Tone(Waveform wave, float fromHz, float toHz, double seconds, float volume, double decay) {
-    Note note;
-    note.waveform = wave;
-    note.startHz = fromHz;
-    note.endHz = toHz;
-    note.seconds = seconds;
-    note.volume = volume;
-    note.attack = 0.003;
-    note.decay = decay;
-    note.release = 0.03;
-    return note;
+    return engine::audio::StruckNote(wave, fromHz, toHz, seconds, volume, decay, kRelease);
 }
 
 // A dull thump with a crackle: the spirit is hit.

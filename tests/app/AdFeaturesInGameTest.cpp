@@ -4,12 +4,12 @@
 #include "economy/shop/UnitShop.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/RitualAltarService.h"
-#include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/ui/RitualAltarBar.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "gods/ui/SkillController.h"
 #include "monetization/ads/RewardedAdsService.h"
+#include "tests/support/AltarTaps.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -146,15 +146,10 @@ TEST_F(AdFeaturesInGameTest, TheAltarSkipsARitualForAVideoWatched) {
     auto* bar = game.Find<RitualAltarBar>();
     auto* popup = game.Find<RitualAltarPopup>();
     ASSERT_TRUE(altar != nullptr && bar != nullptr && popup != nullptr);
-    bar->OpenAltar();
-    game.Frames(10);
-    game.wallet->TryAddCrystal(popup->MissingGoods(false).crystals);
-    if (!popup->HasEverything(false)) {
-        ASSERT_TRUE(popup->BuyMissingClick(false));
-        ASSERT_TRUE(game.Find<AdditionalPurchaseResourcesPopup>()->BuyButtonClick());
-    }
-    ASSERT_TRUE(popup->StartClick(false));
-    game.Frames(10);
+    ASSERT_NO_FATAL_FAILURE(altar_taps::OpenAltar(game));
+    ASSERT_NO_FATAL_FAILURE(altar_taps::BuyMissing(game, *popup, false));
+    ASSERT_NO_FATAL_FAILURE(altar_taps::StartRitual(game, false));
+    game.Frames(8);
     const RitualAltarService::OrderPtr order = altar->RegularOrder();
     ASSERT_EQ(order->State(), EAltarOrderState::Running);
     ASSERT_TRUE(WaitForAd());

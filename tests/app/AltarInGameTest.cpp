@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "field/art/DollArt.h"
 #include "gods/MetaGameService.h"
-#include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/RitualAltarService.h"
 #include "gods/altar/ui/RitualAltarBar.h"
 #include "tutorial/guide/GuidePopup.h"
@@ -13,6 +12,7 @@
 #include "gods/altar/ui/RitualFinishPopup.h"
 #include "gods/ui/MetaGameWindow.h"
 #include "shell/windows/WindowManager.h"
+#include "tests/support/AltarTaps.h"
 #include "tests/support/GameTestData.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
@@ -24,6 +24,8 @@
 
 namespace game::testing {
 namespace {
+
+namespace taps = altar_taps;
 
 // What a day of play at the altar looked like.
 struct AltarDay {
@@ -85,29 +87,21 @@ TEST(AltarInGameTest, AWeekOfRitualsAsksMoreAsTheGoddessesGrow) {
             // The cost is a fixed stretch of income, asked at the moment the order was made.
             EXPECT_GE(order->AskedUnitLevel(), 1);
             ASSERT_TRUE(bar->Visible());
-            bar->OpenAltar();
-            ASSERT_TRUE(popup->ActiveSelf());
+            ASSERT_NO_FATAL_FAILURE(taps::OpenAltar(game));
             ASSERT_TRUE(popup->CardShown(special));
-            game.wallet->TryAddCrystal(popup->MissingGoods(special).crystals);
-            if (!popup->HasEverything(special)) {
-                ASSERT_TRUE(popup->BuyMissingClick(special));
-                ASSERT_TRUE(game.Find<AdditionalPurchaseResourcesPopup>()->BuyButtonClick());
-            }
-            ASSERT_TRUE(popup->HasEverything(special));
-            ASSERT_TRUE(popup->StartClick(special));
+            ASSERT_NO_FATAL_FAILURE(taps::BuyMissing(game, *popup, special));
+            ASSERT_NO_FATAL_FAILURE(taps::StartRitual(game, special));
+            ASSERT_EQ(order->State(), EAltarOrderState::Running);
             EXPECT_FALSE(popup->CardShown(!special)) << "one ritual at a time";
-            popup->BackClick();
-            game.Frames(5);
+            ASSERT_NO_FATAL_FAILURE(taps::LeaveAltar(game));
             EXPECT_EQ(bar->View(), RitualAltarBar::EViewType::TIMER);
             const int wait = order->GetTimeDurationSec();
             for (int s = 0; s <= wait; s += 10) game.Frame(10.0);
             ASSERT_EQ(bar->View(), RitualAltarBar::EViewType::REWARD);
             const int levels = gods->GetCharacterByIndex(altar->IndexCurrentGodness())->level;
             const int goddess = altar->IndexCurrentGodness();
-            ASSERT_TRUE(bar->CollectClick());
-            ASSERT_TRUE(finish->ActiveSelf());
-            for (int tap = 0; tap < 10 && finish->ActiveSelf(); ++tap) finish->NextStage();
-            EXPECT_FALSE(finish->ActiveSelf());
+            ASSERT_NO_FATAL_FAILURE(taps::CollectFromStrip(game));
+            ASSERT_NO_FATAL_FAILURE(taps::TapThroughFinish(game, *finish));
             // The god book opened with the levels gained; the player closes it.
             windows->CloseAll();
             EXPECT_GT(gods->GetCharacterByIndex(goddess)->level, levels) << "the goddess grew";
@@ -176,11 +170,10 @@ TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     }
 
     // Upgrade skills: the altar closes and the altar's goddess is shown.
-    bar->OpenAltar();
-    ASSERT_TRUE(popup->ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(taps::OpenAltar(game));
     auto* upgrade = FindUnder<engine::ui::Button>(*popup, "UpgradeSkills");
     ASSERT_NE(upgrade, nullptr);
-    upgrade->Click();
+    game.Tap(*upgrade);
     EXPECT_FALSE(popup->ActiveSelf());
     EXPECT_TRUE(godWindow->ActiveSelf());
     EXPECT_EQ(gods->CurrentIndex(), altar->IndexCurrentGodness());
@@ -189,35 +182,29 @@ TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
 
     // Info: the three guide pages over the altar, fading in one after
     // another; the next button dismisses them once they are in.
-    bar->OpenAltar();
+    ASSERT_NO_FATAL_FAILURE(taps::OpenAltar(game));
     auto* card = FindUnder<engine::Object>(*popup, "RegularCard");
     ASSERT_NE(card, nullptr);
     auto* info = FindUnder<engine::ui::Button>(*card, "Info");
     ASSERT_NE(info, nullptr);
-    info->Click();
+    game.Tap(*info);
     ASSERT_TRUE(guide->ActiveSelf());
     EXPECT_TRUE(popup->ActiveSelf()) << "the altar stays beneath the guide";
     ASSERT_EQ(guide->Pages(), (std::vector<std::string>{"Altar0", "Altar1", "Altar2"}));
     auto* next = FindUnder<engine::ui::Button>(*guide, "Next");
     ASSERT_NE(next, nullptr);
-    next->Click();
-    game.Frames(1);
+    game.Tap(*next);
     EXPECT_TRUE(guide->ActiveSelf()) << "taps are ignored while the pages fade in";
     game.Frames(100);
-    next->Click();
+    game.Tap(*next);
     game.Frames(40);
     EXPECT_FALSE(guide->ActiveSelf());
     EXPECT_TRUE(popup->ActiveSelf());
 
     // The regular ritual: the skip button offers the bonus for an ad and
     // the offered doll pulses on the altar.
-    game.wallet->TryAddCrystal(popup->MissingGoods(false).crystals);
-    if (!popup->HasEverything(false)) {
-        ASSERT_TRUE(popup->BuyMissingClick(false));
-        ASSERT_TRUE(game.Find<AdditionalPurchaseResourcesPopup>()->BuyButtonClick());
-    }
-    ASSERT_TRUE(popup->StartClick(false));
-    game.Frames(2);
+    ASSERT_NO_FATAL_FAILURE(taps::BuyMissing(game, *popup, false));
+    ASSERT_NO_FATAL_FAILURE(taps::StartRitual(game, false));
     auto* skip = FindUnder<engine::ui::Button>(*card, "Skip");
     ASSERT_NE(skip, nullptr);
     auto* label = FindUnder<engine::ui::Text>(*skip, "Label");
@@ -235,10 +222,10 @@ TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     EXPECT_LE(largest, 1.1f + 1e-3f);
 
     // Collected from the strip: the earned cell fills and the first good pops up.
-    popup->BackClick();
+    ASSERT_NO_FATAL_FAILURE(taps::LeaveAltar(game));
     const RitualAltarService::OrderPtr order = altar->RegularOrder();
     for (int s = 0; s <= order->GetTimeDurationSec(); s += 10) game.Frame(10.0);
-    ASSERT_TRUE(bar->CollectClick());
+    ASSERT_NO_FATAL_FAILURE(taps::CollectFromStrip(game));
     ASSERT_TRUE(finish->ActiveSelf());
     const int count = static_cast<int>(finish->Rewards().size());
     ASSERT_GE(count, 2);
@@ -255,7 +242,7 @@ TEST(AltarInGameTest, TheAltarButtonsLeadOnAndItsRevealsAnimate) {
     EXPECT_FLOAT_EQ(cell->GetFillAmount(), 1.0f);
     auto* proceed = FindUnder<engine::ui::Button>(*finish, "Continue");
     ASSERT_NE(proceed, nullptr);
-    proceed->Click();
+    game.Tap(*proceed);
     game.Frames(60);
     const float x = count > 2 ? -200.0f * static_cast<float>(count - 2) / 2.0f : 0.0f;
     EXPECT_NEAR(first->GetAnchoredPosition().x, x, 1e-2f) << "the first good joins the row";

@@ -5,7 +5,6 @@
 #include "foundation/gestures/GestureInputs.h"
 #include "gods/MetaGameService.h"
 #include "gods/altar/RitualAltarService.h"
-#include "gods/altar/ui/AdditionalPurchaseResourcesPopup.h"
 #include "gods/altar/ui/RitualAltarBar.h"
 #include "gods/altar/ui/RitualAltarPopup.h"
 #include "gods/altar/ui/RitualFinishPopup.h"
@@ -16,6 +15,7 @@
 #include "gods/ui/ResetTheProgressOfGod.h"
 #include "gods/ui/YouWillLoseSomeOfYourDollsMessagePopup.h"
 #include "shell/windows/WindowManager.h"
+#include "tests/support/AltarTaps.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,7 +47,7 @@ protected:
     WindowManager* windows = nullptr;
 };
 
-// One ritual of the regular order from the altar's own bar and popup, paid
+// One ritual of the regular order, tapped on the altar's own strip and popup, paid
 // with crystals for whatever is missing, waited for and collected; the
 // finish popup is tapped through, which opens the god book.
 void PlayRegularRitual(ShippedGame& game) {
@@ -57,21 +57,15 @@ void PlayRegularRitual(ShippedGame& game) {
     auto* finish = game.Find<RitualFinishPopup>();
     ASSERT_TRUE(altar != nullptr && bar != nullptr && popup != nullptr && finish != nullptr);
     ASSERT_EQ(altar->RegularOrder()->State(), EAltarOrderState::Waiting);
-    bar->OpenAltar();
-    ASSERT_TRUE(popup->ActiveSelf());
-    game.wallet->TryAddCrystal(popup->MissingGoods(false).crystals);
-    if (!popup->HasEverything(false)) {
-        ASSERT_TRUE(popup->BuyMissingClick(false));
-        ASSERT_TRUE(game.Find<AdditionalPurchaseResourcesPopup>()->BuyButtonClick());
-    }
-    ASSERT_TRUE(popup->StartClick(false));
-    popup->BackClick();
-    game.Frames(5);
+    ASSERT_NO_FATAL_FAILURE(altar_taps::OpenAltar(game));
+    ASSERT_NO_FATAL_FAILURE(altar_taps::BuyMissing(game, *popup, false));
+    ASSERT_NO_FATAL_FAILURE(altar_taps::StartRitual(game, false));
+    ASSERT_EQ(altar->RegularOrder()->State(), EAltarOrderState::Running);
+    ASSERT_NO_FATAL_FAILURE(altar_taps::LeaveAltar(game));
     const int wait = altar->RegularOrder()->GetTimeDurationSec();
     for (int s = 0; s <= wait; s += 10) game.Frame(10.0);
-    ASSERT_TRUE(bar->CollectClick());
-    for (int tap = 0; tap < 10 && finish->ActiveSelf(); ++tap) finish->NextStage();
-    ASSERT_FALSE(finish->ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(altar_taps::CollectFromStrip(game));
+    ASSERT_NO_FATAL_FAILURE(altar_taps::TapThroughFinish(game, *finish));
 }
 
 // The shipped game through app/'s wiring: with the remote switch for the god

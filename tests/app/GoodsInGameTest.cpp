@@ -4,7 +4,7 @@
 #include "economy/energy/PlayerEnergy.h"
 #include "economy/goods/CrystalResource.h"
 #include "economy/goods/GameResourceService.h"
-#include "economy/goods/NeutralGoodsServices.h"
+#include "economy/links/IIAPOfferService.h"
 #include "economy/goods/SkullsResource.h"
 #include "economy/goods/UnitResource.h"
 #include "economy/skulls/SkullsService.h"
@@ -77,9 +77,10 @@ TEST_F(GoodsInGameTest, GoodsAreGrantedSpentAndKeptAcrossAStart) {
     EXPECT_EQ(Dolls(1), 1);
     EXPECT_TRUE(goods.HasResource(doll));
 
-    // A permanent pack from its remote record, through the pack records the game reads.
-    RemotePackRecords packs(remote);
-    const std::optional<PaidOfferRemoteData> sword = packs.GetOfferRemoteData("magic_sword");
+    // A permanent pack from its remote record, through the game's pack service.
+    auto* packs = game.engine.Scenes().ActiveScene()->Container().TryResolve<IIAPOfferService>();
+    ASSERT_NE(packs, nullptr);
+    const std::optional<PaidOfferRemoteData> sword = packs->GetOfferRemoteData("magic_sword");
     ASSERT_TRUE(sword.has_value());
     const GameResource swordPack = goods.CreateResourceByRemoteData(*sword);
     ASSERT_NE(swordPack, nullptr);

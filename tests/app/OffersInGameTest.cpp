@@ -94,6 +94,26 @@ public:
     }
 
     OfferManager& Offers() { return *Find<OfferManager>(); }
+
+    // The player looks into the shop's goods and closes it again.
+    void LookIntoTheShop() {
+        Find<ShopPopup>()->Show(EShopTab::GoodsShop);
+        Frames(30);
+        PressBack();
+    }
+
+    // A first goddess at level 3 (and `crystals` more), a look into the shop
+    // and a little play: the max gods offer for crystals comes.
+    void BringTheCrystalMaxGodsOffer(int crystals) {
+        Command("character.open 0");
+        Command("character.setLevel 0 3");
+        if (crystals > 0) Command("crystal.add " + std::to_string(crystals));
+        CloseWindows();
+        LookIntoTheShop();
+        Frames(30);
+        Play(8);
+        ASSERT_TRUE(Windows().WindowIsOpen(MaxGodsCrystalOfferWindow::ClassName));
+    }
 };
 
 TEST(OffersInGameTest, BlueBoxesComeWhileThePlayerIsActiveAndAnAdWatchedToTheEndOpensOne) {
@@ -179,17 +199,7 @@ TEST(OffersInGameTest, TheCrystalMaxGodsOfferBoughtOpensTheGodsAndNeverComesAgai
     {
         OffersGame game(folder.Path(), clock);
         ASSERT_TRUE(game.Reach());
-        game.Command("character.open 0");
-        game.Command("character.setLevel 0 3");
-        game.Command("crystal.add 5000");
-        game.CloseWindows();
-        // The player looks into the shop and closes it.
-        game.Find<ShopPopup>()->Show(EShopTab::GoodsShop);
-        game.Frames(30);
-        game.PressBack();
-        game.Frames(30);
-        game.Play(8);
-        ASSERT_TRUE(game.Windows().WindowIsOpen(MaxGodsCrystalOfferWindow::ClassName));
+        ASSERT_NO_FATAL_FAILURE(game.BringTheCrystalMaxGodsOffer(5000));
         const int crystals = game.wallet->Crystal();
         ASSERT_TRUE(game.TapControl("MaxGodsOfferView/Buy"));
         game.Frames(30);
@@ -202,9 +212,7 @@ TEST(OffersInGameTest, TheCrystalMaxGodsOfferBoughtOpensTheGodsAndNeverComesAgai
     ASSERT_TRUE(game.Reach());
     EXPECT_FALSE(game.Offers().IsRegistered("MaxGodsCrystal")) << "bought: never scheduled again";
     EXPECT_TRUE(game.Offers().IsOfferEnabledAndShowed("MaxGodsCrystal"));
-    game.Find<ShopPopup>()->Show(EShopTab::GoodsShop);
-    game.Frames(30);
-    game.PressBack();
+    game.LookIntoTheShop();
     game.Play(20);
     EXPECT_FALSE(game.Windows().WindowIsOpen(MaxGodsCrystalOfferWindow::ClassName));
 }
@@ -246,15 +254,7 @@ TEST(OffersInGameTest, ShortOfCrystalsTheMaxGodsOfferGoesThroughTheNoticeToTheSh
     WriteShortOfferDocument(folder.Path());
     OffersGame game(folder.Path(), ShippedGameClock());
     ASSERT_TRUE(game.Reach());
-    game.Command("character.open 0");
-    game.Command("character.setLevel 0 3");
-    game.CloseWindows();
-    game.Find<ShopPopup>()->Show(EShopTab::GoodsShop);
-    game.Frames(30);
-    game.PressBack();
-    game.Frames(30);
-    game.Play(8);
-    ASSERT_TRUE(game.Windows().WindowIsOpen(MaxGodsCrystalOfferWindow::ClassName));
+    ASSERT_NO_FATAL_FAILURE(game.BringTheCrystalMaxGodsOffer(0));
     const int crystals = game.wallet->Crystal();
     ASSERT_LT(crystals, 1000);
     ASSERT_TRUE(game.TapControl("MaxGodsOfferView/Buy"));

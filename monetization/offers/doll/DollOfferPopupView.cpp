@@ -36,13 +36,12 @@ DollOfferPopupView& DollOfferPopupView::Build(DollOfferPopup& popup, const engin
     look.headerWidth = 640;
     look.titleKey = "DollOfferPopupTitle";
     look.titleSize = 58;
+    look.closeButton = true;
     const PopupFrame frame = AddPopupFrame(view, library, look);
     ui::Image& panel = *frame.panel;
-    auto& close = AddCloseButton(panel, library);
+    ui::Button& close = *frame.close;
 
-    auto& rays = AddImage(panel, library, art::kRays, kBlueBox, "Rays");
-    rays.Place({0.5f, 0}, {0, 90}, {560, 560}, {0.5f, 0});
-    rays.SetRaycastTarget(false);
+    AddRays(panel, library, kBlueBox, 560);
     auto& picture = AddImage(panel, library, art::kMissing, {1, 1, 1, 1}, "Doll");
     picture.Place({0.5f, 0}, {0, 150}, {380, 380}, {0.5f, 0});
     picture.SetPreserveAspect(true);

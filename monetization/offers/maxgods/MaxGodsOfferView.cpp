@@ -37,13 +37,12 @@ MaxGodsOfferView& MaxGodsOfferView::Build(engine::Object& window, MaxGodsOfferPr
     look.headerWidth = 680;
     look.titleKey = "MaxGodsOfferTitle";
     look.titleSize = 58;
+    look.closeButton = true;
     const PopupFrame frame = AddPopupFrame(view, library, look);
     ui::Image& panel = *frame.panel;
-    auto& close = AddCloseButton(panel, library);
+    ui::Button& close = *frame.close;
 
-    auto& rays = AddImage(panel, library, art::kRays, kGoldRays, "Rays");
-    rays.Place({0.5f, 0}, {0, 90}, {600, 600}, {0.5f, 0});
-    rays.SetRaycastTarget(false);
+    AddRays(panel, library, kGoldRays, 600);
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 210.0f;
         const float size = i == 1 ? 260.0f : 200.0f;

@@ -59,7 +59,16 @@ PopupFrame AddPopupFrame(engine::Object& parent, const art::SpriteLibrary* libra
         frame.title->SetBold(true);
         frame.title->SetOutline(kTitleOutline, 5);
     }
+    if (look.closeButton) frame.close = &AddCloseButton(*frame.panel, library);
     return frame;
+}
+
+ui::Image& AddRays(engine::Object& panel, const art::SpriteLibrary* library, engine::Color colour, float size,
+                   float top) {
+    ui::Image& rays = AddImage(panel, library, art::kRays, colour, "Rays");
+    rays.Place({0.5f, 0}, {0, top}, {size, size}, {0.5f, 0});
+    rays.SetRaycastTarget(false);
+    return rays;
 }
 
 ui::Text& AddFittedText(engine::Object& parent, const art::SpriteLibrary* library, float fontSize, engine::Color color,

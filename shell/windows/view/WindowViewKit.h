@@ -40,7 +40,8 @@ engine::ui::Text& AddTitle(engine::Object& header, std::string key, float fontSi
 engine::ui::Button& AddCloseButton(engine::Object& panel, const engine::art::SpriteLibrary* art, float size = 110.0f,
                                    float inset = 18.0f, std::string name = "Close");
 
-// What a popup is framed with: the dim, the panel, its header and title.
+// What a popup is framed with: the dim, the panel, its header and title,
+// and the close button when it has one.
 struct PopupLook {
     engine::Vec2 offset{0, 0};
     engine::Vec2 size{900, 900};
@@ -50,14 +51,22 @@ struct PopupLook {
     float titleSize = 64.0f;
     // The dim behind the panel.
     engine::Color dim = kDim;
+    // The round close button at the panel's top right.
+    bool closeButton = false;
 };
 struct PopupFrame {
     engine::ui::Image* panel = nullptr;
     engine::ui::Image* header = nullptr;
     engine::ui::Text* title = nullptr;
+    engine::ui::Button* close = nullptr;  // when the look asks for one
 };
-// The dim, the panel, the header and the title of a popup, in that order.
+// The dim, the panel, the header, the title and the close button of a popup,
+// in that order.
 PopupFrame AddPopupFrame(engine::Object& parent, const engine::art::SpriteLibrary* art, const PopupLook& look);
+// The rays that shine behind a popup's picture, a square of `size` centred
+// across the panel `top` pixels below its top edge; they take no taps.
+engine::ui::Image& AddRays(engine::Object& panel, const engine::art::SpriteLibrary* art, engine::Color colour,
+                           float size, float top = 90.0f);
 
 // A text that shrinks to fit its rectangle (down to half its size unless a
 // smaller floor is given) and draws the game's inline sprites.

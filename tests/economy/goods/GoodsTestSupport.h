@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "economy/goods/GameResourceService.h"
-#include "economy/goods/NeutralGoodsServices.h"
 #include "economy/goods/UnsupportedGoodOperation.h"
 #include "economy/links/IAdsRewarded.h"
+#include "economy/links/IIAPOfferService.h"
 #include "economy/links/IEvilSpiritService.h"
 #include "economy/links/IInterstitialAdsLaunchCondition.h"
 #include "economy/links/ILootInventory.h"
@@ -93,7 +93,6 @@ protected:
         session.reset();
         dataFolder.Clear();
         gods = TestGods{};
-        offers = std::make_unique<RemotePackRecords>(remote);
         ads = TestAds{};
         interstitials = TestInterstitials{};
         session = std::make_unique<GameSession>(
@@ -103,11 +102,13 @@ protected:
                 c.Override<IMetaGameService>(gods);
                 c.Override<IRitualAltarService>(altar);
                 c.Override<IEvilSpiritService>(spirits);
-                c.Override<IIAPOfferService>(*offers);
                 c.Override<IAdsRewarded>(ads);
                 c.Override<IInterstitialAdsLaunchCondition>(interstitials);
             },
             true);
+        // The pack records are the game's own pack service's.
+        offers = session->engine.Scenes().ActiveScene()->Container().TryResolve<IIAPOfferService>();
+        EXPECT_NE(offers, nullptr);
         return *session;
     }
 
@@ -163,7 +164,7 @@ protected:
     TestGods gods;
     TestAltar altar;
     TestSpirits spirits;
-    std::unique_ptr<RemotePackRecords> offers;
+    IIAPOfferService* offers = nullptr;
     TestAds ads;
     TestInterstitials interstitials;
 };

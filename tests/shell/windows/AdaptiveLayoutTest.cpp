@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "shell/windows/layout/AdaptiveGridLayout.h"
-#include "shell/windows/layout/AdaptiveSquareGridLayout.h"
 
 namespace game {
 namespace {
