@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-// Events of the analytics vocabulary that no feature raises today. They are
-// kept so that a feature that wants one finds its name and keys here.
+// Events of the analytics vocabulary that no feature raises today, kept
+// beside the routing test that checks their names and keys.
 namespace game {
 
 // The crystal balance changed: named after its class.
