@@ -89,7 +89,7 @@ public:
     bool IsLastCharacter(std::string_view id) const;
     // Whether a skill point may be offered for an ad: the remote switch
     // "skill_points_rv" is 1 and the current god has watched fewer ads than
-    // the skill table's total level cost minus _skillPointsFor100thLevel.
+    // the skill table's total level cost minus kSkillPointsFor100thLevel.
     bool CanShowRewardAdsFromMetaAltarSkillPoints() const;
 
     // --- Skill points ---
@@ -188,7 +188,7 @@ public:
     // A skill upgrade was paid and completed, after the god window was told.
     engine::Event<> SkillUpgradeCompleted;
 
-    static constexpr int _skillPointsFor100thLevel = 100;
+    static constexpr int kSkillPointsFor100thLevel = 100;
 
 private:
     MetaCharacterData* FindCharacter(std::string_view id);

@@ -81,7 +81,7 @@ double MetaGameService::UnitPriceMultiplier() const {
 bool MetaGameService::CanShowRewardAdsFromMetaAltarSkillPoints() const {
     const MetaCharacterData* current = CurrentCharacter();
     if (current == nullptr || skills_ == nullptr || RemoteInt(RemoteConfigConst::Key::SkillPointsRv) != 1) return false;
-    return current->quantityViewedAds < skills_->LevelCoastsSum() - _skillPointsFor100thLevel;
+    return current->quantityViewedAds < skills_->LevelCoastsSum() - kSkillPointsFor100thLevel;
 }
 
 int MetaGameService::GetSkillCrytalPrice(EMetaSkillType type, int level) const {

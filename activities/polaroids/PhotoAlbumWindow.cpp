@@ -47,7 +47,7 @@ void PhotoAlbumWindow::Connect(PolaroidMinigameService* minigame, PolaroidPopup*
 void PhotoAlbumWindow::Show() {
     if (window_module::IsActiveOrActivated(*this) || windowManager_ == nullptr) return;
     windowManager_->CloseAll();
-    if (_signalBus != nullptr && _signalBus->IsDeclared<AllClosedSignal>()) _signalBus->Fire(AllClosedSignal{});
+    if (signalBus_ != nullptr && signalBus_->IsDeclared<AllClosedSignal>()) signalBus_->Fire(AllClosedSignal{});
     Play(GameSounds::PopupOpen);
     windowManager_->ShowCreatedWindow(std::string(ClassName), false, false);
     Showed.Invoke(*this);

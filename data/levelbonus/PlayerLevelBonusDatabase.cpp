@@ -46,8 +46,8 @@ std::vector<int> PlayerLevelBonusDatabase::ParseToIntegerList(const IRemoteValue
     return ReadLevels(fallback).value_or(std::vector<int>{});
 }
 
-PlayerLevelBonusDatabase::PlayerLevelBonusDatabase(Sources sources) : _sources(std::move(sources)) {
-    const IRemoteValues& remote = RemoteValuesOrBuiltIn(_sources.remote);
+PlayerLevelBonusDatabase::PlayerLevelBonusDatabase(Sources sources) : sources_(std::move(sources)) {
+    const IRemoteValues& remote = RemoteValuesOrBuiltIn(sources_.remote);
     const std::int64_t freeEnergy = remote.GetLongValue(Key::LVL_REWARD_FREE_ENERGY);
     const std::int64_t rvCrystals = remote.GetLongValue(Key::LvlRewardRvCrystalsAmount);
     const std::int64_t freeCrystals = remote.GetLongValue(Key::LvlRewardFreeCrystalsAmount);
@@ -59,7 +59,7 @@ PlayerLevelBonusDatabase::PlayerLevelBonusDatabase(Sources sources) : _sources(s
     auto fixed = [](std::int64_t amount) {
         return [value = engine::LargeNumber(amount)] { return value; };
     };
-    const std::function<engine::LargeNumber()> income = _sources.incomePerSecond;
+    const std::function<engine::LargeNumber()> income = sources_.incomePerSecond;
     auto coins = [income, coinsSeconds] {
         return (income ? income() : engine::LargeNumber()) * coinsSeconds;
     };
@@ -93,20 +93,20 @@ PlayerLevelBonusVo PlayerLevelBonusDatabase::MakeBonus(int level, EPlayerLevelBo
 
 void PlayerLevelBonusDatabase::Add(int level, EPlayerLevelBonusType type, std::function<engine::LargeNumber()> amount,
                                    bool isAdditional) {
-    _data.push_back(MakeBonus(level, type, std::move(amount), isAdditional));
+    data_.push_back(MakeBonus(level, type, std::move(amount), isAdditional));
 }
 
 std::vector<PlayerLevelBonusVo> PlayerLevelBonusDatabase::GetByLevel(int level) const {
     std::vector<PlayerLevelBonusVo> bonuses;
     bool hasDollLevel = false;
-    for (const PlayerLevelBonusVo& bonus : _data) {
+    for (const PlayerLevelBonusVo& bonus : data_) {
         if (bonus.level != level || bonus.isAdditional) continue;
         hasDollLevel = hasDollLevel || bonus.type == EPlayerLevelBonusType::MinUnitLevel;
         bonuses.push_back(bonus);
     }
-    const std::int64_t threshold = static_cast<std::int64_t>(_sources.boxBoostLevel ? _sources.boxBoostLevel() : 0) +
-                                   RemoteValuesOrBuiltIn(_sources.remote).GetLongValue(Key::LvlRewardFreeDollLevelThreshold);
-    const std::vector<int> unitLevels = _sources.roomUnitLevels ? _sources.roomUnitLevels() : std::vector<int>{};
+    const std::int64_t threshold = static_cast<std::int64_t>(sources_.boxBoostLevel ? sources_.boxBoostLevel() : 0) +
+                                   RemoteValuesOrBuiltIn(sources_.remote).GetLongValue(Key::LvlRewardFreeDollLevelThreshold);
+    const std::vector<int> unitLevels = sources_.roomUnitLevels ? sources_.roomUnitLevels() : std::vector<int>{};
     const bool highDoll =
         std::any_of(unitLevels.begin(), unitLevels.end(), [threshold](int unit) { return unit >= threshold; });
     if (!hasDollLevel && highDoll) {
@@ -118,7 +118,7 @@ std::vector<PlayerLevelBonusVo> PlayerLevelBonusDatabase::GetByLevel(int level) 
 
 std::vector<PlayerLevelBonusVo> PlayerLevelBonusDatabase::GetAdditionalByLevel(int level) const {
     std::vector<PlayerLevelBonusVo> bonuses;
-    for (const PlayerLevelBonusVo& bonus : _data) {
+    for (const PlayerLevelBonusVo& bonus : data_) {
         if (bonus.level == level && bonus.isAdditional) bonuses.push_back(bonus);
     }
     return bonuses;

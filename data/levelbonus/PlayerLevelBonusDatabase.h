@@ -39,7 +39,7 @@ public:
     // The bonuses a rewarded ad adds at a level.
     std::vector<PlayerLevelBonusVo> GetAdditionalByLevel(int level) const;
     // Every bonus in build order.
-    const std::vector<PlayerLevelBonusVo>& GetData() const { return _data; }
+    const std::vector<PlayerLevelBonusVo>& GetData() const { return data_; }
 
     // Reads a remote list of levels ("2,3,4"); a text with an entry that is
     // not a whole number is logged and the key's default list is used.
@@ -50,8 +50,8 @@ private:
                                         std::function<engine::LargeNumber()> amount, bool isAdditional);
     void Add(int level, EPlayerLevelBonusType type, std::function<engine::LargeNumber()> amount, bool isAdditional);
 
-    Sources _sources;
-    std::vector<PlayerLevelBonusVo> _data;
+    Sources sources_;
+    std::vector<PlayerLevelBonusVo> data_;
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ const std::string& LocalizationDatabase::LocalizationSheetId() { return SheetIdS
 
 void LocalizationDatabase::SetLocalizationSheetId(std::string id) { SheetIdStorage() = std::move(id); }
 
-void LocalizationDatabase::Construct(const ILanguageSource* settingsService) { _settingsService = settingsService; }
+void LocalizationDatabase::Construct(const ILanguageSource* settingsService) { settingsService_ = settingsService; }
 
 std::vector<LocalizeModel> LocalizationDatabase::Parse(const Worksheet& worksheet) {
     std::vector<LocalizeModel> rows;
@@ -127,7 +127,7 @@ void LocalizationDatabase::WarnOnce(const std::string& message) const {
 }
 
 std::string LocalizationDatabase::CurrentLanguage() const {
-    std::string wanted = _settingsService != nullptr ? _settingsService->GetCurrentLanguage()
+    std::string wanted = settingsService_ != nullptr ? settingsService_->GetCurrentLanguage()
                                                      : std::string(kDefaultLanguage);
     if (HasLanguage(wanted) || languageList.empty()) return wanted;
     std::string fallback = HasLanguage(kDefaultLanguage) ? std::string(kDefaultLanguage) : languageList.front();

@@ -83,7 +83,7 @@ private:
     // Warns once per text about a missing language.
     void WarnOnce(const std::string& message) const;
 
-    const ILanguageSource* _settingsService = nullptr;
+    const ILanguageSource* settingsService_ = nullptr;
     std::vector<LocalizeSaveData> localizeSave;
     std::vector<std::string> languageList;
     mutable std::vector<std::string> warned_;

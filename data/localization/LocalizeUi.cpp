@@ -11,22 +11,22 @@ namespace game {
 LocalizeUi::LocalizeUi(std::string name) : engine::Object(std::move(name)) {}
 
 void LocalizeUi::Construct(engine::SignalBus& signalBus, LocalizationDatabase& localizationDatabase) {
-    _signalBus = &signalBus;
-    _localizationDatabase = &localizationDatabase;
-    _languageChanged = signalBus.Subscribe<LanguageChangedSignal>(std::function<void()>([this] { UpdateTranslate(); }));
+    signalBus_ = &signalBus;
+    localizationDatabase_ = &localizationDatabase;
+    languageChanged_ = signalBus.Subscribe<LanguageChangedSignal>(std::function<void()>([this] { UpdateTranslate(); }));
 }
 
 void LocalizeUi::OnEnable() {
     // Before injection, or added at run time before its key was set, there
     // is nothing to show yet: Start shows it.
-    if (updateLocalizeOnStart && _localizationDatabase != nullptr && !fieldName.empty()) UpdateTranslate();
+    if (updateLocalizeOnStart && localizationDatabase_ != nullptr && !fieldName.empty()) UpdateTranslate();
 }
 
 void LocalizeUi::Start() {
     if (updateLocalizeOnStart) UpdateTranslate();
 }
 
-void LocalizeUi::OnDestroy() { _languageChanged.Disconnect(); }
+void LocalizeUi::OnDestroy() { languageChanged_.Disconnect(); }
 
 void LocalizeUi::UpdateTranslate() {
     if (!text) {
@@ -44,11 +44,11 @@ void LocalizeUi::UpdateTranslate() {
         target->SetText("");
         return;
     }
-    if (_localizationDatabase == nullptr) {
+    if (localizationDatabase_ == nullptr) {
         engine::log::Warning("LocalizeUi \"" + Name() + "\" has no localization to read (" + fieldName + ")");
         return;
     }
-    target->SetText(_localizationDatabase->GetTextInCurrentLocale(fieldName, this));
+    target->SetText(localizationDatabase_->GetTextInCurrentLocale(fieldName, this));
 }
 
 }  // namespace game

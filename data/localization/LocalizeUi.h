@@ -43,9 +43,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::SignalBus* _signalBus = nullptr;
-    LocalizationDatabase* _localizationDatabase = nullptr;
-    engine::Connection _languageChanged;
+    engine::SignalBus* signalBus_ = nullptr;
+    LocalizationDatabase* localizationDatabase_ = nullptr;
+    engine::Connection languageChanged_;
 };
 
 }  // namespace game

@@ -162,9 +162,9 @@ bool OfflineIncome::CrystalButtonInteractable() const {
 
 bool OfflineIncome::PayCrystals(std::int32_t price) {
     if (goods_ != nullptr && goods_->SpendResource(CrystalResource(price))) {
-        if (_signalBus != nullptr) {
+        if (signalBus_ != nullptr) {
             const WalletService* wallet = wallet_.Get();
-            _signalBus->Fire<AnalyticsSignal>(
+            signalBus_->Fire<AnalyticsSignal>(
                 HardCurrencyUpdateSignal("OfflinePopup", price, wallet != nullptr ? wallet->Crystal() : 0));
         }
         return true;
@@ -233,10 +233,10 @@ void OfflineIncome::RotateSpinner() {
 
 void OfflineIncome::OnSpinnerRotated(float multiplier) {
     engine::log::Info("[OfflineIncome] The wheel stopped at " + SpinnerItem{0, multiplier}.Text());
-    if (_signalBus != nullptr) {
+    if (signalBus_ != nullptr) {
         std::string text = SpinnerItem{0, multiplier}.Text();
         text.pop_back();
-        _signalBus->Fire<AnalyticsSignal>(RouletteScrolledSignal(text));
+        signalBus_->Fire<AnalyticsSignal>(RouletteScrolledSignal(text));
     }
     StopCountUp();
     const engine::LargeNumber previous = reward_;
@@ -303,10 +303,10 @@ void OfflineIncome::TakeReward() {
     if (!reward_.IsZero()) wallet->TryAddGold(reward_);
     ++rewardsTaken_;
     paid_ = reward_;
-    if (_signalBus != nullptr) {
+    if (signalBus_ != nullptr) {
         std::string k = SpinnerItem{0, multiplierCoefficient_}.Text();
         k.pop_back();
-        _signalBus->Fire<AnalyticsSignal>(PlayerReceivedOfflineIncomeSignal({
+        signalBus_->Fire<AnalyticsSignal>(PlayerReceivedOfflineIncomeSignal({
             {"K", k},
             {"Type", std::string(BonusTypeName(bonusType_))},
             {"Gold", reward_.ToNaturalString()},

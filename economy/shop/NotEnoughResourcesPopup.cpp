@@ -24,7 +24,7 @@ void NotEnoughResourcesPopup::Show(EResourceType resourceType) {
 }
 
 void NotEnoughResourcesPopup::SetResourceType(EResourceType resourceType) {
-    _resourceType = resourceType;
+    resourceType_ = resourceType;
     buyButtonShown_ = resourceType == EResourceType::Crystal;
     titleKey_ = "NotEnoughTitle" + std::string(EnumUtils<EResourceType>::NameOf(resourceType));
     titleText_ = localization_ != nullptr ? localization_->GetTextInCurrentLocale(titleKey_, this) : titleKey_;
@@ -32,8 +32,8 @@ void NotEnoughResourcesPopup::SetResourceType(EResourceType resourceType) {
 }
 
 std::string NotEnoughResourcesPopup::MessageText() const {
-    if (_resourceType != EResourceType::Crystal && _resourceType != EResourceType::Gold) return {};
-    const std::string key = "NotEnoughText" + std::string(EnumUtils<EResourceType>::NameOf(_resourceType));
+    if (resourceType_ != EResourceType::Crystal && resourceType_ != EResourceType::Gold) return {};
+    const std::string key = "NotEnoughText" + std::string(EnumUtils<EResourceType>::NameOf(resourceType_));
     return localization_ != nullptr ? localization_->GetTextInCurrentLocale(key, this) : key;
 }
 
@@ -41,7 +41,7 @@ void NotEnoughResourcesPopup::OnOpenInApp() {
     OpeningInAppShop.Invoke(*this);
     if (windowManager_ != nullptr) windowManager_->CloseAll();
     if (shopPopup_ != nullptr) {
-        shopPopup_->Show(_resourceType == EResourceType::Crystal ? EShopTab::InAppShop : EShopTab::GoodsShop);
+        shopPopup_->Show(resourceType_ == EResourceType::Crystal ? EShopTab::InAppShop : EShopTab::GoodsShop);
     }
     Close(true);
 }

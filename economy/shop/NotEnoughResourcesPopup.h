@@ -39,7 +39,7 @@ public:
     // The close button.
     void OnClose();
 
-    EResourceType ResourceType() const { return _resourceType; }
+    EResourceType ResourceType() const { return resourceType_; }
     const std::string& TitleText() const { return titleText_; }
     // The localization key of the title.
     const std::string& TitleKey() const { return titleKey_; }
@@ -58,7 +58,7 @@ private:
     LocalizationDatabase* localization_ = nullptr;
     ShopPopup* shopPopup_ = nullptr;
     GameSounds* sounds_ = nullptr;
-    EResourceType _resourceType = EResourceType::None;
+    EResourceType resourceType_ = EResourceType::None;
     std::string titleKey_;
     std::string titleText_;
     bool buyButtonShown_ = false;

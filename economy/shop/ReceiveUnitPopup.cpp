@@ -13,14 +13,14 @@ void ReceiveUnitPopup::Construct(WindowManager& windowManager, LocalizationDatab
     localization_ = &localizationDatabase;
     resources_ = resourceDatabase;
     windowManager.RegisterCreatedWindow(*this);
-    if (_signalBus != nullptr) {
-        languageChanged_ = _signalBus->Subscribe<LanguageChangedSignal>(
-            std::function<void()>([this] { UpdateUnitName(_unitId); }));
+    if (signalBus_ != nullptr) {
+        languageChanged_ = signalBus_->Subscribe<LanguageChangedSignal>(
+            std::function<void()>([this] { UpdateUnitName(unitId_); }));
     }
 }
 
 void ReceiveUnitPopup::Init(const std::string& unitId, int level) {
-    _unitId = unitId;
+    unitId_ = unitId;
     UpdateUnitName(unitId);
     SetUnitIcon(unitId);
     SetUnitLevel(level);

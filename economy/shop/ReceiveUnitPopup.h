@@ -51,7 +51,7 @@ private:
     WindowManager* windowManager_ = nullptr;
     LocalizationDatabase* localization_ = nullptr;
     ResourceDatabase* resources_ = nullptr;
-    std::string _unitId;
+    std::string unitId_;
     std::string nameText_;
     std::string levelText_;
     engine::render::SpriteRef unitIcon_;

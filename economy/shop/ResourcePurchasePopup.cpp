@@ -16,15 +16,15 @@ void ResourcePurchasePopup::Construct(WindowManager& windowManager, WalletServic
 
 void ResourcePurchasePopup::Show(int price) {
     priceInfo_ = "<sprite name=status_icon_gem> " + std::to_string(price);
-    _priceType = EResourceType::Crystal;
-    _price = price;
+    priceType_ = EResourceType::Crystal;
+    price_ = price;
     ShowPopup();
 }
 
 void ResourcePurchasePopup::Show(const engine::LargeNumber& price) {
     priceInfo_ = "<sprite name=status_icon_gold> " + price.ToNaturalString();
-    _priceType = EResourceType::Gold;
-    _bigNuberPrice = price;
+    priceType_ = EResourceType::Gold;
+    bigNuberPrice_ = price;
     ShowPopup();
 }
 
@@ -32,14 +32,14 @@ void ResourcePurchasePopup::ShowPopup() { ShopWindowSupport::ShowNow(windowManag
 
 void ResourcePurchasePopup::OnAcceptButton() {
     if (wallet_ != nullptr) {
-        const bool holds = _priceType == EResourceType::Crystal ? wallet_->HasCrystalAmount(_price)
-                           : _priceType == EResourceType::Gold  ? wallet_->HasGoldAmount(_bigNuberPrice)
+        const bool holds = priceType_ == EResourceType::Crystal ? wallet_->HasCrystalAmount(price_)
+                           : priceType_ == EResourceType::Gold  ? wallet_->HasGoldAmount(bigNuberPrice_)
                                                                 : false;
         if (holds) {
             Finish(true);
             return;
         }
-        if (_priceType != EResourceType::None && notEnough_ != nullptr) notEnough_->Show(_priceType);
+        if (priceType_ != EResourceType::None && notEnough_ != nullptr) notEnough_->Show(priceType_);
     }
     Finish(false);
 }

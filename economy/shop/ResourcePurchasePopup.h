@@ -39,7 +39,7 @@ public:
     void CloseButton();
 
     const std::string& PriceInfo() const { return priceInfo_; }
-    EResourceType PriceType() const { return _priceType; }
+    EResourceType PriceType() const { return priceType_; }
 
     engine::Event<bool> Closed;
 
@@ -50,9 +50,9 @@ private:
     WalletService* wallet_ = nullptr;
     NotEnoughResourcesPopup* notEnough_ = nullptr;
     std::string priceInfo_;
-    EResourceType _priceType = EResourceType::None;
-    std::int32_t _price = 0;
-    engine::LargeNumber _bigNuberPrice;
+    EResourceType priceType_ = EResourceType::None;
+    std::int32_t price_ = 0;
+    engine::LargeNumber bigNuberPrice_;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ constexpr EDownBarButtonType kShopBarButton = EDownBarButtonType::Shop;
 ShopPopup::ShopPopup() { SetIsAboveBotomUi(true); }
 
 void ShopPopup::Construct(WindowManager& windowManager, UnitShop& unitShop, GameSounds* sounds, IShopGift* gift) {
-    _windowManager = &windowManager;
+    windowManager_ = &windowManager;
     unitShop_ = &unitShop;
     sounds_ = sounds;
     gift_ = gift;
@@ -45,7 +45,7 @@ void ShopPopup::CloseClick() {
     if (IsCloseFreeze || !IsOpen()) return;
     if (unitShop_ != nullptr) unitShop_->OnCloseClick();
     Close(true);
-    if (_signalBus != nullptr) _signalBus->Fire(DownBarClosedSignal(kShopBarButton));
+    if (signalBus_ != nullptr) signalBus_->Fire(DownBarClosedSignal(kShopBarButton));
 }
 
 void ShopPopup::ShopTabButton() { OnTabButton(EShopTab::UnitShop); }
@@ -53,7 +53,7 @@ void ShopPopup::InAppTabButton() { OnTabButton(EShopTab::InAppShop); }
 void ShopPopup::GoodsTabButton() { OnTabButton(EShopTab::GoodsShop); }
 
 void ShopPopup::OnTabButton(EShopTab tab) {
-    if (IsTabFreeze || tab == _currentTab) return;
+    if (IsTabFreeze || tab == currentTab_) return;
     OpenTab(tab);
 }
 
@@ -68,12 +68,12 @@ void ShopPopup::TakeGift() {
 void ShopPopup::Activate(bool immediately) { UnderlayWindow<ShopPopup>::Activate(immediately); }
 
 void ShopPopup::OpenWindow(EShopTab tab) {
-    if (_windowManager == nullptr) return;
-    _windowManager->CloseAll();
-    if (_signalBus != nullptr) _signalBus->Fire(AllClosedSignal{});
+    if (windowManager_ == nullptr) return;
+    windowManager_->CloseAll();
+    if (signalBus_ != nullptr) signalBus_->Fire(AllClosedSignal{});
     ShopWindowSupport::Play(sounds_, GameSounds::PopupOpen, this);
-    ShopWindowSupport::ShowNow(_windowManager, ClassName);
-    if (_signalBus != nullptr) _signalBus->Fire(DownBarShowedSignal(kShopBarButton));
+    ShopWindowSupport::ShowNow(windowManager_, ClassName);
+    if (signalBus_ != nullptr) signalBus_->Fire(DownBarShowedSignal(kShopBarButton));
     OpenTab(tab);
     OnShowed.Invoke();
 }
@@ -103,7 +103,7 @@ void ShopPopup::OpenTab(EShopTab tab) {
         default:
             break;
     }
-    _currentTab = tab;
+    currentTab_ = tab;
     Changed.Invoke();
 }
 

@@ -49,7 +49,7 @@ public:
     bool IsTabFreeze = false;
     bool IsCloseFreeze = false;
 
-    EShopTab CurrentTab() const { return _currentTab; }
+    EShopTab CurrentTab() const { return currentTab_; }
     bool IsOpen() const;
     const game::ShopTabButton& UnitShopTab() const { return unitShopTabButton_; }
     const game::ShopTabButton& InAppTab() const { return inAppTabButton_; }
@@ -87,7 +87,7 @@ private:
     void OpenTab(EShopTab tab);
     void OnTabButton(EShopTab tab);
 
-    WindowManager* _windowManager = nullptr;
+    WindowManager* windowManager_ = nullptr;
     UnitShop* unitShop_ = nullptr;
     GameSounds* sounds_ = nullptr;
     IShopGift* gift_ = nullptr;
@@ -98,7 +98,7 @@ private:
     game::ShopTabButton goodsShopTabButton_{"shop_tab_goods_active", "shop_tab_goods"};
     bool inAppContentShown_ = false;
     bool goodsContentShown_ = false;
-    EShopTab _currentTab = EShopTab::None;
+    EShopTab currentTab_ = EShopTab::None;
 };
 
 }  // namespace game

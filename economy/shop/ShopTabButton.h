@@ -13,11 +13,11 @@ public:
         SetSelected(false);
     }
 
-    bool IsSelected() const { return _isSelected; }
+    bool IsSelected() const { return isSelected_; }
     // Selects or deselects: the text becomes "<sprite name=" and the active
     // or inactive icon name and ">".
     void SetSelected(bool selected) {
-        _isSelected = selected;
+        isSelected_ = selected;
         tabText_ = "<sprite name=" + (selected ? activeIconName_ : tabInactiveIconName_) + ">";
     }
     const std::string& TabText() const { return tabText_; }
@@ -26,7 +26,7 @@ private:
     std::string activeIconName_;
     std::string tabInactiveIconName_;
     std::string tabText_;
-    bool _isSelected = false;
+    bool isSelected_ = false;
 };
 
 }  // namespace game

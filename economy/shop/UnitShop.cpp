@@ -56,13 +56,13 @@ void UnitShop::Construct(WindowManager& windowManager, IShopField& field, IUnitS
     sounds_ = sounds;
     windowManager.RegisterCreatedWindow(*this);
     connections_ += saleSkill.SubscribeSkillLevelChanged([this] { Reinit(); });
-    if (_signalBus != nullptr) {
-        connections_ += field.SubscribeRoomChanged(*_signalBus, [this] { Reinit(); });
-        connections_ += _signalBus->Subscribe<LanguageChangedSignal>([this](const LanguageChangedSignal&) {
+    if (signalBus_ != nullptr) {
+        connections_ += field.SubscribeRoomChanged(*signalBus_, [this] { Reinit(); });
+        connections_ += signalBus_->Subscribe<LanguageChangedSignal>([this](const LanguageChangedSignal&) {
             RenameItems();
         });
         // The spawn level follows the Box booster once the spawner has heard it.
-        connections_ += _signalBus->Subscribe<BoostChangedSignal>([this](const BoostChangedSignal& signal) {
+        connections_ += signalBus_->Subscribe<BoostChangedSignal>([this](const BoostChangedSignal& signal) {
             if (signal.Booster() != nullptr && signal.Booster()->Type() == EBoosterType::Box) rebuildNextFrame_ = true;
         });
     }
@@ -93,8 +93,8 @@ void UnitShop::Activate(bool immediately) {
     Reinit();
     // Each opening draws the ad card's doll anew.
     adCard_.Reset();
-    if (adRow_.Enabled() && _currentShopParams && field_ != nullptr) {
-        adCard_.Initialize(field_->HighestLevelOnField(), _currentShopParams->startLevel);
+    if (adRow_.Enabled() && currentShopParams_ && field_ != nullptr) {
+        adCard_.Initialize(field_->HighestLevelOnField(), currentShopParams_->startLevel);
     }
 }
 
@@ -108,7 +108,7 @@ void UnitShop::Reinit() {
     if (field_ == nullptr) return;
     const std::optional<ShopRoom> room = field_->CurrentRoom();
     if (!room) {
-        _currentShopParams.reset();
+        currentShopParams_.reset();
         items_.clear();
         ItemsChanged.Invoke();
         return;
@@ -118,7 +118,7 @@ void UnitShop::Reinit() {
     params.maxLevel = room->maxLevel;
     params.nodeCount = room->nodeCount;
     params.spawnLevel = field_->CurrentSpawnLevel() + 1;
-    _currentShopParams = params;
+    currentShopParams_ = params;
     RebuildItems();
 }
 
@@ -130,7 +130,7 @@ std::vector<UnitShopItemParams> UnitShop::ItemParams() const {
 }
 
 UnitShopItemParams UnitShop::MakeParams(int level) const {
-    const UnitShopParams& shop = *_currentShopParams;
+    const UnitShopParams& shop = *currentShopParams_;
     UnitShopItemParams params;
     params.level = level;
     params.state = UnitShopRules::GetUnitShopItemState(level, shop.spawnLevel, Settings());
@@ -158,7 +158,7 @@ void UnitShop::InitItem(UnitShopItem& item, const UnitShopItemParams& params) co
 
 void UnitShop::RebuildItems() {
     items_.clear();
-    const UnitShopParams& shop = *_currentShopParams;
+    const UnitShopParams& shop = *currentShopParams_;
     items_.resize(static_cast<std::size_t>(std::max(0, shop.nodeCount)));
     for (int i = 0; i < shop.nodeCount; ++i) {
         InitItem(items_[static_cast<std::size_t>(i)], MakeParams(shop.startLevel + i));
@@ -181,10 +181,10 @@ engine::render::SpriteRef UnitShop::UnitPicture(const std::string& unitId) const
 }
 
 bool UnitShop::RowIsCurrent(int row) const {
-    if (!_currentShopParams || field_ == nullptr) return false;
+    if (!currentShopParams_ || field_ == nullptr) return false;
     const std::optional<ShopRoom> room = field_->CurrentRoom();
-    if (!room || room->startLevel != _currentShopParams->startLevel ||
-        field_->CurrentSpawnLevel() + 1 != _currentShopParams->spawnLevel) {
+    if (!room || room->startLevel != currentShopParams_->startLevel ||
+        field_->CurrentSpawnLevel() + 1 != currentShopParams_->spawnLevel) {
         return false;
     }
     const UnitShopItemParams& shown = items_[static_cast<std::size_t>(row)].Params();
@@ -280,16 +280,16 @@ void UnitShop::OnBought(int row, const std::string& price, const char* priceType
     boughtThisFrame_ = true;
     const UnitShopItemParams bought = items_[static_cast<std::size_t>(row)].Params();
     Bought.Invoke(bought.level);
-    if (_signalBus != nullptr) {
-        _signalBus->Fire<AnalyticsSignal>(UnitShopPurchasedSignal(bought.level, price, priceType));
+    if (signalBus_ != nullptr) {
+        signalBus_->Fire<AnalyticsSignal>(UnitShopPurchasedSignal(bought.level, price, priceType));
         if (std::string_view(priceType) == "Crystal") {
-            _signalBus->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal(
+            signalBus_->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal(
                 "Puppet_Buy", bought.crystalPrice, wallet_ != nullptr ? wallet_->Crystal() : 0));
         }
     }
     // Only the bought row takes its new price; the others keep theirs until
     // the next rebuild.
-    if (row < static_cast<int>(items_.size()) && _currentShopParams) {
+    if (row < static_cast<int>(items_.size()) && currentShopParams_) {
         UnitShopItemParams params = items_[static_cast<std::size_t>(row)].Params();
         const LevelVo* levelRow = levels_ != nullptr ? levels_->GetLevel(params.level + 1) : nullptr;
         if (levelRow != nullptr) {

@@ -84,7 +84,7 @@ public:
     const std::vector<UnitShopItem>& Items() const { return items_; }
     std::vector<UnitShopItemParams> ItemParams() const;
     // The parameters of the last rebuild; none before the world is built.
-    const std::optional<UnitShopParams>& CurrentShopParams() const { return _currentShopParams; }
+    const std::optional<UnitShopParams>& CurrentShopParams() const { return currentShopParams_; }
 
     // True when the wallet holds the row's price (false without a wallet).
     bool CanAfford(int row) const;
@@ -161,7 +161,7 @@ private:
     ReceiveUnitPopup* receiveUnitPopup_ = nullptr;
     UnitShopAdRow adRow_;
     UnitAdItem adCard_;
-    std::optional<UnitShopParams> _currentShopParams;
+    std::optional<UnitShopParams> currentShopParams_;
     std::vector<UnitShopItem> items_;
     bool boughtThisFrame_ = false;
     bool buying_ = false;

@@ -13,8 +13,8 @@
 namespace game {
 
 void UnitShop::AddAdRow() {
-    if (!_currentShopParams || field_ == nullptr) return;
-    const std::optional<int> level = adRow_.Level(_currentShopParams->spawnLevel, _currentShopParams->startLevel);
+    if (!currentShopParams_ || field_ == nullptr) return;
+    const std::optional<int> level = adRow_.Level(currentShopParams_->spawnLevel, currentShopParams_->startLevel);
     if (!level) return;
     UnitShopItemParams params = MakeParams(*level);
     if (params.name.empty() || params.state == UnitShopItemState::Unknown) return;
@@ -96,9 +96,9 @@ bool UnitShop::PlayAdForDoll(int level, const char* placement) {
 void UnitShop::OnAdRowClick(int row) {
     const UnitShopItemParams params = items_[static_cast<std::size_t>(row)].Params();
     const std::optional<int> level =
-        _currentShopParams ? adRow_.Level(field_->CurrentSpawnLevel() + 1, _currentShopParams->startLevel) : std::nullopt;
+        currentShopParams_ ? adRow_.Level(field_->CurrentSpawnLevel() + 1, currentShopParams_->startLevel) : std::nullopt;
     const std::optional<ShopRoom> room = field_->CurrentRoom();
-    const bool current = level && *level == params.level && room && room->startLevel == _currentShopParams->startLevel;
+    const bool current = level && *level == params.level && room && room->startLevel == currentShopParams_->startLevel;
     if (!current && adRow_.CurrentFace() == UnitShopAdRow::Face::Ready) {
         ShopWindowSupport::Play(sounds_, GameSounds::Denied, this);
         Reinit();
@@ -136,7 +136,7 @@ void UnitShop::OnAdWatched(const UnitShopItemParams& params) {
     adRow_.StartInterval();
     boughtThisFrame_ = true;
     Bought.Invoke(params.level);
-    if (_signalBus != nullptr) _signalBus->Fire<AnalyticsSignal>(UnitShopPurchasedSignal(params.level, "0", "RV"));
+    if (signalBus_ != nullptr) signalBus_->Fire<AnalyticsSignal>(UnitShopPurchasedSignal(params.level, "0", "RV"));
     if (receiveUnitPopup_ != nullptr) {
         receiveUnitPopup_->Init(params.name, params.level);
         receiveUnitPopup_->EnqueueShow();

@@ -15,8 +15,8 @@ void UnitUnlockPanel::Construct(WindowManager& windowManager, LocalizationDataba
     resources_ = resourceDatabase;
     sounds_ = sounds;
     windowManager.RegisterCreatedWindow(*this);
-    if (_signalBus != nullptr) {
-        languageChanged_ = _signalBus->Subscribe<LanguageChangedSignal>(std::function<void()>([this] {
+    if (signalBus_ != nullptr) {
+        languageChanged_ = signalBus_->Subscribe<LanguageChangedSignal>(std::function<void()>([this] {
             if (lastUnlockedUnit_) SetUnitName(lastUnlockedUnit_->id);
         }));
     }

@@ -1,5 +1,8 @@
+// The states of the animator, its transitions and the passing of time.
+
 #include "engine/animator/Animator.h"
 
+#include "engine/animator/AnimatorShared.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -7,146 +10,7 @@
 
 namespace engine {
 
-// The listeners and the queue of state changes waiting to be told, shared
-// with the connections so that they outlive the animator safely.
-struct Animator::Connection::Registry {
-    struct Listener {
-        std::uint64_t id;
-        bool onEnter;
-        std::string state;
-        std::shared_ptr<std::function<void()>> callback;
-    };
-    struct Change {
-        bool entered;
-        std::string_view state;  // the name kept by the animator's state
-    };
-
-    std::vector<Listener> listeners;
-    // The changes not told yet, from `next` on; the buffers keep their room
-    // from one change to the next.
-    std::vector<Change> pending;
-    std::size_t next = 0;
-    std::vector<std::shared_ptr<std::function<void()>>> snapshot;
-    std::uint64_t nextId = 1;
-    bool delivering = false;
-    bool alive = true;
-};
-
-namespace {
-
-const char* TypeName(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Trigger: return "trigger";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Float: return "float";
-    }
-    return "parameter";
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    quoted.append(text).append("\"");
-    return quoted;
-}
-
-}  // namespace
-
-AnimatorCondition AnimatorCondition::Trigger(std::string name) {
-    return {std::move(name), Mode::TriggerSet, true, 0.0f};
-}
-AnimatorCondition AnimatorCondition::Bool(std::string name, bool value) {
-    return {std::move(name), Mode::BoolEquals, value, 0.0f};
-}
-AnimatorCondition AnimatorCondition::Greater(std::string name, float threshold) {
-    return {std::move(name), Mode::Greater, true, threshold};
-}
-AnimatorCondition AnimatorCondition::Less(std::string name, float threshold) {
-    return {std::move(name), Mode::Less, true, threshold};
-}
-AnimatorCondition AnimatorCondition::Equals(std::string name, float value) {
-    return {std::move(name), Mode::Equals, true, value};
-}
-AnimatorCondition AnimatorCondition::NotEquals(std::string name, float value) {
-    return {std::move(name), Mode::NotEquals, true, value};
-}
-
-Animator::Connection::Connection(Connection&& other) noexcept
-    : registry_(std::move(other.registry_)), id_(std::exchange(other.id_, 0)) {}
-
-Animator::Connection& Animator::Connection::operator=(Connection&& other) noexcept {
-    if (this != &other) {
-        Disconnect();
-        registry_ = std::move(other.registry_);
-        id_ = std::exchange(other.id_, 0);
-    }
-    return *this;
-}
-
-void Animator::Connection::Disconnect() {
-    if (auto registry = registry_.lock()) {
-        std::erase_if(registry->listeners, [this](const Registry::Listener& l) { return l.id == id_; });
-    }
-    registry_.reset();
-    id_ = 0;
-}
-
-bool Animator::Connection::Connected() const {
-    auto registry = registry_.lock();
-    if (!registry) return false;
-    return std::any_of(registry->listeners.begin(), registry->listeners.end(),
-                       [this](const Registry::Listener& l) { return l.id == id_; });
-}
-
-Animator::Animator() : registry_(std::make_shared<Connection::Registry>()) {}
-
-Animator::~Animator() {
-    registry_->alive = false;
-    registry_->pending.clear();
-    registry_->next = 0;
-}
-
-void Animator::AddTrigger(std::string name) {
-    if (HasParameter(name)) {
-        engine::log::Error("Animator parameter " + Quoted(name) + " is already declared");
-        return;
-    }
-    parameterIndex_.emplace(name, parameters_.size());
-    parameters_.push_back(Parameter{std::move(name), AnimatorParameterType::Trigger});
-}
-
-void Animator::AddBool(std::string name, bool initial) {
-    if (HasParameter(name)) {
-        engine::log::Error("Animator parameter " + Quoted(name) + " is already declared");
-        return;
-    }
-    Parameter parameter{name, AnimatorParameterType::Bool};
-    parameter.flag = initial;
-    parameterIndex_.emplace(std::move(name), parameters_.size());
-    parameters_.push_back(std::move(parameter));
-}
-
-void Animator::AddInt(std::string name, int initial) {
-    if (HasParameter(name)) {
-        engine::log::Error("Animator parameter " + Quoted(name) + " is already declared");
-        return;
-    }
-    Parameter parameter{name, AnimatorParameterType::Int};
-    parameter.integer = initial;
-    parameterIndex_.emplace(std::move(name), parameters_.size());
-    parameters_.push_back(std::move(parameter));
-}
-
-void Animator::AddFloat(std::string name, float initial) {
-    if (HasParameter(name)) {
-        engine::log::Error("Animator parameter " + Quoted(name) + " is already declared");
-        return;
-    }
-    Parameter parameter{name, AnimatorParameterType::Float};
-    parameter.real = initial;
-    parameterIndex_.emplace(std::move(name), parameters_.size());
-    parameters_.push_back(std::move(parameter));
-}
+using animator_detail::Quoted;
 
 void Animator::AddState(std::string name, double durationSeconds) {
     if (!(durationSeconds >= 0.0)) {
@@ -226,94 +90,7 @@ const std::vector<std::size_t>& Animator::FromCurrentState() const {
                : none;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    return parameterIndex_.find(name) != parameterIndex_.end();
-}
-
 bool Animator::HasState(std::string_view name) const { return stateIndex_.find(name) != stateIndex_.end(); }
-
-Animator::Parameter* Animator::Find(std::string_view name, AnimatorParameterType type, const char* action) {
-    return const_cast<Parameter*>(static_cast<const Animator*>(this)->Find(name, type, action));
-}
-
-const Animator::Parameter* Animator::Find(std::string_view name, AnimatorParameterType type,
-                                          const char* action) const {
-    auto it = parameterIndex_.find(name);
-    if (it == parameterIndex_.end()) {
-        engine::log::Warning(std::string("Cannot ") + action + " animator " + TypeName(type) + " " + Quoted(name) +
-                             ": no such parameter");
-        return nullptr;
-    }
-    const Parameter& parameter = parameters_[it->second];
-    if (parameter.type != type) {
-        engine::log::Warning(std::string("Cannot ") + action + " animator parameter " + Quoted(name) + " as a " +
-                             TypeName(type) + ": it is a " + TypeName(parameter.type));
-        return nullptr;
-    }
-    return &parameter;
-}
-
-void Animator::SetTrigger(std::string_view name) {
-    if (Parameter* p = Find(name, AnimatorParameterType::Trigger, "set")) {
-        if (!p->flag) ++triggersSet_;
-        p->flag = true;
-    }
-}
-
-void Animator::ResetTrigger(std::string_view name) {
-    if (Parameter* p = Find(name, AnimatorParameterType::Trigger, "reset")) {
-        if (p->flag) --triggersSet_;
-        p->flag = false;
-    }
-}
-
-bool Animator::IsTriggerSet(std::string_view name) const {
-    const Parameter* p = Find(name, AnimatorParameterType::Trigger, "read");
-    return p != nullptr && p->flag;
-}
-
-void Animator::SetBool(std::string_view name, bool value) {
-    if (Parameter* p = Find(name, AnimatorParameterType::Bool, "set")) p->flag = value;
-}
-
-bool Animator::GetBool(std::string_view name) const {
-    const Parameter* p = Find(name, AnimatorParameterType::Bool, "read");
-    return p != nullptr && p->flag;
-}
-
-void Animator::SetInt(std::string_view name, int value) {
-    if (Parameter* p = Find(name, AnimatorParameterType::Int, "set")) p->integer = value;
-}
-
-int Animator::GetInt(std::string_view name) const {
-    const Parameter* p = Find(name, AnimatorParameterType::Int, "read");
-    return p != nullptr ? p->integer : 0;
-}
-
-void Animator::SetFloat(std::string_view name, float value) {
-    if (Parameter* p = Find(name, AnimatorParameterType::Float, "set")) p->real = value;
-}
-
-float Animator::GetFloat(std::string_view name) const {
-    const Parameter* p = Find(name, AnimatorParameterType::Float, "read");
-    return p != nullptr ? p->real : 0.0f;
-}
-
-bool Animator::Passes(const Condition& condition) const {
-    const Parameter& p = parameters_[condition.parameter];
-    const double value = p.type == AnimatorParameterType::Int ? static_cast<double>(p.integer)
-                                                              : static_cast<double>(p.real);
-    const double threshold = condition.threshold;
-    switch (condition.mode) {
-        case AnimatorCondition::Mode::TriggerSet: return p.flag;
-        case AnimatorCondition::Mode::BoolEquals: return p.flag == condition.flag;
-        case AnimatorCondition::Mode::Greater: return value > threshold;
-        case AnimatorCondition::Mode::Less: return value < threshold;
-        case AnimatorCondition::Mode::Equals: return value == threshold;
-        case AnimatorCondition::Mode::NotEquals: return value != threshold;
-    }
-    return false;
-}
 
 const std::string& Animator::CurrentState() const {
     static const std::string none;
@@ -448,59 +225,6 @@ void Animator::Play(std::string_view state) {
     }
     Enter(index);
     Deliver();
-}
-
-Animator::Connection Animator::OnStateEnter(std::string state, std::function<void()> callback) {
-    return Listen(true, std::move(state), std::move(callback));
-}
-
-Animator::Connection Animator::OnStateExit(std::string state, std::function<void()> callback) {
-    return Listen(false, std::move(state), std::move(callback));
-}
-
-Animator::Connection Animator::Listen(bool onEnter, std::string state, std::function<void()> callback) {
-    const std::uint64_t id = registry_->nextId++;
-    registry_->listeners.push_back(
-        {id, onEnter, std::move(state), std::make_shared<std::function<void()>>(std::move(callback))});
-    return Connection(registry_, id);
-}
-
-void Animator::Deliver() {
-    if (!changesQueued_) return;  // nothing changed
-    // Cleared before any callback runs: a change a callback makes sets it again.
-    changesQueued_ = false;
-    if (registry_->next >= registry_->pending.size()) return;
-    // Hold the registry: a callback may destroy this animator.
-    const std::shared_ptr<Connection::Registry> registry = registry_;
-    if (registry->delivering) return;  // the outer delivery picks up what was queued
-    registry->delivering = true;
-    struct Done {
-        Connection::Registry& registry;
-        ~Done() {
-            registry.delivering = false;
-            registry.snapshot.clear();
-            if (registry.next >= registry.pending.size()) {
-                registry.pending.clear();
-                registry.next = 0;
-            }
-        }
-    } done{*registry};
-
-    while (registry->alive && registry->next < registry->pending.size()) {
-        const Connection::Registry::Change change = registry->pending[registry->next++];
-        // The names of the changes belong to the animator's states: they are
-        // compared before any callback runs, while the animator surely lives.
-        registry->snapshot.clear();
-        for (const auto& listener : registry->listeners) {
-            if (listener.onEnter == change.entered && listener.state == change.state)
-                registry->snapshot.push_back(listener.callback);
-        }
-        for (std::size_t i = 0; i < registry->snapshot.size(); ++i) {
-            if (!registry->alive) break;
-            const std::shared_ptr<std::function<void()>> callback = registry->snapshot[i];
-            if (*callback) (*callback)();
-        }
-    }
 }
 
 }  // namespace engine

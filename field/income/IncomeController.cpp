@@ -41,7 +41,7 @@ void IncomeController::Construct(WalletService& walletService, const LevelDataba
     multipliers_ = &incomeMultiplierDatabase;
     gods_ = metaGameService;
     random_ = &random;
-    _saveTimer.emplace(clock);
+    saveTimer_.emplace(clock);
 
     connections_.DisconnectAll();
     const auto onDataChanged = [this](const IDataChangedSignal& signal) {
@@ -60,7 +60,7 @@ void IncomeController::Construct(WalletService& walletService, const LevelDataba
     connections_ += bus_->Subscribe<BoostChangedSignal>(
         std::function<void(const BoostChangedSignal&)>([this](const BoostChangedSignal& s) { OnBoostChanged(s); }));
     if (save_ != nullptr) connections_ += save_->OnLoadComplete.Subscribe([this] { OnLoadComplete(); });
-    connections_ += _saveTimer->TimerFinished.Subscribe([this] { bus_->Fire(SwipeIncomeChangedSingnal(true)); });
+    connections_ += saveTimer_->TimerFinished.Subscribe([this] { bus_->Fire(SwipeIncomeChangedSingnal(true)); });
     if (gods_ != nullptr) connections_ += gods_->SubscribeSkillLevelChanged([this] { RefreshMergeCrystalChance(); });
 }
 
@@ -115,13 +115,13 @@ engine::LargeNumber IncomeController::SumIncome(float multiplier) const {
     return sum;
 }
 
-void IncomeController::RecalculateIncome() { _incomePerSecond = SumIncome(_boostMultiplier); }
+void IncomeController::RecalculateIncome() { incomePerSecond_ = SumIncome(boostMultiplier_); }
 
 engine::LargeNumber IncomeController::GetBaseIncome() const { return SumIncome(1.0f); }
 
 engine::LargeNumber IncomeController::GetIncomeOverTime(int seconds, std::optional<engine::LargeNumber> minIncome,
                                                         std::optional<engine::LargeNumber> maxIncome) const {
-    engine::LargeNumber income = _incomePerSecond;
+    engine::LargeNumber income = incomePerSecond_;
     if (minIncome && income < *minIncome) income = *minIncome;
     if (maxIncome && income > *maxIncome) income = *maxIncome;
     return income * static_cast<double>(seconds);
@@ -136,13 +136,13 @@ engine::LargeNumber IncomeController::TapIncome(const UnitTappedData& tap) {
     engine::LargeNumber amount;
     if (tap.isAuto) {
         const int waveDelay = FieldSettings::Income(FieldSettings::Or(settings_)).incomeWaveDelay;
-        amount = *base * static_cast<double>(waveDelay) * static_cast<double>(_autoBoostMultiplier);
+        amount = *base * static_cast<double>(waveDelay) * static_cast<double>(autoBoostMultiplier_);
     } else {
-        const IncomeMultiplierVo* roll = multipliers_->GetRandomItem(_isIncomeMultiplierBoosted, *random_);
+        const IncomeMultiplierVo* roll = multipliers_->GetRandomItem(isIncomeMultiplierBoosted_, *random_);
         const double multiplier = roll != nullptr ? static_cast<double>(roll->multiplier) : 1.0;
-        amount = *base * multiplier * static_cast<double>(_swipeBoostMultiplier);
+        amount = *base * multiplier * static_cast<double>(swipeBoostMultiplier_);
     }
-    const float boost = _isDoubleIncomeFromDolls ? 2.0f * _boostMultiplier : _boostMultiplier;
+    const float boost = isDoubleIncomeFromDolls_ ? 2.0f * boostMultiplier_ : boostMultiplier_;
     amount *= static_cast<double>(boost);
     return ApplyPerfectionBonus(tap.cellPosition, amount);
 }
@@ -152,16 +152,16 @@ void IncomeController::OnUnitTapped(const UnitTappedData& tap) {
     const engine::LargeNumber amount = TapIncome(tap);
     if (!amount.IsZero()) wallet_->TryAddGold(amount, tap.position);
     if (tap.isAuto) return;
-    if (!_saveTimer->IsInitialized() || _saveTimer->IsTimerFinished()) {
+    if (!saveTimer_->IsInitialized() || saveTimer_->IsTimerFinished()) {
         bus_->Fire(SwipeIncomeChangedSingnal(false));
-        _saveTimer->Init(kSaveTimerSeconds);
+        saveTimer_->Init(kSaveTimerSeconds);
     } else {
-        _saveTimer->Reset();
+        saveTimer_->Reset();
     }
 }
 
 void IncomeController::Update(const engine::FrameTime& time) {
-    if (_saveTimer->IsInitialized() && !_saveTimer->IsTimerFinished()) _saveTimer->Update(time.deltaTime);
+    if (saveTimer_->IsInitialized() && !saveTimer_->IsTimerFinished()) saveTimer_->Update(time.deltaTime);
 }
 
 // --- Merges -----------------------------------------------------------------
@@ -169,13 +169,13 @@ void IncomeController::Update(const engine::FrameTime& time) {
 void IncomeController::RefreshMergeCrystalChance() {
     const float chance =
         gods_ != nullptr ? gods_->GetSkillValue(EMetaSkillType::MergeCrystal, 0.0f, SumFunctions::Sum()) : 0.0f;
-    _mergeCrystalChance = std::clamp(chance, 0.0f, 1.0f);
+    mergeCrystalChance_ = std::clamp(chance, 0.0f, 1.0f);
 }
 
 void IncomeController::OnMerged(const MergedSignal& signal) {
     // No chance means no crystal, even on a draw of exactly 0.
-    if (!(_mergeCrystalChance > 0.0f)) return;
-    if (random_->Value() <= _mergeCrystalChance) wallet_->TryAddCrystal(1, signal.position);
+    if (!(mergeCrystalChance_ > 0.0f)) return;
+    if (random_->Value() <= mergeCrystalChance_) wallet_->TryAddCrystal(1, signal.position);
 }
 
 // --- Boosters ---------------------------------------------------------------
@@ -189,19 +189,19 @@ void IncomeController::OnBoostChanged(const BoostChangedSignal& signal) {
     if (signal.Booster() == nullptr) return;
     switch (signal.Booster()->Type()) {
         case EBoosterType::Income:
-            _boostMultiplier = Product(EBoosterType::Income);
+            boostMultiplier_ = Product(EBoosterType::Income);
             RecalculateIncome();
             break;
         case EBoosterType::SwipeIncome:
-            _swipeBoostMultiplier = Product(EBoosterType::SwipeIncome);
+            swipeBoostMultiplier_ = Product(EBoosterType::SwipeIncome);
             RecalculateIncome();
             break;
         case EBoosterType::AutoIncome:
-            _autoBoostMultiplier = Product(EBoosterType::AutoIncome);
+            autoBoostMultiplier_ = Product(EBoosterType::AutoIncome);
             RecalculateIncome();
             break;
-        case EBoosterType::IncomeMultiplier: _isIncomeMultiplierBoosted = signal.IsBoosted(); break;
-        case EBoosterType::GoldBooster: _isDoubleIncomeFromDolls = signal.IsBoosted(); break;
+        case EBoosterType::IncomeMultiplier: isIncomeMultiplierBoosted_ = signal.IsBoosted(); break;
+        case EBoosterType::GoldBooster: isDoubleIncomeFromDolls_ = signal.IsBoosted(); break;
         default: break;
     }
 }

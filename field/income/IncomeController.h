@@ -62,7 +62,7 @@ public:
                    IGodSkills* metaGameService, engine::IRandom& random, const engine::IClock& clock);
 
     // The gold per second of the idle dolls at the last recalculation.
-    engine::LargeNumber IncomePerSecond() const override { return _incomePerSecond; }
+    engine::LargeNumber IncomePerSecond() const override { return incomePerSecond_; }
     // The income per second, raised to minIncome and lowered to maxIncome
     // when given, times the seconds.
     engine::LargeNumber GetIncomeOverTime(int seconds, std::optional<engine::LargeNumber> minIncome = std::nullopt,
@@ -81,17 +81,17 @@ public:
     std::optional<engine::LargeNumber> LevelIncome(int level) const;
 
     // The product of the income boosters.
-    float BoostMultiplier() const { return _boostMultiplier; }
+    float BoostMultiplier() const { return boostMultiplier_; }
     // What a manual tap earns of its rolled amount.
-    float SwipeBoostMultiplier() const { return _swipeBoostMultiplier; }
+    float SwipeBoostMultiplier() const { return swipeBoostMultiplier_; }
     // The product of the automatic-income boosters.
-    float AutoBoostMultiplier() const { return _autoBoostMultiplier; }
+    float AutoBoostMultiplier() const { return autoBoostMultiplier_; }
     // Manual taps roll the boosted weights.
-    bool IsIncomeMultiplierBoosted() const { return _isIncomeMultiplierBoosted; }
+    bool IsIncomeMultiplierBoosted() const { return isIncomeMultiplierBoosted_; }
     // A gold booster doubles every tap.
-    bool IsDoubleIncomeFromDolls() const { return _isDoubleIncomeFromDolls; }
+    bool IsDoubleIncomeFromDolls() const { return isDoubleIncomeFromDolls_; }
     // The chance of a crystal per merge, 0 to 1.
-    float MergeCrystalChance() const { return _mergeCrystalChance; }
+    float MergeCrystalChance() const { return mergeCrystalChance_; }
     // Reads the crystal chance again from the gods' skills, clamped to 0..1.
     void RefreshMergeCrystalChance();
 
@@ -121,14 +121,14 @@ private:
     IGodSkills* gods_ = nullptr;
     engine::IRandom* random_ = nullptr;
 
-    engine::LargeNumber _incomePerSecond;
-    float _boostMultiplier = 1.0f;
-    float _swipeBoostMultiplier = kDefaultSwipeBoostMultiplier;
-    float _autoBoostMultiplier = 1.0f;
-    bool _isIncomeMultiplierBoosted = false;
-    float _mergeCrystalChance = 0.0f;
-    bool _isDoubleIncomeFromDolls = false;
-    std::optional<Timer> _saveTimer;
+    engine::LargeNumber incomePerSecond_;
+    float boostMultiplier_ = 1.0f;
+    float swipeBoostMultiplier_ = kDefaultSwipeBoostMultiplier;
+    float autoBoostMultiplier_ = 1.0f;
+    bool isIncomeMultiplierBoosted_ = false;
+    float mergeCrystalChance_ = 0.0f;
+    bool isDoubleIncomeFromDolls_ = false;
+    std::optional<Timer> saveTimer_;
     // Levels without a row, reported once each.
     mutable std::set<int> reportedLevels_;
     engine::ConnectionGroup connections_;

@@ -99,14 +99,14 @@ void MoveManager::TrailOff() {
 }
 
 void MoveManager::OnPressed(const SwipeInput& press) {
-    if (IsOverUi(press.StartPosition) || _activeInputs.contains(press.InputId)) return;
+    if (IsOverUi(press.StartPosition) || activeInputs_.contains(press.InputId)) return;
     if (UnitController* unit = UnitAt(press.StartPosition)) {
         if (unit->IsMovable()) {
             const engine::Handle<UnitController> handle = unit->GetHandle<UnitController>();
             unit->Touch();
             if (!handle.Alive()) return;
             WatchInterruptions(*unit);
-            _activeInputs[press.InputId] = MoveGesture{handle, true, press.EndPosition};
+            activeInputs_[press.InputId] = MoveGesture{handle, true, press.EndPosition};
             return;
         }
         if (unit->IsOfferBox()) {
@@ -121,14 +121,14 @@ void MoveManager::OnPressed(const SwipeInput& press) {
         }
         return;
     }
-    _activeInputs[press.InputId] = MoveGesture{{}, false, press.EndPosition};
+    activeInputs_[press.InputId] = MoveGesture{{}, false, press.EndPosition};
     if (SwipeTrailController* trail = trail_.Get()) trail->SetActive(true, WorldPoint(press.EndPosition));
 }
 
 void MoveManager::OnDragStarted(const SwipeInput& start) {
     if (IsOverUi(start.StartPosition)) return;
-    auto found = _activeInputs.find(start.InputId);
-    if (found == _activeInputs.end() || !found->second.isMove) return;
+    auto found = activeInputs_.find(start.InputId);
+    if (found == activeInputs_.end() || !found->second.isMove) return;
     UnitController* unit = found->second.controller.Get();
     if (unit == nullptr) return;
     unit->StartDrag();
@@ -136,8 +136,8 @@ void MoveManager::OnDragStarted(const SwipeInput& start) {
 }
 
 void MoveManager::OnDragged(const DragInput& drag) {
-    auto found = _activeInputs.find(drag.InputId);
-    if (found == _activeInputs.end()) return;
+    auto found = activeInputs_.find(drag.InputId);
+    if (found == activeInputs_.end()) return;
     MoveGesture& gesture = found->second;
     // The field follows the finger from where it last followed it.
     const engine::Vec2 delta = WorldPoint(drag.EndPosition) - WorldPoint(gesture.lastPosition);
@@ -156,10 +156,10 @@ void MoveManager::OnDragged(const DragInput& drag) {
 
 void MoveManager::OnDragFinished(const DragInput& drag) {
     OnUnitReleased.Invoke(nullptr, drag.EndPosition);
-    auto found = _activeInputs.find(drag.InputId);
-    if (found == _activeInputs.end()) return;
+    auto found = activeInputs_.find(drag.InputId);
+    if (found == activeInputs_.end()) return;
     const MoveGesture gesture = found->second;
-    _activeInputs.erase(found);
+    activeInputs_.erase(found);
     if (!gesture.isMove) {
         TrailOff();
         return;
@@ -169,10 +169,10 @@ void MoveManager::OnDragFinished(const DragInput& drag) {
 
 void MoveManager::OnSwiped(const SwipeInput& swipe) {
     OnUnitReleased.Invoke(nullptr, swipe.EndPosition);
-    auto found = _activeInputs.find(swipe.InputId);
-    if (found == _activeInputs.end()) return;
+    auto found = activeInputs_.find(swipe.InputId);
+    if (found == activeInputs_.end()) return;
     const MoveGesture gesture = found->second;
-    _activeInputs.erase(found);
+    activeInputs_.erase(found);
     if (gesture.isMove) {
         if (UnitController* unit = gesture.controller.Get()) unit->FinishMove();
         TrailOff();
@@ -186,10 +186,10 @@ void MoveManager::OnTapped(const TapInput& tap) {
     OnUnitReleased.Invoke(nullptr, tap.PressPosition);
     if (IsOverUi(tap.PressPosition)) return;
     UnitController* unit = nullptr;
-    auto found = _activeInputs.find(tap.InputId);
-    if (found != _activeInputs.end()) {
+    auto found = activeInputs_.find(tap.InputId);
+    if (found != activeInputs_.end()) {
         const MoveGesture gesture = found->second;
-        _activeInputs.erase(found);
+        activeInputs_.erase(found);
         if (!gesture.isMove) {
             TrailOff();
             return;
@@ -202,10 +202,10 @@ void MoveManager::OnTapped(const TapInput& tap) {
 }
 
 void MoveManager::OnMoveInterrupted(UnitController& unit) {
-    for (auto it = _activeInputs.begin(); it != _activeInputs.end(); ++it) {
+    for (auto it = activeInputs_.begin(); it != activeInputs_.end(); ++it) {
         if (it->second.controller.Get() != &unit) continue;
         if (!it->second.isMove) return;
-        _activeInputs.erase(it);
+        activeInputs_.erase(it);
         unit.FinishMove();
         return;
     }

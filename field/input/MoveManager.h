@@ -57,7 +57,7 @@ public:
 
     SwipeTrailController* Trail() const { return trail_.Get(); }
     // The number of gestures in progress.
-    std::size_t ActiveGestureCount() const { return _activeInputs.size(); }
+    std::size_t ActiveGestureCount() const { return activeInputs_.size(); }
     // The world point under a screen point.
     engine::Vec2 WorldPoint(engine::Vec2 screenPoint) const;
 
@@ -95,7 +95,7 @@ private:
     IFieldViews* views_ = nullptr;
     engine::Handle<SwipeTrailController> trail_;
 
-    std::map<int, MoveGesture> _activeInputs;
+    std::map<int, MoveGesture> activeInputs_;
     std::map<engine::Handle<UnitController>, engine::Connection, HandleOwnerLess> interruptions_;
     engine::ConnectionGroup listening_;
     bool enabled_ = false;

@@ -48,8 +48,8 @@ void SwipeTrailController::OnEnter(const engine::physics::Hit& hit) {
     auto* unit = dynamic_cast<UnitController*>(physics_->OwnerOf(hit));
     if (unit == nullptr) return;
     const engine::Handle<UnitController> handle = unit->GetHandle<UnitController>();
-    if (std::find(_controllers.begin(), _controllers.end(), handle) != _controllers.end()) return;
-    _controllers.push_back(handle);
+    if (std::find(controllers_.begin(), controllers_.end(), handle) != controllers_.end()) return;
+    controllers_.push_back(handle);
     if (unit->IsMovable()) {
         unit->Tap();
     } else {
@@ -61,11 +61,11 @@ void SwipeTrailController::OnExit(const engine::physics::Hit& hit) {
     auto* unit = dynamic_cast<UnitController*>(physics_->OwnerOf(hit));
     if (unit == nullptr) {
         // A doll that is gone leaves the list with its handle.
-        std::erase_if(_controllers, [](const engine::Handle<UnitController>& handle) { return !handle.Alive(); });
+        std::erase_if(controllers_, [](const engine::Handle<UnitController>& handle) { return !handle.Alive(); });
         return;
     }
     const engine::Handle<UnitController> handle = unit->GetHandle<UnitController>();
-    std::erase(_controllers, handle);
+    std::erase(controllers_, handle);
 }
 
 void SwipeTrailController::OnDestroy() {

@@ -34,7 +34,7 @@ public:
     void Move(engine::Vec2 delta);
     bool IsOn() const { return on_; }
     // The dolls the trail overlaps now.
-    std::size_t ContactCount() const { return _controllers.size(); }
+    std::size_t ContactCount() const { return controllers_.size(); }
 
 protected:
     void Awake() override;
@@ -46,7 +46,7 @@ private:
 
     FieldPhysics* physics_ = nullptr;
     engine::physics::TriggerId trigger_ = engine::physics::TriggerId::None;
-    std::vector<engine::Handle<UnitController>> _controllers;
+    std::vector<engine::Handle<UnitController>> controllers_;
     bool on_ = false;
 };
 

@@ -8,22 +8,22 @@ void SpawnAutoTapper::Bind(const engine::IClock& clock, const SpawnBoosts& boost
     boosts_ = &boosts;
     tap_ = std::move(tap);
     autoTapFinished_.Disconnect();
-    _autoTapTimer.emplace(clock);
+    autoTapTimer_.emplace(clock);
 }
 
 void SpawnAutoTapper::Start() {
-    if (!_autoTapTimer) return;
-    autoTapFinished_ = _autoTapTimer->TimerFinished.Subscribe([this] { OnFinished(); });
-    _autoTapTimer->Init(boosts_->AutoTapSeconds());
+    if (!autoTapTimer_) return;
+    autoTapFinished_ = autoTapTimer_->TimerFinished.Subscribe([this] { OnFinished(); });
+    autoTapTimer_->Init(boosts_->AutoTapSeconds());
 }
 
 void SpawnAutoTapper::Restart() {
-    if (_autoTapTimer) _autoTapTimer->SetFinished();
+    if (autoTapTimer_) autoTapTimer_->SetFinished();
 }
 
 void SpawnAutoTapper::Advance(double seconds) {
-    if (_autoTapTimer && boosts_->AutoTapSeconds() > 0.0f && _autoTapTimer->IsInitialized()) {
-        _autoTapTimer->Update(seconds);
+    if (autoTapTimer_ && boosts_->AutoTapSeconds() > 0.0f && autoTapTimer_->IsInitialized()) {
+        autoTapTimer_->Update(seconds);
     }
 }
 
@@ -33,7 +33,7 @@ void SpawnAutoTapper::OnFinished() {
     const float period = boosts_->AutoTapSeconds();
     if (!(period > 0.0f)) return;
     if (tap_) tap_();
-    _autoTapTimer->Reset(boosts_->AutoTapSeconds());
+    autoTapTimer_->Reset(boosts_->AutoTapSeconds());
 }
 
 }  // namespace game

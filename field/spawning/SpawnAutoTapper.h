@@ -36,7 +36,7 @@ private:
 
     const SpawnBoosts* boosts_ = nullptr;
     std::function<void()> tap_;
-    std::optional<Timer> _autoTapTimer;
+    std::optional<Timer> autoTapTimer_;
     engine::Connection autoTapFinished_;
 };
 

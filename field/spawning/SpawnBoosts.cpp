@@ -24,31 +24,31 @@ float SpawnBoosts::Product(EBoosterType type) const {
     return boosters != nullptr ? boosters->SumBoosterValues(type, 1.0f, SumFunctions::Multiply()) : 1.0f;
 }
 
-void SpawnBoosts::RefreshBoxLevel() { _boxBoostedLevel = RoundHalfEvenToInt(Sum(EBoosterType::Box)); }
+void SpawnBoosts::RefreshBoxLevel() { boxBoostedLevel_ = RoundHalfEvenToInt(Sum(EBoosterType::Box)); }
 
-void SpawnBoosts::RefreshAutoTapSeconds() { _autoTapSeconds = Sum(EBoosterType::SpawnAutoTap); }
+void SpawnBoosts::RefreshAutoTapSeconds() { autoTapSeconds_ = Sum(EBoosterType::SpawnAutoTap); }
 
 void SpawnBoosts::RefreshBetterGiftChance() {
     const float chance =
         gods_ != nullptr ? gods_->GetSkillValue(EMetaSkillType::BetterGiftChance, 0.0f, SumFunctions::Sum()) : 0.0f;
-    _betterGiftChance = std::clamp(chance, 0.0f, 1.0f);
+    betterGiftChance_ = std::clamp(chance, 0.0f, 1.0f);
 }
 
 SpawnBoosts::Effect SpawnBoosts::Apply(const BoostChangedSignal& signal) {
     if (signal.Booster() == nullptr) return Effect::None;
     switch (signal.Booster()->Type()) {
-        case EBoosterType::Spawn: _isSpawnBoosted = signal.IsBoosted(); return Effect::FinishAll;
+        case EBoosterType::Spawn: isSpawnBoosted_ = signal.IsBoosted(); return Effect::FinishAll;
         case EBoosterType::Box: RefreshBoxLevel(); return Effect::None;
         case EBoosterType::SpawnTimer:
-            _spawnBoostedPoints = RoundHalfEvenToInt(Sum(EBoosterType::SpawnTimer));
+            spawnBoostedPoints_ = RoundHalfEvenToInt(Sum(EBoosterType::SpawnTimer));
             return Effect::CutTimers;
-        case EBoosterType::SpawnTimerSpeed: _spawnSpeedMultiplier = Product(EBoosterType::SpawnTimerSpeed); return Effect::None;
-        case EBoosterType::SpawnTap: _spawnTapBooster = RoundHalfEvenToInt(Sum(EBoosterType::SpawnTap)); return Effect::None;
+        case EBoosterType::SpawnTimerSpeed: spawnSpeedMultiplier_ = Product(EBoosterType::SpawnTimerSpeed); return Effect::None;
+        case EBoosterType::SpawnTap: spawnTapBooster_ = RoundHalfEvenToInt(Sum(EBoosterType::SpawnTap)); return Effect::None;
         case EBoosterType::SpawnAutoTap: RefreshAutoTapSeconds(); return Effect::RestartAutoTap;
-        case EBoosterType::AutoTap: _autoTapSeconds = Sum(EBoosterType::AutoTap); return Effect::RestartAutoTap;
-        case EBoosterType::GiftBoxChance: _giftBoxChanceBoost = Sum(EBoosterType::GiftBoxChance); return Effect::None;
-        case EBoosterType::ClickBooster: _isSpawnPointsHalf = signal.IsBoosted(); return Effect::FinishCurrent;
-        case EBoosterType::PuppetBooster: _isSpawnUnitOnOneLevelUp = signal.IsBoosted(); return Effect::None;
+        case EBoosterType::AutoTap: autoTapSeconds_ = Sum(EBoosterType::AutoTap); return Effect::RestartAutoTap;
+        case EBoosterType::GiftBoxChance: giftBoxChanceBoost_ = Sum(EBoosterType::GiftBoxChance); return Effect::None;
+        case EBoosterType::ClickBooster: isSpawnPointsHalf_ = signal.IsBoosted(); return Effect::FinishCurrent;
+        case EBoosterType::PuppetBooster: isSpawnUnitOnOneLevelUp_ = signal.IsBoosted(); return Effect::None;
         default: return Effect::None;
     }
 }

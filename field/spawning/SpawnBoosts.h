@@ -41,16 +41,16 @@ public:
     // Reads the better-gift chance again from the gods' skills.
     void RefreshBetterGiftChance();
 
-    bool IsSpawnBoosted() const { return _isSpawnBoosted; }
-    int BoxBoostedLevel() const { return _boxBoostedLevel; }
-    int SpawnBoostedPoints() const { return _spawnBoostedPoints; }
-    float SpawnSpeedMultiplier() const { return _spawnSpeedMultiplier; }
-    int SpawnTapBooster() const { return _spawnTapBooster; }
-    float AutoTapSeconds() const { return _autoTapSeconds; }
-    float GiftBoxChanceBoost() const { return _giftBoxChanceBoost; }
-    float BetterGiftChance() const { return _betterGiftChance; }
-    bool IsSpawnPointsHalf() const { return _isSpawnPointsHalf; }
-    bool IsSpawnUnitOnOneLevelUp() const { return _isSpawnUnitOnOneLevelUp; }
+    bool IsSpawnBoosted() const { return isSpawnBoosted_; }
+    int BoxBoostedLevel() const { return boxBoostedLevel_; }
+    int SpawnBoostedPoints() const { return spawnBoostedPoints_; }
+    float SpawnSpeedMultiplier() const { return spawnSpeedMultiplier_; }
+    int SpawnTapBooster() const { return spawnTapBooster_; }
+    float AutoTapSeconds() const { return autoTapSeconds_; }
+    float GiftBoxChanceBoost() const { return giftBoxChanceBoost_; }
+    float BetterGiftChance() const { return betterGiftChance_; }
+    bool IsSpawnPointsHalf() const { return isSpawnPointsHalf_; }
+    bool IsSpawnUnitOnOneLevelUp() const { return isSpawnUnitOnOneLevelUp_; }
 
 private:
     float Sum(EBoosterType type) const;
@@ -59,16 +59,16 @@ private:
     engine::Handle<BoosterService> boosters_;
     IGodSkills* gods_ = nullptr;
 
-    bool _isSpawnBoosted = false;
-    int _boxBoostedLevel = 0;
-    int _spawnBoostedPoints = 0;
-    float _spawnSpeedMultiplier = 1.0f;
-    int _spawnTapBooster = 0;
-    float _autoTapSeconds = 0.0f;
-    float _giftBoxChanceBoost = 0.0f;
-    float _betterGiftChance = 0.0f;
-    bool _isSpawnPointsHalf = false;
-    bool _isSpawnUnitOnOneLevelUp = false;
+    bool isSpawnBoosted_ = false;
+    int boxBoostedLevel_ = 0;
+    int spawnBoostedPoints_ = 0;
+    float spawnSpeedMultiplier_ = 1.0f;
+    int spawnTapBooster_ = 0;
+    float autoTapSeconds_ = 0.0f;
+    float giftBoxChanceBoost_ = 0.0f;
+    float betterGiftChance_ = 0.0f;
+    bool isSpawnPointsHalf_ = false;
+    bool isSpawnUnitOnOneLevelUp_ = false;
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ void SpawnButton::Construct(engine::SignalBus& signalBus, PlayerEnergy* playerEn
     spirits_ = evilSpiritService;
     sounds_ = sounds;
     if (playerEnergyMechanicSwitcher != nullptr) {
-        _isEnergyMechanicEnabled = playerEnergyMechanicSwitcher->IsMechanicEnabled();
+        isEnergyMechanicEnabled_ = playerEnergyMechanicSwitcher->IsMechanicEnabled();
     }
 
     connections_.DisconnectAll();
@@ -65,19 +65,19 @@ void SpawnButton::Tap(bool isAutoTap) {
         if (windows != nullptr) windows->CloseAll();
         if (bus_ != nullptr) bus_->Fire(AllClosedSignal{});
     }
-    if (_isBlockedByEvilSpirit) return;
-    const bool noEnergy = _isEnergyMechanicEnabled && IsEnergyEmpty();
+    if (isBlockedByEvilSpirit_) return;
+    const bool noEnergy = isEnergyMechanicEnabled_ && IsEnergyEmpty();
     if (noEnergy && !anyWindowOpen && !isAutoTap) {
         if (store_ != nullptr && !store_->IsActive()) store_->EnqueueShow();
         return;
     }
-    if (noEnergy || _isRoomFull) return;
+    if (noEnergy || isRoomFull_) return;
     TapEffect.Invoke();
-    ButtonTaped.Invoke(_maxPoints);
+    ButtonTaped.Invoke(maxPoints_);
 }
 
 void SpawnButton::SetFillAmount(float fill) {
-    const float remaining = std::ceil((1.0f - fill) * _maxPoints);
+    const float remaining = std::ceil((1.0f - fill) * maxPoints_);
     if (!(remaining >= 1.0f)) return;
     ringFill_ = fill * 0.5f + 0.5f;
     const int counter = static_cast<int>(remaining);
@@ -88,36 +88,36 @@ void SpawnButton::SetFillAmount(float fill) {
 }
 
 void SpawnButton::SetIsRoomFull(bool isRoomFull) {
-    _isRoomFull = isRoomFull;
+    isRoomFull_ = isRoomFull;
     if (isRoomFull) ringFill_ = 1.0f;
 }
 
 void SpawnButton::SetIsEnergyMechanicEnabled(bool isEnabled) {
-    _isEnergyMechanicEnabled = isEnabled;
+    isEnergyMechanicEnabled_ = isEnabled;
     UpdateEnergyInfoState();
 }
 
 void SpawnButton::UpdateEnergyInfoState() {
-    energyStatusShown_ = _isEnergyMechanicEnabled && !_isBlockedByEvilSpirit && underlayWindows_ <= 0;
+    energyStatusShown_ = isEnergyMechanicEnabled_ && !isBlockedByEvilSpirit_ && underlayWindows_ <= 0;
 }
 
 // --- The evil spirit --------------------------------------------------------
 
 void SpawnButton::SetSpiritActive(bool blocked) {
-    _isBlockedByEvilSpirit = blocked;
+    isBlockedByEvilSpirit_ = blocked;
     UpdateEnergyInfoState();
     if (statusBall_ != nullptr) statusBall_->UpdateState();
 }
 
 void SpawnButton::OnSpiritSpawned(bool isBoss) {
-    _isEvilSpiritBoss = isBoss;
+    isEvilSpiritBoss_ = isBoss;
     if (spirits_ != nullptr) spiritLook_ = spirits_->CurrentSpiritLook();
     SetSpiritActive(true);
 }
 
 void SpawnButton::OnSpiritDestroyed() {
-    const bool wasUp = _isBlockedByEvilSpirit;
-    _isEvilSpiritBoss = false;
+    const bool wasUp = isBlockedByEvilSpirit_;
+    isEvilSpiritBoss_ = false;
     SetSpiritActive(false);
     if (wasUp) SpiritGone.Invoke();
 }
@@ -128,7 +128,7 @@ void SpawnButton::OnSpiritHealthChanged(float value, float maximum) {
 }
 
 void SpawnButton::TapEvilSpirit() {
-    if (!_isBlockedByEvilSpirit) return;
+    if (!isBlockedByEvilSpirit_) return;
     OnEvilSpiritTaped.Invoke(spiritIconPosition);
 }
 

@@ -48,7 +48,7 @@ public:
     // Shows the countdown's progress (0 at its start, 1 at its end).
     void SetFillAmount(float fill);
     // The countdown's length in points.
-    void SetMaxPoints(float maxPoints) { _maxPoints = maxPoints; }
+    void SetMaxPoints(float maxPoints) { maxPoints_ = maxPoints; }
     // Shows the room as full: a full ring, no counter, the room-full label.
     void SetIsRoomFull(bool isRoomFull);
     // The look of the button's pictures (grey while the bar is switched off); none restores it.
@@ -67,27 +67,27 @@ public:
 
     // What the view shows.
     // The countdown's length in points.
-    float MaxPoints() const { return _maxPoints; }
+    float MaxPoints() const { return maxPoints_; }
     // The ring's fill, from one half (a new countdown) to full.
     float FillAmount() const { return ringFill_; }
     // Whether the room is full, and so whether the counter shows.
-    bool IsRoomFull() const { return _isRoomFull; }
-    bool IsCounterShown() const { return !_isRoomFull; }
+    bool IsRoomFull() const { return isRoomFull_; }
+    bool IsCounterShown() const { return !isRoomFull_; }
     // The taps still needed.
     int Counter() const { return counter_; }
     // The counter as text, the room-full label, and whether energy limits spawning.
     const std::string& CounterText() const { return counterText_; }
-    bool IsRoomFullTextShown() const { return _isRoomFull; }
-    bool IsEnergyMechanicEnabled() const { return _isEnergyMechanicEnabled; }
+    bool IsRoomFullTextShown() const { return isRoomFull_; }
+    bool IsEnergyMechanicEnabled() const { return isEnergyMechanicEnabled_; }
     // Shown while the mechanic is on, no spirit sits on the button and no full-screen window is open.
     bool IsEnergyStatusShown() const { return energyStatusShown_; }
     // Whether the empty-energy mark shows (no energy left, no spirit on the button).
     bool IsEmptyEnergyMarkShown() const {
-        return statusBall_ != nullptr && statusBall_->IsShown() && !_isBlockedByEvilSpirit;
+        return statusBall_ != nullptr && statusBall_->IsShown() && !isBlockedByEvilSpirit_;
     }
     // Whether a spirit sits on the button, and whether it is a boss.
-    bool IsBlockedByEvilSpirit() const { return _isBlockedByEvilSpirit; }
-    bool IsEvilSpiritBoss() const { return _isEvilSpiritBoss; }
+    bool IsBlockedByEvilSpirit() const { return isBlockedByEvilSpirit_; }
+    bool IsEvilSpiritBoss() const { return isEvilSpiritBoss_; }
     // The look of the spirit up, or of the last one while it dissolves.
     const EvilSpiritLook& SpiritLook() const { return spiritLook_; }
     // Raised when a spirit leaves the button: the view dissolves it.
@@ -120,11 +120,11 @@ private:
     EvilSpiritLook spiritLook_;
     GameSounds* sounds_ = nullptr;
 
-    float _maxPoints = 2.0f;
-    bool _isRoomFull = false;
-    bool _isBlockedByEvilSpirit = false;
-    bool _isEvilSpiritBoss = false;
-    bool _isEnergyMechanicEnabled = false;
+    float maxPoints_ = 2.0f;
+    bool isRoomFull_ = false;
+    bool isBlockedByEvilSpirit_ = false;
+    bool isEvilSpiritBoss_ = false;
+    bool isEnergyMechanicEnabled_ = false;
     bool energyStatusShown_ = false;
     int underlayWindows_ = 0;
     float ringFill_ = 0.5f;

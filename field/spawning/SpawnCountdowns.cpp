@@ -22,23 +22,23 @@ void SpawnCountdowns::Add(int startLevel, int count) {
         if (onFinished_) onFinished_(*raw);
     });
     timer->timer.Init(kFirstCountdownPoints);
-    _timers.push_back(std::move(timer));
+    timers_.push_back(std::move(timer));
 }
 
 SpawnTimer* SpawnCountdowns::TimerFor(int level) const {
-    for (const auto& timer : _timers) {
+    for (const auto& timer : timers_) {
         if (timer->AnswersFor(level)) return timer.get();
     }
     return nullptr;
 }
 
 void SpawnCountdowns::FinishAll() {
-    for (std::size_t i = 0; i < _timers.size(); ++i) _timers[i]->timer.SetFinished();
+    for (std::size_t i = 0; i < timers_.size(); ++i) timers_[i]->timer.SetFinished();
 }
 
 void SpawnCountdowns::Cut(float target) {
-    for (std::size_t i = 0; i < _timers.size(); ++i) {
-        SpawnTimer& timer = *_timers[i];
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        SpawnTimer& timer = *timers_[i];
         if (timer.needSpawn || timer.timer.IsTimerFinished()) continue;
         const float covered = std::max(timer.timer.TargetFloatSeconds() - timer.timer.FloatSeconds(), 0.0f);
         timer.timer.Reset(target);
@@ -47,7 +47,7 @@ void SpawnCountdowns::Cut(float target) {
 }
 
 void SpawnCountdowns::DisconnectAll() {
-    for (const auto& timer : _timers) timer->finished.Disconnect();
+    for (const auto& timer : timers_) timer->finished.Disconnect();
 }
 
 }  // namespace game

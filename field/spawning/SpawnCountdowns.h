@@ -33,7 +33,7 @@ public:
     // A countdown for the room whose levels start at startLevel.
     void Add(int startLevel, int count);
     // The countdowns, in the order their rooms were made.
-    const std::vector<std::unique_ptr<SpawnTimer>>& Timers() const { return _timers; }
+    const std::vector<std::unique_ptr<SpawnTimer>>& Timers() const { return timers_; }
     // The countdown that answers for a level, or null.
     SpawnTimer* TimerFor(int level) const;
     // The countdown of the room on screen, or null.
@@ -48,8 +48,8 @@ public:
     template <class Shown>
     void Advance(double points, Shown&& shown) {
         // A spawn may add nothing to the list, but indices stay valid whatever happens.
-        for (std::size_t i = 0; i < _timers.size(); ++i) {
-            SpawnTimer& timer = *_timers[i];
+        for (std::size_t i = 0; i < timers_.size(); ++i) {
+            SpawnTimer& timer = *timers_[i];
             timer.timer.Update(points);
             if (IsCurrent(timer)) shown(timer);
         }
@@ -65,7 +65,7 @@ public:
 private:
     const engine::IClock* clock_ = nullptr;
     TimerHandler onFinished_;
-    std::vector<std::unique_ptr<SpawnTimer>> _timers;
+    std::vector<std::unique_ptr<SpawnTimer>> timers_;
     int _CurrentStartLevel = 0;
 };
 

@@ -141,7 +141,7 @@ bool SpawnService::IsEnergyEmpty() const {
 }
 
 void SpawnService::Update(const engine::FrameTime& time) {
-    if (_isTimerAdStoped || _isTimerStoped) return;
+    if (isTimerAdStoped_ || isTimerStoped_) return;
     const PlayerEnergyMechanicSwitcher* switcher = switcher_.Get();
     const bool mechanicOn = switcher != nullptr && switcher->IsMechanicEnabled();
     if (mechanicOn && IsEnergyEmpty()) return;
@@ -207,7 +207,7 @@ void SpawnService::OnRoomChanged(int startLevel) {
 }
 
 void SpawnService::OnButtonTapped(float maxPoints) {
-    if (_isTimerAdStoped) return;
+    if (isTimerAdStoped_) return;
     SpawnTimer* timer = countdowns_.Current();
     if (timer == nullptr) return;
     const float covered = timer->timer.TimerFillAmount() * maxPoints;
@@ -241,7 +241,7 @@ void SpawnService::OnBlueBoxOfferOpened() {
 // --- The time away ----------------------------------------------------------
 
 void SpawnService::SpawnOfflineUnits(double seconds) {
-    if (_isTimerAdStoped || _isTimerStoped || IsEnergyEmpty()) return;
+    if (isTimerAdStoped_ || isTimerStoped_ || IsEnergyEmpty()) return;
     if (catchUp_.IsHeldByTutorial()) return;
     if (!(seconds > 0.0)) return;
     const double rest =

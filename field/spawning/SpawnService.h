@@ -103,12 +103,12 @@ public:
     int BoxBoostLevel() const { return boosts_.BoxBoostedLevel(); }
 
     // Stops the countdowns while a doll-shop ad plays.
-    void SetAdTimerStopped(bool stopped) { _isTimerAdStoped = stopped; }
+    void SetAdTimerStopped(bool stopped) { isTimerAdStoped_ = stopped; }
     // Stops the countdowns while an evil spirit sits on the spawn button.
-    void SetTimerStopped(bool stopped) { _isTimerStoped = stopped; }
+    void SetTimerStopped(bool stopped) { isTimerStoped_ = stopped; }
     // Whether the countdowns stand for an evil spirit, and for an ad.
-    bool IsTimerStopped() const { return _isTimerStoped; }
-    bool IsAdTimerStopped() const { return _isTimerAdStoped; }
+    bool IsTimerStopped() const { return isTimerStoped_; }
+    bool IsAdTimerStopped() const { return isTimerAdStoped_; }
 
     // Advances every countdown by d seconds of game time.
     void UpdateTimers(double seconds);
@@ -172,8 +172,8 @@ private:
     SpawnPlacement placement_;
     SpawnAutoTapper autoTapper_;
     SpawnCatchUp catchUp_;
-    bool _isTimerAdStoped = false;
-    bool _isTimerStoped = false;
+    bool isTimerAdStoped_ = false;
+    bool isTimerStoped_ = false;
     engine::ConnectionGroup connections_;
     engine::ConnectionGroup enabledConnections_;
 };

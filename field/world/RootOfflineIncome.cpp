@@ -26,7 +26,7 @@ void RootOfflineIncome::Bind(const engine::IClock& clock, IOfflineIncomeWindow& 
     remote_ = remoteValues;
 }
 
-TimeSpan RootOfflineIncome::Absence() const { return _timestamp.PlayerAbsenceTime(*clock_); }
+TimeSpan RootOfflineIncome::Absence() const { return timestamp_.PlayerAbsenceTime(*clock_); }
 
 bool RootOfflineIncome::NotMuchTimeHasPassed() const {
     const std::int64_t minimum = RemoteLongOr(remote_, RemoteConfigConst::Key::OfflineIncomeMinInterval);

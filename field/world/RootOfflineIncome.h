@@ -28,7 +28,7 @@ public:
     void Bind(const engine::IClock& clock, IOfflineIncomeWindow& window, IIncomeReader& income,
               ProgressManager& progress, const MergeSettings* mergeSettings, const IRemoteValues* remoteValues);
     // The moment of the last save, in ticks.
-    void SetLastSave(std::int64_t ticks) { _timestamp.Init(ticks); }
+    void SetLastSave(std::int64_t ticks) { timestamp_.Init(ticks); }
 
     // The time since the last save.
     TimeSpan Absence() const;
@@ -46,7 +46,7 @@ private:
     ProgressManager* progress_ = nullptr;
     const MergeSettings* mergeSettings_ = nullptr;
     const IRemoteValues* remote_ = nullptr;
-    Timestamp _timestamp;
+    Timestamp timestamp_;
     engine::Connection offlineClosed_;
 };
 

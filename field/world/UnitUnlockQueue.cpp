@@ -5,7 +5,7 @@
 namespace game {
 
 void UnitUnlockQueue::Push(const UnitOpenedSignal& signal) {
-    _signalQueue.push_back(signal);
+    signalQueue_.push_back(signal);
     if (panel_ == nullptr) return;
     const std::weak_ptr<void> owner = owner_;
     panel_->EnqueueShow([this, owner] {
@@ -14,9 +14,9 @@ void UnitUnlockQueue::Push(const UnitOpenedSignal& signal) {
 }
 
 void UnitUnlockQueue::ShowNext() {
-    if (_signalQueue.empty()) return;
-    const UnitOpenedSignal signal = _signalQueue.front();
-    _signalQueue.pop_front();
+    if (signalQueue_.empty()) return;
+    const UnitOpenedSignal signal = signalQueue_.front();
+    signalQueue_.pop_front();
     if (signal.OpenedUnit() == nullptr) return;
     panel_->Init(*signal.OpenedUnit(), signal.Units());
     panel_->Show();

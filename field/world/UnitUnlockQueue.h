@@ -21,14 +21,14 @@ public:
     // A doll kind was opened: it waits for its turn.
     void Push(const UnitOpenedSignal& signal);
     // New-doll signals waiting for their panel.
-    std::size_t Pending() const { return _signalQueue.size(); }
+    std::size_t Pending() const { return signalQueue_.size(); }
 
 private:
     void ShowNext();
 
     IUnitUnlockPanel* panel_ = nullptr;
     std::weak_ptr<void> owner_;
-    std::deque<UnitOpenedSignal> _signalQueue;
+    std::deque<UnitOpenedSignal> signalQueue_;
 };
 
 }  // namespace game

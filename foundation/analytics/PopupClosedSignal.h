@@ -11,13 +11,13 @@ namespace game {
 class PopupClosedSignal : public AnalyticsSignal {
 public:
     PopupClosedSignal(std::string name, EAnalyticSystem analyticSystems)
-        : AnalyticsSignal(analyticSystems), _name(std::move(name)) {}
+        : AnalyticsSignal(analyticSystems), name_(std::move(name)) {}
 
     std::string eventName() const override { return "PopupClosed"; }
-    AnalyticsParameters parameters() const override { return {{"name", _name}}; }
+    AnalyticsParameters parameters() const override { return {{"name", name_}}; }
 
 private:
-    std::string _name;
+    std::string name_;
 };
 
 }  // namespace game

@@ -11,13 +11,13 @@ namespace game {
 class PopupOpenedSignal : public AnalyticsSignal {
 public:
     PopupOpenedSignal(std::string name, EAnalyticSystem analyticSystems)
-        : AnalyticsSignal(analyticSystems), _name(std::move(name)) {}
+        : AnalyticsSignal(analyticSystems), name_(std::move(name)) {}
 
     std::string eventName() const override { return "PopupOpened"; }
-    AnalyticsParameters parameters() const override { return {{"name", _name}}; }
+    AnalyticsParameters parameters() const override { return {{"name", name_}}; }
 
 private:
-    std::string _name;
+    std::string name_;
 };
 
 }  // namespace game

@@ -11,10 +11,10 @@ CameraRtView::CameraRtView(engine::Handle<FollowCamera> follow, engine::Handle<e
       followTarget(std::move(target)),
       mainCamera(std::move(camera)) {}
 
-void CameraRtView::Construct(engine::SignalBus& signalBus) { _signalBus = &signalBus; }
+void CameraRtView::Construct(engine::SignalBus& signalBus) { signalBus_ = &signalBus; }
 
 void CameraRtView::Awake() {
-    _activeCamera = followCamera;
+    activeCamera_ = followCamera;
     ChangeFollowTarget(followTarget.Get());
 }
 
@@ -30,16 +30,16 @@ void CameraRtView::OnDisable() {
 
 void CameraRtView::Listen() {
     roomChanged_.Disconnect();
-    if (_signalBus == nullptr || !subscribe_) return;
-    roomChanged_ = subscribe_(*_signalBus);
+    if (signalBus_ == nullptr || !subscribe_) return;
+    roomChanged_ = subscribe_(*signalBus_);
 }
 
 void CameraRtView::ChangeFollowTarget(engine::Object* target) {
-    _cameraFollow = target != nullptr ? target->GetHandle() : engine::Handle<engine::Object>();
-    _cameraLookAt = _cameraFollow;
-    if (FollowCamera* rig = _activeCamera.Get()) {
-        rig->SetFollow(_cameraFollow);
-        rig->SetLookAt(_cameraLookAt);
+    cameraFollow_ = target != nullptr ? target->GetHandle() : engine::Handle<engine::Object>();
+    cameraLookAt_ = cameraFollow_;
+    if (FollowCamera* rig = activeCamera_.Get()) {
+        rig->SetFollow(cameraFollow_);
+        rig->SetLookAt(cameraLookAt_);
     }
 }
 

@@ -47,9 +47,9 @@ public:
     engine::Handle<engine::Object> followTarget;
     engine::Handle<OrthographicCamera> mainCamera;
 
-    FollowCamera* ActiveCamera() const { return _activeCamera.Get(); }
-    engine::Object* CameraFollow() const { return _cameraFollow.Get(); }
-    engine::Object* CameraLookAt() const { return _cameraLookAt.Get(); }
+    FollowCamera* ActiveCamera() const { return activeCamera_.Get(); }
+    engine::Object* CameraFollow() const { return cameraFollow_.Get(); }
+    engine::Object* CameraLookAt() const { return cameraLookAt_.Get(); }
 
 protected:
     void Awake() override;
@@ -60,13 +60,13 @@ private:
     void Listen();
     void OnRoomChanged(engine::Object* room);
 
-    engine::Handle<FollowCamera> _activeCamera;
-    engine::Handle<engine::Object> _cameraFollow;
-    engine::Handle<engine::Object> _cameraLookAt;
-    engine::Vec3 _previousPosition{};
-    engine::Vec3 _previousFollowPosition{};
-    engine::Vec3 _followPosition{};
-    engine::SignalBus* _signalBus = nullptr;
+    engine::Handle<FollowCamera> activeCamera_;
+    engine::Handle<engine::Object> cameraFollow_;
+    engine::Handle<engine::Object> cameraLookAt_;
+    engine::Vec3 previousPosition_{};
+    engine::Vec3 previousFollowPosition_{};
+    engine::Vec3 followPosition_{};
+    engine::SignalBus* signalBus_ = nullptr;
 
     std::function<engine::Connection(engine::SignalBus&)> subscribe_;
     engine::Connection roomChanged_;

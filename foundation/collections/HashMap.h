@@ -94,7 +94,7 @@ public:
         return values;
     }
 
-    [[nodiscard]] bool ContainsKey(const TKey& key) const { return _indexByKey.contains(key); }
+    [[nodiscard]] bool ContainsKey(const TKey& key) const { return indexByKey_.contains(key); }
     [[nodiscard]] bool contains(const TKey& key) const { return ContainsKey(key); }
 
     // Adds a new key at the end. A present key throws ArgumentError and
@@ -110,10 +110,10 @@ public:
     // Removes a key; false, changing nothing, when it is absent. Later pairs
     // move up by one place.
     bool Remove(const TKey& key) {
-        const auto found = _indexByKey.find(key);
-        if (found == _indexByKey.end()) return false;
+        const auto found = indexByKey_.find(key);
+        if (found == indexByKey_.end()) return false;
         const std::size_t position = found->second;
-        _indexByKey.erase(found);
+        indexByKey_.erase(found);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
         UpdateIndexes(position);
         return true;
@@ -137,22 +137,22 @@ public:
 
     // The value of a key, or null when it is absent.
     [[nodiscard]] const TValue* Find(const TKey& key) const {
-        const auto found = _indexByKey.find(key);
-        return found == _indexByKey.end() ? nullptr : &list[found->second].value;
+        const auto found = indexByKey_.find(key);
+        return found == indexByKey_.end() ? nullptr : &list[found->second].value;
     }
     [[nodiscard]] TValue* Find(const TKey& key) {
-        const auto found = _indexByKey.find(key);
-        return found == _indexByKey.end() ? nullptr : &list[found->second].value;
+        const auto found = indexByKey_.find(key);
+        return found == indexByKey_.end() ? nullptr : &list[found->second].value;
     }
 
     [[nodiscard]] int Count() const { return static_cast<int>(list.size()); }
-    [[nodiscard]] bool IsReadOnly() const { return _isReadOnly; }
+    [[nodiscard]] bool IsReadOnly() const { return isReadOnly_; }
     // A flag for the owner's use; no operation consults it.
-    void SetIsReadOnly(bool readOnly) { _isReadOnly = readOnly; }
+    void SetIsReadOnly(bool readOnly) { isReadOnly_ = readOnly; }
 
     void Clear() {
         list.clear();
-        _indexByKey.clear();
+        indexByKey_.clear();
     }
 
     // True when the key is present with a value equal to the pair's.
@@ -238,22 +238,22 @@ public:
 
 private:
     void Append(TKey key, TValue value) {
-        _indexByKey.emplace(key, list.size());
+        indexByKey_.emplace(key, list.size());
         list.emplace_back(std::move(key), std::move(value));
     }
 
     // Renumbers the index after the pair at removedPosition was taken out.
     void UpdateIndexes(std::size_t removedPosition) {
         for (std::size_t i = removedPosition; i < list.size(); ++i) {
-            --_indexByKey.at(list[i].key);
+            --indexByKey_.at(list[i].key);
         }
     }
 
     void Rebuild(std::optional<std::size_t> missingKeyAt) {
-        _indexByKey.clear();
+        indexByKey_.clear();
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (missingKeyAt == i) throw SerializationError("Key collision: ");
-            if (!_indexByKey.emplace(list[i].key, i).second) {
+            if (!indexByKey_.emplace(list[i].key, i).second) {
                 throw SerializationError("Key collision: " + ValueText(list[i].key));
             }
         }
@@ -264,8 +264,8 @@ private:
     }
 
     std::vector<KeyValuePair> list;
-    std::unordered_map<TKey, std::size_t, Hash, KeyEqual> _indexByKey;
-    bool _isReadOnly = false;
+    std::unordered_map<TKey, std::size_t, Hash, KeyEqual> indexByKey_;
+    bool isReadOnly_ = false;
 };
 
 }  // namespace game

@@ -11,13 +11,13 @@ InterruptedQueueCommands& InterruptedQueueCommands::Add(std::shared_ptr<ICommand
         engine::log::Error("An empty command was not added to the command queue");
         return *this;
     }
-    _commands.push_back(std::move(command));
+    commands_.push_back(std::move(command));
     return *this;
 }
 
 InterruptedQueueCommands& InterruptedQueueCommands::Execute() {
     // A command may clear or extend this queue while it runs: walk a copy.
-    const std::vector<std::shared_ptr<ICommand>> commands = _commands;
+    const std::vector<std::shared_ptr<ICommand>> commands = commands_;
     for (const std::shared_ptr<ICommand>& command : commands) {
         command->Execute();
         if (!command->IsSuccessfully()) break;
@@ -26,7 +26,7 @@ InterruptedQueueCommands& InterruptedQueueCommands::Execute() {
 }
 
 InterruptedQueueCommands& InterruptedQueueCommands::Clear() {
-    _commands.clear();
+    commands_.clear();
     return *this;
 }
 

@@ -19,10 +19,10 @@ public:
     // Removes every command.
     InterruptedQueueCommands& Clear();
 
-    [[nodiscard]] int Count() const { return static_cast<int>(_commands.size()); }
+    [[nodiscard]] int Count() const { return static_cast<int>(commands_.size()); }
 
 private:
-    std::vector<std::shared_ptr<ICommand>> _commands;
+    std::vector<std::shared_ptr<ICommand>> commands_;
 };
 
 }  // namespace game

@@ -28,17 +28,17 @@ public:
                   engine::Color solidColor = kTransparentBlack);
     // Removes the marker when the index names one.
     void RemoveMarker(int index);
-    void ClearMarkers() { _markersList.clear(); }
+    void ClearMarkers() { markersList_.clear(); }
     // The index of an equal marker, or -1.
     [[nodiscard]] int GetIndexOfMarker(const ScrollRectMarker& marker) const;
-    [[nodiscard]] const std::vector<ScrollRectMarker>& GetMarkers() const { return _markersList; }
+    [[nodiscard]] const std::vector<ScrollRectMarker>& GetMarkers() const { return markersList_; }
 
     // The content position that shows the marker: the viewport's position plus
     // (offset x, minus offset y); nothing when the index names no marker.
     [[nodiscard]] std::optional<engine::Vec2> ContentPositionForMarker(int index, engine::Vec2 viewportPosition) const;
 
 private:
-    std::vector<ScrollRectMarker> _markersList;
+    std::vector<ScrollRectMarker> markersList_;
 };
 
 }  // namespace game

@@ -129,16 +129,16 @@ void GestureController::StartDrag(int inputId) {
 }
 
 void GestureController::Update(const engine::FrameTime& time) {
-    if (!activeGestures.empty() && _updateDelayTimer > updateDelay && clock_ != nullptr) {
+    if (!activeGestures.empty() && updateDelayTimer_ > updateDelay && clock_ != nullptr) {
         const double now = clock_->RealtimeSinceStartup();
         std::vector<int> held;
         for (const ActiveGesture& gesture : activeGestures) {
             if (!gesture.IsDragged && gesture.StartTime + maxTapDuration < now) held.push_back(gesture.InputId);
         }
         for (int id : held) StartDrag(id);
-        _updateDelayTimer = 0.0;
+        updateDelayTimer_ = 0.0;
     }
-    _updateDelayTimer += time.deltaTime;
+    updateDelayTimer_ += time.deltaTime;
 }
 
 void GestureController::RefreshLabel(const ActiveGesture& gesture) const {

@@ -78,7 +78,7 @@ private:
     void RefreshLabel(const ActiveGesture& gesture) const;
 
     engine::Handle<PointerInputManager> inputManager;
-    double _updateDelayTimer = 0.0;
+    double updateDelayTimer_ = 0.0;
     std::vector<ActiveGesture> activeGestures;
 
     const engine::IClock* clock_ = nullptr;

@@ -29,55 +29,55 @@ public:
         if (initialCount < 0) {
             throw ArgumentOutOfRangeError("Initial count cannot be negative", "pInitialCount");
         }
-        _creator = std::move(creator);
-        _allowTakingWhenEmpty = allowTakingWhenEmpty;
-        _inactive.reserve(static_cast<std::size_t>(initialCount));
-        while (_inactive.size() < static_cast<std::size_t>(initialCount)) {
-            _inactive.push_back(_creator());
+        creator_ = std::move(creator);
+        allowTakingWhenEmpty_ = allowTakingWhenEmpty;
+        inactive_.reserve(static_cast<std::size_t>(initialCount));
+        while (inactive_.size() < static_cast<std::size_t>(initialCount)) {
+            inactive_.push_back(creator_());
         }
     }
 
     // The number of items ready to be taken.
-    [[nodiscard]] int Count() const { return static_cast<int>(_inactive.size()); }
-    [[nodiscard]] bool IsEmpty() const { return _inactive.empty(); }
+    [[nodiscard]] int Count() const { return static_cast<int>(inactive_.size()); }
+    [[nodiscard]] bool IsEmpty() const { return inactive_.empty(); }
     // Whether Take will hand out an item.
-    [[nodiscard]] bool CanTake() const { return _allowTakingWhenEmpty || !IsEmpty(); }
+    [[nodiscard]] bool CanTake() const { return allowTakingWhenEmpty_ || !IsEmpty(); }
 
     // Hands out the ready item recycled last (made if the pool may grow), or
     // nothing when none is ready and the pool may not grow.
     std::optional<T> Take() {
-        if (_inactive.empty()) {
-            if (!_allowTakingWhenEmpty) {
+        if (inactive_.empty()) {
+            if (!allowTakingWhenEmpty_) {
                 return std::nullopt;
             }
-            _inactive.push_back(_creator());
+            inactive_.push_back(creator_());
         }
-        T item = std::move(_inactive.back());
-        _inactive.pop_back();
-        _active.push_back(item);
+        T item = std::move(inactive_.back());
+        inactive_.pop_back();
+        active_.push_back(item);
         return item;
     }
 
     // Takes back an item this pool handed out. An item of another pool, one
     // never taken or one already recycled is a programming error (std::logic_error).
     void Recycle(const T& item) {
-        const auto found = std::find(_active.begin(), _active.end(), item);
-        if (found == _active.end()) {
+        const auto found = std::find(active_.begin(), active_.end(), item);
+        if (found == active_.end()) {
             throw std::logic_error("An item was recycled even though it was not part of the pool");
         }
-        _inactive.push_back(item);
-        _active.erase(found);
+        inactive_.push_back(item);
+        active_.erase(found);
     }
 
     // Copies of the ready items and of the items handed out (in the order taken).
-    [[nodiscard]] std::vector<T> GetInactive() const { return _inactive; }
-    [[nodiscard]] std::vector<T> GetActive() const { return _active; }
+    [[nodiscard]] std::vector<T> GetInactive() const { return inactive_; }
+    [[nodiscard]] std::vector<T> GetActive() const { return active_; }
 
 private:
-    std::vector<T> _inactive;
-    std::vector<T> _active;
-    std::function<T()> _creator;
-    bool _allowTakingWhenEmpty = false;
+    std::vector<T> inactive_;
+    std::vector<T> active_;
+    std::function<T()> creator_;
+    bool allowTakingWhenEmpty_ = false;
 };
 
 }  // namespace game

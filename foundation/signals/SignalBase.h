@@ -29,13 +29,13 @@ public:
     template <class TValue>
         requires std::constructible_from<T, TValue&&>
     SignalBase(TValue&& value, engine::Handle<TOwner> owner)
-        : _value(std::allocate_shared<const T>(engine::RecyclingAllocator<T>(), std::forward<TValue>(value))),
-          _owner(std::move(owner)) {}
+        : value_(std::allocate_shared<const T>(engine::RecyclingAllocator<T>(), std::forward<TValue>(value))),
+          owner_(std::move(owner)) {}
 
     // The data record.
-    [[nodiscard]] const T& Value() const { return *_value; }
+    [[nodiscard]] const T& Value() const { return *value_; }
     // The object the fact is about.
-    [[nodiscard]] const engine::Handle<TOwner>& Owner() const { return _owner; }
+    [[nodiscard]] const engine::Handle<TOwner>& Owner() const { return owner_; }
 
     // A handler that runs onRun with the signal's record only when the
     // listener's collection holds the signal's owner at the moment of firing.
@@ -62,8 +62,8 @@ private:
         }
     }
 
-    std::shared_ptr<const T> _value;
-    engine::Handle<TOwner> _owner;
+    std::shared_ptr<const T> value_;
+    engine::Handle<TOwner> owner_;
 };
 
 // Orders handles by the object they refer to, so that owners can key a

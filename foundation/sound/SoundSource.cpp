@@ -10,14 +10,14 @@ using engine::audio::Audio;
 using engine::audio::SoundManager;
 
 void SoundSource::Construct(SoundManager& soundManager, engine::IRandom& random) {
-    _soundManager = &soundManager;
+    soundManager_ = &soundManager;
     random_ = &random;
-    _audioGetters = {
+    audioGetters_ = {
         [&soundManager](int id) { return soundManager.GetMusicAudio(id); },
         [&soundManager](int id) { return soundManager.GetSoundAudio(id); },
         [&soundManager](int id) { return soundManager.GetUISoundAudio(id); },
     };
-    _audioInitializers = {
+    audioInitializers_ = {
         [&soundManager](Clip clip, float volume, bool looped, engine::Object* transform) {
             return soundManager.PrepareMusic(std::move(clip), volume, looped, transform);
         },
@@ -31,7 +31,7 @@ void SoundSource::Construct(SoundManager& soundManager, engine::IRandom& random)
 }
 
 int SoundSource::ChannelIndex() const {
-    if (_soundManager == nullptr || random_ == nullptr) {
+    if (soundManager_ == nullptr || random_ == nullptr) {
         engine::log::Error("Sound \"" + name_ + "\" cannot play: it has no sound manager");
         return -1;
     }
@@ -44,8 +44,8 @@ int SoundSource::ChannelIndex() const {
 
 int SoundSource::PlayVariant(const Clip& clip, float pitch, engine::Object* transform) {
     const auto channel = static_cast<std::size_t>(audioType);
-    const int id = _audioInitializers[channel](clip, baseVolume, loop, transform);
-    Audio* audio = _audioGetters[channel](id);
+    const int id = audioInitializers_[channel](clip, baseVolume, loop, transform);
+    Audio* audio = audioGetters_[channel](id);
     if (audio == nullptr) return id;
     if (audioType != 0) audio->SetPitch(pitch);
     audio->SetFadeInSeconds(fadeIn);
@@ -78,12 +78,12 @@ void SoundSource::PlayWithPitch(float pitch, engine::Object* transform) {
 
 void SoundSource::Stop(int audioId) {
     if (ChannelIndex() < 0) return;
-    if (Audio* audio = _audioGetters[static_cast<std::size_t>(audioType)](audioId)) audio->Stop();
+    if (Audio* audio = audioGetters_[static_cast<std::size_t>(audioType)](audioId)) audio->Stop();
 }
 
 bool SoundSource::IsHasAudioWithId(int audioId) const {
     if (ChannelIndex() < 0) return false;
-    return _audioGetters[static_cast<std::size_t>(audioType)](audioId) != nullptr;
+    return audioGetters_[static_cast<std::size_t>(audioType)](audioId) != nullptr;
 }
 
 }  // namespace game

@@ -70,10 +70,10 @@ private:
     int PlayVariant(const Clip& clip, float pitch, engine::Object* transform);
 
     std::string name_;
-    engine::audio::SoundManager* _soundManager = nullptr;
+    engine::audio::SoundManager* soundManager_ = nullptr;
     engine::IRandom* random_ = nullptr;
-    std::array<Getter, 3> _audioGetters;
-    std::array<Initializer, 3> _audioInitializers;
+    std::array<Getter, 3> audioGetters_;
+    std::array<Initializer, 3> audioInitializers_;
 };
 
 }  // namespace game

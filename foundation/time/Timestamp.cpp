@@ -5,12 +5,12 @@
 namespace game {
 
 std::int64_t Timestamp::LastSession(const engine::IClock& clock) const {
-    return _timestamp == 0 ? clock.UtcNowTicks() : _timestamp;
+    return timestamp_ == 0 ? clock.UtcNowTicks() : timestamp_;
 }
 
 TimeSpan Timestamp::PlayerAbsenceTime(const engine::IClock& clock) const {
     const std::int64_t now = clock.UtcNowTicks();
-    const std::int64_t last = _timestamp == 0 ? now : _timestamp;
+    const std::int64_t last = timestamp_ == 0 ? now : timestamp_;
     // Moments far apart (a corrupt stamp) must not overflow the difference.
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
     if (last < 0 && now > most + last) return TimeSpan(most);

@@ -13,9 +13,9 @@ namespace game {
 class Timestamp {
 public:
     // Sets the moment.
-    void Init(std::int64_t ticks) { _timestamp = ticks; }
+    void Init(std::int64_t ticks) { timestamp_ = ticks; }
     // The moment, 0 when none is set.
-    std::int64_t GetValue() const { return _timestamp; }
+    std::int64_t GetValue() const { return timestamp_; }
     // The moment in UTC ticks, or now when none is set.
     std::int64_t LastSession(const engine::IClock& clock) const;
     // The time from the moment until now. A moment ahead of the clock (the
@@ -26,7 +26,7 @@ public:
     static std::int64_t GetTicks(const engine::IClock& clock) { return clock.UtcNowTicks(); }
 
 private:
-    std::int64_t _timestamp = 0;
+    std::int64_t timestamp_ = 0;
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ void UTCTime::GetRealDateTimeFromURL() {
         return;
     }
     std::weak_ptr<UTCTime*> alive = self_;
-    client_->Get(_url, [alive](const WebTextResponse& response) {
+    client_->Get(kUrl, [alive](const WebTextResponse& response) {
         if (const std::shared_ptr<UTCTime*> self = alive.lock()) (*self)->Answered(response);
     });
 }
@@ -56,12 +56,12 @@ std::string UTCTime::DatetimeStringFromURL(std::string_view answer) {
 }
 
 std::string UTCTime::Date(std::string_view text) {
-    static const std::regex pattern(_dateFormat);
+    static const std::regex pattern(kDateFormat);
     return FirstMatch(text, pattern);
 }
 
 std::string UTCTime::Time(std::string_view text) {
-    static const std::regex pattern(_timeFormat);
+    static const std::regex pattern(kTimeFormat);
     return FirstMatch(text, pattern);
 }
 

@@ -41,9 +41,9 @@ public:
     // The first "hh:mm:ss" in a text, or an empty text.
     static std::string Time(std::string_view text);
 
-    static constexpr const char* _url = "http://localhost/api/ip";
-    static constexpr const char* _timeFormat = "\\d{2}:\\d{2}:\\d{2}";
-    static constexpr const char* _dateFormat = "\\d{4}-\\d{2}-\\d{2}";
+    static constexpr const char* kUrl = "http://localhost/api/ip";
+    static constexpr const char* kTimeFormat = "\\d{2}:\\d{2}:\\d{2}";
+    static constexpr const char* kDateFormat = "\\d{4}-\\d{2}-\\d{2}";
 
 private:
     void Answered(const WebTextResponse& response);

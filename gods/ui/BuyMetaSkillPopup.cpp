@@ -69,8 +69,8 @@ void BuyMetaSkillPopup::BuyButtonTapped() {
         }
         return;
     }
-    if (_signalBus != nullptr) {
-        _signalBus->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("skill_simple_buy", price, wallet_->Crystal()));
+    if (signalBus_ != nullptr) {
+        signalBus_->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("skill_simple_buy", price, wallet_->Crystal()));
     }
     Play(GameSounds::Coin);
     const BuyMetaSkillPopupInitParams bought = *params_;

@@ -80,7 +80,7 @@ void CharacterCardsWindow::Show(int numbersOfReceivedLevels) {
     if (window_module::IsActiveOrActivated(*this) || windowManager_ == nullptr) return;
     if (!initialized_) Initialize();
     windowManager_->CloseAll();
-    if (_signalBus != nullptr && _signalBus->IsDeclared<AllClosedSignal>()) _signalBus->Fire(AllClosedSignal{});
+    if (signalBus_ != nullptr && signalBus_->IsDeclared<AllClosedSignal>()) signalBus_->Fire(AllClosedSignal{});
     if (sounds_ != nullptr) {
         if (SoundSource* sound = sounds_->Find(GameSounds::PopupOpen)) sound->Play(this);
     }

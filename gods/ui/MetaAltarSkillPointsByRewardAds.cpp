@@ -162,7 +162,7 @@ void MetaAltarSkillPointsByRewardAds::OnAdsRewardButtonClick() {
     Publish();
     std::weak_ptr<bool> alive = alive_;
     ads_->Show(
-        _placement,
+        kPlacement,
         [this, alive] {
             if (const auto live = alive.lock(); live && *live) OnAdWatched();
         },

@@ -49,7 +49,7 @@ struct SkillPointsButtonView {
 // the next ad are saved with the god.
 class MetaAltarSkillPointsByRewardAds : public engine::Object {
 public:
-    static constexpr const char* _placement = "SkillPoints";
+    static constexpr const char* kPlacement = "SkillPoints";
 
     MetaAltarSkillPointsByRewardAds();
     ~MetaAltarSkillPointsByRewardAds() override;

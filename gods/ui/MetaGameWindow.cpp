@@ -32,7 +32,7 @@ void MetaGameWindow::Construct(WindowManager& windowManager, MetaGameService& me
     services_.localization = &localizationDatabase;
     services_.remote = remoteValues;
     services_.sounds = sounds;
-    services_.signalBus = _signalBus;
+    services_.signalBus = signalBus_;
     services_.ads = adsRewarded;
     services_.openBuySkill = [this](const SkillViewData& view) { OpenBuySkill(view); };
     if (noCellForBlessingPopup != nullptr) {

@@ -145,7 +145,7 @@ void ResetTheProgressOfGod::ShowAds() {
     Publish();
     std::weak_ptr<bool> alive = alive_;
     ads_->Show(
-        _placement,
+        kPlacement,
         [this, alive] {
             if (const auto live = alive.lock(); live && *live) OnAdClosed();
         },

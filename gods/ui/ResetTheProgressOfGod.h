@@ -42,7 +42,7 @@ struct ResetRowView {
 // from the warning's Continue, and closing the warning cancels.
 class ResetTheProgressOfGod : public engine::Object {
 public:
-    static constexpr const char* _placement = "ResetSkills";
+    static constexpr const char* kPlacement = "ResetSkills";
     static constexpr const char* titleLocalizationKey = "ResetTheGrowthOfGod_title";
     static constexpr const char* descriptionLocalizationKey = "ResetTheGrowthOfGod_description";
 

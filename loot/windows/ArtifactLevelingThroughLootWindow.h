@@ -79,7 +79,7 @@ public:
     NotEnoughResourcesPopup* NotEnough() const { return notEnough_; }
     ArtifactLevelingThroughLoot* Leveling() const { return leveling_; }
     const IRemoteValues* Remote() const { return remote_; }
-    engine::SignalBus* Bus() const { return _signalBus; }
+    engine::SignalBus* Bus() const { return signalBus_; }
     GameSounds* Sounds() const { return sounds_; }
 
     engine::Event<> Updated;

@@ -39,7 +39,7 @@ void RewardedAdsService::Construct(engine::IRandom& random, SaveDataService* sav
 }
 
 void RewardedAdsService::Initialize(const std::string& appKey, const std::string& placementName) {
-    _placementName = placementName;
+    placementName_ = placementName;
     if (mediation_ == nullptr) {
         engine::log::Error("The rewarded ads have no ad mediation; no video can be shown");
         return;
@@ -137,17 +137,17 @@ void RewardedAdsService::Show(const std::string& placement) {
 
 void RewardedAdsService::Begin(const std::string& placement) {
     lastInvokeShowingRealtime_ = realtime_;
-    _isAdSucceeded = false;
-    _adsId = !placement.empty() ? placement : (random_ != nullptr ? random_->NewGuid() : std::string());
+    isAdSucceeded_ = false;
+    adsId_ = !placement.empty() ? placement : (random_ != nullptr ? random_->NewGuid() : std::string());
     showing_ = true;
     Report(AdsProcessSignal::AdState::Shown);
     // The mediation may answer at once (no fill): the state above is set first.
-    mediation_->ShowRewardedVideo(_placementName);
+    mediation_->ShowRewardedVideo(placementName_);
 }
 
 void RewardedAdsService::OnRewarded() {
-    if (!showing_ || _isAdSucceeded) return;
-    _isAdSucceeded = true;
+    if (!showing_ || isAdSucceeded_) return;
+    isAdSucceeded_ = true;
     Report(AdsProcessSignal::AdState::Finished);
     std::function<void()> done = std::move(onRewarded_);
     onRewarded_ = nullptr;
@@ -159,7 +159,7 @@ void RewardedAdsService::OnRewarded() {
 void RewardedAdsService::OnClosed() {
     if (!showing_) return;
     showing_ = false;
-    const bool succeeded = _isAdSucceeded;
+    const bool succeeded = isAdSucceeded_;
     if (succeeded) {
         ++data_.shownAdsCount;
         SendRewardedVideoEvent(data_.shownAdsCount);
@@ -176,8 +176,8 @@ void RewardedAdsService::OnClosed() {
 void RewardedAdsService::OnShowFailed(const engine::sdk::AdError& error) {
     if (!showing_) return;
     showing_ = false;
-    _isAdSucceeded = false;
-    engine::log::Warning("The rewarded video for \"" + _adsId + "\" could not be shown: " + error.description);
+    isAdSucceeded_ = false;
+    engine::log::Warning("The rewarded video for \"" + adsId_ + "\" could not be shown: " + error.description);
     Report(AdsProcessSignal::AdState::Skipped);
     std::function<void()> failed = std::move(onFailed_);
     onRewarded_ = nullptr;
@@ -225,7 +225,7 @@ void RewardedAdsService::SendRewardedVideoEvent(int count) {
 
 void RewardedAdsService::Report(AdsProcessSignal::AdState state) const {
     if (bus_ == nullptr || !bus_->IsDeclared<AnalyticsSignal>()) return;
-    bus_->Fire<AnalyticsSignal>(AdsProcessSignal(AdsProcessSignal::AdType::Rewarded, _adsId, state));
+    bus_->Fire<AnalyticsSignal>(AdsProcessSignal(AdsProcessSignal::AdType::Rewarded, adsId_, state));
 }
 
 void RewardedAdsService::Save() { OnSaveData.Invoke(*this); }

@@ -136,9 +136,9 @@ private:
     engine::IRandom* random_ = nullptr;
     engine::SignalBus* bus_ = nullptr;
     engine::sdk::IAttributionMilestones* milestones_ = nullptr;
-    std::string _placementName = "DefaultRewardedVideo";
-    bool _isAdSucceeded = false;
-    std::string _adsId;
+    std::string placementName_ = "DefaultRewardedVideo";
+    bool isAdSucceeded_ = false;
+    std::string adsId_;
     RewardedAdsData data_;
     EAdsState loadState_ = EAdsState::NotReady;
     // Realtime seconds since construction, and at the last accepted show.

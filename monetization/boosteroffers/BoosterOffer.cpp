@@ -2,44 +2,44 @@
 
 namespace game {
 
-BoosterOffer::BoosterOffer(const engine::IClock& clock) : _offerTimer(clock) {}
+BoosterOffer::BoosterOffer(const engine::IClock& clock) : offerTimer_(clock) {}
 
 void BoosterOffer::Init(BoosterOfferData data) {
-    _data = std::move(data);
-    if (_data.offerTimerData && _data.offerTimerData->isInitialized) {
-        _offerTimer.Init(*_data.offerTimerData);
+    data_ = std::move(data);
+    if (data_.offerTimerData && data_.offerTimerData->isInitialized) {
+        offerTimer_.Init(*data_.offerTimerData);
     } else {
-        _offerTimer.Init(_data.offerTime);
-        _data.offerTimerData = _offerTimer.GetData();
+        offerTimer_.Init(data_.offerTime);
+        data_.offerTimerData = offerTimer_.GetData();
     }
-    finished_ = _offerTimer.TimerFinished.Subscribe([this] { OnTimerFinished(); });
+    finished_ = offerTimer_.TimerFinished.Subscribe([this] { OnTimerFinished(); });
 }
 
 std::int64_t BoosterOffer::StartTimestamp() const {
-    return _data.offerTimerData ? _data.offerTimerData->startTimestamp : 0;
+    return data_.offerTimerData ? data_.offerTimerData->startTimestamp : 0;
 }
 
 void BoosterOffer::UpdateTimer(double seconds) {
-    if (_data.isAccepted || _data.isRemoved) return;
-    _offerTimer.Update(seconds);
-    _data.offerTimerData = _offerTimer.GetData();
+    if (data_.isAccepted || data_.isRemoved) return;
+    offerTimer_.Update(seconds);
+    data_.offerTimerData = offerTimer_.GetData();
     TimerUpdated.Invoke(*this);
 }
 
 void BoosterOffer::OnTimerFinished() {
-    if (!_data.isAccepted) Remove();
+    if (!data_.isAccepted) Remove();
     TimerFinished.Invoke(*this);
 }
 
 void BoosterOffer::Remove() {
-    if (_data.isRemoved) return;
-    _data.isRemoved = true;
+    if (data_.isRemoved) return;
+    data_.isRemoved = true;
     Removed.Invoke(*this);
 }
 
 void BoosterOffer::Accept(const std::string& boosterId) {
-    _data.boosterId = boosterId;
-    _data.isAccepted = true;
+    data_.boosterId = boosterId;
+    data_.isAccepted = true;
 }
 
 }  // namespace game

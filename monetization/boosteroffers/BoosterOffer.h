@@ -33,17 +33,17 @@ public:
     // Marks the offer accepted with the booster it added.
     void Accept(const std::string& boosterId);
 
-    const Timer& OfferTimer() const { return _offerTimer; }
-    bool IsAccepted() const { return _data.isAccepted; }
-    bool IsRemoved() const { return _data.isRemoved; }
-    const std::string& BoosterId() const { return _data.boosterId; }
-    int OfferId() const { return _data.offerId; }
-    float OfferTime() const { return _data.offerTime; }
-    const std::string& Id() const { return _data.id; }
-    EBoosterType Type() const { return _data.type; }
+    const Timer& OfferTimer() const { return offerTimer_; }
+    bool IsAccepted() const { return data_.isAccepted; }
+    bool IsRemoved() const { return data_.isRemoved; }
+    const std::string& BoosterId() const { return data_.boosterId; }
+    int OfferId() const { return data_.offerId; }
+    float OfferTime() const { return data_.offerTime; }
+    const std::string& Id() const { return data_.id; }
+    EBoosterType Type() const { return data_.type; }
     std::int64_t StartTimestamp() const;
     // The record with the countdown as it stands.
-    const BoosterOfferData& GetData() const { return _data; }
+    const BoosterOfferData& GetData() const { return data_; }
 
     engine::Event<BoosterOffer&> Removed;
     engine::Event<BoosterOffer&> TimerFinished;
@@ -52,8 +52,8 @@ public:
 private:
     void OnTimerFinished();
 
-    BoosterOfferData _data;
-    Timer _offerTimer;
+    BoosterOfferData data_;
+    Timer offerTimer_;
     engine::Connection finished_;
 };
 

@@ -28,7 +28,7 @@ void BoosterOfferQuene::Construct(BoosterOfferService& boosterOfferService, Boos
 void BoosterOfferQuene::OnDestroy() { queueChanged_.Disconnect(); }
 
 void BoosterOfferQuene::Init(const std::vector<BoosterOfferData>& records) {
-    _itemParams.clear();
+    itemParams_.clear();
     for (const BoosterOfferData& record : records) {
         const BoosterOffer* offer = service_ != nullptr ? service_->TryGetOfferById(record.id) : nullptr;
         if (offer == nullptr) continue;
@@ -38,7 +38,7 @@ void BoosterOfferQuene::Init(const std::vector<BoosterOfferData>& records) {
         item.isAccepted = record.isAccepted;
         item.type = record.type;
         if (const BoosterOfferVo* row = service_->RowOf(*offer)) item.spriteName = row->spriteName;
-        _itemParams.push_back(Refresh(item));
+        itemParams_.push_back(Refresh(item));
     }
     Changed.Invoke();
 }
@@ -60,13 +60,13 @@ BoosterOfferItemParams BoosterOfferQuene::Refresh(const BoosterOfferItemParams& 
 
 std::vector<BoosterOfferItemParams> BoosterOfferQuene::Items() const {
     std::vector<BoosterOfferItemParams> items;
-    for (const BoosterOfferItemParams& item : _itemParams) items.push_back(Refresh(item));
+    for (const BoosterOfferItemParams& item : itemParams_) items.push_back(Refresh(item));
     return items;
 }
 
 std::vector<BoosterOfferItemParams> BoosterOfferQuene::ShownItems() const {
     std::vector<BoosterOfferItemParams> items;
-    for (const BoosterOfferItemParams& item : _itemParams) {
+    for (const BoosterOfferItemParams& item : itemParams_) {
         if (item.isAccepted) items.push_back(Refresh(item));
     }
     return items;

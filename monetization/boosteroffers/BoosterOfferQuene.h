@@ -62,7 +62,7 @@ private:
     BoosterOfferService* service_ = nullptr;
     BoosterService* boosters_ = nullptr;
     OfferAcceptPopup* popup_ = nullptr;
-    std::vector<BoosterOfferItemParams> _itemParams;
+    std::vector<BoosterOfferItemParams> itemParams_;
     engine::Connection queueChanged_;
 };
 

@@ -32,14 +32,14 @@ void BoosterOfferService::Construct(engine::SignalBus& signalBus, BoosterService
                                     const BoosterOffersDatabase& boosterOffersDatabase, const engine::IClock& clock,
                                     engine::IRandom& random, const MergeSettings* mergeSettings,
                                     const IRemoteValues* remoteValues, SaveDataService* saveDataService) {
-    _signalBus = &signalBus;
-    _boosterService = &boosterService;
-    _boosterOffersDatabase = &boosterOffersDatabase;
+    signalBus_ = &signalBus;
+    boosterService_ = &boosterService;
+    boosterOffersDatabase_ = &boosterOffersDatabase;
     clock_ = &clock;
     random_ = &random;
-    _mergeSettings = mergeSettings;
+    mergeSettings_ = mergeSettings;
     remote_ = remoteValues;
-    _saveDataService = saveDataService;
+    saveDataService_ = saveDataService;
     connections_ += signalBus.Subscribe<GameUnpausedSignal>(
         [this](const GameUnpausedSignal& signal) { UpdateTimers(std::max(0.0, TotalSeconds(signal.PauseTime()))); });
     connections_ +=
@@ -52,21 +52,21 @@ void BoosterOfferService::Construct(engine::SignalBus& signalBus, BoosterService
 
 const BoosterOfferSavedData& BoosterOfferService::GetData() const {
     saved_.boosterOfferDataset.clear();
-    for (const Entry& entry : _boosterOffers) saved_.boosterOfferDataset.push_back(entry.offer->GetData());
+    for (const Entry& entry : boosterOffers_) saved_.boosterOfferDataset.push_back(entry.offer->GetData());
     return saved_;
 }
 
 void BoosterOfferService::Load() {
     std::optional<BoosterOfferSavedData> stored;
     SaveDataService::TryGetData(SaveDataService::GetLocalPath(FileName()), stored);
-    _boosterOffers.clear();
+    boosterOffers_.clear();
     if (stored) {
         for (BoosterOfferData& record : stored->boosterOfferDataset) {
             // A waiting offer does not outlive a restart; an accepted one
             // stays while its booster runs.
             if (!record.isAccepted || record.isRemoved) continue;
             const Booster* booster =
-                _boosterService != nullptr ? _boosterService->GetBoosterBy(record.boosterId, false) : nullptr;
+                boosterService_ != nullptr ? boosterService_->GetBoosterBy(record.boosterId, false) : nullptr;
             if (booster == nullptr || TryGetOfferById(record.id) != nullptr) continue;
             Insert(std::move(record));
         }
@@ -76,7 +76,7 @@ void BoosterOfferService::Load() {
 
 void BoosterOfferService::OnLoadComplete() {
     Timestamp lastSave;
-    if (_saveDataService != nullptr) lastSave.Init(_saveDataService->LastSaveTimestamp());
+    if (saveDataService_ != nullptr) lastSave.Init(saveDataService_->LastSaveTimestamp());
     if (clock_ != nullptr) UpdateTimers(std::max(0.0, TotalSeconds(lastSave.PlayerAbsenceTime(*clock_))));
     canSpawn_ = true;
 }
@@ -84,14 +84,14 @@ void BoosterOfferService::OnLoadComplete() {
 void BoosterOfferService::Update(const engine::FrameTime& time) { UpdateTimers(time.deltaTime); }
 
 float BoosterOfferService::OfferAcceptSeconds() const {
-    if (_mergeSettings == nullptr || !_mergeSettings->boosterOfferSettings) return 120.0f;
-    return static_cast<float>(engine::TicksToSeconds(_mergeSettings->boosterOfferSettings->offerAcceptTime.Value()));
+    if (mergeSettings_ == nullptr || !mergeSettings_->boosterOfferSettings) return 120.0f;
+    return static_cast<float>(engine::TicksToSeconds(mergeSettings_->boosterOfferSettings->offerAcceptTime.Value()));
 }
 
 bool BoosterOfferService::IsBoosterTypeAvailable(EBoosterType type) const {
     if (!Booster::IsSingle(type)) return true;
-    if (_boosterService == nullptr || !_boosterService->IsBoosterTypeFree(type)) return false;
-    return std::none_of(_boosterOffers.begin(), _boosterOffers.end(), [type](const Entry& e) {
+    if (boosterService_ == nullptr || !boosterService_->IsBoosterTypeFree(type)) return false;
+    return std::none_of(boosterOffers_.begin(), boosterOffers_.end(), [type](const Entry& e) {
         return e.offer->Type() == type && !e.offer->IsRemoved();
     });
 }
@@ -99,17 +99,17 @@ bool BoosterOfferService::IsBoosterTypeAvailable(EBoosterType type) const {
 bool BoosterOfferService::CanAddOffer(const BoosterOfferVo& row) const { return IsBoosterTypeAvailable(row.type); }
 
 std::optional<std::string> BoosterOfferService::CreateOffer(EBoosterType type) {
-    if (!canSpawn_ || _boosterOffersDatabase == nullptr) return std::nullopt;
-    for (const BoosterOfferVo& row : _boosterOffersDatabase->GetData()) {
+    if (!canSpawn_ || boosterOffersDatabase_ == nullptr) return std::nullopt;
+    for (const BoosterOfferVo& row : boosterOffersDatabase_->GetData()) {
         if (row.type == type) return AddOffer(row);
     }
     return std::nullopt;
 }
 
 std::optional<std::string> BoosterOfferService::CreateRandomOffer() {
-    if (!canSpawn_ || _boosterOffersDatabase == nullptr) return std::nullopt;
+    if (!canSpawn_ || boosterOffersDatabase_ == nullptr) return std::nullopt;
     std::vector<const BoosterOfferVo*> rows;
-    for (const BoosterOfferVo& row : _boosterOffersDatabase->GetData()) {
+    for (const BoosterOfferVo& row : boosterOffersDatabase_->GetData()) {
         if (CanAddOffer(row)) rows.push_back(&row);
     }
     if (rows.empty()) return std::nullopt;
@@ -133,26 +133,26 @@ void BoosterOfferService::Insert(BoosterOfferData data) {
     entry.offer = std::make_unique<BoosterOffer>(*clock_);
     entry.offer->Init(std::move(data));
     entry.removed = entry.offer->Removed.Subscribe([this](BoosterOffer& offer) { OnOfferRemoved(offer); });
-    _boosterOffers.push_back(std::move(entry));
+    boosterOffers_.push_back(std::move(entry));
 }
 
 BoosterOffer* BoosterOfferService::TryGetOfferById(const std::string& id) const {
-    for (const Entry& entry : _boosterOffers) {
+    for (const Entry& entry : boosterOffers_) {
         if (entry.offer->Id() == id && !entry.offer->IsRemoved()) return entry.offer.get();
     }
     return nullptr;
 }
 
 const BoosterOfferVo* BoosterOfferService::RowOf(const BoosterOffer& offer) const {
-    return _boosterOffersDatabase != nullptr ? _boosterOffersDatabase->GetBoosterOffer(offer.OfferId()) : nullptr;
+    return boosterOffersDatabase_ != nullptr ? boosterOffersDatabase_->GetBoosterOffer(offer.OfferId()) : nullptr;
 }
 
 bool BoosterOfferService::CanAcceptOffer(const std::string& offerId) const {
     const BoosterOffer* offer = TryGetOfferById(offerId);
-    if (offer == nullptr || offer->IsAccepted() || _boosterService == nullptr) return false;
+    if (offer == nullptr || offer->IsAccepted() || boosterService_ == nullptr) return false;
     const BoosterOfferVo* row = RowOf(*offer);
     if (row == nullptr) return false;
-    return _boosterService->CanAddBooster(BoosterInitParams(offer->Type(), offer->OfferTime(), row->value));
+    return boosterService_->CanAddBooster(BoosterInitParams(offer->Type(), offer->OfferTime(), row->value));
 }
 
 bool BoosterOfferService::AcceptOffer(const std::string& offerId) {
@@ -163,8 +163,8 @@ bool BoosterOfferService::AcceptOffer(const std::string& offerId) {
     }
     const BoosterOfferVo* row = RowOf(*offer);
     std::string boosterId;
-    if (row != nullptr && _boosterService != nullptr) {
-        boosterId = _boosterService->AddBooster(BoosterInitParams(offer->Type(), offer->OfferTime(), row->value));
+    if (row != nullptr && boosterService_ != nullptr) {
+        boosterId = boosterService_->AddBooster(BoosterInitParams(offer->Type(), offer->OfferTime(), row->value));
     }
     offer->Accept(boosterId);
     if (boosterId.empty()) {
@@ -182,20 +182,20 @@ void BoosterOfferService::DeclineOffer(const std::string& offerId) {
 }
 
 void BoosterOfferService::UpdateTimers(double seconds) {
-    if (_isTimersStopped) return;
+    if (isTimersStopped_) return;
     std::vector<BoosterOffer*> offers;
-    offers.reserve(_boosterOffers.size());
-    for (const Entry& entry : _boosterOffers) offers.push_back(entry.offer.get());
+    offers.reserve(boosterOffers_.size());
+    for (const Entry& entry : boosterOffers_) offers.push_back(entry.offer.get());
     for (BoosterOffer* offer : offers) offer->UpdateTimer(seconds);
-    const std::size_t before = _boosterOffers.size();
-    std::erase_if(_boosterOffers, [](const Entry& e) { return e.offer->IsRemoved(); });
-    if (_boosterOffers.size() != before) Save();
+    const std::size_t before = boosterOffers_.size();
+    std::erase_if(boosterOffers_, [](const Entry& e) { return e.offer->IsRemoved(); });
+    if (boosterOffers_.size() != before) Save();
 }
 
 void BoosterOfferService::OnOfferRemoved(BoosterOffer& offer) {
-    if (offer.IsAccepted() && _boosterService != nullptr) {
-        const Booster* booster = _boosterService->GetBoosterBy(offer.BoosterId(), false);
-        if (booster != nullptr) _boosterService->RemoveBooster(offer.BoosterId(), false);
+    if (offer.IsAccepted() && boosterService_ != nullptr) {
+        const Booster* booster = boosterService_->GetBoosterBy(offer.BoosterId(), false);
+        if (booster != nullptr) boosterService_->RemoveBooster(offer.BoosterId(), false);
     }
     InitOfferQueue();
     Save();
@@ -206,14 +206,14 @@ void BoosterOfferService::OnBoostChanged(const BoostChangedSignal& signal) {
     if (signal.Booster() == nullptr || !signal.Booster()->IsRemoved()) return;
     const std::string id = signal.Booster()->Id();
     if (id.empty()) return;
-    for (const Entry& entry : _boosterOffers) {
+    for (const Entry& entry : boosterOffers_) {
         if (entry.offer->IsAccepted() && entry.offer->BoosterId() == id) entry.offer->Remove();
     }
 }
 
 std::vector<BoosterOfferData> BoosterOfferService::QueueRecords() const {
     std::vector<BoosterOfferData> records;
-    for (const Entry& entry : _boosterOffers) {
+    for (const Entry& entry : boosterOffers_) {
         if (!entry.offer->IsRemoved()) records.push_back(entry.offer->GetData());
     }
     std::stable_sort(records.begin(), records.end(), [](const BoosterOfferData& a, const BoosterOfferData& b) {

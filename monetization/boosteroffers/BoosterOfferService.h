@@ -88,8 +88,8 @@ public:
     // Removes a waiting offer the player declined.
     void DeclineOffer(const std::string& offerId);
     // Stops or restarts the countdowns (while the accept popup is open).
-    void SetTimersStopped(bool stopped) { _isTimersStopped = stopped; }
-    bool TimersStopped() const { return _isTimersStopped; }
+    void SetTimersStopped(bool stopped) { isTimersStopped_ = stopped; }
+    bool TimersStopped() const { return isTimersStopped_; }
     // Runs every countdown by seconds, then drops the removed offers.
     void UpdateTimers(double seconds);
 
@@ -120,18 +120,18 @@ private:
     void Save() { OnSaveData.Invoke(*this); }
     float OfferAcceptSeconds() const;
 
-    engine::SignalBus* _signalBus = nullptr;
-    BoosterService* _boosterService = nullptr;
-    const BoosterOffersDatabase* _boosterOffersDatabase = nullptr;
+    engine::SignalBus* signalBus_ = nullptr;
+    BoosterService* boosterService_ = nullptr;
+    const BoosterOffersDatabase* boosterOffersDatabase_ = nullptr;
     const engine::IClock* clock_ = nullptr;
     engine::IRandom* random_ = nullptr;
-    const MergeSettings* _mergeSettings = nullptr;
+    const MergeSettings* mergeSettings_ = nullptr;
     const IRemoteValues* remote_ = nullptr;
-    SaveDataService* _saveDataService = nullptr;
-    std::vector<Entry> _boosterOffers;
+    SaveDataService* saveDataService_ = nullptr;
+    std::vector<Entry> boosterOffers_;
     std::vector<IBoosterOfferInstance*> instances_;
     bool canSpawn_ = false;
-    bool _isTimersStopped = false;
+    bool isTimersStopped_ = false;
     mutable BoosterOfferSavedData saved_;
     engine::ConnectionGroup connections_;
 };

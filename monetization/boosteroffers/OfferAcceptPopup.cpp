@@ -175,8 +175,8 @@ void OfferAcceptPopup::OnCrystalButton() {
         wallet_->TryAddCrystal(price);
         return;
     }
-    if (_signalBus != nullptr && _signalBus->IsDeclared<AnalyticsSignal>()) {
-        _signalBus->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("Booster_Offer", price, wallet_->Crystal()));
+    if (signalBus_ != nullptr && signalBus_->IsDeclared<AnalyticsSignal>()) {
+        signalBus_->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("Booster_Offer", price, wallet_->Crystal()));
     }
     AcceptOffer();
 }

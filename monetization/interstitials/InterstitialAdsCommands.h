@@ -16,14 +16,14 @@ public:
     using Condition = bool (InterstitialAdsLaunchCondition::*)() const;
 
     InterstitialConditionCommand(const InterstitialAdsLaunchCondition& condition, Condition test, bool expected = true)
-        : _condition(&condition), test_(test), expected_(expected) {}
+        : condition_(&condition), test_(test), expected_(expected) {}
 
-    void Execute() override { IsSuccessfully_ = (_condition->*test_)() == expected_; }
+    void Execute() override { IsSuccessfully_ = (condition_->*test_)() == expected_; }
     bool IsSuccessfully() const override { return IsSuccessfully_; }
 
 private:
     bool IsSuccessfully_ = false;
-    const InterstitialAdsLaunchCondition* _condition;
+    const InterstitialAdsLaunchCondition* condition_;
     Condition test_;
     bool expected_;
 };
@@ -31,43 +31,43 @@ private:
 // Succeeds when an interstitial is loaded.
 class IfInterstitialAdsIsReadyCommand final : public ICommand {
 public:
-    explicit IfInterstitialAdsIsReadyCommand(const IAdsInterstitial& interstitial) : _interstitial(&interstitial) {}
-    void Execute() override { IsSuccessfully_ = _interstitial->IsAdReady(); }
+    explicit IfInterstitialAdsIsReadyCommand(const IAdsInterstitial& interstitial) : interstitial_(&interstitial) {}
+    void Execute() override { IsSuccessfully_ = interstitial_->IsAdReady(); }
     bool IsSuccessfully() const override { return IsSuccessfully_; }
 
 private:
-    const IAdsInterstitial* _interstitial;
+    const IAdsInterstitial* interstitial_;
     bool IsSuccessfully_ = false;
 };
 
 // Asks for the next interstitial once the one about to play has closed.
 class LoadAdsAfterCloseCommand final : public ICommand {
 public:
-    explicit LoadAdsAfterCloseCommand(IAdsInterstitial& interstitial) : _interstitial(&interstitial) {}
+    explicit LoadAdsAfterCloseCommand(IAdsInterstitial& interstitial) : interstitial_(&interstitial) {}
     void Execute() override {
-        _interstitial->LoadAfterClose();
+        interstitial_->LoadAfterClose();
         IsSuccessfully_ = true;
     }
     bool IsSuccessfully() const override { return IsSuccessfully_; }
 
 private:
     bool IsSuccessfully_ = false;
-    IAdsInterstitial* _interstitial;
+    IAdsInterstitial* interstitial_;
 };
 
 // Plays the loaded interstitial under the placement id.
 class ShowAdCommand final : public ICommand {
 public:
-    ShowAdCommand(std::string id, IAdsInterstitial& interstitial) : _id(std::move(id)), _interstitial(&interstitial) {}
+    ShowAdCommand(std::string id, IAdsInterstitial& interstitial) : id_(std::move(id)), interstitial_(&interstitial) {}
     void Execute() override {
-        _interstitial->Show(_id);
+        interstitial_->Show(id_);
         IsSuccessfully_ = true;
     }
     bool IsSuccessfully() const override { return IsSuccessfully_; }
 
 private:
-    std::string _id;
-    IAdsInterstitial* _interstitial;
+    std::string id_;
+    IAdsInterstitial* interstitial_;
     bool IsSuccessfully_ = false;
 };
 

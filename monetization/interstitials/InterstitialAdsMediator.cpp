@@ -10,7 +10,7 @@ using C = InterstitialAdsLaunchCondition;
 
 InterstitialAdsMediator& InterstitialAdsMediator::Add(std::shared_ptr<ICommand> command) {
     last_ = command;
-    _commands.Add(std::move(command));
+    commands_.Add(std::move(command));
     return *this;
 }
 
@@ -42,19 +42,19 @@ InterstitialAdsMediator& InterstitialAdsMediator::IfHasNotPurchaseBeenMade() {
     return Add(std::make_shared<InterstitialConditionCommand>(*condition_, &C::HasPurchaseBeenMade, false));
 }
 InterstitialAdsMediator& InterstitialAdsMediator::IfInterstitialAdsIsReady() {
-    return Add(std::make_shared<IfInterstitialAdsIsReadyCommand>(*_interstitial));
+    return Add(std::make_shared<IfInterstitialAdsIsReadyCommand>(*interstitial_));
 }
 InterstitialAdsMediator& InterstitialAdsMediator::LoadAdsAfterClose() {
-    return Add(std::make_shared<LoadAdsAfterCloseCommand>(*_interstitial));
+    return Add(std::make_shared<LoadAdsAfterCloseCommand>(*interstitial_));
 }
 InterstitialAdsMediator& InterstitialAdsMediator::ShowAd(const std::string& placement) {
-    return Add(std::make_shared<ShowAdCommand>(placement, *_interstitial));
+    return Add(std::make_shared<ShowAdCommand>(placement, *interstitial_));
 }
 
 bool InterstitialAdsMediator::Execute() {
-    _commands.Execute();
+    commands_.Execute();
     const bool passed = last_ != nullptr && last_->IsSuccessfully();
-    _commands.Clear();
+    commands_.Clear();
     last_.reset();
     return passed;
 }

@@ -17,7 +17,7 @@ class InterstitialAdsLaunchCondition;
 class InterstitialAdsMediator {
 public:
     InterstitialAdsMediator(const InterstitialAdsLaunchCondition& condition, IAdsInterstitial& interstitial)
-        : condition_(&condition), _interstitial(&interstitial) {}
+        : condition_(&condition), interstitial_(&interstitial) {}
 
     InterstitialAdsMediator& IfAdIsEnabled();
     InterstitialAdsMediator& IfCanShowInterstitialPuppetBuy();
@@ -40,8 +40,8 @@ private:
     InterstitialAdsMediator& Add(std::shared_ptr<ICommand> command);
 
     const InterstitialAdsLaunchCondition* condition_;
-    IAdsInterstitial* _interstitial;
-    InterruptedQueueCommands _commands;
+    IAdsInterstitial* interstitial_;
+    InterruptedQueueCommands commands_;
     std::shared_ptr<ICommand> last_;
 };
 

@@ -57,11 +57,11 @@ void InterstitialAdsService::Load() {
 }
 
 void InterstitialAdsService::Show(const std::string& placement) {
-    _adsId = !placement.empty() ? placement : (random_ != nullptr ? random_->NewGuid() : std::string());
+    adsId_ = !placement.empty() ? placement : (random_ != nullptr ? random_->NewGuid() : std::string());
     Report(AdsProcessSignal::AdState::Shown);
     SetState(EAdsState::NotReady);
     if (mediation_ == nullptr) return;
-    engine::log::Info("An interstitial is shown for \"" + _adsId + "\"");
+    engine::log::Info("An interstitial is shown for \"" + adsId_ + "\"");
     mediation_->ShowInterstitial();
 }
 
@@ -83,7 +83,7 @@ void InterstitialAdsService::OnLoadFailedBySdk(const engine::sdk::AdError& error
 }
 
 void InterstitialAdsService::OnShowFailed(const engine::sdk::AdError& error) {
-    engine::log::Warning("The interstitial for \"" + _adsId + "\" could not be shown (" + std::to_string(error.code) +
+    engine::log::Warning("The interstitial for \"" + adsId_ + "\" could not be shown (" + std::to_string(error.code) +
                          " \"" + error.description + "\")");
     SetState(EAdsState::NotReady);
     Report(AdsProcessSignal::AdState::Skipped);
@@ -96,7 +96,7 @@ void InterstitialAdsService::OnShowFailed(const engine::sdk::AdError& error) {
 void InterstitialAdsService::OnClosed() {
     SetState(EAdsState::NotReady);
     Report(AdsProcessSignal::AdState::Finished);
-    _adsId.clear();
+    adsId_.clear();
     OnAdSucceeded.Invoke();
     OnAdClosed.Invoke(true);
     if (loadAfterClose_) {
@@ -123,7 +123,7 @@ void InterstitialAdsService::AdvanceRealtime(double seconds) {
 
 void InterstitialAdsService::Report(AdsProcessSignal::AdState state) const {
     if (bus_ != nullptr && bus_->IsDeclared<AnalyticsSignal>()) {
-        bus_->Fire<AnalyticsSignal>(AdsProcessSignal(AdsProcessSignal::AdType::Interstitial, _adsId, state));
+        bus_->Fire<AnalyticsSignal>(AdsProcessSignal(AdsProcessSignal::AdType::Interstitial, adsId_, state));
     }
 }
 

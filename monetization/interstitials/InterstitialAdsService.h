@@ -85,7 +85,7 @@ private:
     engine::SignalBus* bus_ = nullptr;
     engine::IRandom* random_ = nullptr;
     EAdsState loadState_ = EAdsState::NotReady;
-    std::string _adsId;
+    std::string adsId_;
     bool loadAfterClose_ = false;
     int failuresInRow_ = 0;
     std::optional<double> retryIn_;

@@ -79,9 +79,9 @@ void SettingsPopup::RebuildLanguages() {
 
 void SettingsPopup::Activate(bool immediately) {
     Window<SettingsPopup>::Activate(immediately);
-    if (_signalBus != nullptr) {
+    if (signalBus_ != nullptr) {
         languageChanged_ =
-            _signalBus->Subscribe<LanguageChangedSignal>(std::function<void()>([this] { RebuildLanguages(); }));
+            signalBus_->Subscribe<LanguageChangedSignal>(std::function<void()>([this] { RebuildLanguages(); }));
     }
 }
 

@@ -15,11 +15,11 @@ class UnderlayWindow : public Window<TDerived> {
 public:
     bool IsUnderlayWindow() const override { return true; }
 
-    virtual bool IsAboveUpperUi() const { return _isAboveUpperUi; }
-    virtual bool IsAboveBotomUi() const { return _isAboveBotomUi; }
+    virtual bool IsAboveUpperUi() const { return isAboveUpperUi_; }
+    virtual bool IsAboveBotomUi() const { return isAboveBotomUi_; }
     // Set on the window object, or by a concrete window's constructor.
-    void SetIsAboveUpperUi(bool value) { _isAboveUpperUi = value; }
-    void SetIsAboveBotomUi(bool value) { _isAboveBotomUi = value; }
+    void SetIsAboveUpperUi(bool value) { isAboveUpperUi_ = value; }
+    void SetIsAboveBotomUi(bool value) { isAboveBotomUi_ = value; }
 
     // The result of a close: the two flags.
     virtual UnderlayWindowResultData GetUnderlayWindowResult() const {
@@ -30,8 +30,8 @@ protected:
     std::any GetWindowResultData() const override { return GetUnderlayWindowResult(); }
 
 private:
-    bool _isAboveUpperUi = false;
-    bool _isAboveBotomUi = false;
+    bool isAboveUpperUi_ = false;
+    bool isAboveBotomUi_ = false;
 };
 
 }  // namespace game

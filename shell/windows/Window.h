@@ -54,9 +54,9 @@ public:
     }
 
     // Takes the signal bus the window reports to.
-    void Construct(engine::SignalBus& signalBus) { _signalBus = &signalBus; }
+    void Construct(engine::SignalBus& signalBus) { signalBus_ = &signalBus; }
 
-    void ResetClosed() override { _isClosed = false; }
+    void ResetClosed() override { isClosed_ = false; }
     std::string WindowId() const override { return std::string(TDerived::ClassName); }
     bool HasOwnCanvas() const override { return false; }
 
@@ -77,31 +77,31 @@ public:
         }
     }
 
-    window_module::ActivatableState GetActivatableState() const override { return _activatableState; }
-    StateChangedEvent& ActivatableStateChangedEvent() override { return _activatableStateChangedEvent; }
-    ResultEvent& CloseWindowEvent() override { return _closeWindowEvent; }
-    ResultEvent& DestroyWindowEvent() override { return _destroyWindowEvent; }
+    window_module::ActivatableState GetActivatableState() const override { return activatableState_; }
+    StateChangedEvent& ActivatableStateChangedEvent() override { return activatableStateChangedEvent_; }
+    ResultEvent& CloseWindowEvent() override { return closeWindowEvent_; }
+    ResultEvent& DestroyWindowEvent() override { return destroyWindowEvent_; }
 
     // Closes an open window: the close event first (the manager takes the
     // window off its stack there), then Deactivate. False when the window is
     // already closed or off. A window still switching on closes as soon as
     // it is on.
     bool Close(bool immediately) override {
-        if (_isClosed || window_module::IsInactiveOrDeactivated(*this)) {
+        if (isClosed_ || window_module::IsInactiveOrDeactivated(*this)) {
             return false;
         }
-        if (_activatableState == window_module::ActivatableState::Active) {
-            _isClosed = true;
-            _closeWindowEvent.Invoke(*this, window_module::WindowResultEventArgs{GetWindowResultData()});
+        if (activatableState_ == window_module::ActivatableState::Active) {
+            isClosed_ = true;
+            closeWindowEvent_.Invoke(*this, window_module::WindowResultEventArgs{GetWindowResultData()});
             Deactivate(immediately);
             return true;
         }
         engine::log::Warning("Trying to close window " + engine::TypeName<TDerived>() + " before it was activated.");
-        _closeWhenActive = _activatableStateChangedEvent.Subscribe(
+        closeWhenActive_ = activatableStateChangedEvent_.Subscribe(
             [this, immediately](window_module::IActivatable&,
                                 const window_module::ActivatableStateChangedEventArgs& change) {
                 if (change.CurrentState != window_module::ActivatableState::Active) return;
-                _closeWhenActive.Disconnect();
+                closeWhenActive_.Disconnect();
                 Close(immediately);
             });
         return true;
@@ -117,18 +117,18 @@ protected:
     // a closing to analytics and runs the matching hook. Writing the current
     // state again does nothing.
     void SetActivatableState(window_module::ActivatableState value) {
-        if (value == _activatableState) return;
-        const window_module::ActivatableStateChangedEventArgs change{value, _activatableState};
-        _activatableState = value;
-        _activatableStateChangedEvent.Invoke(*this, change);
+        if (value == activatableState_) return;
+        const window_module::ActivatableStateChangedEventArgs change{value, activatableState_};
+        activatableState_ = value;
+        activatableStateChangedEvent_.Invoke(*this, change);
         if (value == window_module::ActivatableState::Active) {
-            if (_signalBus != nullptr) {
-                _signalBus->Fire<AnalyticsSignal>(PopupOpenedSignal(WindowId(), EAnalyticSystem::All));
+            if (signalBus_ != nullptr) {
+                signalBus_->Fire<AnalyticsSignal>(PopupOpenedSignal(WindowId(), EAnalyticSystem::All));
             }
             OnWindowOpen.Invoke();
         } else if (value == window_module::ActivatableState::Inactive) {
-            if (_signalBus != nullptr) {
-                _signalBus->Fire<AnalyticsSignal>(PopupClosedSignal(WindowId(), EAnalyticSystem::All));
+            if (signalBus_ != nullptr) {
+                signalBus_->Fire<AnalyticsSignal>(PopupClosedSignal(WindowId(), EAnalyticSystem::All));
             }
             OnWindowClose.Invoke();
         }
@@ -140,22 +140,22 @@ protected:
     virtual void WindowDestroy() {}
 
     void OnDestroy() final {
-        _activatableStateChangedEvent = StateChangedEvent();
-        _closeWindowEvent = ResultEvent();
-        _destroyWindowEvent.Invoke(*this, window_module::WindowResultEventArgs{GetWindowResultData()});
-        _destroyWindowEvent = ResultEvent();
+        activatableStateChangedEvent_ = StateChangedEvent();
+        closeWindowEvent_ = ResultEvent();
+        destroyWindowEvent_.Invoke(*this, window_module::WindowResultEventArgs{GetWindowResultData()});
+        destroyWindowEvent_ = ResultEvent();
         WindowDestroy();
     }
 
-    engine::SignalBus* _signalBus = nullptr;
+    engine::SignalBus* signalBus_ = nullptr;
 
 private:
-    bool _isClosed = false;
-    window_module::ActivatableState _activatableState = window_module::ActivatableState::Inactive;
-    StateChangedEvent _activatableStateChangedEvent;
-    ResultEvent _closeWindowEvent;
-    ResultEvent _destroyWindowEvent;
-    engine::Connection _closeWhenActive;
+    bool isClosed_ = false;
+    window_module::ActivatableState activatableState_ = window_module::ActivatableState::Inactive;
+    StateChangedEvent activatableStateChangedEvent_;
+    ResultEvent closeWindowEvent_;
+    ResultEvent destroyWindowEvent_;
+    engine::Connection closeWhenActive_;
 };
 
 }  // namespace game

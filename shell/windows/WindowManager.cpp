@@ -49,47 +49,47 @@ void WindowManager::FillInitializers() {
         {"FastGrowthOfferRewardPopup", &WindowManager::PopupInit},
     };
     for (const Row& row : rows) {
-        _windowInitializers.emplace(row.windowId, row.initializer);
+        windowInitializers_.emplace(row.windowId, row.initializer);
     }
 }
 
 void WindowManager::OnEnable() {
-    _windowOpenedConnection = WindowOpenedEvent.Subscribe(
+    windowOpenedConnection_ = WindowOpenedEvent.Subscribe(
         [this](window_module::WindowManagerBase&, const window_module::WindowOpenEventArgs& args) {
             WindowOpened(args);
         });
-    _windowClosedConnection = WindowClosedEvent.Subscribe(
+    windowClosedConnection_ = WindowClosedEvent.Subscribe(
         [this](window_module::WindowManagerBase&, const window_module::WindowCloseEventArgs& args) {
             OnWindowClosedEvent(args);
         });
 }
 
 void WindowManager::OnDisable() {
-    _windowOpenedConnection.Disconnect();
-    _windowClosedConnection.Disconnect();
+    windowOpenedConnection_.Disconnect();
+    windowClosedConnection_.Disconnect();
 }
 
 void WindowManager::EnqueueWindow(std::string_view windowId, std::function<void()> showWindow) {
     const std::string id(windowId);
     engine::log::Info("Enqueue opening window: " + id);
-    const auto found = _windowInitializers.find(id);
-    if (found == _windowInitializers.end()) {
+    const auto found = windowInitializers_.find(id);
+    if (found == windowInitializers_.end()) {
         engine::log::Error("Window " + id + " has no row in the popup queue table; it was not queued.");
         return;
     }
     ReleaseAction release = (this->*(found->second))(id, std::move(showWindow));
     if (!release) return;
-    std::deque<ReleaseAction>& pending = _windowCloseHandlers[id];
+    std::deque<ReleaseAction>& pending = windowCloseHandlers_[id];
     // Releases of items that were replaced or dropped can never act again.
     std::erase_if(pending, [](const ReleaseAction& waiting) { return waiting.IsGone(); });
     pending.push_back(std::move(release));
 }
 
-bool WindowManager::HasQueueRow(std::string_view windowId) const { return _windowInitializers.contains(windowId); }
+bool WindowManager::HasQueueRow(std::string_view windowId) const { return windowInitializers_.contains(windowId); }
 
 std::size_t WindowManager::PendingReleaseCount(std::string_view windowId) const {
-    const auto found = _windowCloseHandlers.find(windowId);
-    return found == _windowCloseHandlers.end() ? 0 : found->second.size();
+    const auto found = windowCloseHandlers_.find(windowId);
+    return found == windowCloseHandlers_.end() ? 0 : found->second.size();
 }
 
 bool WindowManager::WindowIsOpen(std::string_view windowId) const {
@@ -120,15 +120,15 @@ bool WindowManager::DefaultCriteria(const CounterMap& counters) {
 WindowManager::ReleaseAction WindowManager::OfflineIncome(const std::string& windowId,
                                                           std::function<void()> showWindow) {
     return AddToQueue(windowId, 1, std::move(showWindow), [](const CounterMap&) { return true; },
-                      _coreWindowCounters);
+                      coreWindowCounters_);
 }
 
 WindowManager::ReleaseAction WindowManager::PopupInit(const std::string& windowId, std::function<void()> showWindow) {
-    return AddToQueue(windowId, 5, std::move(showWindow), &WindowManager::DefaultCriteria, _popupCounters);
+    return AddToQueue(windowId, 5, std::move(showWindow), &WindowManager::DefaultCriteria, popupCounters_);
 }
 
 WindowManager::ReleaseAction WindowManager::WindowInit(const std::string& windowId, std::function<void()> showWindow) {
-    return AddToQueue(windowId, 5, std::move(showWindow), &WindowManager::DefaultCriteria, _coreWindowCounters);
+    return AddToQueue(windowId, 5, std::move(showWindow), &WindowManager::DefaultCriteria, coreWindowCounters_);
 }
 
 WindowManager::ReleaseAction WindowManager::ShopPopupInit(const std::string& windowId,
@@ -153,8 +153,8 @@ void WindowManager::WindowOpened(const window_module::WindowOpenEventArgs& args)
 }
 
 void WindowManager::OnWindowClosedEvent(const window_module::WindowCloseEventArgs& args) {
-    const auto found = _windowCloseHandlers.find(args.WindowId);
-    if (found != _windowCloseHandlers.end()) {
+    const auto found = windowCloseHandlers_.find(args.WindowId);
+    if (found != windowCloseHandlers_.end()) {
         // The close belongs to the queue's shown item with this id, if there
         // is one; releases of items still waiting stay for their own showing.
         std::deque<ReleaseAction>& pending = found->second;
@@ -168,7 +168,7 @@ void WindowManager::OnWindowClosedEvent(const window_module::WindowCloseEventArg
             if (result == PriorityQueueService::EReleaseResult::Released) break;
         }
         if (pending.empty()) {
-            _windowCloseHandlers.erase(found);
+            windowCloseHandlers_.erase(found);
         }
     }
     if (std::any_cast<UnderlayWindowResultData>(&args.Result) != nullptr) {

@@ -35,10 +35,10 @@ public:
     // Takes the popup queue.
     void Construct(PriorityQueueService& queueService);
 
-    int StartCanvasSortingOrder() const override { return _startSortingOrder; }
-    int StepCanvasSortingOrder() const override { return _stepSortingOrder; }
+    int StartCanvasSortingOrder() const override { return startSortingOrder_; }
+    int StepCanvasSortingOrder() const override { return stepSortingOrder_; }
     // Sets the sorting order of the lowest open window.
-    void SetStartSortingOrder(int value) { _startSortingOrder = value; }
+    void SetStartSortingOrder(int value) { startSortingOrder_ = value; }
 
     // Queues a window of the given class with the action that shows it.
     template <class TWindow>
@@ -89,14 +89,14 @@ private:
     void OnWindowClosedEvent(const window_module::WindowCloseEventArgs& args);
 
     PriorityQueueService* queueService = nullptr;
-    int _startSortingOrder = DefaultStartSortingOrder;
-    int _stepSortingOrder = 1;
-    std::map<std::string, Initializer, std::less<>> _windowInitializers;
-    std::map<std::string, std::deque<ReleaseAction>, std::less<>> _windowCloseHandlers;
-    std::vector<ECounterType> _popupCounters{ECounterType::Popup};
-    std::vector<ECounterType> _coreWindowCounters{ECounterType::CoreWindow};
-    engine::Connection _windowOpenedConnection;
-    engine::Connection _windowClosedConnection;
+    int startSortingOrder_ = DefaultStartSortingOrder;
+    int stepSortingOrder_ = 1;
+    std::map<std::string, Initializer, std::less<>> windowInitializers_;
+    std::map<std::string, std::deque<ReleaseAction>, std::less<>> windowCloseHandlers_;
+    std::vector<ECounterType> popupCounters_{ECounterType::Popup};
+    std::vector<ECounterType> coreWindowCounters_{ECounterType::CoreWindow};
+    engine::Connection windowOpenedConnection_;
+    engine::Connection windowClosedConnection_;
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@
 #include "gods/analytics/SkillLevelUppedSignal.h"
 #include "loot/spirits/SpiritDefeatedSignal.h"
 #include "monetization/analytics/AdsProcessSignal.h"
-#include "monetization/analytics/UnraisedSignals.h"
+#include "tests/monetization/analytics/UnraisedSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -203,9 +203,9 @@ bool PlayerEnergyStore::BuyEnergy() {
     engine::log::Info("[PlayerEnergyStore] Energy_Buy type=Crystal: " + std::to_string(amount) + " energy for " +
                       std::to_string(price) + " crystals, " +
                       std::to_string(wallet != nullptr ? wallet->Crystal() : 0) + " left");
-    if (_signalBus != nullptr) {
-        _signalBus->Fire<AnalyticsSignal>(PlayerReceiveEnergyFromStore("Crystal"));
-        _signalBus->Fire<AnalyticsSignal>(
+    if (signalBus_ != nullptr) {
+        signalBus_->Fire<AnalyticsSignal>(PlayerReceiveEnergyFromStore("Crystal"));
+        signalBus_->Fire<AnalyticsSignal>(
             HardCurrencyUpdateSignal("Energy_Buy", price, wallet != nullptr ? wallet->Crystal() : 0));
     }
     ShopWindowSupport::Play(sounds_, GameSounds::Coin, this);
@@ -252,7 +252,7 @@ void PlayerEnergyStore::OnAdClosed() {
     if (PlayerEnergy* energy = energy_.Get()) energy->AddEnergyNoRestrictions(amount);
     RaiseDataChanged();
     engine::log::Info("[PlayerEnergyStore] Energy_Buy type=RV: " + std::to_string(amount) + " energy");
-    if (_signalBus != nullptr) _signalBus->Fire<AnalyticsSignal>(PlayerReceiveEnergyFromStore("RV"));
+    if (signalBus_ != nullptr) signalBus_->Fire<AnalyticsSignal>(PlayerReceiveEnergyFromStore("RV"));
     ShopWindowSupport::Play(sounds_, GameSounds::Coin, this);
     Close(false);
 }

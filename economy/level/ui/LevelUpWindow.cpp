@@ -125,7 +125,7 @@ void LevelUpWindow::Accept() {
     engine::log::Info("[LevelUpWindow] Level " + level_ + " is taken with its rewards" +
                       (adWatched_ ? " and the additional ones" : ""));
     closed_.Invoke();
-    if (_signalBus != nullptr) _signalBus->Fire(LevelBonusAcceptedSignal{});
+    if (signalBus_ != nullptr) signalBus_->Fire(LevelBonusAcceptedSignal{});
     Changed.Invoke();
 }
 

@@ -98,9 +98,9 @@ bool AdditionalPurchaseResourcesPopup::BuyButtonClick() {
     const int price = offer_.crystals;
     offer_ = {};
     Close(true);
-    if (_signalBus != nullptr) {
-        _signalBus->Fire<AnalyticsSignal>(AltarItemsBuySignal(price));
-        _signalBus->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("Altar_Items_Buy", price, wallet_->Crystal()));
+    if (signalBus_ != nullptr) {
+        signalBus_->Fire<AnalyticsSignal>(AltarItemsBuySignal(price));
+        signalBus_->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("Altar_Items_Buy", price, wallet_->Crystal()));
     }
     Bought.Invoke();
     return true;

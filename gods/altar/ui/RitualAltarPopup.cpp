@@ -80,8 +80,8 @@ void RitualAltarPopup::Construct(WindowManager& windowManager, RitualAltarServic
     missingGoods_ = missingGoodsPopup;
     windowManager.RegisterCreatedWindow(*this);
     auto changed = [this] { Changed.Invoke(); };
-    if (_signalBus != nullptr) {
-        connections_ += _signalBus->Subscribe<LanguageChangedSignal>([this](const LanguageChangedSignal&) {
+    if (signalBus_ != nullptr) {
+        connections_ += signalBus_->Subscribe<LanguageChangedSignal>([this](const LanguageChangedSignal&) {
             ++textsVersion_;
             Changed.Invoke();
         });
@@ -101,7 +101,7 @@ void RitualAltarPopup::Construct(WindowManager& windowManager, RitualAltarServic
 void RitualAltarPopup::Show() {
     if (windows_ == nullptr) return;
     windows_->CloseAll();
-    if (_signalBus != nullptr) _signalBus->Fire(AllClosedSignal{});
+    if (signalBus_ != nullptr) signalBus_->Fire(AllClosedSignal{});
     ShopWindowSupport::ShowNow(windows_, ClassName);
     Play(GameSounds::PopupOpen);
     Changed.Invoke();
@@ -284,11 +284,11 @@ bool RitualAltarPopup::SkipClick(bool special) {
         if (adLoading_ != nullptr) adLoading_->Show();
         return false;
     }
-    if (byCrystals && _signalBus != nullptr) {
+    if (byCrystals && signalBus_ != nullptr) {
         // Reported before the skip, with the balance the player still holds.
         const int price = SkipCrystals(special);
-        _signalBus->Fire<AnalyticsSignal>(AltarSkipBuySignal(price));
-        _signalBus->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("Altar_Skip_Buy", price, wallet_->Crystal()));
+        signalBus_->Fire<AnalyticsSignal>(AltarSkipBuySignal(price));
+        signalBus_->Fire<AnalyticsSignal>(HardCurrencyUpdateSignal("Altar_Skip_Buy", price, wallet_->Crystal()));
     }
     const bool skipped = altar_->SkipRitual(order);
     Play(skipped ? GameSounds::Coin : GameSounds::Denied);

@@ -26,10 +26,10 @@ void DollOfferPopup::Construct(WindowManager& windowManager, LocalizationDatabas
     if (receiveUnitPopup != nullptr) receiveUnitPopup_ = receiveUnitPopup->GetHandle<ReceiveUnitPopup>();
     windowManager.RegisterCreatedWindow(*this);
     connections_.DisconnectAll();
-    if (_signalBus != nullptr) {
-        connections_ += _signalBus->Subscribe<UnitTappedSignal>(std::function<void(const UnitTappedSignal&)>(
+    if (signalBus_ != nullptr) {
+        connections_ += signalBus_->Subscribe<UnitTappedSignal>(std::function<void(const UnitTappedSignal&)>(
             [this](const UnitTappedSignal& signal) { OnUnitTaped(signal); }));
-        connections_ += _signalBus->Subscribe<LanguageChangedSignal>(std::function<void()>([this] {
+        connections_ += signalBus_->Subscribe<LanguageChangedSignal>(std::function<void()>([this] {
             if (data_) SetLevelInfo(data_->unitLevel);
         }));
     }

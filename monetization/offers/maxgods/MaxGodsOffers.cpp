@@ -43,7 +43,7 @@ int MaxGodsOffer::GetQuantityGodsOfNotMaxLevel() const {
 bool MaxGodsOffer::IsReady() const {
     if (packs_ == nullptr || !packs_->TryGetOffer(kOfferKey)) return false;
     if (IsOfferPurchased(kOfferKey)) return false;
-    if (!_isPlayerVisitedARequiredWindow) return false;
+    if (!isPlayerVisitedARequiredWindow_) return false;
     if (GetQuantityGodsOfNotMaxLevel() == 0) return false;
     const MetaGameService* gods = gods_.Get();
     const MetaCharacterData* first = gods != nullptr ? gods->GetCharacterByIndex(0) : nullptr;
@@ -73,12 +73,12 @@ void MaxGodsOffer::PrepareForWork() {
 }
 
 void MaxGodsOffer::MarkOpened() {
-    _isPlayerVisitedARequiredWindow = false;
+    isPlayerVisitedARequiredWindow_ = false;
     engine::log::Info("Is player visited a required window: \"False\"");
 }
 
 void MaxGodsOffer::OnPopupCloseWindow() {
-    _isPlayerVisitedARequiredWindow = true;
+    isPlayerVisitedARequiredWindow_ = true;
     engine::log::Info("Is player visited a required window: \"True\"");
 }
 

@@ -27,7 +27,7 @@ public:
     bool IsReady() const override;
     bool IsOfferPurchased(std::string_view offerKey) const;
     int GetQuantityGodsOfNotMaxLevel() const;
-    bool IsPlayerVisitedARequiredWindow() const { return _isPlayerVisitedARequiredWindow; }
+    bool IsPlayerVisitedARequiredWindow() const { return isPlayerVisitedARequiredWindow_; }
 
 protected:
     MaxGodsOffer(std::string name, bool crystalMode, int firstGodLevelAbove);
@@ -50,7 +50,7 @@ private:
 
     bool crystalMode_;
     int firstGodLevelAbove_;
-    bool _isPlayerVisitedARequiredWindow = false;
+    bool isPlayerVisitedARequiredWindow_ = false;
     engine::Handle<ShopPopup> shopPopup_;
     engine::Handle<CharacterCardsWindow> cardsWindow_;
     engine::Handle<MetaGameService> gods_;

@@ -8,45 +8,45 @@ namespace game {
 AdvertisingButton::AdvertisingButton(std::string name) : engine::Object(std::move(name)) {}
 
 void AdvertisingButton::Construct(ITextLocalizer* localizationDatabase) {
-    _localizationDatabase = localizationDatabase;
-    _languageChanged.Disconnect();
-    if (_localizationDatabase != nullptr) {
-        _languageChanged = _localizationDatabase->SubscribeLanguageChanged([this] { UpdateTranslate(); });
+    localizationDatabase_ = localizationDatabase;
+    languageChanged_.Disconnect();
+    if (localizationDatabase_ != nullptr) {
+        languageChanged_ = localizationDatabase_->SubscribeLanguageChanged([this] { UpdateTranslate(); });
     }
 }
 
 void AdvertisingButton::Init(AdvertisingButtonInitParams initParams) {
-    _initParams = std::move(initParams);
-    advertisingButtonImage.shown = _initParams->isAdvertising;
-    crystalButtonImage.shown = !_initParams->isAdvertising;
-    SetIsInteractable(_initParams->isInteractable);
-    SetAdvertisingButtonText(_initParams->advertisingButtonText);
-    _crystalPrice = _initParams->crystalPrice;
-    RedrawPrice(_crystalPrice);
-    if (_initParams->isAdvertising) {
-        RedrawAvailability(_initParams->canWatchAdvertising);
+    initParams_ = std::move(initParams);
+    advertisingButtonImage.shown = initParams_->isAdvertising;
+    crystalButtonImage.shown = !initParams_->isAdvertising;
+    SetIsInteractable(initParams_->isInteractable);
+    SetAdvertisingButtonText(initParams_->advertisingButtonText);
+    crystalPrice_ = initParams_->crystalPrice;
+    RedrawPrice(crystalPrice_);
+    if (initParams_->isAdvertising) {
+        RedrawAvailability(initParams_->canWatchAdvertising);
     }
 }
 
-bool AdvertisingButton::IsAdvertising() const { return _initParams && _initParams->isAdvertising; }
+bool AdvertisingButton::IsAdvertising() const { return initParams_ && initParams_->isAdvertising; }
 
 void AdvertisingButton::SetIsInteractable(bool isInteractable) {
-    if (!_initParams) return;
-    _initParams->isInteractable = isInteractable;
+    if (!initParams_) return;
+    initParams_->isInteractable = isInteractable;
     advertisingButton.interactable = isInteractable;
     crystalButton.interactable = isInteractable;
 }
 
 void AdvertisingButton::SetCanWatchAdvertising(bool canWatchAdvertising) {
     if (!IsAdvertising()) return;
-    _initParams->canWatchAdvertising = canWatchAdvertising;
+    initParams_->canWatchAdvertising = canWatchAdvertising;
     RedrawAvailability(canWatchAdvertising);
 }
 
 void AdvertisingButton::SetCrystalPrice(int crystalPrice) {
-    if (!_initParams) return;
-    _initParams->crystalPrice = crystalPrice;
-    _crystalPrice = crystalPrice;
+    if (!initParams_) return;
+    initParams_->crystalPrice = crystalPrice;
+    crystalPrice_ = crystalPrice;
     RedrawPrice(crystalPrice);
 }
 
@@ -55,22 +55,22 @@ void AdvertisingButton::SetAdvertisingButtonText(const std::optional<std::string
 }
 
 void AdvertisingButton::UpdateUI() {
-    if (_initParams) SetAdvertisingButtonText(_initParams->advertisingButtonText);
+    if (initParams_) SetAdvertisingButtonText(initParams_->advertisingButtonText);
 }
 
 engine::Color AdvertisingButton::GetColorForButtonState(bool isActive) const {
     return isActive ? activeColor : inactiveColor;
 }
 
-void AdvertisingButton::UpdateTranslate() { RedrawPrice(_crystalPrice); }
+void AdvertisingButton::UpdateTranslate() { RedrawPrice(crystalPrice_); }
 
 void AdvertisingButton::TapAdvertisingButton() {
     if (!advertisingButton.interactable || !IsAdvertising()) return;
-    OnAdvertisingButtonTapped.Invoke(_initParams->canWatchAdvertising);
+    OnAdvertisingButtonTapped.Invoke(initParams_->canWatchAdvertising);
 }
 
 void AdvertisingButton::TapCrystalButton() {
-    if (!crystalButton.interactable || !_initParams || _initParams->isAdvertising) return;
+    if (!crystalButton.interactable || !initParams_ || initParams_->isAdvertising) return;
     OnCrystalButtonTapped.Invoke();
 }
 
@@ -79,8 +79,8 @@ void AdvertisingButton::RedrawPrice(int price) {
     std::string text = "<sprite index=0> " + std::to_string(price);
     if (!localizationKeyForCrystalText.empty()) {
         text += "\n";
-        if (_localizationDatabase != nullptr) {
-            text += _localizationDatabase->GetTextInCurrentLocale(localizationKeyForCrystalText);
+        if (localizationDatabase_ != nullptr) {
+            text += localizationDatabase_->GetTextInCurrentLocale(localizationKeyForCrystalText);
         }
     }
     crystalButtonText.text = std::move(text);

@@ -62,15 +62,15 @@ public:
     // Shows the record's ad text again, so that it follows the current ad setting.
     void UpdateUI();
     // Moves the control to an anchored position.
-    void SetAnchoredPosition(float x, float y) { _anchoredPosition = {x, y}; }
-    engine::Vec2 AnchoredPosition() const { return _anchoredPosition; }
+    void SetAnchoredPosition(float x, float y) { anchoredPosition_ = {x, y}; }
+    engine::Vec2 AnchoredPosition() const { return anchoredPosition_; }
     // The ad face's colour for an ad that can or cannot be watched.
     engine::Color GetColorForButtonState(bool isActive) const;
     // Draws the price text again in the current language.
     void UpdateTranslate();
 
     // The record of the last Init, as the setters have changed it.
-    const std::optional<AdvertisingButtonInitParams>& InitParams() const { return _initParams; }
+    const std::optional<AdvertisingButtonInitParams>& InitParams() const { return initParams_; }
 
     // A press on the ad face's button.
     void TapAdvertisingButton();
@@ -98,11 +98,11 @@ private:
     void RedrawPrice(int price);
     void RedrawAvailability(bool canWatchAdvertising);
 
-    ITextLocalizer* _localizationDatabase = nullptr;
-    engine::Connection _languageChanged;
-    std::optional<AdvertisingButtonInitParams> _initParams;
-    int _crystalPrice = 0;
-    engine::Vec2 _anchoredPosition;
+    ITextLocalizer* localizationDatabase_ = nullptr;
+    engine::Connection languageChanged_;
+    std::optional<AdvertisingButtonInitParams> initParams_;
+    int crystalPrice_ = 0;
+    engine::Vec2 anchoredPosition_;
 };
 
 }  // namespace game

@@ -13,13 +13,13 @@ public:
     using engine::Object::Object;
 
     // The window's canvas; it sits on the window's own object.
-    WindowCanvas& Canvas() final { return _canvas; }
-    const WindowCanvas& Canvas() const { return _canvas; }
+    WindowCanvas& Canvas() final { return canvas_; }
+    const WindowCanvas& Canvas() const { return canvas_; }
     // True for the full-screen windows under which the main screen hides.
     virtual bool IsUnderlayWindow() const { return false; }
 
 private:
-    WindowCanvas _canvas;
+    WindowCanvas canvas_;
 };
 
 }  // namespace game::window_module

@@ -17,10 +17,10 @@ WindowManagerBase::~WindowManagerBase() = default;
 
 void WindowManagerBase::RegisterCreatedWindow(Window& window) {
     const std::string id = window.WindowId();
-    if (_createdWindowsMap.contains(id)) {
+    if (createdWindowsMap_.contains(id)) {
         throw std::logic_error("Two scene windows share the window id \"" + id + "\"");
     }
-    _createdWindowsMap.emplace(id, window.GetHandle<Window>());
+    createdWindowsMap_.emplace(id, window.GetHandle<Window>());
 }
 
 bool WindowManagerBase::RegisterWindow(WindowTemplate windowTemplate, bool overrideExisting) {
@@ -28,39 +28,39 @@ bool WindowManagerBase::RegisterWindow(WindowTemplate windowTemplate, bool overr
         throw std::logic_error("The window template \"" + windowTemplate.windowId + "\" cannot make a copy");
     }
     const std::string id = windowTemplate.windowId;
-    const auto found = _windowsMap.find(id);
-    if (found != _windowsMap.end()) {
+    const auto found = windowsMap_.find(id);
+    if (found != windowsMap_.end()) {
         if (!overrideExisting) {
             return false;
         }
         CloseAll({WindowQuery(id)});
-        _windowsMap.insert_or_assign(id, std::move(windowTemplate));
+        windowsMap_.insert_or_assign(id, std::move(windowTemplate));
         return true;
     }
-    _windowsMap.emplace(id, std::move(windowTemplate));
+    windowsMap_.emplace(id, std::move(windowTemplate));
     return true;
 }
 
-bool WindowManagerBase::UnregisterWindow(const std::string& windowId) { return _windowsMap.erase(windowId) > 0; }
+bool WindowManagerBase::UnregisterWindow(const std::string& windowId) { return windowsMap_.erase(windowId) > 0; }
 
 engine::Handle<Window> WindowManagerBase::ShowWindow(const std::string& windowId, std::vector<std::any> args,
                                                      bool isUnique, bool overlap) {
-    const auto found = _windowsMap.find(windowId);
-    if (found == _windowsMap.end()) {
+    const auto found = windowsMap_.find(windowId);
+    if (found == windowsMap_.end()) {
         engine::log::Error("Window with Id " + windowId + " isn't registered in Manager.");
         return {};
     }
-    if (!_sceneHelper.Alive()) {
+    if (!sceneHelper_.Alive()) {
         engine::Scene* scene = SceneForCopies();
         if (scene == nullptr) {
             engine::log::Error("Window " + windowId + " cannot be copied: the window manager is in no scene.");
             return {};
         }
         auto& helper = scene->Create<WindowManagerLocalSceneHelper>();
-        _sceneHelper = helper.GetHandle<WindowManagerLocalSceneHelper>();
-        _sceneHelperConnection = helper.DestroyEvent.Subscribe([this] { OnSceneUnloaded(); });
+        sceneHelper_ = helper.GetHandle<WindowManagerLocalSceneHelper>();
+        sceneHelperConnection_ = helper.DestroyEvent.Subscribe([this] { OnSceneUnloaded(); });
     }
-    Window& copy = found->second.create(*_sceneHelper->GetScene());
+    Window& copy = found->second.create(*sceneHelper_->GetScene());
     copy.SetName(windowId);
     copy.SetLocalPosition({});
     copy.SetLocalRotation(0.0f);
@@ -76,8 +76,8 @@ engine::Handle<Window> WindowManagerBase::ShowWindow(const std::string& windowId
 }
 
 engine::Handle<Window> WindowManagerBase::ShowCreatedWindow(const std::string& windowId, bool isUnique, bool overlap) {
-    const auto found = _createdWindowsMap.find(windowId);
-    if (found == _createdWindowsMap.end() || !found->second.Alive()) {
+    const auto found = createdWindowsMap_.find(windowId);
+    if (found == createdWindowsMap_.end() || !found->second.Alive()) {
         engine::log::Error("Window with Id \"" + windowId + "\" isn't registered in Manager.");
         return {};
     }
@@ -137,7 +137,7 @@ std::vector<engine::Handle<Window>> WindowManagerBase::GetWindows(const std::vec
 }
 
 bool WindowManagerBase::AnyOpenedWindowActive() const {
-    for (const OpenedWindow& entry : _openedWindows) {
+    for (const OpenedWindow& entry : openedWindows_) {
         if (const Window* window = entry.window.Get(); window != nullptr && IsActive(*window)) return true;
     }
     return false;
@@ -145,7 +145,7 @@ bool WindowManagerBase::AnyOpenedWindowActive() const {
 
 std::vector<std::string> WindowManagerBase::CreatedWindowIds() const {
     std::vector<std::string> ids;
-    for (const auto& [id, window] : _createdWindowsMap) {
+    for (const auto& [id, window] : createdWindowsMap_) {
         if (window.Alive()) ids.push_back(id);
     }
     return ids;
@@ -153,7 +153,7 @@ std::vector<std::string> WindowManagerBase::CreatedWindowIds() const {
 
 std::vector<engine::Handle<Window>> WindowManagerBase::OpenedWindows() const {
     std::vector<engine::Handle<Window>> windows;
-    for (const OpenedWindow& entry : _openedWindows) {
+    for (const OpenedWindow& entry : openedWindows_) {
         if (entry.window.Alive()) windows.push_back(entry.window);
     }
     return windows;
@@ -161,40 +161,40 @@ std::vector<engine::Handle<Window>> WindowManagerBase::OpenedWindows() const {
 
 std::vector<engine::Handle<Window>> WindowManagerBase::DelayedWindows() const {
     std::vector<engine::Handle<Window>> windows;
-    for (const DelayedWindow& record : _delayedWindows) {
+    for (const DelayedWindow& record : delayedWindows_) {
         if (record.Window.Alive()) windows.push_back(record.Window);
     }
     return windows;
 }
 
 void WindowManagerBase::OnDestroy() {
-    _openedWindows.clear();
-    _delayedWindows.clear();
-    _copiesAwaitingDestroy.clear();
-    _sceneHelperConnection.Disconnect();
-    _sceneHelper.Reset();
+    openedWindows_.clear();
+    delayedWindows_.clear();
+    copiesAwaitingDestroy_.clear();
+    sceneHelperConnection_.Disconnect();
+    sceneHelper_.Reset();
 }
 
-bool WindowManagerBase::IsBlocked(bool isUnique) const { return _isUnique || (isUnique && !_openedWindows.empty()); }
+bool WindowManagerBase::IsBlocked(bool isUnique) const { return isUnique_ || (isUnique && !openedWindows_.empty()); }
 
 void WindowManagerBase::Delay(const engine::Handle<Window>& window, bool isUnique, bool overlap, bool isCopy) {
     DelayedWindow record;
-    record._sequence = _nextDelaySequence++;
+    record.sequence_ = nextDelaySequence_++;
     record.Window = window;
     record.IsUnique = isUnique;
     record.Overlap = overlap;
     record.isCopy = isCopy;
     const auto position = std::upper_bound(
-        _delayedWindows.begin(), _delayedWindows.end(), record,
+        delayedWindows_.begin(), delayedWindows_.end(), record,
         [](const DelayedWindow& a, const DelayedWindow& b) { return a.ComesBefore(b); });
-    _delayedWindows.insert(position, std::move(record));
+    delayedWindows_.insert(position, std::move(record));
 }
 
 void WindowManagerBase::DoApplyWindow(const engine::Handle<Window>& handle, bool isUnique, bool overlap,
                                       bool isCopy) {
     Window* window = handle.Get();
     if (window == nullptr) return;
-    _isUnique = isUnique;
+    isUnique_ = isUnique;
 
     OpenedWindow entry;
     entry.window = handle;
@@ -208,8 +208,8 @@ void WindowManagerBase::DoApplyWindow(const engine::Handle<Window>& handle, bool
     window->ResetClosed();
 
     const engine::Handle<Window> previousTop =
-        _openedWindows.empty() ? engine::Handle<Window>() : _openedWindows.back().window;
-    _openedWindows.push_back(std::move(entry));
+        openedWindows_.empty() ? engine::Handle<Window>() : openedWindows_.back().window;
+    openedWindows_.push_back(std::move(entry));
     Restack();
 
     if (window->GetActivatableState() == ActivatableState::Active) {
@@ -226,12 +226,12 @@ void WindowManagerBase::DoApplyWindow(const engine::Handle<Window>& handle, bool
 }
 
 void WindowManagerBase::BringToTop(std::size_t index, bool overlap) {
-    OpenedWindow entry = std::move(_openedWindows[index]);
-    _openedWindows.erase(_openedWindows.begin() + static_cast<std::ptrdiff_t>(index));
+    OpenedWindow entry = std::move(openedWindows_[index]);
+    openedWindows_.erase(openedWindows_.begin() + static_cast<std::ptrdiff_t>(index));
     const engine::Handle<Window> previousTop =
-        _openedWindows.empty() ? engine::Handle<Window>() : _openedWindows.back().window;
+        openedWindows_.empty() ? engine::Handle<Window>() : openedWindows_.back().window;
     const engine::Handle<Window> handle = entry.window;
-    _openedWindows.push_back(std::move(entry));
+    openedWindows_.push_back(std::move(entry));
     Restack();
 
     Window* window = handle.Get();
@@ -250,9 +250,9 @@ void WindowManagerBase::OnWindowClose(engine::Handle<Window> handle, IWindow& wi
     const int index = FindOpened(handle);
     if (index < 0) return;
     const engine::Handle<Window> below =
-        index > 0 ? _openedWindows[static_cast<std::size_t>(index) - 1].window : engine::Handle<Window>();
-    const bool isCopy = _openedWindows[static_cast<std::size_t>(index)].isCopy;
-    _openedWindows.erase(_openedWindows.begin() + index);
+        index > 0 ? openedWindows_[static_cast<std::size_t>(index) - 1].window : engine::Handle<Window>();
+    const bool isCopy = openedWindows_[static_cast<std::size_t>(index)].isCopy;
+    openedWindows_.erase(openedWindows_.begin() + index);
 
     if (isCopy) {
         DestroyCopyWhenInactive(handle, window);
@@ -260,7 +260,7 @@ void WindowManagerBase::OnWindowClose(engine::Handle<Window> handle, IWindow& wi
     if (Window* lower = below.Get(); lower != nullptr && IsInactiveOrDeactivated(*lower)) {
         lower->Activate(false);
     }
-    _isUnique = false;
+    isUnique_ = false;
     Restack();
     WindowClosedEvent.Invoke(*this, WindowCloseEventArgs{window.WindowId(), args.Data});
     OpenDelayedWindows();
@@ -285,19 +285,19 @@ void WindowManagerBase::DestroyCopyWhenInactive(const engine::Handle<Window>& ha
         [this, handle](IActivatable&, const ActivatableStateChangedEventArgs& change) {
             if (change.CurrentState != ActivatableState::Inactive) return;
             if (Window* inactive = handle.Get()) inactive->Destroy();
-            std::erase_if(_copiesAwaitingDestroy, [](const CopyAwaitingDestroy& c) { return !c.window.Alive(); });
+            std::erase_if(copiesAwaitingDestroy_, [](const CopyAwaitingDestroy& c) { return !c.window.Alive(); });
         });
-    _copiesAwaitingDestroy.push_back(std::move(awaiting));
+    copiesAwaitingDestroy_.push_back(std::move(awaiting));
 }
 
 void WindowManagerBase::OpenDelayedWindows() {
-    const std::vector<DelayedWindow> snapshot = _delayedWindows;
+    const std::vector<DelayedWindow> snapshot = delayedWindows_;
     for (const DelayedWindow& record : snapshot) {
-        if (_isUnique || (record.IsUnique && !_openedWindows.empty())) continue;
-        const auto still = std::find_if(_delayedWindows.begin(), _delayedWindows.end(),
-                                        [&](const DelayedWindow& d) { return d._sequence == record._sequence; });
-        if (still == _delayedWindows.end()) continue;
-        _delayedWindows.erase(still);
+        if (isUnique_ || (record.IsUnique && !openedWindows_.empty())) continue;
+        const auto still = std::find_if(delayedWindows_.begin(), delayedWindows_.end(),
+                                        [&](const DelayedWindow& d) { return d.sequence_ == record.sequence_; });
+        if (still == delayedWindows_.end()) continue;
+        delayedWindows_.erase(still);
         Window* window = record.Window.Get();
         if (window == nullptr) continue;
         window->SetActive(true);
@@ -306,18 +306,18 @@ void WindowManagerBase::OpenDelayedWindows() {
 }
 
 void WindowManagerBase::OnSceneUnloaded() {
-    _delayedWindows.clear();
-    _openedWindows.clear();
-    _copiesAwaitingDestroy.clear();
-    _sceneHelperConnection.Disconnect();
-    _sceneHelper.Reset();
+    delayedWindows_.clear();
+    openedWindows_.clear();
+    copiesAwaitingDestroy_.clear();
+    sceneHelperConnection_.Disconnect();
+    sceneHelper_.Reset();
 }
 
 void WindowManagerBase::Restack() {
     const int start = StartCanvasSortingOrder();
     const int step = StepCanvasSortingOrder();
     int position = 0;
-    for (const OpenedWindow& entry : _openedWindows) {
+    for (const OpenedWindow& entry : openedWindows_) {
         if (Window* window = entry.window.Get(); window != nullptr && !window->HasOwnCanvas()) {
             window->Canvas().sortingOrder = start + position * step;
         }
@@ -326,15 +326,15 @@ void WindowManagerBase::Restack() {
 }
 
 int WindowManagerBase::FindOpened(const engine::Handle<Window>& window) const {
-    for (std::size_t i = 0; i < _openedWindows.size(); ++i) {
-        if (_openedWindows[i].window == window) return static_cast<int>(i);
+    for (std::size_t i = 0; i < openedWindows_.size(); ++i) {
+        if (openedWindows_[i].window == window) return static_cast<int>(i);
     }
     return -1;
 }
 
 int WindowManagerBase::FindDelayed(const engine::Handle<Window>& window) const {
-    for (std::size_t i = 0; i < _delayedWindows.size(); ++i) {
-        if (_delayedWindows[i].Window == window) return static_cast<int>(i);
+    for (std::size_t i = 0; i < delayedWindows_.size(); ++i) {
+        if (delayedWindows_[i].Window == window) return static_cast<int>(i);
     }
     return -1;
 }

@@ -84,12 +84,12 @@ public:
     std::vector<engine::Handle<Window>> DelayedWindows() const;
 
     // The sorting order of the lowest open window and the step per window.
-    virtual int StartCanvasSortingOrder() const { return _startCanvasSortingOrder; }
-    virtual int StepCanvasSortingOrder() const { return _stepCanvasSortingOrder; }
+    virtual int StartCanvasSortingOrder() const { return startCanvasSortingOrder_; }
+    virtual int StepCanvasSortingOrder() const { return stepCanvasSortingOrder_; }
     // Sets the two values the base manager answers.
     void SetCanvasSortingOrders(int start, int step) {
-        _startCanvasSortingOrder = start;
-        _stepCanvasSortingOrder = step;
+        startCanvasSortingOrder_ = start;
+        stepCanvasSortingOrder_ = step;
     }
 
     // Raised after a window was opened.
@@ -114,14 +114,14 @@ private:
     // A window waiting to be opened. Unique ones come first, then the order
     // of arrival: records never tie, so none is lost.
     struct DelayedWindow {
-        std::uint64_t _sequence = 0;
+        std::uint64_t sequence_ = 0;
         engine::Handle<::game::window_module::Window> Window;
         bool IsUnique = false;
         bool Overlap = false;
         bool isCopy = false;
         bool ComesBefore(const DelayedWindow& other) const {
             if (IsUnique != other.IsUnique) return IsUnique;
-            return _sequence < other._sequence;
+            return sequence_ < other.sequence_;
         }
     };
 
@@ -144,17 +144,17 @@ private:
     int FindDelayed(const engine::Handle<Window>& window) const;
     engine::Scene* SceneForCopies() const;
 
-    std::map<std::string, WindowTemplate> _windowsMap;
-    std::map<std::string, engine::Handle<Window>> _createdWindowsMap;
-    std::vector<OpenedWindow> _openedWindows;
-    std::vector<DelayedWindow> _delayedWindows;
-    std::vector<CopyAwaitingDestroy> _copiesAwaitingDestroy;
-    bool _isUnique = false;
-    std::uint64_t _nextDelaySequence = 0;
-    engine::Handle<WindowManagerLocalSceneHelper> _sceneHelper;
-    engine::Connection _sceneHelperConnection;
-    int _startCanvasSortingOrder = 0;
-    int _stepCanvasSortingOrder = 1;
+    std::map<std::string, WindowTemplate> windowsMap_;
+    std::map<std::string, engine::Handle<Window>> createdWindowsMap_;
+    std::vector<OpenedWindow> openedWindows_;
+    std::vector<DelayedWindow> delayedWindows_;
+    std::vector<CopyAwaitingDestroy> copiesAwaitingDestroy_;
+    bool isUnique_ = false;
+    std::uint64_t nextDelaySequence_ = 0;
+    engine::Handle<WindowManagerLocalSceneHelper> sceneHelper_;
+    engine::Connection sceneHelperConnection_;
+    int startCanvasSortingOrder_ = 0;
+    int stepCanvasSortingOrder_ = 1;
 };
 
 }  // namespace game::window_module

@@ -11,14 +11,14 @@ CounterService::CounterService(std::string name) : engine::Object(std::move(name
 void CounterService::Construct() { Init(); }
 
 void CounterService::Init() {
-    _counters.clear();
+    counters_.clear();
     for (ECounterType counter : AllCounterTypes) {
-        _counters[counter] = 0;
+        counters_[counter] = 0;
     }
 }
 
 void CounterService::Increment(std::string_view source, ECounterType counter) {
-    const int value = ++_counters[counter];
+    const int value = ++counters_[counter];
     engine::log::Info("Increment counter " + std::string(ToString(counter)) + "(" + std::to_string(value) +
                       ") from " + std::string(source));
 }
@@ -26,12 +26,12 @@ void CounterService::Increment(std::string_view source, ECounterType counter) {
 void CounterService::Decrement(std::string_view source, ECounterType counter) {
     if (!LowerOne(counter)) return;
     engine::log::Info("Decrement counter " + std::string(ToString(counter)) + "(" +
-                      std::to_string(_counters[counter]) + ") from " + std::string(source));
+                      std::to_string(counters_[counter]) + ") from " + std::string(source));
 }
 
 void CounterService::Increment(std::string_view source, const std::vector<ECounterType>& counters) {
     for (ECounterType counter : counters) {
-        ++_counters[counter];
+        ++counters_[counter];
     }
     engine::log::Info("Increment counters " + CollectNames(counters) + " from " + std::string(source));
 }
@@ -43,7 +43,7 @@ void CounterService::Decrement(std::string_view source, const std::vector<ECount
     engine::log::Info("Decrement counters " + CollectNames(counters) + " from " + std::string(source));
 }
 
-void CounterService::Nullify(ECounterType counter) { _counters[counter] = 0; }
+void CounterService::Nullify(ECounterType counter) { counters_[counter] = 0; }
 
 void CounterService::Nullify(const std::vector<ECounterType>& counters) {
     for (ECounterType counter : counters) {
@@ -52,24 +52,24 @@ void CounterService::Nullify(const std::vector<ECounterType>& counters) {
 }
 
 bool CounterService::CheckCondition(const CounterCondition& condition) const {
-    return !condition || condition(_counters);
+    return !condition || condition(counters_);
 }
 
 int CounterService::GetCounter(ECounterType counter) const {
-    const auto found = _counters.find(counter);
-    return found == _counters.end() ? 0 : found->second;
+    const auto found = counters_.find(counter);
+    return found == counters_.end() ? 0 : found->second;
 }
 
 void CounterService::LogCounters() const {
     std::string text = "Counters values:\n";
-    for (const auto& [counter, value] : _counters) {
+    for (const auto& [counter, value] : counters_) {
         text += std::string(ToString(counter)) + ": " + std::to_string(value) + "\n";
     }
     engine::log::Info(text);
 }
 
 bool CounterService::LowerOne(ECounterType counter) {
-    int& value = _counters[counter];
+    int& value = counters_[counter];
     if (value <= 0) {
         value = 0;
         engine::log::Warning("Trying to decrement counter(" + std::string(ToString(counter)) +

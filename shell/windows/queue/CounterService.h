@@ -40,7 +40,7 @@ public:
     bool CheckCondition(const CounterCondition& condition) const;
     // The value of one counter.
     int GetCounter(ECounterType counter) const;
-    const CounterMap& Counters() const { return _counters; }
+    const CounterMap& Counters() const { return counters_; }
 
     // Writes every counter's value to the log.
     void LogCounters() const;
@@ -51,7 +51,7 @@ private:
     bool LowerOne(ECounterType counter);
     std::string CollectNames(const std::vector<ECounterType>& counters) const;
 
-    CounterMap _counters;
+    CounterMap counters_;
 };
 
 }  // namespace game

@@ -18,37 +18,37 @@ void PriorityQueueService::InjectDependencies(engine::di::Container& container) 
 
 void PriorityQueueService::Construct(CounterService& counterService, WindowManager& windowManager,
                                      IDialogueBoxState* messageService, ITutorialLauncher* tutorialLaunchService) {
-    _counterService = &counterService;
-    _windowManager = &windowManager;
-    _messageService = messageService;
-    _tutorialLaunchService = tutorialLaunchService;
+    counterService_ = &counterService;
+    windowManager_ = &windowManager;
+    messageService_ = messageService;
+    tutorialLaunchService_ = tutorialLaunchService;
 }
 
 PriorityQueueService::ReleaseAction PriorityQueueService::Add(std::string windowId, int priority,
                                                               std::function<void()> showWindowAction,
                                                               CounterCondition criteria,
                                                               std::vector<ECounterType> counters) {
-    const auto same = std::find_if(_queue.begin(), _queue.end(),
+    const auto same = std::find_if(queue_.begin(), queue_.end(),
                                    [&](const std::shared_ptr<QueueItem>& item) { return item->WindowId == windowId; });
-    if (same != _queue.end()) {
-        _queue.erase(same);
+    if (same != queue_.end()) {
+        queue_.erase(same);
     }
-    if (_queue.size() >= MaxCountQueue) {
-        _queue.pop_back();
+    if (queue_.size() >= MaxCountQueue) {
+        queue_.pop_back();
     }
 
     auto item = std::make_shared<QueueItem>(
         QueueItem{std::move(windowId), priority, std::move(showWindowAction), std::move(criteria), std::move(counters)});
     const auto position =
-        std::upper_bound(_queue.begin(), _queue.end(), priority,
+        std::upper_bound(queue_.begin(), queue_.end(), priority,
                          [](int value, const std::shared_ptr<QueueItem>& waiting) { return value < waiting->Priority; });
-    _queue.insert(position, item);
+    queue_.insert(position, item);
 
     return ReleaseAction(GetHandle<PriorityQueueService>(), item);
 }
 
 PriorityQueueService::EReleaseResult PriorityQueueService::ReleaseAction::operator()() const {
-    PriorityQueueService* owner = queue_.Get();
+    PriorityQueueService* owner = owner_.Get();
     const std::shared_ptr<QueueItem> held = item_.lock();
     if (owner == nullptr || held == nullptr) {
         return EReleaseResult::Gone;
@@ -57,27 +57,27 @@ PriorityQueueService::EReleaseResult PriorityQueueService::ReleaseAction::operat
 }
 
 bool PriorityQueueService::ReleaseAction::IsGone() const {
-    const PriorityQueueService* owner = queue_.Get();
+    const PriorityQueueService* owner = owner_.Get();
     const std::shared_ptr<QueueItem> held = item_.lock();
-    return owner == nullptr || held == nullptr || (held != owner->_activeItem && !owner->IsWaiting(held));
+    return owner == nullptr || held == nullptr || (held != owner->activeItem_ && !owner->IsWaiting(held));
 }
 
 bool PriorityQueueService::IsHasCounter(ECounterType counterType) const {
-    return std::any_of(_queue.begin(), _queue.end(), [&](const std::shared_ptr<QueueItem>& item) {
+    return std::any_of(queue_.begin(), queue_.end(), [&](const std::shared_ptr<QueueItem>& item) {
         return std::find(item->Counters.begin(), item->Counters.end(), counterType) != item->Counters.end();
     });
 }
 
 std::vector<std::string> PriorityQueueService::WaitingWindowIds() const {
     std::vector<std::string> ids;
-    ids.reserve(_queue.size());
-    for (const std::shared_ptr<QueueItem>& item : _queue) {
+    ids.reserve(queue_.size());
+    for (const std::shared_ptr<QueueItem>& item : queue_) {
         ids.push_back(item->WindowId);
     }
     return ids;
 }
 
-std::string PriorityQueueService::ActiveWindowId() const { return _activeItem ? _activeItem->WindowId : std::string(); }
+std::string PriorityQueueService::ActiveWindowId() const { return activeItem_ ? activeItem_->WindowId : std::string(); }
 
 const char* PriorityQueueService::ToString(EResolveType type) {
     switch (type) {
@@ -88,23 +88,23 @@ const char* PriorityQueueService::ToString(EResolveType type) {
 }
 
 void PriorityQueueService::Update(const engine::FrameTime& time) {
-    if (_counterService == nullptr || _windowManager == nullptr) return;
-    _timeSinceLastProcess += time.deltaTime;
-    if (_timeSinceLastProcess >= ProcessInterval) {
-        _timeSinceLastProcess -= ProcessInterval;
+    if (counterService_ == nullptr || windowManager_ == nullptr) return;
+    timeSinceLastProcess_ += time.deltaTime;
+    if (timeSinceLastProcess_ >= ProcessInterval) {
+        timeSinceLastProcess_ -= ProcessInterval;
         ProcessQueue();
-        const bool dialogShowing = _messageService != nullptr && _messageService->DialogEnabled();
-        if (!dialogShowing && _tutorialLaunchService != nullptr) {
-            _tutorialLaunchService->UpdateServiceState();
+        const bool dialogShowing = messageService_ != nullptr && messageService_->DialogEnabled();
+        if (!dialogShowing && tutorialLaunchService_ != nullptr) {
+            tutorialLaunchService_->UpdateServiceState();
         }
     }
-    if (_counterService->GetCounter(ECounterType::Tutorial) <= 0) {
+    if (counterService_->GetCounter(ECounterType::Tutorial) <= 0) {
         CheckStall();
     }
 }
 
 PriorityQueueService::EReleaseResult PriorityQueueService::Release(const std::shared_ptr<QueueItem>& item) {
-    if (item == _activeItem) {
+    if (item == activeItem_) {
         Remove(item);
         return EReleaseResult::Released;
     }
@@ -112,25 +112,25 @@ PriorityQueueService::EReleaseResult PriorityQueueService::Release(const std::sh
 }
 
 bool PriorityQueueService::IsWaiting(const std::shared_ptr<QueueItem>& item) const {
-    return std::find(_queue.begin(), _queue.end(), item) != _queue.end();
+    return std::find(queue_.begin(), queue_.end(), item) != queue_.end();
 }
 
 void PriorityQueueService::Remove(const std::shared_ptr<QueueItem>& item) {
     const std::shared_ptr<QueueItem> released = item;
-    _activeItem.reset();
-    if (_counterService != nullptr) {
-        _counterService->Decrement(released->WindowId, released->Counters);
+    activeItem_.reset();
+    if (counterService_ != nullptr) {
+        counterService_->Decrement(released->WindowId, released->Counters);
     }
 }
 
 void PriorityQueueService::ProcessQueue() {
-    if (_activeItem) return;
-    for (auto it = _queue.begin(); it != _queue.end(); ++it) {
-        if (!_counterService->CheckCondition((*it)->Predicate)) continue;
+    if (activeItem_) return;
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        if (!counterService_->CheckCondition((*it)->Predicate)) continue;
         const std::shared_ptr<QueueItem> item = *it;
-        _queue.erase(it);
-        _activeItem = item;
-        _counterService->Increment(item->WindowId, item->Counters);
+        queue_.erase(it);
+        activeItem_ = item;
+        counterService_->Increment(item->WindowId, item->Counters);
         if (item->ShowWindow) {
             item->ShowWindow();
         }
@@ -139,22 +139,22 @@ void PriorityQueueService::ProcessQueue() {
 }
 
 void PriorityQueueService::CheckStall() {
-    if (_queue.empty()) return;
-    if (_counterService->GetCounter(ECounterType::Popup) <= 0 &&
-        _counterService->GetCounter(ECounterType::CoreWindow) <= 0) {
+    if (queue_.empty()) return;
+    if (counterService_->GetCounter(ECounterType::Popup) <= 0 &&
+        counterService_->GetCounter(ECounterType::CoreWindow) <= 0) {
         return;
     }
-    if (_windowManager->IsAnyWindowOpened()) return;
+    if (windowManager_->IsAnyWindowOpened()) return;
 
     std::string id;
     EResolveType type = EResolveType::Nullify;
-    if (_activeItem) {
-        id = _activeItem->WindowId;
+    if (activeItem_) {
+        id = activeItem_->WindowId;
         type = EResolveType::ActiveWindowRemove;
-        Remove(_activeItem);
+        Remove(activeItem_);
     } else {
-        _counterService->Nullify(ECounterType::Popup);
-        _counterService->Nullify(ECounterType::CoreWindow);
+        counterService_->Nullify(ECounterType::Popup);
+        counterService_->Nullify(ECounterType::CoreWindow);
     }
     engine::log::Error("Stall condition in window queue forcibly resolved by " + std::string(ToString(type)) + "(" +
                        id + ")");

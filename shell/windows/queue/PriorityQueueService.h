@@ -69,9 +69,9 @@ public:
     private:
         friend class PriorityQueueService;
         ReleaseAction(engine::Handle<PriorityQueueService> queue, std::weak_ptr<QueueItem> item)
-            : queue_(std::move(queue)), item_(std::move(item)), handedOut_(true) {}
+            : owner_(std::move(queue)), item_(std::move(item)), handedOut_(true) {}
 
-        engine::Handle<PriorityQueueService> queue_;
+        engine::Handle<PriorityQueueService> owner_;
         std::weak_ptr<QueueItem> item_;
         bool handedOut_ = false;
     };
@@ -97,7 +97,7 @@ public:
     std::vector<std::string> WaitingWindowIds() const;
     // The id of the item shown and not yet released, or empty.
     std::string ActiveWindowId() const;
-    bool HasActiveItem() const { return _activeItem != nullptr; }
+    bool HasActiveItem() const { return activeItem_ != nullptr; }
 
     static const char* ToString(EResolveType type);
 
@@ -111,13 +111,13 @@ private:
     void ProcessQueue();
     void CheckStall();
 
-    std::vector<std::shared_ptr<QueueItem>> _queue;
-    std::shared_ptr<QueueItem> _activeItem;
-    CounterService* _counterService = nullptr;
-    WindowManager* _windowManager = nullptr;
-    double _timeSinceLastProcess = 0.0;
-    IDialogueBoxState* _messageService = nullptr;
-    ITutorialLauncher* _tutorialLaunchService = nullptr;
+    std::vector<std::shared_ptr<QueueItem>> queue_;
+    std::shared_ptr<QueueItem> activeItem_;
+    CounterService* counterService_ = nullptr;
+    WindowManager* windowManager_ = nullptr;
+    double timeSinceLastProcess_ = 0.0;
+    IDialogueBoxState* messageService_ = nullptr;
+    ITutorialLauncher* tutorialLaunchService_ = nullptr;
 };
 
 }  // namespace game

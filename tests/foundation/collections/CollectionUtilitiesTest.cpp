@@ -8,10 +8,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/ScriptedRandom.h"
-#include "foundation/collections/DelegateWrap.h"
-#include "foundation/collections/DictionaryExtensions.h"
+#include "tests/foundation/collections/DelegateWrap.h"
+#include "tests/foundation/collections/DictionaryExtensions.h"
 #include "foundation/collections/EnumUtils.h"
-#include "foundation/collections/Extensions.h"
+#include "tests/foundation/collections/Extensions.h"
 #include "foundation/collections/HashMap.h"
 #include "foundation/collections/ListExtensions.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/json/Serialize.h"
 #include "foundation/collections/ListDictionary.h"
-#include "foundation/collections/SerializableQueue.h"
-#include "foundation/collections/SerializableStack.h"
+#include "tests/foundation/collections/SerializableQueue.h"
+#include "tests/foundation/collections/SerializableStack.h"
 
 namespace game {
 namespace {

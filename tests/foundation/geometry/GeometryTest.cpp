@@ -7,10 +7,10 @@
 
 #include "engine/core/Object.h"
 #include "foundation/geometry/LineSegment.h"
-#include "foundation/geometry/RectExtensions.h"
+#include "tests/foundation/geometry/RectExtensions.h"
 #include "foundation/geometry/ScrollRectMarkerList.h"
-#include "foundation/geometry/TransformExtension.h"
-#include "foundation/geometry/VectorExtensions.h"
+#include "tests/foundation/geometry/TransformExtension.h"
+#include "tests/foundation/geometry/VectorExtensions.h"
 
 namespace game {
 namespace {

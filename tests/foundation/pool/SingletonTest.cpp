@@ -1,4 +1,4 @@
-#include "foundation/pool/Singleton.h"
+#include "tests/foundation/pool/Singleton.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "engine/json/Serialize.h"
 #include "engine/log/Log.h"
 #include "engine/random/ScriptedRandom.h"
-#include "foundation/ranges/ComparableMathf.h"
+#include "tests/foundation/ranges/ComparableMathf.h"
 #include "foundation/ranges/Conditions.h"
 #include "foundation/ranges/FloatRange.h"
 #include "foundation/ranges/IntRange.h"
 #include "foundation/ranges/LongExtensions.h"
-#include "foundation/ranges/NumberExtension.h"
+#include "tests/foundation/ranges/NumberExtension.h"
 #include "foundation/ranges/SumFunctions.h"
 
 namespace game {

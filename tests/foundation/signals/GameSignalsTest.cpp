@@ -13,7 +13,7 @@
 #include "foundation/signals/ProgressSignals.h"
 #include "field/signals/UnitOpenedSignal.h"
 #include "economy/boosters/BoostChangedSignal.h"
-#include "data/remote/RemoteConfigSignal.h"
+#include "tests/data/remote/RemoteConfigSignal.h"
 #include "field/signals/UnitSignals.h"
 #include "foundation/signals/WindowSignals.h"
 

@@ -64,7 +64,7 @@ TEST(UTCTime, FailedRequestsAreLoggedAndLeaveTheTimeUnloaded) {
         SCOPED_TRACE(c.logged);
         engine::log::Capture capture;
         utc.GetRealDateTimeFromURL();
-        EXPECT_EQ(client.requested, UTCTime::_url);
+        EXPECT_EQ(client.requested, UTCTime::kUrl);
         client.Answer(c.response);
         EXPECT_FALSE(utc.IsTimeLodaed());
         EXPECT_TRUE(capture.Contains(c.level, c.logged));

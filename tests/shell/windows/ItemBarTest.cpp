@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "shell/windows/layout/AItemBar.h"
+#include "tests/shell/windows/layout/AItemBar.h"
 
 namespace game {
 namespace {

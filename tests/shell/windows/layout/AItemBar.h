@@ -31,7 +31,7 @@ public:
     static constexpr int InitialPoolSize = 3;
 
     explicit AItemBar(std::string name = "ItemBar") : engine::Object(std::move(name)) {
-        _itemsList = AddChild<engine::Object>("ItemsList").GetHandle();
+        itemsList_ = AddChild<engine::Object>("ItemsList").GetHandle();
         if constexpr (std::is_default_constructible_v<TPefab>) {
             itemTemplate = [](engine::Object& list) -> TPefab& { return list.AddChild<TPefab>(); };
         }
@@ -42,11 +42,11 @@ public:
 
     // Makes the marker pool, three views switched off; Init makes it when needed.
     void Construct() {
-        if (_poolMade) return;
-        _poolMade = true;
+        if (poolMade_) return;
+        poolMade_ = true;
         for (int i = 0; i < InitialPoolSize; ++i) {
             if (TPefab* view = MakeView()) {
-                _freeItems.push_back(view->template GetHandle<TPefab>());
+                freeItems_.push_back(view->template GetHandle<TPefab>());
             }
         }
     }
@@ -54,11 +54,11 @@ public:
     // Shows the data: the bar's fill, then one marker per item of the data.
     void Init(TData data) {
         Construct();
-        _data = std::move(data);
-        _barFillAmount =
-            std::max(0.0f, GetTaskBarFillAmount(GetCurrentCount(*_data), GetMaxCount(*_data)) + GetStartOffset());
-        RebuildItems(GetBarItems(*_data), GetMaxCount(*_data));
-        InitBar(*_data);
+        data_ = std::move(data);
+        barFillAmount_ =
+            std::max(0.0f, GetTaskBarFillAmount(GetCurrentCount(*data_), GetMaxCount(*data_)) + GetStartOffset());
+        RebuildItems(GetBarItems(*data_), GetMaxCount(*data_));
+        InitBar(*data_);
     }
 
     // The fraction currentCount / maxCount; a full bar when the maximum is 0.
@@ -68,31 +68,31 @@ public:
     }
 
     // How far the bar is filled.
-    float BarFillAmount() const { return _barFillAmount; }
+    float BarFillAmount() const { return barFillAmount_; }
 
     // The rectangle the markers are placed in; a change places them again.
-    const LayoutRect& ItemsListRect() const { return _itemsListRect; }
+    const LayoutRect& ItemsListRect() const { return itemsListRect_; }
     void SetItemsListRect(LayoutRect rect) {
-        if (rect == _itemsListRect) return;
-        _itemsListRect = rect;
-        if (!_poolMade || !_data) return;
-        const int maxCount = GetMaxCount(*_data);
-        for (const auto& [view, itemData] : _itemData) {
+        if (rect == itemsListRect_) return;
+        itemsListRect_ = rect;
+        if (!poolMade_ || !data_) return;
+        const int maxCount = GetMaxCount(*data_);
+        for (const auto& [view, itemData] : itemData_) {
             if (TPefab* shown = view.Get()) Position(*shown, GetItemTargetCount(itemData), maxCount);
         }
     }
 
     // The parent of the marker views.
-    engine::Handle<engine::Object> ItemsList() const { return _itemsList; }
+    engine::Handle<engine::Object> ItemsList() const { return itemsList_; }
 
     // The markers shown, in the order of the data's items.
     std::vector<engine::Handle<TPefab>> ShownItems() const {
         std::vector<engine::Handle<TPefab>> shown;
-        for (const auto& entry : _itemData) shown.push_back(entry.first);
+        for (const auto& entry : itemData_) shown.push_back(entry.first);
         return shown;
     }
     // Every marker view made so far, shown or pooled.
-    std::size_t MadeItemCount() const { return _itemData.size() + _freeItems.size(); }
+    std::size_t MadeItemCount() const { return itemData_.size() + freeItems_.size(); }
 
 protected:
     // Dresses the bar after its markers were placed.
@@ -112,7 +112,7 @@ protected:
 
 private:
     TPefab* MakeView() {
-        engine::Object* list = _itemsList.Get();
+        engine::Object* list = itemsList_.Get();
         if (list == nullptr || !itemTemplate) return nullptr;
         TPefab& view = itemTemplate(*list);
         view.SetActive(false);
@@ -120,47 +120,47 @@ private:
     }
 
     TPefab* TakeView() {
-        while (!_freeItems.empty()) {
-            const engine::Handle<TPefab> pooled = _freeItems.back();
-            _freeItems.pop_back();
+        while (!freeItems_.empty()) {
+            const engine::Handle<TPefab> pooled = freeItems_.back();
+            freeItems_.pop_back();
             if (TPefab* view = pooled.Get()) return view;
         }
         return MakeView();
     }
 
     void RebuildItems(const std::optional<std::vector<TItemData>>& items, int maxCount) {
-        for (const auto& [view, itemData] : _itemData) {
+        for (const auto& [view, itemData] : itemData_) {
             if (TPefab* shown = view.Get()) {
                 RecycleItem(*shown);
                 shown->SetActive(false);
-                _freeItems.push_back(view);
+                freeItems_.push_back(view);
             }
         }
-        _itemData.clear();
+        itemData_.clear();
         if (!items) return;
-        const int current = GetCurrentCount(*_data);
+        const int current = GetCurrentCount(*data_);
         for (const TItemData& itemData : *items) {
             TPefab* view = TakeView();
             if (view == nullptr) return;
             InitItem(*view, itemData, current);
-            _itemData.emplace_back(view->template GetHandle<TPefab>(), itemData);
+            itemData_.emplace_back(view->template GetHandle<TPefab>(), itemData);
             Position(*view, GetItemTargetCount(itemData), maxCount);
             view->SetActive(true);
         }
     }
 
     void Position(TPefab& view, int targetCount, int maxCount) const {
-        const float x = _itemsListRect.x + _itemsListRect.width * GetTaskBarFillAmount(targetCount, maxCount);
+        const float x = itemsListRect_.x + itemsListRect_.width * GetTaskBarFillAmount(targetCount, maxCount);
         view.SetLocalPosition({x, 0.0f, 0.0f});
     }
 
-    engine::Handle<engine::Object> _itemsList;
-    LayoutRect _itemsListRect;
-    bool _poolMade = false;
-    std::vector<engine::Handle<TPefab>> _freeItems;
-    std::vector<std::pair<engine::Handle<TPefab>, TItemData>> _itemData;
-    std::optional<TData> _data;
-    float _barFillAmount = 0.0f;
+    engine::Handle<engine::Object> itemsList_;
+    LayoutRect itemsListRect_;
+    bool poolMade_ = false;
+    std::vector<engine::Handle<TPefab>> freeItems_;
+    std::vector<std::pair<engine::Handle<TPefab>, TItemData>> itemData_;
+    std::optional<TData> data_;
+    float barFillAmount_ = 0.0f;
 };
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-// Events of the analytics vocabulary that no feature raises today. They are
-// kept so that a feature that wants one finds its name and keys here.
+// Events of the analytics vocabulary that no feature raises today, kept
+// beside the routing test that checks their names and keys.
 namespace game {
 
 // The crystal balance changed: named after its class.
@@ -14,31 +14,31 @@ class CrystaBalanceUpdatedSignal final : public AnalyticsSignal {
 public:
     CrystaBalanceUpdatedSignal(std::string source, int amount, int balance,
                                EAnalyticSystem analyticSystems = EAnalyticSystem::All)
-        : AnalyticsSignal(analyticSystems), _source(std::move(source)), _amount(amount), _balance(balance) {}
+        : AnalyticsSignal(analyticSystems), source_(std::move(source)), amount_(amount), balance_(balance) {}
 
     std::string eventName() const override { return "CrystaBalanceUpdatedSignal"; }
     AnalyticsParameters parameters() const override {
-        return {{"source", _source}, {"amount", std::to_string(_amount)}, {"balance", std::to_string(_balance)}};
+        return {{"source", source_}, {"amount", std::to_string(amount_)}, {"balance", std::to_string(balance_)}};
     }
 
 private:
-    std::string _source;
-    int _amount = 0;
-    int _balance = 0;
+    std::string source_;
+    int amount_ = 0;
+    int balance_ = 0;
 };
 
 // Crystals were paid for an item: named after its class.
 class CrystalsPurchasedSignal final : public AnalyticsSignal {
 public:
     CrystalsPurchasedSignal(std::string item, int price, EAnalyticSystem analyticSystems = EAnalyticSystem::All)
-        : AnalyticsSignal(analyticSystems), _item(std::move(item)), _price(price) {}
+        : AnalyticsSignal(analyticSystems), item_(std::move(item)), price_(price) {}
 
     std::string eventName() const override { return "CrystalsPurchasedSignal"; }
-    AnalyticsParameters parameters() const override { return {{"item", _item}, {"price", std::to_string(_price)}}; }
+    AnalyticsParameters parameters() const override { return {{"item", item_}, {"price", std::to_string(price_)}}; }
 
 private:
-    std::string _item;
-    int _price = 0;
+    std::string item_;
+    int price_ = 0;
 };
 
 // A doll of the shop offered for crystals.
@@ -59,14 +59,14 @@ public:
 class ShowAdSignal : public AnalyticsSignal {
 public:
     ShowAdSignal(std::string name, std::string id, EAnalyticSystem analyticSystems)
-        : AnalyticsSignal(analyticSystems), name_(std::move(name)), _id(std::move(id)) {}
+        : AnalyticsSignal(analyticSystems), name_(std::move(name)), id_(std::move(id)) {}
 
     std::string eventName() const override { return name_; }
-    AnalyticsParameters parameters() const override { return {{"id", _id}}; }
+    AnalyticsParameters parameters() const override { return {{"id", id_}}; }
 
 private:
     std::string name_;
-    std::string _id;
+    std::string id_;
 };
 
 class ShowAdClickedSignal final : public ShowAdSignal {
