@@ -210,9 +210,14 @@ TutorialObjects WireTutorials(engine::Engine& engine, engine::Scene& scene) {
     container.BindInstance<game::ITutorialHooks>(std::shared_ptr<game::ITutorialHooks>(registrations));
 
     // The launcher switches spawning back on whenever no tutorial runs.
+    // It asks every frame: the service is looked for in the scene once, then kept.
     engine::Scene* s = &scene;
-    launcher.SetSpawningSwitch([s](bool on) {
-        auto* spawn = s->FindObjectOfType<game::SpawnService>();
+    launcher.SetSpawningSwitch([s, found = engine::Handle<game::SpawnService>()](bool on) mutable {
+        game::SpawnService* spawn = found.Get();
+        if (spawn == nullptr) {
+            spawn = s->FindObjectOfType<game::SpawnService>();
+            if (spawn != nullptr) found = spawn->GetHandle<game::SpawnService>();
+        }
         if (spawn != nullptr && spawn->ActiveSelf() != on) spawn->SetActive(on);
     });
 

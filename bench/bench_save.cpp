@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/ClipSynth.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileCommit.h"
 #include "engine/io/FileWriteQueue.h"
@@ -453,7 +454,10 @@ BENCHMARK(BM_MainSave_TextOnly)->Unit(benchmark::kMicrosecond);
 // of 105 dolls, tests/support/FullScene.h): the service's load, every
 // owner's section and the world built from it, up to the first frame of the
 // game scene. Beside it the bare read and parse of the same main save.
-void BM_MainSave_LoadAndBuildWorld(benchmark::State& state) {
+// As the headless binary starts, the files go to the background writer and
+// no clip is synthesised; otherwise the game's thread writes them itself and
+// synthesises the spirits' sounds.
+void LoadAndBuildWorld(benchmark::State& state, bool asHeadlessBinary) {
     const bool quiet = game::testing::SilenceConsoleLog();
     benchmark::DoNotOptimize(quiet);
     game::testing::TempDataFolder folder("poppet-bench-load");
@@ -482,22 +486,34 @@ void BM_MainSave_LoadAndBuildWorld(benchmark::State& state) {
     session.emplace(clock, random, remote, game::testing::GameSession::PreBuild{}, true);
     engine::io::SetAtomicWriteHook({});
     session.reset();
+    engine::io::FileWriteQueue& queue = engine::io::FileWriteQueue::Shared();
+    queue.SetBackground(asHeadlessBinary);
+    engine::audio::SetClipSynthesis(!asHeadlessBinary);
     for (auto _ : state) {
+        // What the last run handed the writer lands before the next start.
+        queue.WaitForWrites();
         const auto start = std::chrono::steady_clock::now();
         session.emplace(clock, random, remote, game::testing::GameSession::PreBuild{}, true);
         const auto between = std::chrono::steady_clock::now();
+        // The writer's work is over before the bare read starts, so that it
+        // does not share the machine with it.
+        queue.WaitForWrites();
+        const auto bareStart = std::chrono::steady_clock::now();
         const std::string text = engine::io::ReadAllText(mainFile).value_or(std::string());
         const std::size_t body = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
         Json parsed = Json::parse(text.begin() + static_cast<std::ptrdiff_t>(body), text.end());
         benchmark::DoNotOptimize(parsed);
         const auto end = std::chrono::steady_clock::now();
         gameSeconds += Seconds(start, between);
-        bareSeconds += Seconds(between, end);
+        bareSeconds += Seconds(bareStart, end);
         state.SetIterationTime(Seconds(start, between));
         loadedDolls = session->DollCount();
         // The session ends outside both times, before the next start.
         session.reset();
     }
+    queue.WaitForWrites();
+    queue.SetBackground(false);
+    engine::audio::SetClipSynthesis(true);
     const double runs = static_cast<double>(state.iterations());
     state.counters["bare_us"] = bareSeconds / runs * 1e6;
     state.counters["x_bare"] = bareSeconds > 0.0 ? gameSeconds / bareSeconds : 0.0;
@@ -507,7 +523,11 @@ void BM_MainSave_LoadAndBuildWorld(benchmark::State& state) {
     std::error_code error;
     state.counters["file_bytes"] = static_cast<double>(fs::file_size(mainFile, error));
 }
+void BM_MainSave_LoadAndBuildWorld(benchmark::State& state) { LoadAndBuildWorld(state, false); }
 BENCHMARK(BM_MainSave_LoadAndBuildWorld)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+void BM_MainSave_LoadAndBuildWorld_Headless(benchmark::State& state) { LoadAndBuildWorld(state, true); }
+BENCHMARK(BM_MainSave_LoadAndBuildWorld_Headless)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // The main save of a pause of the game itself, started again over the full
 // world: the real owners' records (every doll, god and booster) turned into

@@ -73,6 +73,7 @@ void PlayerEnergyRegenerator::Initialize(energy::data::PlayerEnergy& playerEnerg
 void PlayerEnergyRegenerator::InitTimer(std::int64_t spanTicks) {
     const std::int64_t capped = std::min(spanTicks, RegenerationSpan());
     timer_.Init(static_cast<float>(engine::TicksToSeconds(capped)));
+    heldFull_ = false;
 }
 
 void PlayerEnergyRegenerator::ScheduleNext(std::int64_t inTicks) {
@@ -118,10 +119,14 @@ void PlayerEnergyRegenerator::Regenerate() {
 void PlayerEnergyRegenerator::FixedStep(double delta) {
     if (record_ == nullptr || energy_ == nullptr) return;
     if (energy_->IsMax()) {
-        InitTimer(RegenerationSpan());
+        // Full energy holds the timer at a whole span: set once, not every
+        // step (the span is a remote value, read from its text).
+        if (!heldFull_) InitTimer(RegenerationSpan());
+        heldFull_ = true;
         wasFull_ = true;
         return;
     }
+    heldFull_ = false;
     timer_.Update(delta);
     TimerUpdated.Invoke(*this, timer_);
 }

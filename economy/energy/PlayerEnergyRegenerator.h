@@ -76,6 +76,8 @@ private:
     Timer timer_;
     bool enabled_ = true;
     bool wasFull_ = false;
+    // The timer stands at a whole span while the energy is full.
+    bool heldFull_ = false;
     engine::Connection timerFinished_;
     engine::Connection energyChanged_;
     engine::Connection maxChanged_;

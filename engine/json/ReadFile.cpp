@@ -33,7 +33,7 @@ FileRead ReadJsonFile(const std::filesystem::path& path, const ParseLimits& limi
     if (IsBlank(body)) return Unreadable("it is empty");
     if (std::optional<std::string> beyond = CheckLimits(body, limits)) return Unreadable(std::move(*beyond));
     std::string reason;
-    std::optional<Json> json = Parse(body, &reason, limits);
+    std::optional<Json> json = ParseChecked(body, &reason);
     if (!json) return Unreadable("it is not valid JSON (" + reason + ")");
     FileRead read;
     read.outcome = FileRead::Outcome::Read;

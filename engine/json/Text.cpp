@@ -368,6 +368,10 @@ std::optional<Json> Parse(std::string_view text, std::string* error, const Parse
         if (error != nullptr) *error = std::move(*beyond);
         return std::nullopt;
     }
+    return ParseChecked(text, error);
+}
+
+std::optional<Json> ParseChecked(std::string_view text, std::string* error) {
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {

@@ -79,5 +79,8 @@ std::size_t NestingDepth(const Json& value);
 // when one is given. Logs nothing and never throws: the caller reports the
 // failure its own way.
 std::optional<Json> Parse(std::string_view text, std::string* error = nullptr, const ParseLimits& limits = {});
+// Parses text without a byte-order mark that CheckLimits has already passed,
+// without going over it a second time.
+std::optional<Json> ParseChecked(std::string_view text, std::string* error = nullptr);
 
 }  // namespace engine::json

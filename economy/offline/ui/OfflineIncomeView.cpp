@@ -106,7 +106,7 @@ void OfflineIncomeView::DrawWheel() {
         text.Stretch();
         text.SetBold(true);
         text.SetOutline({0.25f, 0.1f, 0.35f, 1}, 5);
-        sectors_.push_back({tile.GetHandle<ui::Image>(), text.GetHandle<ui::Text>()});
+        sectors_.push_back({tile.GetHandle<ui::Image>(), text.GetHandle<ui::Text>(), std::nullopt});
     }
     const float length = spinner->StripLength();
     for (std::size_t i = 0; i < sectors_.size(); ++i) {
@@ -127,7 +127,11 @@ void OfflineIncomeView::DrawWheel() {
         tile->SetLocalScale({0.55f + 0.45f * fill, 0.55f + 0.45f * fill});
         tile->SetColor({1, 1, 1, 0.3f + 0.7f * fill});
         if (ui::Text* text = sectors_[i].text.Get()) {
-            text->SetText(item.Text());
+            // The wheel turns every frame; its texts change only with its items.
+            if (sectors_[i].shown != item.Multiplier) {
+                text->SetText(item.Text());
+                sectors_[i].shown = item.Multiplier;
+            }
             text->SetColor({kLight.r, kLight.g, kLight.b, 0.3f + 0.7f * fill});
         }
     }

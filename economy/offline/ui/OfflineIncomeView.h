@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ private:
     struct Sector {
         engine::Handle<engine::ui::Image> tile;
         engine::Handle<engine::ui::Text> text;
+        // The multiplier its text names, so the text is made only when it changes.
+        std::optional<float> shown;
     };
 
     void Redraw();

@@ -1,7 +1,9 @@
 #include "engine/sdk/mobileservices/LocalNotifications.h"
 
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriteQueue.h"
 #include "engine/json/ReadPath.h"
+#include "engine/json/Text.h"
 #include "engine/json/Record.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/StateFile.h"
@@ -34,7 +36,15 @@ LocalNotifications::LocalNotifications(const IClock* clock, std::filesystem::pat
       clock_(clock == nullptr ? ownClock_.get() : clock),
       path_(std::move(path)) {}
 
-LocalNotifications::~LocalNotifications() { Flush(); }
+LocalNotifications::~LocalNotifications() {
+    Flush();
+    if (target_ == nullptr) return;
+    // The stand-in goes away after the game's last frame: what it handed over
+    // since is a commit of its own, on disk before the program ends.
+    io::FileWriteQueue& queue = io::FileWriteQueue::Shared();
+    queue.WaitForCommit(queue.CommitFrame(true), true);
+    queue.Release(*target_);
+}
 
 const std::filesystem::path& LocalNotifications::FilePath() const {
     if (path_.empty()) path_ = io::PersistentFilePath(kFileName);
@@ -164,8 +174,20 @@ bool LocalNotifications::Open(std::int64_t id) {
 
 void LocalNotifications::Tick(const FrameTime& time) {
     now_ = time.unscaledTime;
+    TakeWriteResult();
     if (initialized_) ShowDue();
     if (dirty_ && writes_.Due(now_)) Write();
+}
+
+void LocalNotifications::TakeWriteResult() {
+    if (target_ == nullptr) return;
+    io::WriteFailure failure;
+    const std::optional<bool> written = io::FileWriteQueue::Shared().TakeResult(*target_, failure);
+    if (!written) return;
+    writes_.Record(FilePath(), *written, failure, now_);
+    // The file holds what it held before: the state is written again when
+    // the wait after the failure is over.
+    if (!*written) dirty_ = true;
 }
 
 void LocalNotifications::Flush() {
@@ -179,7 +201,25 @@ void LocalNotifications::Write() {
     for (const LocalNotification& n : pending_) {
         record.pending.push_back({n.id, n.fireAtTicks, n.content.title, n.content.body});
     }
-    if (WriteStateFile(FilePath(), json::ToJson(record), writes_, now_)) dirty_ = false;
+    // Handed to the game's writer, in the commit of the frame with the save
+    // files, which also flushes it to disk at its pace: the game's thread
+    // never waits for the disk.
+    io::FileWriteQueue& queue = io::FileWriteQueue::Shared();
+    if (target_ == nullptr) target_ = &queue.Acquire(FilePath());
+    std::string text = json::ToText(json::ToJson(record), true);
+    io::WriteFailure failure;
+    switch (queue.Submit(*target_, text, failure)) {
+        case io::FileWriteQueue::Outcome::Queued:
+            dirty_ = false;
+            break;
+        case io::FileWriteQueue::Outcome::Written:
+            writes_.Record(FilePath(), true, failure, now_);
+            dirty_ = false;
+            break;
+        case io::FileWriteQueue::Outcome::Failed:
+            writes_.Record(FilePath(), false, failure, now_);
+            break;
+    }
 }
 
 }  // namespace engine::sdk

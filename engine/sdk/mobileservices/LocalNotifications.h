@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/System.h"
+#include "engine/io/FileWriteQueue.h"
 #include "engine/io/WriteRetry.h"
 #include "engine/sdk/mobileservices/ILocalNotifications.h"
 #include "engine/time/Clock.h"
@@ -18,8 +19,9 @@ namespace engine::sdk {
 // outlive the game. Each frame (as a system) the notifications whose moment
 // has come are shown: they leave the pending list for the shown list. Open
 // plays the player tapping a shown or pending notification. Changes are
-// written at the end of the frame that made them, and when the stand-in
-// goes away; a write that fails is tried again later, less and less often.
+// handed to the game's writer at the end of the frame that made them (the
+// save files' commit of that frame takes them), and when the stand-in goes
+// away; a write that fails is tried again later, less and less often.
 class LocalNotifications final : public ILocalNotifications, public ISystem {
 public:
     static constexpr std::string_view kFileName = "local_notifications.json";
@@ -53,7 +55,8 @@ public:
     // it is withdrawn and NotificationOpened is raised. False for an
     // unknown id.
     bool Open(std::int64_t id);
-    // Writes the file now when something changed (also while failed writes wait).
+    // Hands the file to the writer now when something changed (also while
+    // failed writes wait).
     void Flush();
     // The file the notifications are kept in.
     const std::filesystem::path& FilePath() const;
@@ -62,6 +65,7 @@ private:
     void EnsureLoaded() const;
     void ShowDue();
     void Write();
+    void TakeWriteResult();
 
     std::unique_ptr<SystemClock> ownClock_;
     const IClock* clock_;
@@ -75,6 +79,8 @@ private:
     // Also set while loading, when the file needed repairs.
     mutable bool dirty_ = false;
     io::WriteRetry writes_;
+    // The file's place in the game's writer, taken at the first write.
+    io::FileWriteQueue::Target* target_ = nullptr;
     double now_ = 0.0;
     Event<const LocalNotification&> opened_;
 };
