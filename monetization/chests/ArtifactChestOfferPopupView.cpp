@@ -40,9 +40,7 @@ ArtifactChestOfferPopupView& ArtifactChestOfferPopupView::Build(ArtifactChestOff
     ui::Image& panel = *frame.panel;
     auto& close = AddCloseButton(panel, library);
 
-    auto& rays = AddImage(panel, library, art::kRays, kViolet, "Rays");
-    rays.Place({0.5f, 0}, {0, 90}, {440, 440}, {0.5f, 0});
-    rays.SetRaycastTarget(false);
+    AddRays(panel, library, kViolet, 440, 90);
     auto& artifact = AddImage(panel, library, art::kMissing, {1, 1, 1, 1}, "Artifact");
     artifact.Place({0.5f, 0}, {0, 140}, {300, 300}, {0.5f, 0});
     artifact.SetPreserveAspect(true);
@@ -71,16 +69,10 @@ ArtifactChestOfferPopupView& ArtifactChestOfferPopupView::Build(ArtifactChestOff
     energy.Place({0.5f, 0}, {0, 14}, {240, 70}, {0.5f, 0});
     energy.SetBold(true);
 
-    auto& buy = AddButton(panel, library, "Green", "", 0, "Buy");
-    buy.Place({0.5f, 1}, {0, -50}, {560, 150}, {0.5f, 1});
-    auto& price = AddFittedText(buy, library, 52, kLight, ui::HorizontalAlignment::Center, "Price", 30);
-    price.Stretch(30, 0, 30, 0);
-    price.SetBold(true);
-    price.SetRaycastTarget(false);
-    auto& waiting = AddFittedText(buy, library, 44, kLight, ui::HorizontalAlignment::Center, "Waiting", 26);
-    waiting.Stretch(30, 0, 30, 0);
-    waiting.SetRaycastTarget(false);
-    Localize(waiting, "ChestOfferStoreWaiting");
+    const PriceButton priceButton = AddPriceButton(panel, library, {}, "ChestOfferStoreWaiting");
+    ui::Button& buy = *priceButton.button;
+    ui::Text& price = *priceButton.price;
+    ui::Text& waiting = *priceButton.waiting;
 
     ArtifactChestOfferPopup* model = &popup;
     view.OnClick(close, [model] { model->OnExitButton(); });

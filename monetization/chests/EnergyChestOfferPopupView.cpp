@@ -57,9 +57,7 @@ EnergyChestOfferPopupView& EnergyChestOfferPopupView::Build(EnergyChestOfferPopu
     ui::Image& panel = *frame.panel;
     auto& close = AddCloseButton(panel, library);
 
-    auto& rays = AddImage(panel, library, art::kRays, kEnergyRays, "Rays");
-    rays.Place({0.5f, 0}, {0, 80}, {460, 460}, {0.5f, 0});
-    rays.SetRaycastTarget(false);
+    AddRays(panel, library, kEnergyRays, 460, 80);
     auto& chest = AddImage(panel, library, art::BoxSpriteId("ENERGY_CHEST"), {1, 1, 1, 1}, "Chest");
     chest.Place({0.5f, 0}, {0, 120}, {340, 340}, {0.5f, 0});
     chest.SetPreserveAspect(true);
@@ -72,12 +70,10 @@ EnergyChestOfferPopupView& EnergyChestOfferPopupView::Build(EnergyChestOfferPopu
     auto& energy = AddGood(panel, library, art::kEnergyIcon, -150, "Energy");
     auto& crystals = AddGood(panel, library, art::kCrystalIcon, 150, "Crystals");
 
-    auto& buy = AddButton(panel, library, "Blue", "", 0, "Buy");
-    buy.Place({0.5f, 1}, {0, -60}, {520, 150}, {0.5f, 1});
-    auto& price = AddFittedText(buy, library, 56, kLight, ui::HorizontalAlignment::Center, "Price", 30);
-    price.Stretch(20, 0, 20, 0);
-    price.SetBold(true);
-    price.SetRaycastTarget(false);
+    const PriceButton priceButton =
+        AddPriceButton(panel, library, {.look = "Blue", .size = {520, 150}, .fontSize = 56, .inset = 20});
+    ui::Button& buy = *priceButton.button;
+    ui::Text& price = *priceButton.price;
 
     EnergyChestOfferPopup* model = &popup;
     view.OnClick(close, [model] { model->ExitButtonClick(); });

@@ -84,16 +84,10 @@ FastGrowthOfferPopupView& FastGrowthOfferPopupView::Build(FastGrowthOfferPopup& 
     artifactText.SetBold(true);
     Localize(artifactText, "FastGrowthOfferArtifact");
 
-    auto& buy = AddButton(panel, library, "Green", "", 0, "Buy");
-    buy.Place({0.5f, 1}, {0, -50}, {560, 150}, {0.5f, 1});
-    auto& price = AddFittedText(buy, library, 52, kLight, ui::HorizontalAlignment::Center, "Price", 30);
-    price.Stretch(30, 0, 30, 0);
-    price.SetBold(true);
-    price.SetRaycastTarget(false);
-    auto& waiting = AddFittedText(buy, library, 44, kLight, ui::HorizontalAlignment::Center, "Waiting", 26);
-    waiting.Stretch(30, 0, 30, 0);
-    waiting.SetRaycastTarget(false);
-    Localize(waiting, "ChestOfferStoreWaiting");
+    const PriceButton priceButton = AddPriceButton(panel, library, {}, "ChestOfferStoreWaiting");
+    ui::Button& buy = *priceButton.button;
+    ui::Text& price = *priceButton.price;
+    ui::Text& waiting = *priceButton.waiting;
 
     FastGrowthOfferPopup* model = &popup;
     view.OnClick(close, [model] { model->OnExitButton(); });

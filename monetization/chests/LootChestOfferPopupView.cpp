@@ -46,9 +46,7 @@ LootChestOfferPopupView& LootChestOfferPopupView::Build(LootChestOfferPopup& pop
     ui::Image& panel = *frame.panel;
     auto& close = AddCloseButton(panel, library);
 
-    auto& rays = AddImage(panel, library, art::kRays, kGoldRays, "Rays");
-    rays.Place({0.5f, 0}, {0, 80}, {480, 480}, {0.5f, 0});
-    rays.SetRaycastTarget(false);
+    AddRays(panel, library, kGoldRays, 480, 80);
     auto& chest = AddImage(panel, library, art::BoxSpriteId("LOOT_CHEST_OFFER"), {1, 1, 1, 1}, "Chest");
     chest.Place({0.5f, 0}, {0, 130}, {340, 340}, {0.5f, 0});
     chest.SetPreserveAspect(true);
@@ -79,12 +77,10 @@ LootChestOfferPopupView& LootChestOfferPopupView::Build(LootChestOfferPopup& pop
         }
     }
 
-    auto& buy = AddButton(panel, library, "Green", "", 0, "Buy");
-    buy.Place({0.5f, 1}, {0, -60}, {520, 150}, {0.5f, 1});
-    auto& price = AddFittedText(buy, library, 58, kLight, ui::HorizontalAlignment::Center, "Price", 32);
-    price.Stretch(20, 0, 20, 0);
-    price.SetBold(true);
-    price.SetRaycastTarget(false);
+    const PriceButton priceButton =
+        AddPriceButton(panel, library, {.size = {520, 150}, .fontSize = 58, .minSize = 32, .inset = 20});
+    ui::Button& buy = *priceButton.button;
+    ui::Text& price = *priceButton.price;
 
     LootChestOfferPopup* model = &popup;
     view.OnClick(close, [model] { model->ButtonClose(); });

@@ -47,9 +47,7 @@ LootChestRewardPopupView& LootChestRewardPopupView::Build(LootChestRewardPopup& 
     const PopupFrame frame = AddPopupFrame(view, library, look);
     ui::Image& panel = *frame.panel;
 
-    auto& rays = AddImage(panel, library, art::kRays, kGoldRays, "Rays");
-    rays.Place({0.5f, 0}, {0, 70}, {420, 420}, {0.5f, 0});
-    rays.SetRaycastTarget(false);
+    AddRays(panel, library, kGoldRays, 420, 70);
     auto& chest = AddImage(panel, library, art::BoxSpriteId("LOOT_CHEST_OFFER"), {1, 1, 1, 1}, "Chest");
     chest.Place({0.5f, 0}, {0, 110}, {300, 300}, {0.5f, 0});
     chest.SetPreserveAspect(true);

@@ -40,9 +40,7 @@ StarterChestOfferPopupView& StarterChestOfferPopupView::Build(StarterChestOfferP
     ui::Image& panel = *frame.panel;
     auto& close = AddCloseButton(panel, library);
 
-    auto& rays = AddImage(panel, library, art::kRays, kGold, "Rays");
-    rays.Place({0.5f, 0}, {0, 90}, {560, 560}, {0.5f, 0});
-    rays.SetRaycastTarget(false);
+    AddRays(panel, library, kGold, 560, 90);
     auto& artifact = AddImage(panel, library, art::kMissing, {1, 1, 1, 1}, "Artifact");
     artifact.Place({0.5f, 0}, {0, 160}, {360, 360}, {0.5f, 0});
     artifact.SetPreserveAspect(true);
@@ -62,16 +60,10 @@ StarterChestOfferPopupView& StarterChestOfferPopupView::Build(StarterChestOfferP
     prizeInfo.SetBold(true);
     Localize(prizeInfo, "StarterChestOfferPrize");
 
-    auto& buy = AddButton(panel, library, "Green", "", 0, "Buy");
-    buy.Place({0.5f, 1}, {0, -60}, {560, 150}, {0.5f, 1});
-    auto& price = AddFittedText(buy, library, 52, kLight, ui::HorizontalAlignment::Center, "Price", 30);
-    price.Stretch(30, 0, 30, 0);
-    price.SetBold(true);
-    price.SetRaycastTarget(false);
-    auto& waiting = AddFittedText(buy, library, 44, kLight, ui::HorizontalAlignment::Center, "Waiting", 26);
-    waiting.Stretch(30, 0, 30, 0);
-    waiting.SetRaycastTarget(false);
-    Localize(waiting, "ChestOfferStoreWaiting");
+    const PriceButton priceButton = AddPriceButton(panel, library, {}, "ChestOfferStoreWaiting");
+    ui::Button& buy = *priceButton.button;
+    ui::Text& price = *priceButton.price;
+    ui::Text& waiting = *priceButton.waiting;
 
     auto& accept = AddButton(panel, library, "Orange", "", 0, "Accept");
     accept.Place({0.5f, 1}, {0, -60}, {560, 150}, {0.5f, 1});

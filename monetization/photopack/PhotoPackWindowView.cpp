@@ -43,9 +43,7 @@ PhotoPackWindowView& PhotoPackWindowView::Build(PhotoPackWindow& window, const e
     ui::Image& panel = *frame.panel;
     auto& close = AddCloseButton(panel, library);
 
-    auto& rays = AddImage(panel, library, art::kRays, kPinkRays, "Rays");
-    rays.Place({0.5f, 0}, {0, 90}, {700, 700}, {0.5f, 0});
-    rays.SetRaycastTarget(false);
+    AddRays(panel, library, kPinkRays, 700, 90);
     auto& goddess = AddImage(panel, library, art::kMissing, {1, 1, 1, 1}, "Goddess");
     goddess.Place({0.5f, 0}, {0, 140}, {480, 560}, {0.5f, 0});
     goddess.SetPreserveAspect(true);
@@ -64,12 +62,11 @@ PhotoPackWindowView& PhotoPackWindowView::Build(PhotoPackWindow& window, const e
     description.Place({0.5f, 0}, {0, 1060}, {840, 200}, {0.5f, 0});
     description.SetWordWrap(true);
 
-    auto& buy = AddButton(panel, library, "Blue", "", 0, "Buy");
-    buy.Place({0.5f, 1}, {0, -70}, {560, 160}, {0.5f, 1});
-    auto& price = AddFittedText(buy, library, 58, kLight, ui::HorizontalAlignment::Center, "Price", 32);
-    price.Stretch(20, 0, 20, 0);
-    price.SetBold(true);
-    price.SetRaycastTarget(false);
+    const PriceButton priceButton =
+        AddPriceButton(panel, library,
+                       {.look = "Blue", .size = {560, 160}, .bottom = 70, .fontSize = 58, .minSize = 32, .inset = 20});
+    ui::Button& buy = *priceButton.button;
+    ui::Text& price = *priceButton.price;
 
     PhotoPackWindow* model = &window;
     view.OnClick(close, [model] { model->ExitButtonClicked(); });

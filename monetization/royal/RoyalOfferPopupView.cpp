@@ -43,9 +43,7 @@ RoyalOfferPopupView& RoyalOfferPopupView::Build(RoyalOfferPopup& popup, const en
     ui::Image& panel = *frame.panel;
     auto& close = AddCloseButton(panel, library);
 
-    auto& rays = AddImage(panel, library, art::kRays, kGoldRays, "Rays");
-    rays.Place({0.5f, 0}, {0, 80}, {620, 620}, {0.5f, 0});
-    rays.SetRaycastTarget(false);
+    AddRays(panel, library, kGoldRays, 620, 80);
     auto& goddess = AddImage(panel, library, art::kMissing, {1, 1, 1, 1}, "Goddess");
     goddess.Place({0.5f, 0}, {0, 130}, {440, 500}, {0.5f, 0});
     goddess.SetPreserveAspect(true);
@@ -76,12 +74,11 @@ RoyalOfferPopupView& RoyalOfferPopupView::Build(RoyalOfferPopup& popup, const en
     extras.SetWordWrap(true);
     Localize(extras, "RoyalOfferExtras");
 
-    auto& buy = AddButton(panel, library, "Blue", "", 0, "Buy");
-    buy.Place({0.5f, 1}, {0, -60}, {560, 160}, {0.5f, 1});
-    auto& price = AddFittedText(buy, library, 58, kLight, ui::HorizontalAlignment::Center, "Price", 32);
-    price.Stretch(20, 0, 20, 0);
-    price.SetBold(true);
-    price.SetRaycastTarget(false);
+    const PriceButton priceButton =
+        AddPriceButton(panel, library,
+                       {.look = "Blue", .size = {560, 160}, .fontSize = 58, .minSize = 32, .inset = 20});
+    ui::Button& buy = *priceButton.button;
+    ui::Text& price = *priceButton.price;
 
     RoyalOfferPopup* model = &popup;
     view.OnClick(close, [model] { model->ButtonClose(); });

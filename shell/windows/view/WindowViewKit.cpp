@@ -71,6 +71,28 @@ ui::Image& AddRays(engine::Object& panel, const art::SpriteLibrary* library, eng
     return rays;
 }
 
+PriceButton AddPriceButton(engine::Object& panel, const art::SpriteLibrary* library, const PriceButtonLook& look,
+                           const std::string& waitingKey) {
+    PriceButton made;
+    auto& buy = AddButton(panel, library, look.look, "", 0, "Buy");
+    buy.Place({0.5f, 1}, {0, -look.bottom}, look.size, {0.5f, 1});
+    made.button = &buy;
+    auto& price = AddFittedText(buy, library, look.fontSize, kLight, ui::HorizontalAlignment::Center, "Price",
+                                look.minSize);
+    price.Stretch(look.inset, 0, look.inset, 0);
+    price.SetBold(true);
+    price.SetRaycastTarget(false);
+    made.price = &price;
+    if (!waitingKey.empty()) {
+        auto& waiting = AddFittedText(buy, library, 44, kLight, ui::HorizontalAlignment::Center, "Waiting", 26);
+        waiting.Stretch(look.inset, 0, look.inset, 0);
+        waiting.SetRaycastTarget(false);
+        Localize(waiting, waitingKey);
+        made.waiting = &waiting;
+    }
+    return made;
+}
+
 ui::Text& AddFittedText(engine::Object& parent, const art::SpriteLibrary* library, float fontSize, engine::Color color,
                         ui::HorizontalAlignment alignment, std::string name, float minSize) {
     ui::Text& text = AddText(parent, "", fontSize, color, alignment, std::move(name));

@@ -68,6 +68,25 @@ PopupFrame AddPopupFrame(engine::Object& parent, const engine::art::SpriteLibrar
 engine::ui::Image& AddRays(engine::Object& panel, const engine::art::SpriteLibrary* art, engine::Color colour,
                            float size, float top = 90.0f);
 
+// The wide buy button at a panel's bottom that shows a store price (or a
+// price in crystals), with the caption shown while the store has not yet
+// answered when a key for that caption is given.
+struct PriceButtonLook {
+    std::string look = "Green";
+    engine::Vec2 size{560, 150};
+    float bottom = 60.0f;
+    float fontSize = 52.0f;
+    float minSize = 30.0f;
+    float inset = 30.0f;
+};
+struct PriceButton {
+    engine::ui::Button* button = nullptr;
+    engine::ui::Text* price = nullptr;
+    engine::ui::Text* waiting = nullptr;  // when the look asks for one
+};
+PriceButton AddPriceButton(engine::Object& panel, const engine::art::SpriteLibrary* art, const PriceButtonLook& look,
+                           const std::string& waitingKey = "");
+
 // A text that shrinks to fit its rectangle (down to half its size unless a
 // smaller floor is given) and draws the game's inline sprites.
 engine::ui::Text& AddFittedText(engine::Object& parent, const engine::art::SpriteLibrary* art, float fontSize,
