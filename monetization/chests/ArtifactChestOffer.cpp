@@ -136,11 +136,6 @@ void ArtifactChestOffer::OnDestroyOffer() {
     OfferChest::OnDestroyOffer();
 }
 
-void ArtifactChestOffer::Update(const engine::FrameTime&) {
-    if (leftoversChecked_ || World() == nullptr) return;
-    leftoversChecked_ = true;
-    if (IsPurchased() && RemoveAllChests() > 0) engine::log::Info("Removed an artifact chest bought before");
-}
 
 std::string ArtifactChestOffer::ArtifactDescription() const {
     if (tables_ == nullptr) return {};

@@ -73,7 +73,6 @@ protected:
     void QueuePurchasePopup() override;
     bool IsChestSold() const override { return IsPurchased(); }
     void OnStorePurchaseCompleted() override;
-    void Update(const engine::FrameTime& time) override;
 
 private:
     void FillPopup();
@@ -88,7 +87,6 @@ private:
     const IRemoteValues* remote_ = nullptr;
     int artifactsLevelAmount_ = kDefaultArtifactsLevelAmount;
     engine::Handle<ArtifactChestOfferPopup> popup_;
-    bool leftoversChecked_ = false;
     engine::ConnectionGroup connections_;
 };
 

@@ -11,6 +11,7 @@
 #include "monetization/offers/OfferManager.h"
 #include "monetization/purchases/IIAPService.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -145,6 +146,15 @@ bool OfferChest::RemoveChest() {
 void OfferChest::ForgetKeptChest() {
     unit_ = {};
     kept_ = false;
+}
+
+void OfferChest::Update(const engine::FrameTime&) {
+    if (leftoversChecked_ || World() == nullptr) return;
+    leftoversChecked_ = true;
+    if (!IsChestSold()) return;
+    if (const int removed = RemoveAllChests(); removed > 0) {
+        engine::log::Info("Removed " + std::to_string(removed) + " chest(s) of " + OfferName() + " bought before");
+    }
 }
 
 int OfferChest::RemoveAllChests() {

@@ -77,6 +77,11 @@ public:
     // Forgets the kept chest: the next purchase acts on any chest of the kind.
     void ForgetKeptChest();
 
+    // Once the world is there, takes off the field the chests of a once-only
+    // chest bought in an earlier run (its purchase completed after a restart,
+    // or a kill before the chest went), so they cannot be sold again.
+    void Update(const engine::FrameTime& time) override;
+
     // The purchase popup calls it when it opens and closes: the kept chest's
     // life stands still while it is open, when the row says so.
     void SetPopupActive(bool active);
@@ -133,6 +138,7 @@ private:
     GridRoomController* RoomOf(const UnitController& unit) const;
 
     OfferChestRow row_;
+    bool leftoversChecked_ = false;
     engine::Handle<RootController> root_;
     engine::SignalBus* bus_ = nullptr;
     IIAPService* purchases_ = nullptr;

@@ -85,16 +85,6 @@ void StarterChestOffer::OnDestroyOffer() {
     OfferChest::OnDestroyOffer();
 }
 
-void StarterChestOffer::Update(const engine::FrameTime&) {
-    // A chest left on the field by a purchase completed in an earlier run is
-    // taken away once the world is there, so it cannot be sold again.
-    if (leftoversChecked_ || World() == nullptr) return;
-    leftoversChecked_ = true;
-    if (IsPurchased()) {
-        const int removed = RemoveAllChests();
-        if (removed > 0) engine::log::Info("Removed " + std::to_string(removed) + " starter chest(s) bought before");
-    }
-}
 
 void StarterChestOffer::FillPopup() {
     StarterChestOfferPopup* popup = popup_.Get();

@@ -47,7 +47,6 @@ protected:
     void OnDestroyOffer() override;
     void QueuePurchasePopup() override;
     bool IsChestSold() const override { return IsPurchased(); }
-    void Update(const engine::FrameTime& time) override;
 
 private:
     void FillPopup();
@@ -57,7 +56,6 @@ private:
     IAPOfferService* packs_ = nullptr;
     TableUpgradeService* tables_ = nullptr;
     engine::Handle<StarterChestOfferPopup> popup_;
-    bool leftoversChecked_ = false;
     engine::ConnectionGroup connections_;
 };
 
