@@ -197,6 +197,9 @@ void MoveManager::OnTapped(const TapInput& tap) {
         unit = gesture.controller.Get();
     } else {
         unit = UnitAt(tap.ReleasePosition);
+        // An offer box was tapped by its press already: one press is one tap
+        // (a second one queued its offer's popup again).
+        if (unit != nullptr && unit->IsOfferBox()) return;
     }
     if (unit != nullptr) unit->Tap();
 }

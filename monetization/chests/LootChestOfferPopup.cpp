@@ -81,7 +81,7 @@ void LootChestOfferPopup::Show() {
 
 void LootChestOfferPopup::EnqueueShow() {
     if (windowManager_ == nullptr) return;
-    // One press reaches a chest as more than one tap: the popup is queued once.
+    // Taps on the chest before the queue shows the popup queue it once.
     if (queued_ || windowManager_->WindowIsOpen(ClassName)) return;
     queued_ = true;
     const engine::Handle<LootChestOfferPopup> self = GetHandle<LootChestOfferPopup>();

@@ -13,6 +13,8 @@
 #include "monetization/purchases/InAppService.h"
 #include "shell/windows/WindowManager.h"
 #include "engine/log/Log.h"
+#include "engine/signal/SignalBus.h"
+#include "field/signals/UnitSignals.h"
 #include "engine/ui/Text.h"
 #include "tests/support/ShippedGame.h"
 #include "tests/support/TempFolder.h"
@@ -133,6 +135,28 @@ TEST(ChestOffersInGameTest, TheLootChestIsTappedBoughtRevealedAndCollectedAndIts
     EXPECT_EQ(game.DollCount(), dolls);
     EXPECT_EQ(game.LootHeld(), loot + LootChestOffer::kNumberOfReward) << "collecting grants nothing more";
     EXPECT_FALSE(game.Find<LootChestOffer>()->IsReady()) << "a bought loot chest is not offered again";
+}
+
+// The field taps an offer box at the press: its release is no second tap,
+// which would queue the chest's popup again once it was closed.
+TEST(ChestOffersInGameTest, OnePressOnAChestReachesItAsOneTap) {
+    engine::io::testing::TempFolder folder("poppet-chest-one-tap");
+    ChestGame game(folder.Path(), ShippedGameClock());
+    ASSERT_TRUE(game.Reach());
+    game.CallChest("EnergyChestOffer");
+    ASSERT_EQ(game.Chests(EBoxType::ENERGY_CHEST).size(), 1u);
+    int taps = 0;
+    const engine::Connection tapped = game.Scene().Container().Resolve<engine::SignalBus>().Subscribe<UnitTappedSignal>(
+        [&taps](const UnitTappedSignal& signal) {
+            if (!signal.Value().isAuto) ++taps;
+        });
+
+    game.Tap(game.ScreenOf(*game.Chests(EBoxType::ENERGY_CHEST).front()));
+    game.Frames(10);
+    EXPECT_EQ(taps, 1);
+    ASSERT_TRUE(game.TapControl("EnergyChestOfferPopupView/Close"));
+    game.Frames(30);
+    EXPECT_FALSE(game.Windows().WindowIsOpen("EnergyChestOfferPopup")) << "closed, the popup stays closed";
 }
 
 TEST(ChestOffersInGameTest, ALootChestThatRunsOutUnderItsPopupCountsASkipAndItsPurchaseRemovesNoOtherDoll) {

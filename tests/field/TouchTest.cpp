@@ -70,12 +70,13 @@ TEST_F(TouchTest, APressOnAClosedBoxOpensItThroughTheTrail) {
     EXPECT_FALSE(session->moves->Trail()->IsOn());
 }
 
-TEST_F(TouchTest, ATapOnAnOfferBoxTapsItTwice) {
+// The press taps an offer box; its release does not tap it a second time.
+TEST_F(TouchTest, ATapOnAnOfferBoxTapsItOnce) {
     SpawnAt(3, {0, 0}, EBoxType::BlueOffer);
     session->Run(0.5);
     Path({CentreOf({0, 0}), CentreOf({0, 0})}, 0.05);
-    ASSERT_EQ(tapped.size(), 2u);
-    EXPECT_TRUE(tapped[0].isBox && tapped[1].isBox);
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_TRUE(tapped[0].isBox);
 }
 
 TEST_F(TouchTest, AFastDragThatEndsAsASwipeStillDropsTheDoll) {
