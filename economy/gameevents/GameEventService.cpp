@@ -144,6 +144,7 @@ void GameEventService::Adopt(std::shared_ptr<BaseGameEvent> event, GameEventData
     if (event->IsRemoved()) removals_ = true;
     if (dynamic_cast<TimerGameEvent*>(event.get()) != nullptr) timers_.push_back(event);
     moved_ = true;
+    byId_[event->Id()].push_back(event);
     events_.push_back(std::move(entry));
 }
 
@@ -157,8 +158,10 @@ bool GameEventService::TryGetGameEvent(const std::string& id, std::shared_ptr<Ba
 }
 
 std::shared_ptr<BaseGameEvent> GameEventService::GetGameEvent(const std::string& id) const {
-    for (const Entry& entry : events_) {
-        if (!entry.event->IsRemoved() && entry.event->Id() == id) return entry.event;
+    const auto found = byId_.find(id);
+    if (found == byId_.end()) return nullptr;
+    for (const std::shared_ptr<BaseGameEvent>& event : found->second) {
+        if (!event->IsRemoved()) return event;
     }
     return nullptr;
 }
@@ -199,6 +202,13 @@ void GameEventService::UpdateTimers(double delta) {
     if (removals || removals_) {
         removals_ = false;
         const auto removed = [](const std::shared_ptr<BaseGameEvent>& event) { return event->IsRemoved(); };
+        for (const Entry& entry : events_) {
+            if (!removed(entry.event)) continue;
+            const auto found = byId_.find(entry.event->Id());
+            if (found == byId_.end()) continue;
+            std::erase(found->second, entry.event);
+            if (found->second.empty()) byId_.erase(found);
+        }
         std::erase_if(events_, [&](const Entry& entry) { return removed(entry.event); });
         std::erase_if(timers_, removed);
     }

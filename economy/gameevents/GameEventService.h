@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -34,8 +35,9 @@ class IGameEventSignals;
 // removal, metadata, a countdown restart), after loading, and, when some
 // event moved since the file was last written, when the game pauses and
 // whenever SaveCountdowns is called (with every main save). A frame walks
-// only the countdowns (and, once after a removal, the whole list), so its
-// cost does not grow with the events kept.
+// only the countdowns (and, once after a removal, the whole list), and a
+// look-up by id goes through an index, so its cost does not grow with the
+// events kept.
 class GameEventService : public engine::Object, public ISavedData<gameevent::SavedData>, public ILoadedData {
 public:
     static constexpr const char* SAVE_FILE_NAME = "Game event saved data";
@@ -119,6 +121,10 @@ private:
     const engine::IClock* clock_ = nullptr;
     engine::IRandom* random_ = nullptr;
     std::vector<Entry> events_;
+    // The events of each id, in list order, so that a look-up by id does not
+    // walk the whole list (ids are unique among live events, but a file may
+    // hold a removed event beside a live one of the same id).
+    std::unordered_map<std::string, std::vector<std::shared_ptr<BaseGameEvent>>> byId_;
     // The countdowns among the events, in list order.
     std::vector<std::shared_ptr<BaseGameEvent>> timers_;
     // Events were removed since the last update dropped the removed ones.

@@ -254,6 +254,42 @@ TEST_F(GameEventTest, ARecordOfUnknownTypeIsSkippedWithAWarning) {
     EXPECT_EQ(ReadJson("Game event saved data")["eventDataset"].size(), 2u);
 }
 
+// A file may hold a removed event beside a live one of the same id (or two
+// live ones): a look-up by id answers the first live one in list order, and
+// keeps doing so once the removed ones are dropped.
+TEST_F(GameEventTest, ALookUpByIdAnswersTheFirstLiveEventOfThatId) {
+    GameEventData removed;
+    removed.type = EGameEventType::Counter;
+    removed.id = "same";
+    removed.targetValue = 5;
+    removed.value = 1;
+    removed.isRemoved = true;
+    GameEventData live = removed;
+    live.isRemoved = false;
+    live.value = 2;
+    GameEventData later = live;
+    later.value = 3;
+    gameevent::SavedData file;
+    file.eventDataset = {removed, live, later};
+    WriteJson("Game event saved data", engine::json::ToJson(file));
+
+    auto run = NewRun();
+    auto events = LoadedEvents(*run);
+    ASSERT_NE(events->GetGameEvent("same"), nullptr);
+    EXPECT_EQ(events->GetGameEvent("same")->Value(), 2);
+    events->RemoveGameEvent("same");
+    ASSERT_NE(events->GetGameEvent("same"), nullptr) << "the next live one of the id";
+    EXPECT_EQ(events->GetGameEvent("same")->Value(), 3);
+    events->UpdateTimers(1.0);
+    EXPECT_EQ(events->Count(), 1u);
+    EXPECT_EQ(events->GetGameEvent("same")->Value(), 3);
+    events->RemoveGameEvent("same");
+    events->UpdateTimers(1.0);
+    EXPECT_TRUE(events->IsGameEventIdFree("same"));
+    EXPECT_EQ(events->CreateCounterGameEvent(4, false, "same"), "same");
+    EXPECT_EQ(events->GetGameEvent("same")->Value(), 0);
+}
+
 // Events that finish while the file is loaded (the time away ran them out)
 // are written with the rest once, at the end of the load, not one write of
 // the whole file per event.
