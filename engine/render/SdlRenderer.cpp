@@ -109,6 +109,7 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id, const Material* material, Rec
     auto it = textures_.find(id);
     if (it == textures_.end()) return nullptr;
     TextureEntry& entry = it->second;
+    if (!Realize(entry)) return nullptr;
     if (material == nullptr) return entry.texture;
     switch (material->Kind()) {
         case ShaderKind::Grayscale:

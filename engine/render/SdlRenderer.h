@@ -5,6 +5,7 @@
 #include "engine/render/TtfFonts.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,12 +44,18 @@ public:
     bool ShowsPixels() const override { return true; }
     TextureId CreateTexture(const PixelBuffer& image) override;
     TextureId CreateSharedTexture(std::shared_ptr<const PixelBuffer> image) override;
+    // Paints and uploads the image the first time the texture is drawn or read.
+    TextureId CreateTextureOnDemand(int width, int height, std::function<PixelBuffer()> paint) override;
     void DestroyTexture(TextureId texture) override;
     // Reads a region of a texture back from the driver (the textures keep
     // no copy in memory where SDL can render into them).
     bool ReadTexture(TextureId texture, RectI region, PixelBuffer& out) override;
     // The bytes of texture images kept in memory beside the driver's copies.
     std::size_t KeptImageBytes() const;
+    // The textures made so far whose image the driver holds (those made on
+    // demand count once they are painted), and their bytes of pixels.
+    std::size_t UploadedTextures() const;
+    std::size_t UploadedTextureBytes() const;
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& draw) override;
     void FillRect(const RectF& rect, Color color) override;
@@ -80,6 +87,8 @@ private:
         // into textures (elsewhere the driver's copy is read back).
         std::shared_ptr<const PixelBuffer> pixels;
         SDL_Texture* grayscale = nullptr;
+        // Paints the image of a texture made on demand, until it is painted.
+        std::function<PixelBuffer()> paint;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -106,6 +115,12 @@ private:
     // when readable and the back end allows it.
     SDL_Texture* Upload(const PixelBuffer& image, bool readable = false);
     TextureId Keep(const PixelBuffer& image, std::shared_ptr<const PixelBuffer> shared);
+    // Uploads an image into an entry (and keeps it where nothing can be read
+    // back); false when no texture can be made.
+    bool Fill(TextureEntry& entry, const PixelBuffer& image, std::shared_ptr<const PixelBuffer> shared);
+    // Paints a texture made on demand that is not painted yet; false when it
+    // has no texture.
+    bool Realize(TextureEntry& entry);
     // The pixels of a region of a texture: its kept image, or the driver's copy.
     bool RegionPixels(const TextureEntry& entry, RectI region, PixelBuffer& out);
     // The texture to draw a region with under a material, and the region
