@@ -86,6 +86,7 @@ private:
         // The image, kept for material effects only where SDL cannot render
         // into textures (elsewhere the driver's copy is read back).
         std::shared_ptr<const PixelBuffer> pixels;
+        // A grey copy of the whole texture, for geometry drawn greyed.
         SDL_Texture* grayscale = nullptr;
         // Paints the image of a texture made on demand, until it is painted.
         std::function<PixelBuffer()> paint;
@@ -110,6 +111,15 @@ private:
         std::uint64_t lastUsed = 0;
     };
     using DissolveKey = std::tuple<TextureId, int, int, int, int, const void*, int>;
+    // A grey copy of a region of a texture (and a rim around it), made for
+    // the greyed buttons; left and top are where the copy starts.
+    struct GreyEntry {
+        SDL_Texture* texture = nullptr;
+        int left = 0;
+        int top = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    using GreyKey = std::tuple<TextureId, int, int, int, int>;
 
     // A texture of the image; one SDL can render into (and so read back)
     // when readable and the back end allows it.
@@ -124,8 +134,9 @@ private:
     // The pixels of a region of a texture: its kept image, or the driver's copy.
     bool RegionPixels(const TextureEntry& entry, RectI region, PixelBuffer& out);
     // The texture to draw a region with under a material, and the region
-    // within it.
-    SDL_Texture* TextureFor(TextureId id, const Material* material, RectF& source);
+    // within it; ofRegion false for a draw that reaches over the whole
+    // texture (geometry).
+    SDL_Texture* TextureFor(TextureId id, const Material* material, RectF& source, bool ofRegion = true);
     void ApplyClip();
     void TrimCaches();
     // Draws a region of a texture into a rectangle, tinted: added to the
@@ -149,6 +160,7 @@ private:
     std::vector<SDL_Vertex> geometry_;
     std::size_t textBytes_ = 0;
     std::map<DissolveKey, DissolveEntry> dissolves_;
+    std::map<GreyKey, GreyEntry> greys_;
     std::vector<RectF> clips_;
     bool batching_ = false;
     SdlQuadBatch batch_;

@@ -155,6 +155,14 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
     if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
     if (it->second.grayscale != nullptr) SDL_DestroyTexture(it->second.grayscale);
     textures_.erase(it);
+    for (auto g = greys_.begin(); g != greys_.end();) {
+        if (std::get<0>(g->first) == texture) {
+            SDL_DestroyTexture(g->second.texture);
+            g = greys_.erase(g);
+        } else {
+            ++g;
+        }
+    }
     for (auto d = dissolves_.begin(); d != dissolves_.end();) {
         if (std::get<0>(d->first) == texture) {
             SDL_DestroyTexture(d->second.texture);
