@@ -166,6 +166,10 @@ void SpriteLibrary::Build(render::IRenderer& renderer, ArtList art) {
 
     DropUnpaintable(art.pieces);
     Place(art.pieces);
+    for (std::vector<ArtPiece>& sheet : art.sheets) {
+        DropUnpaintable(sheet);
+        if (!sheet.empty()) Place(sheet);
+    }
     BuildAssets(art.assets);
     log::Info("Art ready: " + std::to_string(ids_.size()) + " sprites on " + std::to_string(pages_.size()) +
               " atlas pages" + (painted_ ? "" : " (measured only)"));
