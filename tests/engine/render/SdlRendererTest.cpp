@@ -181,6 +181,24 @@ TEST_F(Offscreen, AnImageLivesInTheDriverOnlyAndIsReadBackForItsEffects) {
     renderer->DestroyTexture(page);
 }
 
+TEST_F(Offscreen, AGreyedSpriteShowsTheGreyOfItsOwnRegion) {
+    // Red greys to 77/255, blue to 29/255: each half of the texture drawn
+    // greyed, twice, shows its own grey.
+    const Material grey{std::string(kGrayscaleShader)};
+    for (int frame = 0; frame < 2; ++frame) {
+        const PixelBuffer shown = Frame([&] {
+            renderer->DrawSprite({texture, {0, 0, 2, 2}, {100, 100, 40, 40}, {1, 1, 1, 1}, 0, false, false, &grey});
+            renderer->DrawSprite({texture, {2, 0, 2, 2}, {200, 100, 40, 40}, {1, 1, 1, 1}, 0, false, false, &grey});
+            renderer->DrawSprite({texture, {1, 0, 2, 1}, {300, 100, 40, 20}, {1, 1, 1, 1}, 0, false, false, &grey});
+        });
+        EXPECT_TRUE(Near(shown.At(120, 120), {77 / 255.0f, 77 / 255.0f, 77 / 255.0f, 1})) << frame;
+        EXPECT_TRUE(Near(shown.At(220, 120), {29 / 255.0f, 29 / 255.0f, 29 / 255.0f, 1})) << frame;
+        // A region across both halves: red on its left, blue on its right.
+        EXPECT_TRUE(Near(shown.At(302, 110), {77 / 255.0f, 77 / 255.0f, 77 / 255.0f, 1})) << frame;
+        EXPECT_TRUE(Near(shown.At(338, 110), {29 / 255.0f, 29 / 255.0f, 29 / 255.0f, 1})) << frame;
+    }
+}
+
 TEST_F(Offscreen, ATextureMadeOnDemandIsPaintedOnceWhenFirstDrawnOrRead) {
     int painted = 0;
     auto paintRed = [&painted] {
