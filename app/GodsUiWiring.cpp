@@ -27,6 +27,10 @@
 #include "gods/ui/view/GodPopupViews.h"
 #include "gods/ui/view/MetaGameWindowView.h"
 
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace app {
 namespace {
 
@@ -40,7 +44,14 @@ public:
     void Construct(const game::MetaCharacterDatabase& gods, const game::MetaSkillDatabase& skills,
                    const game::SpriteCatalog* catalogue, game::ResourceDatabase* resources) {
         if (art == nullptr) return;
-        art->Add(game::GodArt(gods, skills, catalogue));
+        // Each kind of picture (figures, portraits, photos, icons: one size
+        // each) on pages of its own, so that drawing one kind paints only its
+        // pages: the altar bar's portraits do not paint every god's photos.
+        std::map<std::pair<int, int>, std::vector<engine::art::ArtPiece>> kinds;
+        for (engine::art::ArtPiece& piece : game::GodArt(gods, skills, catalogue)) {
+            kinds[{piece.width, piece.height}].push_back(std::move(piece));
+        }
+        for (auto& [size, pieces] : kinds) art->Add(std::move(pieces));
         if (resources != nullptr) resources->AttachSprites(RegistrySpriteResolver(*art));
     }
 

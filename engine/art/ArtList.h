@@ -20,6 +20,10 @@ struct ArtAsset {
 // picture shown for an id the library does not hold (none when empty).
 struct ArtList {
     std::vector<ArtPiece> pieces;
+    // Pictures shown together, each set on pages of its own (after the
+    // pieces): atlas pages are painted when first drawn, so the pictures of
+    // a window or of the higher doll levels cost nothing until they are shown.
+    std::vector<std::vector<ArtPiece>> sheets;
     std::vector<ArtAsset> assets;
     std::string missing;
 };

@@ -95,8 +95,39 @@ void DropUnpaintable(std::vector<ArtPiece>& pieces) {
     });
 }
 
-// The painters' pictures and the pages' pixels are freed once the pages
-// are uploaded, but the allocator keeps freed memory of that size (on the
+// The pictures of one call, and where each goes.
+struct PlacedPieces {
+    std::vector<ArtPiece> pieces;
+    std::vector<Placement> placements;
+};
+
+// Paints the pictures placed on one page into its image. Painting is the
+// slow part of showing a page; the pictures are independent.
+void PaintPage(const PlacedPieces& placed, int page, render::PixelBuffer& image) {
+    std::vector<std::size_t> mine;
+    for (std::size_t i = 0; i < placed.placements.size(); ++i) {
+        if (placed.placements[i].page == page) mine.push_back(i);
+    }
+    std::atomic<std::size_t> next{0};
+    const unsigned workers =
+        static_cast<unsigned>(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min<std::size_t>(8, mine.size())));
+    auto work = [&] {
+        for (std::size_t n = next++; n < mine.size(); n = next++) {
+            const ArtPiece& piece = placed.pieces[mine[n]];
+            Painter painter(piece.width, piece.height);
+            piece.paint(painter);
+            const Placement& at = placed.placements[mine[n]];
+            PutInPage(image, painter.Result(), at.x, at.y);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < workers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+}
+
+// The painters' pictures and the page's pixels are freed once a page is
+// uploaded, but the allocator keeps freed memory of that size (on the
 // main heap and in each painting thread's arena) for reuse: tens of
 // megabytes that the game never asks for again. Hands it back to the system.
 void GiveBackFreedMemory() {
@@ -135,6 +166,10 @@ void SpriteLibrary::Build(render::IRenderer& renderer, ArtList art) {
 
     DropUnpaintable(art.pieces);
     Place(art.pieces);
+    for (std::vector<ArtPiece>& sheet : art.sheets) {
+        DropUnpaintable(sheet);
+        if (!sheet.empty()) Place(sheet);
+    }
     BuildAssets(art.assets);
     log::Info("Art ready: " + std::to_string(ids_.size()) + " sprites on " + std::to_string(pages_.size()) +
               " atlas pages" + (painted_ ? "" : " (measured only)"));
@@ -157,57 +192,44 @@ void SpriteLibrary::Add(std::vector<ArtPiece> pieces) {
 
 void SpriteLibrary::Place(std::vector<ArtPiece>& pieces) {
     std::vector<PageExtent> extents;
-    const std::vector<Placement> placements = Pack(pieces, kPageSize, extents);
+    // The pictures and where they go stay with the pages until these are painted.
+    auto placed = std::make_shared<PlacedPieces>();
+    placed->placements = Pack(pieces, kPageSize, extents);
+    placed->pieces = std::move(pieces);
     const std::size_t firstPage = pages_.size();
     pages_.resize(firstPage + extents.size());
     for (std::size_t p = firstPage; p < pages_.size(); ++p) {
-        pages_[p].width = extents[p - firstPage].width;
-        pages_[p].height = extents[p - firstPage].height;
-        if (painted_) pages_[p].pixels = render::PixelBuffer(pages_[p].width, pages_[p].height);
-    }
-    auto pageOf = [&](const Placement& at) { return firstPage + static_cast<std::size_t>(at.page); };
-
-    if (painted_) {
-        // Painting is the slow part of start-up; the pictures are independent.
-        std::atomic<std::size_t> next{0};
-        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-        auto work = [&] {
-            for (std::size_t i = next++; i < pieces.size(); i = next++) {
-                Painter painter(pieces[i].width, pieces[i].height);
-                pieces[i].paint(painter);
-                const Placement& at = placements[i];
-                PutInPage(pages_[pageOf(at)].pixels, painter.Result(), at.x, at.y);
-            }
-        };
-        std::vector<std::thread> threads;
-        for (unsigned t = 1; t < workers; ++t) threads.emplace_back(work);
-        work();
-        for (std::thread& t : threads) t.join();
-    }
-    for (std::size_t p = firstPage; p < pages_.size(); ++p) {
-        if (painted_) {
-            // Once uploaded the page lives in the driver only.
-            pages_[p].texture = renderer_->CreateTexture(pages_[p].pixels);
-            pages_[p].pixels = render::PixelBuffer();
-        } else {
-            pages_[p].texture = renderer_->CreateBlankTexture(pages_[p].width, pages_[p].height);
+        Page& page = pages_[p];
+        page.width = extents[p - firstPage].width;
+        page.height = extents[p - firstPage].height;
+        if (!painted_) {
+            page.texture = renderer_->CreateBlankTexture(page.width, page.height);
+            continue;
         }
+        // A page is painted when one of its pictures is first drawn: the
+        // pictures of windows never opened cost no memory and no start-up time.
+        const int local = static_cast<int>(p - firstPage);
+        page.texture = renderer_->CreateTextureOnDemand(page.width, page.height, [placed, local, w = page.width, h = page.height] {
+            render::PixelBuffer image(w, h);
+            PaintPage(*placed, local, image);
+            GiveBackFreedMemory();
+            return image;
+        });
     }
-    if (painted_) GiveBackFreedMemory();
-
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Placement& at = placements[i];
+    const std::vector<ArtPiece>& placedPieces = placed->pieces;
+    for (std::size_t i = 0; i < placedPieces.size(); ++i) {
+        const Placement& at = placed->placements[i];
+        const std::size_t page = firstPage + static_cast<std::size_t>(at.page);
         auto sprite = std::make_shared<render::Sprite>();
-        sprite->name = pieces[i].id;
-        sprite->texture = pages_[pageOf(at)].texture;
-        sprite->region = {at.x, at.y, pieces[i].width, pieces[i].height};
-        sprite->border = pieces[i].border;
-        sprite->textureSize = {static_cast<float>(pages_[pageOf(at)].width),
-                               static_cast<float>(pages_[pageOf(at)].height)};
-        if (sprites_.count(pieces[i].id) != 0) continue;  // the first of an id wins
-        ids_.push_back(pieces[i].id);
-        sprites_.emplace(pieces[i].id, std::move(sprite));
-        pageOf_.emplace(pieces[i].id, static_cast<int>(pageOf(at)));
+        sprite->name = placedPieces[i].id;
+        sprite->texture = pages_[page].texture;
+        sprite->region = {at.x, at.y, placedPieces[i].width, placedPieces[i].height};
+        sprite->border = placedPieces[i].border;
+        sprite->textureSize = {static_cast<float>(pages_[page].width), static_cast<float>(pages_[page].height)};
+        if (sprites_.count(placedPieces[i].id) != 0) continue;  // the first of an id wins
+        ids_.push_back(placedPieces[i].id);
+        sprites_.emplace(placedPieces[i].id, std::move(sprite));
+        pageOf_.emplace(placedPieces[i].id, static_cast<int>(page));
     }
 }
 

@@ -28,9 +28,10 @@ public:
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
-    // Paints every picture of the list and makes the atlas textures of the
-    // renderer. For a renderer that shows no pixels the pictures are only
-    // measured, so headless runs start at once. Building again replaces
+    // Packs every picture of the list onto atlas textures of the renderer,
+    // each painted the first time one of its pictures is drawn. For a
+    // renderer that shows no pixels the pictures are only measured, so
+    // headless runs start at once. Building again replaces
     // everything. Of two pieces with one id the first is kept.
     void Build(render::IRenderer& renderer, ArtList art);
     // Gives the textures back to the renderer they were made with.
@@ -61,15 +62,15 @@ public:
 
 private:
     struct Page {
-        // The page while it is painted; once uploaded only the renderer
-        // has it (Pixels reads it back).
-        render::PixelBuffer pixels;
+        // Painted by the renderer when first drawn; only the renderer has
+        // its pixels (Pixels reads them back).
         render::TextureId texture = render::kNoTexture;
         int width = 0;
         int height = 0;
     };
 
-    // Packs the pictures onto new pages, paints them and registers their sprites.
+    // Packs the pictures onto new pages, to be painted when first drawn,
+    // and registers their sprites.
     void Place(std::vector<ArtPiece>& pieces);
     void BuildAssets(const std::vector<ArtAsset>& assets);
 

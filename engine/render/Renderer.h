@@ -7,6 +7,7 @@
 #include "engine/render/Rect.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -67,6 +68,13 @@ public:
     // end that shows no pixels needs no image for it); kNoTexture when it cannot.
     virtual TextureId CreateBlankTexture(int width, int height) {
         return width > 0 && height > 0 ? CreateTexture(PixelBuffer(width, height)) : kNoTexture;
+    }
+    // A texture whose image is painted only when it is first drawn or read:
+    // pictures that are never shown cost neither painting nor memory. A back
+    // end that cannot wait paints it at once.
+    virtual TextureId CreateTextureOnDemand(int width, int height, std::function<PixelBuffer()> paint) {
+        if (width <= 0 || height <= 0 || !paint) return kNoTexture;
+        return CreateTexture(paint());
     }
     virtual void DestroyTexture(TextureId texture) = 0;
     // Reads a region of a texture's image (clipped to it) into out; false

@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::size_t kMaxTexts = 1500;
 constexpr std::size_t kMaxDissolves = 64;
+constexpr std::size_t kMaxGreys = 256;
+// The pixels around a greyed region that its copy keeps (the atlas pages'
+// padding).
+constexpr int kGreyRim = 2;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -67,6 +71,7 @@ SdlRenderer::~SdlRenderer() {
     }
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : dissolves_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : greys_) SDL_DestroyTexture(entry.texture);
     if (captureTarget_ != nullptr) SDL_DestroyTexture(captureTarget_);
     if (ownsRenderer_ && renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -105,20 +110,48 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(TextureId id, const Material* material, RectF& source) {
+SDL_Texture* SdlRenderer::TextureFor(TextureId id, const Material* material, RectF& source, bool ofRegion) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return nullptr;
     TextureEntry& entry = it->second;
+    if (!Realize(entry)) return nullptr;
     if (material == nullptr) return entry.texture;
     switch (material->Kind()) {
-        case ShaderKind::Grayscale:
-            if (entry.grayscale == nullptr) {
-                PixelBuffer image;
-                if (RegionPixels(entry, RectI{0, 0, entry.width, entry.height}, image)) {
-                    entry.grayscale = Upload(Grayscale(image));
+        case ShaderKind::Grayscale: {
+            if (!ofRegion) {
+                // Geometry reaches over the whole texture: a grey copy of all of it.
+                if (entry.grayscale == nullptr) {
+                    PixelBuffer image;
+                    if (RegionPixels(entry, RectI{0, 0, entry.width, entry.height}, image)) {
+                        entry.grayscale = Upload(Grayscale(image));
+                    }
                 }
+                return entry.grayscale != nullptr ? entry.grayscale : entry.texture;
             }
-            return entry.grayscale != nullptr ? entry.grayscale : entry.texture;
+            // A grey copy of the drawn region only (with a rim of its
+            // neighbours, so that filtering at its edges reads what it read
+            // on the page), not of the whole atlas page.
+            const RectI region{static_cast<int>(std::floor(source.x)), static_cast<int>(std::floor(source.y)),
+                               static_cast<int>(std::ceil(source.Right())) - static_cast<int>(std::floor(source.x)),
+                               static_cast<int>(std::ceil(source.Bottom())) - static_cast<int>(std::floor(source.y))};
+            const GreyKey key{id, region.x, region.y, region.w, region.h};
+            auto found = greys_.find(key);
+            if (found == greys_.end()) {
+                const int left = std::max(region.x - kGreyRim, 0);
+                const int top = std::max(region.y - kGreyRim, 0);
+                const RectI cut{left, top, std::min(region.x + region.w + kGreyRim, entry.width) - left,
+                                std::min(region.y + region.h + kGreyRim, entry.height) - top};
+                PixelBuffer image;
+                if (cut.w <= 0 || cut.h <= 0 || !RegionPixels(entry, cut, image)) return entry.texture;
+                SDL_Texture* made = Upload(Grayscale(image));
+                if (made == nullptr) return entry.texture;
+                found = greys_.emplace(key, GreyEntry{made, left, top, frame_}).first;
+            }
+            found->second.lastUsed = frame_;
+            source.x -= static_cast<float>(found->second.left);
+            source.y -= static_cast<float>(found->second.top);
+            return found->second.texture;
+        }
         case ShaderKind::Dissolve: {
             const auto noise = material->GetTexture("_NoiseTex");
             if (!noise) return entry.texture;
@@ -194,7 +227,7 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertic
     if (texture != kNoTexture) {
         RectF unused;
         native = TextureFor(texture, material != nullptr && material->Kind() == ShaderKind::Grayscale ? material : nullptr,
-                            unused);
+                            unused, false);
         if (native == nullptr) return;
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
@@ -331,6 +364,16 @@ void SdlRenderer::TrimCaches() {
             SDL_DestroyTexture(it->second.texture);
             texts_.erase(it);
             --count;
+        }
+    }
+    if (greys_.size() > kMaxGreys) {
+        for (auto it = greys_.begin(); it != greys_.end();) {
+            if (it->second.lastUsed + 2 < frame_) {
+                SDL_DestroyTexture(it->second.texture);
+                it = greys_.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
     if (dissolves_.size() > kMaxDissolves) {

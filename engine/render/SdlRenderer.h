@@ -5,6 +5,7 @@
 #include "engine/render/TtfFonts.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,12 +44,18 @@ public:
     bool ShowsPixels() const override { return true; }
     TextureId CreateTexture(const PixelBuffer& image) override;
     TextureId CreateSharedTexture(std::shared_ptr<const PixelBuffer> image) override;
+    // Paints and uploads the image the first time the texture is drawn or read.
+    TextureId CreateTextureOnDemand(int width, int height, std::function<PixelBuffer()> paint) override;
     void DestroyTexture(TextureId texture) override;
     // Reads a region of a texture back from the driver (the textures keep
     // no copy in memory where SDL can render into them).
     bool ReadTexture(TextureId texture, RectI region, PixelBuffer& out) override;
     // The bytes of texture images kept in memory beside the driver's copies.
     std::size_t KeptImageBytes() const;
+    // The textures made so far whose image the driver holds (those made on
+    // demand count once they are painted), and their bytes of pixels.
+    std::size_t UploadedTextures() const;
+    std::size_t UploadedTextureBytes() const;
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& draw) override;
     void FillRect(const RectF& rect, Color color) override;
@@ -79,7 +86,10 @@ private:
         // The image, kept for material effects only where SDL cannot render
         // into textures (elsewhere the driver's copy is read back).
         std::shared_ptr<const PixelBuffer> pixels;
+        // A grey copy of the whole texture, for geometry drawn greyed.
         SDL_Texture* grayscale = nullptr;
+        // Paints the image of a texture made on demand, until it is painted.
+        std::function<PixelBuffer()> paint;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -101,16 +111,32 @@ private:
         std::uint64_t lastUsed = 0;
     };
     using DissolveKey = std::tuple<TextureId, int, int, int, int, const void*, int>;
+    // A grey copy of a region of a texture (and a rim around it), made for
+    // the greyed buttons; left and top are where the copy starts.
+    struct GreyEntry {
+        SDL_Texture* texture = nullptr;
+        int left = 0;
+        int top = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    using GreyKey = std::tuple<TextureId, int, int, int, int>;
 
     // A texture of the image; one SDL can render into (and so read back)
     // when readable and the back end allows it.
     SDL_Texture* Upload(const PixelBuffer& image, bool readable = false);
     TextureId Keep(const PixelBuffer& image, std::shared_ptr<const PixelBuffer> shared);
+    // Uploads an image into an entry (and keeps it where nothing can be read
+    // back); false when no texture can be made.
+    bool Fill(TextureEntry& entry, const PixelBuffer& image, std::shared_ptr<const PixelBuffer> shared);
+    // Paints a texture made on demand that is not painted yet; false when it
+    // has no texture.
+    bool Realize(TextureEntry& entry);
     // The pixels of a region of a texture: its kept image, or the driver's copy.
     bool RegionPixels(const TextureEntry& entry, RectI region, PixelBuffer& out);
     // The texture to draw a region with under a material, and the region
-    // within it.
-    SDL_Texture* TextureFor(TextureId id, const Material* material, RectF& source);
+    // within it; ofRegion false for a draw that reaches over the whole
+    // texture (geometry).
+    SDL_Texture* TextureFor(TextureId id, const Material* material, RectF& source, bool ofRegion = true);
     void ApplyClip();
     void TrimCaches();
     // Draws a region of a texture into a rectangle, tinted: added to the
@@ -134,6 +160,7 @@ private:
     std::vector<SDL_Vertex> geometry_;
     std::size_t textBytes_ = 0;
     std::map<DissolveKey, DissolveEntry> dissolves_;
+    std::map<GreyKey, GreyEntry> greys_;
     std::vector<RectF> clips_;
     bool batching_ = false;
     SdlQuadBatch batch_;

@@ -32,10 +32,12 @@ SDL_Texture* SdlRenderer::Upload(const PixelBuffer& image, bool readable) {
     return texture;
 }
 
-TextureId SdlRenderer::Keep(const PixelBuffer& image, std::shared_ptr<const PixelBuffer> shared) {
+bool SdlRenderer::Fill(TextureEntry& entry, const PixelBuffer& image, std::shared_ptr<const PixelBuffer> shared) {
     SDL_Texture* texture = Upload(image, true);
-    if (texture == nullptr) return kNoTexture;
-    TextureEntry entry{texture, image.width, image.height, nullptr, nullptr};
+    if (texture == nullptr) return false;
+    entry.texture = texture;
+    entry.width = image.width;
+    entry.height = image.height;
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
     if (access != SDL_TEXTUREACCESS_TARGET) {
@@ -43,6 +45,12 @@ TextureId SdlRenderer::Keep(const PixelBuffer& image, std::shared_ptr<const Pixe
         // from an image kept here.
         entry.pixels = shared ? std::move(shared) : std::make_shared<const PixelBuffer>(image);
     }
+    return true;
+}
+
+TextureId SdlRenderer::Keep(const PixelBuffer& image, std::shared_ptr<const PixelBuffer> shared) {
+    TextureEntry entry;
+    if (!Fill(entry, image, std::move(shared))) return kNoTexture;
     const TextureId id = next_++;
     textures_[id] = std::move(entry);
     return id;
@@ -54,6 +62,45 @@ TextureId SdlRenderer::CreateSharedTexture(std::shared_ptr<const PixelBuffer> im
     if (!image) return kNoTexture;
     const PixelBuffer& pixels = *image;
     return Keep(pixels, std::move(image));
+}
+
+TextureId SdlRenderer::CreateTextureOnDemand(int width, int height, std::function<PixelBuffer()> paint) {
+    if (renderer_ == nullptr || width <= 0 || height <= 0 || !paint) return kNoTexture;
+    TextureEntry entry;
+    entry.width = width;
+    entry.height = height;
+    entry.paint = std::move(paint);
+    const TextureId id = next_++;
+    textures_[id] = std::move(entry);
+    return id;
+}
+
+bool SdlRenderer::Realize(TextureEntry& entry) {
+    if (entry.texture != nullptr) return true;
+    if (!entry.paint) return false;
+    // Painted once: a texture that cannot be made is not painted again.
+    const std::function<PixelBuffer()> paint = std::move(entry.paint);
+    entry.paint = nullptr;
+    const PixelBuffer image = paint();
+    if (image.width != entry.width || image.height != entry.height) {
+        log::Error("A texture painted on demand has another size than it was made with");
+        return false;
+    }
+    return Fill(entry, image, nullptr);
+}
+
+std::size_t SdlRenderer::UploadedTextures() const {
+    std::size_t count = 0;
+    for (const auto& [id, entry] : textures_) count += entry.texture != nullptr ? 1 : 0;
+    return count;
+}
+
+std::size_t SdlRenderer::UploadedTextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, entry] : textures_) {
+        if (entry.texture != nullptr) bytes += static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4u;
+    }
+    return bytes;
 }
 
 std::size_t SdlRenderer::KeptImageBytes() const {
@@ -98,7 +145,7 @@ bool SdlRenderer::RegionPixels(const TextureEntry& entry, RectI region, PixelBuf
 
 bool SdlRenderer::ReadTexture(TextureId texture, RectI region, PixelBuffer& out) {
     auto it = textures_.find(texture);
-    return it != textures_.end() && RegionPixels(it->second, region, out);
+    return it != textures_.end() && Realize(it->second) && RegionPixels(it->second, region, out);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
@@ -108,6 +155,14 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
     if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
     if (it->second.grayscale != nullptr) SDL_DestroyTexture(it->second.grayscale);
     textures_.erase(it);
+    for (auto g = greys_.begin(); g != greys_.end();) {
+        if (std::get<0>(g->first) == texture) {
+            SDL_DestroyTexture(g->second.texture);
+            g = greys_.erase(g);
+        } else {
+            ++g;
+        }
+    }
     for (auto d = dissolves_.begin(); d != dissolves_.end();) {
         if (std::get<0>(d->first) == texture) {
             SDL_DestroyTexture(d->second.texture);

@@ -84,6 +84,26 @@ TEST_F(PaintedGameArt, TextsFindTheInlineSpritesTheGameNames) {
     EXPECT_EQ(library->Asset(kChecksSpriteAsset)->ByIndex(1), library->Find(kCrossIcon));
 }
 
+TEST(GameArt, OnlyThePagesOfWhatIsShownArePainted) {
+    const std::unique_ptr<render::SdlRenderer> renderer = render::SdlRenderer::CreateOffscreen(nullptr);
+    ASSERT_NE(renderer, nullptr);
+    SpriteLibrary library;
+    library.Build(*renderer, app::GameArt());
+    EXPECT_EQ(renderer->UploadedTextures(), 0u);
+    // The low dolls, the higher dolls and the task windows' pictures lie on
+    // pages apart from the field's boxes and cells.
+    const render::TextureId field = library.Find(BoxSpriteId(kBoxKinds[0]))->texture;
+    const render::TextureId low = library.Find(DollSpriteId(1))->texture;
+    const render::TextureId high = library.Find(DollSpriteId(kDollCount))->texture;
+    EXPECT_NE(low, field);
+    EXPECT_NE(high, low);
+    EXPECT_EQ(library.Find(DollSpriteId(2))->texture, low);
+    EXPECT_FALSE(library.Pixels(DollSpriteId(1)).Empty());
+    EXPECT_EQ(renderer->UploadedTextures(), 1u) << "reading the first doll paints its page alone";
+    EXPECT_GT(Coverage(library.Pixels(DollSpriteId(kDollCount))), 0.04f);
+    EXPECT_EQ(renderer->UploadedTextures(), 2u);
+}
+
 TEST(GameArt, HeadlessArtIsMeasuredNotPaintedAndUnknownIdsAreReportedOnce) {
     render::NullRenderer renderer;
     SpriteLibrary library;

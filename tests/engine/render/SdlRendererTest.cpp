@@ -181,6 +181,63 @@ TEST_F(Offscreen, AnImageLivesInTheDriverOnlyAndIsReadBackForItsEffects) {
     renderer->DestroyTexture(page);
 }
 
+TEST_F(Offscreen, AGreyedSpriteShowsTheGreyOfItsOwnRegion) {
+    // Red greys to 77/255, blue to 29/255: each half of the texture drawn
+    // greyed, twice, shows its own grey.
+    const Material grey{std::string(kGrayscaleShader)};
+    for (int frame = 0; frame < 2; ++frame) {
+        const PixelBuffer shown = Frame([&] {
+            renderer->DrawSprite({texture, {0, 0, 2, 2}, {100, 100, 40, 40}, {1, 1, 1, 1}, 0, false, false, &grey});
+            renderer->DrawSprite({texture, {2, 0, 2, 2}, {200, 100, 40, 40}, {1, 1, 1, 1}, 0, false, false, &grey});
+            renderer->DrawSprite({texture, {1, 0, 2, 1}, {300, 100, 40, 20}, {1, 1, 1, 1}, 0, false, false, &grey});
+        });
+        EXPECT_TRUE(Near(shown.At(120, 120), {77 / 255.0f, 77 / 255.0f, 77 / 255.0f, 1})) << frame;
+        EXPECT_TRUE(Near(shown.At(220, 120), {29 / 255.0f, 29 / 255.0f, 29 / 255.0f, 1})) << frame;
+        // A region across both halves: red on its left, blue on its right.
+        EXPECT_TRUE(Near(shown.At(302, 110), {77 / 255.0f, 77 / 255.0f, 77 / 255.0f, 1})) << frame;
+        EXPECT_TRUE(Near(shown.At(338, 110), {29 / 255.0f, 29 / 255.0f, 29 / 255.0f, 1})) << frame;
+    }
+}
+
+TEST_F(Offscreen, ATextureMadeOnDemandIsPaintedOnceWhenFirstDrawnOrRead) {
+    int painted = 0;
+    auto paintRed = [&painted] {
+        ++painted;
+        PixelBuffer image(8, 4);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 8; ++x) image.Set(x, y, {1, 0, 0, 1});
+        }
+        return image;
+    };
+    const std::size_t before = renderer->UploadedTextures();
+    const std::size_t bytesBefore = renderer->UploadedTextureBytes();
+    const TextureId drawn = renderer->CreateTextureOnDemand(8, 4, paintRed);
+    const TextureId read = renderer->CreateTextureOnDemand(8, 4, paintRed);
+    const TextureId never = renderer->CreateTextureOnDemand(8, 4, paintRed);
+    ASSERT_NE(drawn, kNoTexture);
+    EXPECT_EQ(renderer->CreateTextureOnDemand(0, 4, paintRed), kNoTexture);
+    EXPECT_EQ(painted, 0) << "nothing is painted before it is shown";
+    EXPECT_EQ(renderer->UploadedTextures(), before);
+
+    for (int frame = 0; frame < 3; ++frame) {
+        const PixelBuffer shown = Frame([&] { renderer->DrawSprite({drawn, {0, 0, 8, 4}, {100, 100, 40, 20}, {1, 1, 1, 1}}); });
+        EXPECT_TRUE(Near(shown.At(110, 110), {1, 0, 0, 1})) << frame;
+    }
+    EXPECT_EQ(painted, 1) << "painted once, on the first draw";
+    PixelBuffer back;
+    ASSERT_TRUE(renderer->ReadTexture(read, {2, 1, 2, 2}, back));
+    EXPECT_EQ(back.Pixel(0, 0)[0], 255);
+    EXPECT_EQ(painted, 2) << "a read paints it too";
+    EXPECT_EQ(renderer->UploadedTextures(), before + 2);
+    EXPECT_EQ(renderer->UploadedTextureBytes(), bytesBefore + 2u * 8u * 4u * 4u);
+
+    renderer->DestroyTexture(never);
+    renderer->DestroyTexture(drawn);
+    renderer->DestroyTexture(read);
+    EXPECT_EQ(painted, 2) << "a texture given back unshown is never painted";
+    EXPECT_EQ(renderer->UploadedTextures(), before);
+}
+
 TEST_F(Offscreen, TheTextsKeptForDrawingStayWithinTheirBytes) {
     ASSERT_TRUE(fonts.Available());
     // Counters that change every frame, as gold does, in large type.
