@@ -56,8 +56,37 @@ const engine::sdk::IRemoteConfigPlatform* RemoteConfigValues::Platform() const {
     return service != nullptr ? service->Platform() : nullptr;
 }
 
-std::int64_t RemoteConfigValues::GetLongValue(std::string_view key) const {
+const RemoteConfigModel::LongEntry* RemoteConfigValues::FindLong(std::string_view key) const {
+    const std::vector<RemoteConfigModel::LongEntry>& entries = data_.longValueModels;
+    if (key.data() == lastKey_ && key.size() == lastKeySize_ && lastLongIndex_ < entries.size() &&
+        entries[lastLongIndex_].key == key) {
+        return &entries[lastLongIndex_];
+    }
     const RemoteConfigModel::LongEntry* entry = data_.FindLong(key);
+    if (entry != nullptr) {
+        lastKey_ = key.data();
+        lastKeySize_ = key.size();
+        lastLongIndex_ = static_cast<std::size_t>(entry - entries.data());
+    }
+    return entry;
+}
+
+std::optional<std::int64_t> RemoteConfigValues::ParsedLong(const RemoteConfigModel::LongEntry& entry,
+                                                           const std::string& text) const {
+    const std::vector<RemoteConfigModel::LongEntry>& entries = data_.longValueModels;
+    const std::size_t index = static_cast<std::size_t>(&entry - entries.data());
+    if (parsedLongs_.size() != entries.size()) parsedLongs_.resize(entries.size());
+    Parsed& parsed = parsedLongs_[index];
+    if (!parsed.valid || parsed.text != text) {
+        parsed.value = engine::sdk::ConfigValue{text, ValueSource::Remote}.LongValue();
+        parsed.text = text;
+        parsed.valid = true;
+    }
+    return parsed.value;
+}
+
+std::int64_t RemoteConfigValues::GetLongValue(std::string_view key) const {
+    const RemoteConfigModel::LongEntry* entry = FindLong(key);
     if (!RemoteConfigModel::CheckingForTheExistenceOfKey(key, entry)) return 0;
     if (data_.useIt) return CheckRemoteLong(key, entry->value);
 
@@ -65,7 +94,7 @@ std::int64_t RemoteConfigValues::GetLongValue(std::string_view key) const {
     if (platform == nullptr) return entry->defaultValue;
     const engine::sdk::ConfigValue remote = platform->GetValue(key);
     if (remote.source == ValueSource::Static) return entry->defaultValue;
-    if (const std::optional<std::int64_t> value = remote.LongValue()) return CheckRemoteLong(key, *value);
+    if (const std::optional<std::int64_t> value = ParsedLong(*entry, remote.text)) return CheckRemoteLong(key, *value);
     LogRemoteValueError(key, remote.text,
                         "The remote value \"" + remote.text + "\" of the key \"" + std::string(key) +
                             "\" is not a whole number; its default " + std::to_string(entry->defaultValue) +

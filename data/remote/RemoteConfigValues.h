@@ -75,8 +75,24 @@ public:
 
 private:
     const engine::sdk::IRemoteConfigPlatform* Platform() const;
+    // The integer entry of the key: the one found for the same key text last
+    // time is tried first (callers pass the same constants frame after frame).
+    const RemoteConfigModel::LongEntry* FindLong(std::string_view key) const;
+    // The platform's text of an integer entry read as a number, parsed again
+    // only when the text differs from the one parsed last for that entry.
+    std::optional<std::int64_t> ParsedLong(const RemoteConfigModel::LongEntry& entry, const std::string& text) const;
+
+    struct Parsed {
+        std::string text;
+        std::optional<std::int64_t> value;
+        bool valid = false;
+    };
 
     RemoteConfigModel data_;
+    mutable std::vector<Parsed> parsedLongs_;
+    mutable const char* lastKey_ = nullptr;
+    mutable std::size_t lastKeySize_ = 0;
+    mutable std::size_t lastLongIndex_ = 0;
     engine::Event<> onDataChanged_;
     engine::Handle<RemoteConfigService> service_;
 };

@@ -16,6 +16,18 @@ void ForSubtree(Object& root, F&& visit) {
     for (const auto& child : children) ForSubtree(*child, visit);
 }
 
+// The frame loops walk objects spread over the heap, each call reading the
+// object's flags and its class's table: asked for a few objects ahead, those
+// reads no longer wait for memory one after the other.
+constexpr std::size_t kPrefetchAhead = 4;
+
+void Prefetch(const Object& object) {
+    const char* at = reinterpret_cast<const char*>(&object);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+    __builtin_prefetch(at + 128);
+}
+
 }  // namespace
 
 Scene::Scene(Engine& engine, int buildIndex, std::string name, di::Container* parentContainer)
@@ -129,6 +141,7 @@ void Scene::StartPending() {
 void Scene::UpdateAll(const FrameTime& time) {
     const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count && i < updaters_.size(); ++i) {
+        if (i + kPrefetchAhead < updaters_.size()) Prefetch(*updaters_[i + kPrefetchAhead]);
         Object* o = updaters_[i];
         if (o->enabled_ && o->started_ && !o->destroyed_) o->Update(time);
     }
@@ -137,6 +150,7 @@ void Scene::UpdateAll(const FrameTime& time) {
 void Scene::FixedUpdateAll(const FrameTime& time) {
     const std::size_t count = fixedUpdaters_.size();
     for (std::size_t i = 0; i < count && i < fixedUpdaters_.size(); ++i) {
+        if (i + kPrefetchAhead < fixedUpdaters_.size()) Prefetch(*fixedUpdaters_[i + kPrefetchAhead]);
         Object* o = fixedUpdaters_[i];
         if (o->enabled_ && o->started_ && !o->destroyed_) o->FixedUpdate(time);
     }
@@ -145,6 +159,7 @@ void Scene::FixedUpdateAll(const FrameTime& time) {
 void Scene::LateUpdateAll(const FrameTime& time) {
     const std::size_t count = lateUpdaters_.size();
     for (std::size_t i = 0; i < count && i < lateUpdaters_.size(); ++i) {
+        if (i + kPrefetchAhead < lateUpdaters_.size()) Prefetch(*lateUpdaters_[i + kPrefetchAhead]);
         Object* o = lateUpdaters_[i];
         if (o->enabled_ && o->started_ && !o->destroyed_) o->LateUpdate(time);
     }

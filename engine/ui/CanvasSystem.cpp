@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/ShownChanges.h"
 
 #include <algorithm>
 
@@ -139,6 +140,11 @@ void CanvasSystem::BuildItems() {
             std::swap(layers_[j], layers_[j - 1]);
         }
     }
+    EmitItems();
+}
+
+void CanvasSystem::EmitItems() {
+    items_.clear();
     for (const Layer& layer : layers_) {
         currentClip_ = layer.clip;
         const bool clipped = !(layer.clip == kFullCanvas);
@@ -211,11 +217,21 @@ void CanvasSystem::Refresh() {
         ++counts_.fullLayouts;
     }
     // The draw list holds while the same elements draw in the same order
-    // under the same clips.
-    if (!laidOut_ || context.clipMoved || hierarchy != builtHierarchy_ || drawOrder != builtDrawOrder_) {
+    // under the same clips. When every change of the draw order since is an
+    // element switched on or off with no canvas under it, no layer came or
+    // went: the layers found last are drawn again.
+    const std::uint64_t shown = ShownChanges();
+    const bool layersHold = drawOrder - builtDrawOrder_ == shown - builtShown_;
+    if (!laidOut_ || context.clipMoved || hierarchy != builtHierarchy_ || !layersHold) {
         BuildItems();
         builtHierarchy_ = hierarchy;
         builtDrawOrder_ = drawOrder;
+        builtShown_ = shown;
+        ++counts_.drawListBuilds;
+    } else if (drawOrder != builtDrawOrder_) {
+        EmitItems();
+        builtDrawOrder_ = drawOrder;
+        builtShown_ = shown;
         ++counts_.drawListBuilds;
     }
     if (context.sizeChanged) {

@@ -105,6 +105,8 @@ private:
     void FindLayers(Canvas& top, RectTransform& element, render::RectF clip, bool raycasts, bool inLayer);
     // Makes the draw list: the layers in sorting order, each element with its clip.
     void BuildItems();
+    // Builds the draw list from the layers found last.
+    void EmitItems();
     void EmitLayer(const Layer& layer, RectTransform& element, int parent, bool raycasts, bool isRoot);
     // Finds the elements whose size changed in a layout, in hierarchy order.
     void CollectSizeChanges(RectTransform& element);
@@ -125,6 +127,7 @@ private:
     // What the draw list was made from.
     std::uint64_t builtHierarchy_ = 0;
     std::uint64_t builtDrawOrder_ = 0;
+    std::uint64_t builtShown_ = 0;
     RefreshCounts counts_;
     const render::IFontMetrics* laidOutMetrics_ = nullptr;
     const render::SpriteAsset* laidOutSprites_ = nullptr;

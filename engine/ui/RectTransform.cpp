@@ -1,6 +1,27 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/ShownChanges.h"
+
 namespace engine::ui {
+namespace {
+
+std::uint64_t shownChanges = 0;
+
+// Whether the element is a canvas or holds one among the elements under it,
+// switched on or not: only those make the layers the canvases draw in.
+bool HoldsCanvas(const RectTransform& element) {
+    if (element.GetKind() == Object::Kind::Canvas) return true;
+    for (const auto& child : element.Children()) {
+        if (const auto* e = AsUiElement(child.get()); e != nullptr && HoldsCanvas(*e)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::uint64_t ShownChanges() { return shownChanges; }
+
+void NoteShownChange() { ++shownChanges; }
 
 RectTransform::RectTransform(std::string name) : Object(std::move(name)) { SetKind(Kind::UiElement); }
 
@@ -45,6 +66,8 @@ void RectTransform::ActiveSelfChanged() {
         return;
     }
     ++drawOrderChanges_;
+    // Without a canvas under it, it brings or takes no layer.
+    if (!HoldsCanvas(*this)) NoteShownChange();
     NotePlacementChange();
 }
 

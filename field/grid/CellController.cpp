@@ -38,6 +38,7 @@ void CellController::Init(int index, Int2 coord, IBlessedCells& blessedCells, co
     RefreshOwner();
     backgroundShown_ = true;
     ++version_;
+    ++changes_;
     blessedCells.ForceUpdateCell(coord);
 }
 
@@ -52,6 +53,7 @@ void CellController::RefreshOwner() {
                           : resources_->GetCellTexturesById(std::nullopt);
     }
     ++version_;
+    ++changes_;
 }
 
 void CellController::UpdateState() {
@@ -65,6 +67,7 @@ void CellController::UpdateState() {
         cellState_ = ECellState::Main;
     }
     ++version_;
+    ++changes_;
 }
 
 void CellController::UpdateCell() {

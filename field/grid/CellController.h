@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -61,6 +62,9 @@ public:
     bool IsBackgroundShown() const { return backgroundShown_; }
     // Counts the changes of the drawing state, for views.
     unsigned Version() const { return version_; }
+    // Counts the changes of the drawing state of every cell: a view that saw
+    // the same count before has nothing to look at.
+    static std::uint64_t Changes() { return changes_; }
 
 protected:
     void Awake() override;
@@ -85,6 +89,7 @@ private:
     std::string texturesId_ = "Base";
     const CellTextures* textures_ = nullptr;
     unsigned version_ = 0;
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace game

@@ -45,7 +45,12 @@ void CellView::LateUpdate(const engine::FrameTime&) {
     if (Parent() != cellParent_) {
         cellParent_ = Parent();
         cell_ = dynamic_cast<const CellController*>(Parent());
+        seenChanges_.reset();
     }
+    // No cell changed since this view last looked: its own did not either.
+    const std::uint64_t changes = CellController::Changes();
+    if (seenChanges_ == changes) return;
+    seenChanges_ = changes;
     // A cell that did not change since it was last shown costs this one test.
     const CellController* cell = cell_;
     if (cell == nullptr || cell->Version() == shownVersion_) return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/art/SpriteLibrary.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -25,6 +28,9 @@ private:
     const engine::art::SpriteLibrary* art_;
     engine::Handle<engine::render::SpriteRenderer> tile_;
     unsigned shownVersion_ = ~0u;
+    // The count of every cell's changes when this view last looked (see
+    // CellController::Changes).
+    std::optional<std::uint64_t> seenChanges_;
     // The cell shown: the parent, looked up by type only when it changes.
     const engine::Object* cellParent_ = nullptr;
     const CellController* cell_ = nullptr;

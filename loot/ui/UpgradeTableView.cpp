@@ -84,9 +84,15 @@ void UpgradeTableView::Update(const engine::FrameTime& time) {
         }
         item.bounce = std::max(0.0f, item.bounce - static_cast<float>(time.deltaTime) * 3.0f);
         if (auto* icon = item.icon.Get()) {
-            // The art's own picture of the sprite's name.
-            const engine::render::SpriteRef own = entry.itemIcon ? Sprite(art_, entry.itemIcon->name) : nullptr;
-            icon->SetSprite(own ? own : entry.itemIcon ? entry.itemIcon : Sprite(art_, art::kMissing));
+            // The art's own picture of the sprite's name, looked up only
+            // when the model's icon changes.
+            if (!item.iconLooked || item.iconOf != entry.itemIcon) {
+                const engine::render::SpriteRef own = entry.itemIcon ? Sprite(art_, entry.itemIcon->name) : nullptr;
+                item.iconShown = own ? own : entry.itemIcon ? entry.itemIcon : Sprite(art_, art::kMissing);
+                item.iconOf = entry.itemIcon;
+                item.iconLooked = true;
+            }
+            icon->SetSprite(item.iconShown);
             icon->SetColor({1, 1, 1, entry.alpha});
         }
         if (auto* t = item.level.Get()) {

@@ -42,6 +42,11 @@ private:
         engine::Handle<engine::ui::Text> level;
         int launches = 0;
         float bounce = 0.0f;
+        // The model's icon the picture was last looked up for, and the
+        // picture shown for it.
+        engine::render::SpriteRef iconOf;
+        engine::render::SpriteRef iconShown;
+        bool iconLooked = false;
     };
     UpgradeTable* strip_ = nullptr;
     MagicBallUIController* ball_ = nullptr;

@@ -88,8 +88,36 @@ OfflineIncomeView& OfflineIncomeView::Build(OfflineIncome& window, const art::Sp
 void OfflineIncomeView::Update(const engine::FrameTime&) {
     if (window_ == nullptr || !window_->IsOpen()) return;
     if (dirty_ || window_->IsSpinning()) Redraw();
-    if (auto* t = income_.Get()) t->SetText(window_->ShownReward().ToNaturalString());
-    DrawWheel();
+    const engine::LargeNumber& reward = window_->ShownReward();
+    if (shownIncome_ != reward) {
+        if (auto* t = income_.Get()) t->SetText(reward.ToNaturalString());
+        shownIncome_ = reward;
+    }
+    if (WheelMoved()) DrawWheel();
+}
+
+bool OfflineIncomeView::WheelMoved() {
+    const MultiplierSpinner* spinner = window_->Spinner();
+    if (spinner == nullptr) return true;
+    const auto& items = spinner->Items();
+    const std::size_t size = items.size() * 3 + 1;
+    bool moved = drawnStrip_.size() != size;
+    if (!moved) {
+        for (std::size_t i = 0; i < items.size() && !moved; ++i) {
+            moved = drawnStrip_[i * 3] != items[i].x || drawnStrip_[i * 3 + 1] != items[i].Width ||
+                    drawnStrip_[i * 3 + 2] != items[i].Multiplier;
+        }
+        moved = moved || drawnStrip_.back() != spinner->StripLength();
+    }
+    if (!moved) return false;
+    drawnStrip_.resize(size);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        drawnStrip_[i * 3] = items[i].x;
+        drawnStrip_[i * 3 + 1] = items[i].Width;
+        drawnStrip_[i * 3 + 2] = items[i].Multiplier;
+    }
+    drawnStrip_.back() = spinner->StripLength();
+    return true;
 }
 
 void OfflineIncomeView::DrawWheel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/bignum/LargeNumber.h"
 #include "engine/signal/Connection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +50,8 @@ private:
 
     void Redraw();
     void DrawWheel();
+    // Whether the strip moved (or changed) since the wheel was last drawn.
+    bool WheelMoved();
 
     OfflineIncome* window_ = nullptr;
     const engine::art::SpriteLibrary* art_ = nullptr;
@@ -59,6 +62,12 @@ private:
     // The wheel's pointer marks, above and below its middle.
     std::array<engine::Handle<engine::ui::Image>, 2> pointers_;
     std::vector<Sector> sectors_;
+    // The strip as the wheel was last drawn: each sector's x, width and
+    // multiplier, then the strip's length; a wheel that stands still is not
+    // drawn again.
+    std::vector<float> drawnStrip_;
+    // The reward the income text shows.
+    std::optional<engine::LargeNumber> shownIncome_;
     engine::Handle<engine::ui::Button> crystal_;
     engine::Handle<engine::ui::Text> crystalPrice_;
     engine::Handle<engine::ui::Button> ad_;

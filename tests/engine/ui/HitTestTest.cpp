@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace engine::ui {
 namespace {
 
@@ -64,6 +67,45 @@ TEST_F(HitTest, TheHighestSortingOrderWinsThroughNestedCanvases) {
     low.SetSortingOrder(30);
     EXPECT_EQ(canvases.RaycastUi({150, 150}).element.Get(), &lowImage);
     EXPECT_EQ(canvases.RaycastUi({250, 250}).element.Get(), &lowImage);
+}
+
+// Elements switched on and off between frames: one that holds a nested
+// canvas brings or takes that canvas's layer, one that holds none only its
+// own drawing; the draw list and the hits follow either way.
+TEST_F(HitTest, ElementsSwitchedOnAndOffDrawAndHitInTheirLayers) {
+    Canvas& low = MakeCanvas(0, "low");
+    Canvas& high = MakeCanvas(10, "high");
+    Square(high, "highImage", {100, 100}, 400);
+    Image& holder = Square(low, "holder", {0, 0}, 50);
+    Canvas& popup = holder.AddChild<Canvas>("popup");
+    popup.SetOverrideSorting(true);
+    popup.SetSortingOrder(20);
+    Image& popupImage = Square(popup, "popupImage", {200, 200}, 100);
+    Image& plain = Square(low, "plain", {600, 0}, 50);
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<float> drawnX;
+        bool popupHit;  // at (250, 250), else the high canvas's image
+    };
+    const Case cases[] = {
+        {"as built", [] {}, {0, 600, 100, 200}, true},
+        {"the plain element switched off", [&] { plain.SetActive(false); }, {0, 100, 200}, true},
+        {"the holder switched off", [&] { holder.SetActive(false); }, {100}, false},
+        {"the holder switched on", [&] { holder.SetActive(true); }, {0, 100, 200}, true},
+        {"the plain element switched on", [&] { plain.SetActive(true); }, {0, 600, 100, 200}, true},
+        {"the popup's image switched off", [&] { popupImage.SetActive(false); }, {0, 600, 100}, false},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        engine.Step(1.0 / 60.0);
+        DrawFrame();
+        std::vector<float> drawnX;
+        for (const auto& record : renderer.Records()) drawnX.push_back(record.dest.x);
+        EXPECT_EQ(drawnX, c.drawnX) << c.change;
+        EXPECT_EQ(canvases.RaycastUi({250, 250}).element.Get() == &popupImage, c.popupHit) << c.change;
+    }
 }
 
 TEST_F(HitTest, SkipsWhatCannotBeHitAndFindsTheHandlerAbove) {
