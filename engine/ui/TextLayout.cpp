@@ -43,7 +43,11 @@ Scratch& LayoutScratch() {
 // The next run of the layout, made in place (a run already there keeps the
 // room of its text).
 PlacedRun& NextRun(TextLayout& out, std::size_t& count) {
-    if (count == out.runs.size()) out.runs.emplace_back();
+    if (count == out.runs.size()) {
+        // Room for a few runs at once, rather than one by one.
+        if (out.runs.capacity() == out.runs.size()) out.runs.reserve(std::max<std::size_t>(4, out.runs.size() * 2));
+        out.runs.emplace_back();
+    }
     PlacedRun& run = out.runs[count++];
     std::string text = std::move(run.text);
     text.clear();
