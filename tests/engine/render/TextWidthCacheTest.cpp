@@ -35,12 +35,18 @@ struct FullCase {
 
 class TextWidthCacheFull : public ::testing::TestWithParam<FullCase> {};
 
+std::string KeyOf(int i) {
+    std::string key = std::to_string(1000 + i);
+    key.push_back('k');
+    return key;
+}
+
 TEST_P(TextWidthCacheFull, StartsOverWhenFull) {
     const FullCase& c = GetParam();
     TextWidthCache cache(c.capacity, c.keyBytes);
-    for (int i = 0; i < c.inserted; ++i) cache.Insert("k" + std::to_string(1000 + i), static_cast<float>(i));
+    for (int i = 0; i < c.inserted; ++i) cache.Insert(KeyOf(i), static_cast<float>(i));
     EXPECT_EQ(cache.Size(), c.sizeAfter) << c.what;
-    const std::string last = "k" + std::to_string(1000 + c.inserted - 1);
+    const std::string last = KeyOf(c.inserted - 1);
     ASSERT_TRUE(cache.Find(last).has_value()) << c.what;
     EXPECT_EQ(*cache.Find(last), static_cast<float>(c.inserted - 1)) << c.what;
     cache.Insert(std::string(c.keyBytes + 1, 'x'), 1.0f);
