@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/render/TtfFonts.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/CanvasSystem.h"
 #include "field/view/FieldWorldView.h"
 #include "shell/save/SaveFileNames.h"
@@ -146,8 +147,8 @@ TEST(SteadyFrame, DrawingAFrameOfTheFullSceneAllocatesNothing) {
 }
 
 // What comes back every second or so while the scene stands still, each
-// once a frame of its own: a number counting up, the spawn countdown, the
-// offer scheduler's pass.
+// once a frame of its own: a number counting up, a label changing length,
+// the spawn countdown, the offer scheduler's pass.
 
 TEST(SteadyFrame, ACountingNumberIsMeasuredWithoutAllocating) {
     engine::render::TtfFonts fonts;
@@ -168,6 +169,29 @@ TEST(SteadyFrame, ACountingNumberIsMeasuredWithoutAllocating) {
     EXPECT_EQ(allocations, 0);
     // A text measured again has the width it had.
     EXPECT_EQ(metrics.MeasureWidth("12.00", 60.0f, true), first);
+}
+
+TEST(SteadyFrame, ATextGrowingBackToItsLongestLayoutAllocatesNothing) {
+    const engine::render::FixedFontMetrics metrics;
+    const engine::ui::TextLayoutSettings settings;
+    engine::ui::TextLayout layout;
+    const std::string_view longest = "Twentycharacterslong wordsofmorethansixteen";
+    engine::ui::LayoutRichText(longest, settings, metrics, nullptr, layout);
+    ASSERT_EQ(layout.runs.size(), 2u);
+    // The first shrink takes the room that keeps the left-over texts.
+    engine::ui::LayoutRichText("x", settings, metrics, nullptr, layout);
+    engine::ui::LayoutRichText(longest, settings, metrics, nullptr, layout);
+    // A text that shrinks and grows again, as a label does between states.
+    long long allocations = 0;
+    for (int i = 0; i < 10; ++i) {
+        const CountedAllocations counting;
+        engine::ui::LayoutRichText("x", settings, metrics, nullptr, layout);
+        engine::ui::LayoutRichText(longest, settings, metrics, nullptr, layout);
+        allocations += counting.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    ASSERT_EQ(layout.runs.size(), 2u);
+    EXPECT_EQ(layout.runs[1].text, "wordsofmorethansixteen");
 }
 
 TEST(SteadyFrame, TheSpawnCountdownAllocatesNothing) {
