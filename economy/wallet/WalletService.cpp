@@ -25,7 +25,10 @@ std::string Describe(const engine::LargeNumber& amount) {
 
 }  // namespace
 
-WalletService::WalletService() : engine::Object("WalletService") {}
+WalletService::WalletService() : engine::Object("WalletService") {
+    // Every gain rises as a text: its room is taken once.
+    goldView_.text.reserve(64);
+}
 
 void WalletService::InjectDependencies(engine::di::Container& container) { container.Inject(*this); }
 

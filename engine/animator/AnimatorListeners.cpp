@@ -36,7 +36,10 @@ bool Animator::Connection::Connected() const {
                        [this](const Registry::Listener& l) { return l.id == id_; });
 }
 
-Animator::Animator() : registry_(std::make_shared<Connection::Registry>()) {}
+Animator::Animator() : registry_(std::make_shared<Connection::Registry>()) {
+    // A state change queues an exit and an enter: room for a few, once.
+    registry_->pending.reserve(4);
+}
 
 Animator::~Animator() {
     registry_->alive = false;

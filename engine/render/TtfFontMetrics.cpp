@@ -5,9 +5,16 @@
 namespace engine::render {
 namespace {
 
-constexpr std::size_t kMaxCachedWidths = 20000;
+constexpr std::size_t kMaxCachedWidths = 16384;
+// The keys' characters: the size, the style and the text, some 24 a text.
+constexpr std::size_t kCachedKeyBytes = kMaxCachedWidths * 24;
 
 }  // namespace
+
+TtfFontMetrics::TtfFontMetrics(TtfFonts& fonts) : fonts_(fonts), widths_(kMaxCachedWidths, kCachedKeyBytes) {
+    key_.reserve(64);
+    zeroTerminated_.reserve(64);
+}
 
 float TtfFontMetrics::MeasureWidth(std::string_view text, float size, bool bold) const {
     if (text.empty()) return 0.0f;
@@ -15,14 +22,12 @@ float TtfFontMetrics::MeasureWidth(std::string_view text, float size, bool bold)
     TTF_Font* font = fonts_.Get(px, bold);
     if (font == nullptr) return fallback_.MeasureWidth(text, size, bold);
     TtfFonts::TextKey(key_, px, bold, text);
-    auto it = widths_.find(key_);
-    if (it != widths_.end()) return it->second * (size / static_cast<float>(px));
+    if (const std::optional<float> known = widths_.Find(key_)) return *known * (size / static_cast<float>(px));
     int w = 0;
     int h = 0;
     zeroTerminated_.assign(text);
     if (TTF_SizeUTF8(font, zeroTerminated_.c_str(), &w, &h) != 0) w = 0;
-    if (widths_.size() > kMaxCachedWidths) widths_.clear();
-    widths_.emplace(key_, static_cast<float>(w));
+    widths_.Insert(key_, static_cast<float>(w));
     return static_cast<float>(w) * (size / static_cast<float>(px));
 }
 

@@ -20,6 +20,9 @@ public:
     const std::string& GetText() const { return text_; }
     // Keeps a copy of the text in the room of the last one.
     void SetText(std::string_view text);
+    // Takes room for texts of up to `length` characters once, for a text
+    // that is set anew again and again (a number that keeps changing).
+    void ReserveText(std::size_t length) { text_.reserve(length); }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
     bool Bold() const { return bold_; }

@@ -43,7 +43,15 @@ Scratch& LayoutScratch() {
 // The next run of the layout, made in place (a run already there keeps the
 // room of its text).
 PlacedRun& NextRun(TextLayout& out, std::size_t& count) {
-    if (count == out.runs.size()) out.runs.emplace_back();
+    if (count == out.runs.size()) {
+        // Room for a few runs at once, rather than one by one.
+        if (out.runs.capacity() == out.runs.size()) out.runs.reserve(std::max<std::size_t>(4, out.runs.size() * 2));
+        PlacedRun& added = out.runs.emplace_back();
+        if (!out.spareTexts.empty()) {
+            added.text = std::move(out.spareTexts.back());
+            out.spareTexts.pop_back();
+        }
+    }
     PlacedRun& run = out.runs[count++];
     std::string text = std::move(run.text);
     text.clear();
@@ -297,6 +305,12 @@ void LayoutRichText(std::string_view richText, const TextLayoutSettings& setting
         i = end;
     }
     line.Finish(lastStyle);
+    // The runs past this layout's keep the room of their texts for a later one.
+    for (std::size_t i = line.Runs(); i < out.runs.size(); ++i) {
+        std::string& text = out.runs[i].text;
+        text.clear();
+        if (text.capacity() > std::string().capacity()) out.spareTexts.push_back(std::move(text));
+    }
     out.runs.resize(line.Runs());
 
     float widest = 0.0f;

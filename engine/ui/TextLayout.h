@@ -56,6 +56,9 @@ struct TextLayout {
     std::vector<std::string> missingSprites;
     // True when a word wider than a line had to be broken between characters.
     bool brokeWord = false;
+    // The room of the texts of runs a shorter layout left over, handed to
+    // the runs of the next longer one.
+    std::vector<std::string> spareTexts;
 };
 
 // Lays a rich text out in lines: words wrap as whole words (a word may span

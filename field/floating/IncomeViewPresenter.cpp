@@ -5,6 +5,12 @@
 #include "engine/tween/Ease.h"
 
 namespace game {
+namespace {
+
+// The longest amount a floating text is expected to show, with its markup.
+constexpr std::size_t kTextRoom = 64;
+
+}  // namespace
 
 IncomeViewPresenter::IncomeViewPresenter(std::string name) : CanvasGroup(std::move(name)) {
     SetBlocksRaycasts(false);
@@ -36,6 +42,8 @@ void IncomeViewPresenter::Build(engine::IRandom& random) {
     baseMaterial_ = text.GetMaterial();
     text.SetText(kInitialText);
     infoText_ = text.GetHandle<engine::ui::Text>();
+    // Each rise shows a new amount: its room is taken here, once.
+    text.ReserveText(kTextRoom);
 }
 
 void IncomeViewPresenter::Init(const IncomeViewPresenterParams& params) {

@@ -17,7 +17,11 @@ void IncomeViewService::Construct(engine::IRandom& random, OrthographicCamera* c
     if (camera != nullptr) camera_ = camera->GetHandle<OrthographicCamera>();
 }
 
-void IncomeViewService::Awake() { CreatePool(); }
+void IncomeViewService::Awake() {
+    // The amounts rise again and again: the text's room is taken once.
+    request_.text.reserve(64);
+    CreatePool();
+}
 
 engine::Object& IncomeViewService::MainRoot() {
     if (engine::ui::RectTransform* root = mainViewSpawnRoot_.Get()) return *root;

@@ -1,5 +1,6 @@
 #include "field/spawning/SpawnButton.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/di/Container.h"
@@ -83,7 +84,10 @@ void SpawnButton::SetFillAmount(float fill) {
     const int counter = static_cast<int>(remaining);
     if (counter != counter_) {
         counter_ = counter;
-        counterText_ = engine::text::Format("{0:0}", counter);
+        // The whole seconds left, written in place: the countdown changes every second.
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, counter);
+        counterText_.assign(digits, written.ptr);
     }
 }
 

@@ -261,15 +261,17 @@ bool OfferManager::PassesScreenRule(const OfferVo& vo) const {
 OfferBase* OfferManager::TryGetBestOffer() {
     if (offers_.empty()) return nullptr;
     if (surroundings_ != nullptr && surroundings_->SomeTutorialIsLaunched()) return nullptr;
-    std::vector<std::string> names;
-    for (const auto& entry : offers_) names.push_back(entry.first);
-    std::vector<std::string> candidates;
-    for (const std::string& name : names) {
-        if (IsReady(name)) candidates.push_back(name);
+    // The pass runs every second: its lists keep their room between passes.
+    std::vector<std::size_t>& candidates = passCandidates_;
+    candidates.clear();
+    for (std::size_t i = 0; i < offers_.size(); ++i) {
+        if (IsReady(offers_[i].first)) candidates.push_back(i);
     }
     if (candidates.empty()) return nullptr;
-    std::vector<std::pair<const OfferVo*, OfferBase*>> remaining;
-    for (const std::string& name : candidates) {
+    std::vector<std::pair<const OfferVo*, OfferBase*>>& remaining = passRemaining_;
+    remaining.clear();
+    for (const std::size_t i : candidates) {
+        const std::string& name = offers_[i].first;
         const OfferVo* vo = VoOf(name);
         OfferBase* offer = Find(name);
         if (vo == nullptr || offer == nullptr || !vo->status || !offer->IsAuto() || !PassesScreenRule(*vo) ||
@@ -278,8 +280,15 @@ OfferBase* OfferManager::TryGetBestOffer() {
         }
         remaining.emplace_back(vo, offer);
     }
-    isReadyOffers_.clear();
-    for (const auto& [vo, offer] : remaining) isReadyOffers_.push_back(vo->name);
+    // The names are written again only when the ready offers changed.
+    bool sameNames = isReadyOffers_.size() == remaining.size();
+    for (std::size_t i = 0; sameNames && i < remaining.size(); ++i) {
+        sameNames = isReadyOffers_[i] == remaining[i].first->name;
+    }
+    if (!sameNames) {
+        isReadyOffers_.clear();
+        for (const auto& [vo, offer] : remaining) isReadyOffers_.push_back(vo->name);
+    }
     if (remaining.empty()) return nullptr;
 
     const auto typePriority = [this](EOfferType type) {

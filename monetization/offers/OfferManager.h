@@ -122,6 +122,9 @@ private:
     std::vector<engine::Handle<OfferBase>> offerBases_;
     std::vector<std::pair<std::string, engine::Handle<OfferBase>>> offers_;
     std::vector<std::string> isReadyOffers_;
+    // The scratch lists of a scheduling pass.
+    std::vector<std::size_t> passCandidates_;
+    std::vector<std::pair<const OfferVo*, OfferBase*>> passRemaining_;
     OfferConfiguration config_;
     OfferData offerData_;
     double timer_ = 0.0;

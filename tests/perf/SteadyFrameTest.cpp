@@ -1,6 +1,8 @@
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,11 +13,15 @@
 #include "engine/json/Values.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TtfFontMetrics.h"
+#include "engine/render/TtfFonts.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/CanvasSystem.h"
 #include "field/view/FieldWorldView.h"
 #include "shell/save/SaveFileNames.h"
 #include "shell/save/SaveFiles.h"
 #include "tests/support/CountedAllocations.h"
+#include "tests/monetization/offers/OfferTestSupport.h"
 #include "tests/support/FullScene.h"
 
 namespace game::testing {
@@ -138,6 +144,94 @@ TEST(SteadyFrame, DrawingAFrameOfTheFullSceneAllocatesNothing) {
     engine::render::DrawSpriteRenderers(scene.session.engine, headless, FieldWorldView(*scene.session.camera));
     canvases->Draw(headless);
     EXPECT_EQ(headless.draws, 0);
+}
+
+// What comes back every second or so while the scene stands still, each
+// once a frame of its own: a number counting up, a label changing length,
+// the spawn countdown, the offer scheduler's pass.
+
+TEST(SteadyFrame, ACountingNumberIsMeasuredWithoutAllocating) {
+    engine::render::TtfFonts fonts;
+    if (!fonts.Available()) GTEST_SKIP() << "the game's font file is not installed";
+    engine::render::TtfFontMetrics metrics(fonts);
+    const float first = metrics.MeasureWidth("12.00", 60.0f, true);
+    ASSERT_GT(first, 0.0f);
+    // The gold counter counting up: every text is one never measured before.
+    long long allocations = 0;
+    char text[32];
+    for (int i = 1; i < 3000; ++i) {
+        const int length = std::snprintf(text, sizeof text, "%d.%02d", 12 + i / 100, i % 100);
+        const CountedAllocations counting;
+        const float width = metrics.MeasureWidth(std::string_view(text, static_cast<std::size_t>(length)), 60.0f, true);
+        allocations += counting.Count();
+        ASSERT_GT(width, 0.0f) << text;
+    }
+    EXPECT_EQ(allocations, 0);
+    // A text measured again has the width it had.
+    EXPECT_EQ(metrics.MeasureWidth("12.00", 60.0f, true), first);
+}
+
+TEST(SteadyFrame, ATextGrowingBackToItsLongestLayoutAllocatesNothing) {
+    const engine::render::FixedFontMetrics metrics;
+    const engine::ui::TextLayoutSettings settings;
+    engine::ui::TextLayout layout;
+    const std::string_view longest = "Twentycharacterslong wordsofmorethansixteen";
+    engine::ui::LayoutRichText(longest, settings, metrics, nullptr, layout);
+    ASSERT_EQ(layout.runs.size(), 2u);
+    // The first shrink takes the room that keeps the left-over texts.
+    engine::ui::LayoutRichText("x", settings, metrics, nullptr, layout);
+    engine::ui::LayoutRichText(longest, settings, metrics, nullptr, layout);
+    // A text that shrinks and grows again, as a label does between states.
+    long long allocations = 0;
+    for (int i = 0; i < 10; ++i) {
+        const CountedAllocations counting;
+        engine::ui::LayoutRichText("x", settings, metrics, nullptr, layout);
+        engine::ui::LayoutRichText(longest, settings, metrics, nullptr, layout);
+        allocations += counting.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    ASSERT_EQ(layout.runs.size(), 2u);
+    EXPECT_EQ(layout.runs[1].text, "wordsofmorethansixteen");
+}
+
+TEST(SteadyFrame, TheSpawnCountdownAllocatesNothing) {
+    FullScene scene("poppet-perf-countdown");
+    SpawnButton& button = *scene.session.spawnButton;
+    button.SetMaxPoints(1000.0f);
+    std::set<int> shown;
+    long long allocations = 0;
+    for (int left = 999; left >= 1; --left) {
+        const CountedAllocations counting;
+        button.SetFillAmount(1.0f - static_cast<float>(left) / 1000.0f);
+        allocations += counting.Count();
+        ASSERT_EQ(button.CounterText(), std::to_string(button.Counter()));
+        shown.insert(button.Counter());
+    }
+    EXPECT_EQ(allocations, 0);
+    // The countdown showed most of its seconds on its way down.
+    EXPECT_GT(shown.size(), 800u);
+}
+
+TEST(SteadyFrame, TheOfferPassEverySecondAllocatesNothing) {
+    SchedulerFixture offers;
+    offers.Start(ScreenDocument("Main", TypeEntry("Ads", 0, 0, OfferEntry("A", 0) + "," + OfferEntry("B", 1))),
+                 {"A", "B"});
+    // Both offers are ready but wait for the main screen: each pass looks
+    // them over and shows none, a minute long.
+    offers.surroundings->windowOpen = true;
+    offers.Seconds(15);
+    long long allocations = 0;
+    for (int i = 0; i < 60; ++i) {
+        const CountedAllocations counting;
+        offers.Seconds(1);
+        allocations += counting.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(offers.Opened("A") + offers.Opened("B"), 0);
+    // Once the window closes, the next pass shows the first.
+    offers.surroundings->windowOpen = false;
+    offers.Seconds(1);
+    EXPECT_EQ(offers.Opened("A"), 1);
 }
 
 }  // namespace
