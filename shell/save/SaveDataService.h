@@ -199,7 +199,7 @@ private:
         std::function<void(const engine::json::Json& section)> load;
         // The owner's live record, as the main save or its file stores it.
         std::function<engine::json::Json()> liveData;
-        // Writes the owner's live record as the main save stores it (section owners).
+        // Writes the owner's live record as the main save stores it.
         std::function<void(engine::json::TextWriter&)> writeLive;
         // The section a newly built main save holds for the owner (null: none).
         std::function<engine::json::Json()> freshSection;
@@ -370,6 +370,7 @@ void SaveDataService::AddComponent(ELoadStep step, TOwner& owner) {
         WriteComponentFile(fileName, engine::json::ToJson(saved.GetData()));
     };
     entry.liveData = [&saved] { return engine::json::ToJson(saved.GetData()); };
+    entry.writeLive = [&saved](engine::json::TextWriter& writer) { engine::json::WriteText(writer, saved.GetData()); };
     entry.normalise = [](const engine::json::Json& stored) {
         TData record{};
         engine::json::FromJson(stored, record);
