@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,7 @@ TEST(MainSaveTextInGame, WrittenStraightFromTheRecordsIsTheTextOfItsJsonForm) {
     engine::ManualClock clock{engine::ManualClock::DefaultUtcTicks, 0, 0.0};
     engine::SystemRandom random{11};
     SessionRemote remote;
-    std::optional<GameSession> session;
-    session.emplace(clock, random, remote, GameSession::PreBuild{}, true);
+    auto session = std::make_unique<GameSession>(clock, random, remote, GameSession::PreBuild{}, true);
     FullScene::Fill(*session);
     session->Run(5.0);
 
@@ -46,7 +46,7 @@ TEST(MainSaveTextInGame, WrittenStraightFromTheRecordsIsTheTextOfItsJsonForm) {
     const int dolls = session->DollCount();
     session->Quit();
     session.reset();
-    session.emplace(clock, random, remote, GameSession::PreBuild{}, true);
+    session = std::make_unique<GameSession>(clock, random, remote, GameSession::PreBuild{}, true);
     expectCanonical("at the first frame after a start");
     EXPECT_EQ(session->DollCount(), dolls);
 }
