@@ -21,6 +21,7 @@
 #include "engine/di/Container.h"
 #include "engine/io/DataFolder.h"
 #include "engine/log/Log.h"
+#include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 
 #include <SDL.h>
@@ -98,6 +99,11 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& s
         ++frame;
         if (options.screenshot && frame == last) frontEnd.RequestCapture();
         frontEnd.Present();
+        if (frame == 1) {
+            // The start-up benchmark waits for this line.
+            const double seconds = engine.ProjectContainer().Resolve<engine::IClock>().RealtimeSinceStartup();
+            engine::log::Info(engine::text::Format("First frame drawn after {0:0.000} s", seconds));
+        }
         if (paced) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
             const auto now = std::chrono::steady_clock::now();

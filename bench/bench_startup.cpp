@@ -76,27 +76,33 @@ double SecondsToLine(std::vector<std::string> args, const std::string& marker) {
     return seconds;
 }
 
+// The lines the game logs: on the game scene's first frame, and once its
+// first frame (the loading screen's) is drawn.
+constexpr const char* kFirstGameFrame = "First game-scene frame";
+constexpr const char* kFirstDrawnFrame = "First frame drawn";
+
 // Starts the game and answers the seconds from the process's start to the
-// line it logs on the game scene's first frame. Negative when it never came.
-double SecondsToFirstGameFrame(bool headless, const std::filesystem::path& dataDir) {
+// line with the marker. Negative when it never came.
+double SecondsToGameLine(bool headless, const std::filesystem::path& dataDir, const std::string& marker) {
     std::filesystem::remove_all(dataDir);
     std::vector<std::string> args = {GameBinary().string(), "--data-dir", dataDir.string(), "--frames", "100000"};
     if (headless) args.insert(args.begin() + 1, "--headless");
-    return SecondsToLine(std::move(args), "First game-scene frame");
+    return SecondsToLine(std::move(args), marker);
 }
 
-// Times the game's start, then the bare SDL program's as many times, in the
-// same run: x_bare is the game's mean over the bare program's.
-void Run(benchmark::State& state, bool headless) {
+// Times the game's start up to the marker, then the bare SDL program's as
+// many times, in the same run: x_bare is the game's mean over the bare
+// program's.
+void Run(benchmark::State& state, bool headless, const std::string& marker) {
     if (!headless && std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "dummy", 0);
     const auto dataDir = std::filesystem::temp_directory_path() /
                          (headless ? "poppet-bench-startup-headless" : "poppet-bench-startup-window");
     double gameSeconds = 0.0;
     int runs = 0;
     for (auto _ : state) {
-        const double seconds = SecondsToFirstGameFrame(headless, dataDir);
+        const double seconds = SecondsToGameLine(headless, dataDir, marker);
         if (seconds < 0) {
-            state.SkipWithError("the game never showed its game scene");
+            state.SkipWithError("the game never logged the line it is timed to");
             break;
         }
         state.SetIterationTime(seconds);
@@ -124,13 +130,18 @@ void Run(benchmark::State& state, bool headless) {
 
 // Process start to the first game-scene frame without a window: the real
 // game with the null renderer, unpaced frames.
-void BM_StartupHeadless(benchmark::State& state) { Run(state, true); }
+void BM_StartupHeadless(benchmark::State& state) { Run(state, true, kFirstGameFrame); }
 BENCHMARK(BM_StartupHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same with the window (SDL's dummy video driver when there is no
 // display): frames are paced to real time, so the loading screen's one-second
 // bar and the services' start-up are part of it.
-void BM_StartupWindowed(benchmark::State& state) { Run(state, false); }
+void BM_StartupWindowed(benchmark::State& state) { Run(state, false, kFirstGameFrame); }
 BENCHMARK(BM_StartupWindowed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Process start to the window's first drawn frame (the loading screen's),
+// beside the bare SDL window drawing one text.
+void BM_FirstFrameWindowed(benchmark::State& state) { Run(state, false, kFirstDrawnFrame); }
+BENCHMARK(BM_FirstFrameWindowed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/ReadPath.h"
+#include "engine/json/TextWriter.h"
 #include "engine/log/Log.h"
 #include "engine/text/DecimalDigits.h"
 
@@ -264,6 +265,15 @@ void AssignJsonInPlace(nlohmann::ordered_json& json, const LargeNumber& number) 
     *json.begin() = number.Coefficient();
     *std::next(json.begin()) = number.Magnitude();
 }
+void WriteJsonText(json::TextWriter& writer, const LargeNumber& number) {
+    writer.BeginObject();
+    writer.Key("coefficient");
+    writer.Write(nlohmann::ordered_json(number.Coefficient()));
+    writer.Key("magnitude");
+    writer.Write(nlohmann::ordered_json(number.Magnitude()));
+    writer.EndObject();
+}
+
 void from_json(const nlohmann::json& json, LargeNumber& number) { ReadJson(json, number); }
 
 }  // namespace engine

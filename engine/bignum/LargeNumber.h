@@ -14,6 +14,10 @@
 
 namespace engine {
 
+namespace json {
+class TextWriter;
+}  // namespace json
+
 // A large amount (gold, experience, prices, income): coefficient x 1000^magnitude.
 //
 // Normal form, kept by every operation: the value is written at magnitude 0,
@@ -139,6 +143,8 @@ void to_json(nlohmann::json& json, const LargeNumber& number);
 // The same saved form written into a value that may hold it already, reusing
 // its room (see engine::json::AssignJson).
 void AssignJsonInPlace(nlohmann::ordered_json& json, const LargeNumber& number);
+// The saved form's text, written straight (see engine::json::WriteText).
+void WriteJsonText(json::TextWriter& writer, const LargeNumber& number);
 void from_json(const nlohmann::json& json, LargeNumber& number);
 
 }  // namespace engine

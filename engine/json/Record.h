@@ -2,6 +2,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/ReadPath.h"
+#include "engine/json/TextWriter.h"
+#include "engine/json/ValueText.h"
 #include "engine/json/Values.h"
 
 #include <cstddef>
@@ -17,7 +19,7 @@
 //     POPPET_RECORD_DERIVED(TimedCell, Cell, timer) // writes x, y, timer
 //
 // This defines to_json and from_json for nlohmann::ordered_json (and the
-// field writer behind AssignJson). Fields are
+// field writers behind AssignJson and WriteText). Fields are
 // written in the declared order under their own names. On reading, a missing
 // field keeps its value (the default of a new record), an unknown field is
 // ignored, and a field of the wrong type keeps its value and logs a warning
@@ -96,6 +98,9 @@ void ReadField(FieldCursor& cursor, std::string_view name, T& value) {
 #define POPPET_JSON_FOR_EACH_AGAIN() POPPET_JSON_FOR_EACH_STEP
 
 #define POPPET_JSON_WRITE_FIELD(field) ::engine::json::detail::WriteField(poppetJson, #field, poppetRecord.field);
+#define POPPET_JSON_TEXT_FIELD(field) \
+    poppetWriter.Key(#field);         \
+    ::engine::json::WriteText(poppetWriter, poppetRecord.field);
 #define POPPET_JSON_READ_FIELD(field) ::engine::json::detail::ReadField(poppetCursor, #field, poppetRecord.field);
 #define POPPET_JSON_ASSIGN_FIELD(field) \
     ::engine::json::AssignJson(::engine::json::detail::FieldSlot(poppetJson, poppetNext++, #field), poppetRecord.field);
@@ -122,6 +127,11 @@ void ReadField(FieldCursor& cursor, std::string_view name, T& value) {
         [[maybe_unused]] ::nlohmann::ordered_json& poppetJson,                              \
         [[maybe_unused]] const Type& poppetRecord, [[maybe_unused]] ::std::size_t& poppetNext) { \
         POPPET_JSON_FOR_EACH(POPPET_JSON_ASSIGN_FIELD, __VA_ARGS__)                         \
+    }                                                                                       \
+    [[maybe_unused]] inline void PoppetWriteFieldsText(                                     \
+        [[maybe_unused]] ::engine::json::TextWriter& poppetWriter,                          \
+        [[maybe_unused]] const Type& poppetRecord) {                                        \
+        POPPET_JSON_FOR_EACH(POPPET_JSON_TEXT_FIELD, __VA_ARGS__)                           \
     }
 
 // Declares the stored fields of a record that extends another record: the
@@ -146,4 +156,9 @@ void ReadField(FieldCursor& cursor, std::string_view name, T& value) {
                                                     ::std::size_t& poppetNext) {            \
         PoppetAssignFields(poppetJson, static_cast<const Base&>(poppetRecord), poppetNext); \
         POPPET_JSON_FOR_EACH(POPPET_JSON_ASSIGN_FIELD, __VA_ARGS__)                         \
+    }                                                                                       \
+    [[maybe_unused]] inline void PoppetWriteFieldsText(::engine::json::TextWriter& poppetWriter, \
+                                                       [[maybe_unused]] const Type& poppetRecord) { \
+        PoppetWriteFieldsText(poppetWriter, static_cast<const Base&>(poppetRecord));        \
+        POPPET_JSON_FOR_EACH(POPPET_JSON_TEXT_FIELD, __VA_ARGS__)                           \
     }

@@ -13,10 +13,8 @@ namespace engine::json {
 // The UTF-8 byte-order mark that starts every save file.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Writes a JSON value as text: pretty-printed with four-space indentation, or
-// on one line when `pretty` is false. Fields keep their order, non-ASCII text
-// stays as UTF-8, and numbers take their shortest exact form. Invalid UTF-8 in
-// a text is written as U+FFFD (with a warning), so the result always parses.
+// Writes a JSON value as text, as TextWriter writes it: pretty-printed with
+// four-space indentation, or on one line when `pretty` is false.
 std::string ToText(const Json& value, bool pretty = true);
 
 // The text of a save file: ToText with the byte-order mark in front.
@@ -24,9 +22,7 @@ std::string ToFileText(const Json& value, bool pretty = true);
 // The same text written into `text`, reusing its room.
 void ToFileText(const Json& value, std::string& text, bool pretty = true);
 
-namespace detail {
 class TextWriter;
-}  // namespace detail
 
 // The text of a save file that holds one object, written field by field: a
 // file made of values kept apart (the main save's sections) is written
@@ -42,11 +38,14 @@ public:
 
     // Writes the next field.
     void Field(std::string_view name, const Json& value);
+    // Starts the next field: its value is written next, whole or piece by
+    // piece, with the writer handed back.
+    TextWriter& FieldWriter(std::string_view name);
     // Closes the object and hands over the whole text; nothing may follow.
     std::string Finish();
 
 private:
-    std::unique_ptr<detail::TextWriter> writer_;
+    std::unique_ptr<TextWriter> writer_;
 };
 
 // The most a JSON document read from outside the program may hold. The game

@@ -1,15 +1,21 @@
 #include "engine/render/ImageFiles.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace engine::render {
 
 bool SavePng(const PixelBuffer& image, const std::string& path) {
     if (image.Empty()) {
         log::Error("No frame to write to \"" + path + "\"");
+        return false;
+    }
+    std::string error;
+    const ImageLibrary* images = LoadImageLibrary(error);
+    if (images == nullptr) {
+        log::Error("The frame cannot be written to \"" + path + "\": " + error);
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.bytes.data()),
@@ -19,16 +25,22 @@ bool SavePng(const PixelBuffer& image, const std::string& path) {
         log::Error(std::string("The frame cannot be written: ") + SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    const bool ok = images->SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
-    if (!ok) log::Error("The frame cannot be written to \"" + path + "\": " + IMG_GetError());
+    if (!ok) log::Error("The frame cannot be written to \"" + path + "\": " + SDL_GetError());
     return ok;
 }
 
 PixelBuffer LoadImage(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    std::string error;
+    const ImageLibrary* images = LoadImageLibrary(error);
+    if (images == nullptr) {
+        log::Error("The image \"" + path + "\" cannot be read: " + error);
+        return {};
+    }
+    SDL_Surface* loaded = images->Load(path.c_str());
     if (loaded == nullptr) {
-        log::Error("The image \"" + path + "\" cannot be read: " + IMG_GetError());
+        log::Error("The image \"" + path + "\" cannot be read: " + SDL_GetError());
         return {};
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/json/TextWriter.h"
+#include "engine/json/ValueText.h"
 #include "engine/json/Values.h"
 
 // Saved records that several owners hold at once. The field keeps each doll's
@@ -64,6 +66,20 @@ void to_json(engine::json::Json& json, const SharedRecordList<T>& list) {
 }
 
 template <class T>
+void WriteJsonText(engine::json::TextWriter& writer, const SharedRecordList<T>& list) {
+    writer.BeginArray();
+    for (const auto& item : list.Items()) {
+        writer.Element();
+        if (item) {
+            engine::json::WriteText(writer, *item);
+        } else {
+            writer.Null();
+        }
+    }
+    writer.EndArray();
+}
+
+template <class T>
 void from_json(const engine::json::Json& json, SharedRecordList<T>& list) {
     std::vector<T> records;
     if (!engine::json::FromJson(json, records)) return;
@@ -92,6 +108,15 @@ private:
 template <class T>
 void to_json(engine::json::Json& json, const SharedRecord<T>& record) {
     json = record ? engine::json::ToJson(*record) : engine::json::Json();
+}
+
+template <class T>
+void WriteJsonText(engine::json::TextWriter& writer, const SharedRecord<T>& record) {
+    if (record) {
+        engine::json::WriteText(writer, *record);
+    } else {
+        writer.Null();
+    }
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -28,6 +29,13 @@ void SoundSource::Construct(SoundManager& soundManager, engine::IRandom& random)
             return soundManager.PrepareUISound(std::move(clip), volume, looped, transform);
         },
     };
+}
+
+void SoundSource::SetVariantsWhenReady(std::function<std::vector<Clip>()> take) { pendingVariants_ = std::move(take); }
+
+void SoundSource::TakePendingVariants() {
+    if (!pendingVariants_) return;
+    variants = std::exchange(pendingVariants_, nullptr)();
 }
 
 int SoundSource::ChannelIndex() const {
@@ -62,6 +70,7 @@ const SoundSource::Clip& SoundSource::PickVariant() {
 }
 
 int SoundSource::Play(engine::Object* transform) {
+    TakePendingVariants();
     if (variants.empty()) return -1;
     if (ChannelIndex() < 0) return -1;
     const Clip& clip = PickVariant();
@@ -70,6 +79,7 @@ int SoundSource::Play(engine::Object* transform) {
 }
 
 void SoundSource::PlayWithPitch(float pitch, engine::Object* transform) {
+    TakePendingVariants();
     if (variants.empty()) return;
     if (ChannelIndex() < 0) return;
     const Clip& clip = PickVariant();

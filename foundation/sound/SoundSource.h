@@ -43,6 +43,12 @@ public:
     float fadeOut = 0.0f;
     float min3DDistance = 100.0f;
 
+    // Clips still being made elsewhere (synthesised on a worker): `take`
+    // hands them over, waiting for them if they are not done yet. They become
+    // the variants at the first play, so the thread that makes the asset
+    // never waits for them.
+    void SetVariantsWhenReady(std::function<std::vector<Clip>()> take);
+
     // Takes the sound manager and the random source, and builds the
     // per-channel tables of operations.
     void Construct(engine::audio::SoundManager& soundManager, engine::IRandom& random);
@@ -65,11 +71,14 @@ private:
     // The channel index of audioType, or -1 (with a logged error) when the
     // asset cannot play: not constructed, or an unknown channel.
     int ChannelIndex() const;
+    // Takes over the clips set to come later, if any.
+    void TakePendingVariants();
     const Clip& PickVariant();
     // Prepares, sets up and starts one variant; gives the id or -1.
     int PlayVariant(const Clip& clip, float pitch, engine::Object* transform);
 
     std::string name_;
+    std::function<std::vector<Clip>()> pendingVariants_;
     engine::audio::SoundManager* soundManager_ = nullptr;
     engine::IRandom* random_ = nullptr;
     std::array<Getter, 3> audioGetters_;

@@ -1,5 +1,7 @@
 #include "loot/spirits/EvilSpiritArt.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -156,6 +158,13 @@ engine::render::MaterialRef DissolveMaterial(std::string_view typeId) {
         return static_cast<float>(Hash(seed ^ Hash(static_cast<std::uint32_t>(x * 73856093 ^ y * 19349663))) & 0xFFFF) /
                65535.0f;
     };
+    // The corners of the cells, worked out once each rather than at every pixel.
+    constexpr int kCorners = kNoise / kCell + 1;
+    std::array<float, kCorners * kCorners> corners{};
+    for (int y = 0; y < kCorners; ++y) {
+        for (int x = 0; x < kCorners; ++x) corners[static_cast<std::size_t>(y * kCorners + x)] = corner(x, y);
+    }
+    const auto at = [&corners](int x, int y) { return corners[static_cast<std::size_t>(y * kCorners + x)]; };
     auto noise = std::make_shared<engine::render::PixelBuffer>(kNoise, kNoise);
     for (int y = 0; y < kNoise; ++y) {
         for (int x = 0; x < kNoise; ++x) {
@@ -165,10 +174,16 @@ engine::render::MaterialRef DissolveMaterial(std::string_view typeId) {
             const float fy = static_cast<float>(y % kCell) / kCell;
             const float sx = fx * fx * (3 - 2 * fx);
             const float sy = fy * fy * (3 - 2 * fy);
-            const float top = corner(cx, cy) + (corner(cx + 1, cy) - corner(cx, cy)) * sx;
-            const float bottom = corner(cx, cy + 1) + (corner(cx + 1, cy + 1) - corner(cx, cy + 1)) * sx;
+            const float top = at(cx, cy) + (at(cx + 1, cy) - at(cx, cy)) * sx;
+            const float bottom = at(cx, cy + 1) + (at(cx + 1, cy + 1) - at(cx, cy + 1)) * sx;
             const float v = top + (bottom - top) * sy;
-            noise->Set(x, y, Color{v, v, v, 1});
+            // Grey, opaque: the byte PixelBuffer::Set makes of the value, once.
+            const auto grey = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            std::uint8_t* pixel = noise->Pixel(x, y);
+            pixel[0] = grey;
+            pixel[1] = grey;
+            pixel[2] = grey;
+            pixel[3] = 255;
         }
     }
     material->SetTexture("_NoiseTex", noise);

@@ -1,6 +1,8 @@
 #include "loot/spirits/EvilSpiritSounds.h"
 
 #include <cmath>
+#include <future>
+#include <utility>
 
 #include "engine/audio/ClipSynth.h"
 
@@ -52,23 +54,51 @@ std::shared_ptr<const engine::audio::AudioClip> Wail(const std::string& typeId, 
     return std::make_shared<const engine::audio::AudioClip>(builder.Build());
 }
 
+// Every type's clips, made on a worker: for type i the hits at slot 2i and
+// the wail at 2i + 1, each taken once by its sound.
+struct SpiritClips {
+    std::vector<std::vector<SoundSource::Clip>> slots;
+    // The worker's end; the last sound to go waits for it here, before the
+    // slots it fills are gone.
+    std::shared_future<void> done;
+
+    std::vector<SoundSource::Clip> Take(std::size_t slot) {
+        done.wait();
+        return std::move(slots[slot]);
+    }
+};
+
+// Each type a few semitones apart, from a low growl upwards.
+float BaseHz(std::size_t index) { return 110.0f * std::pow(2.0f, static_cast<float>(index % 7) * 2.0f / 12.0f); }
+
 }  // namespace
 
 std::vector<EvilSpiritSounds> EvilSpiritSounds::Create(const std::vector<std::string>& typeIds) {
+    // The clips are synthesised off the calling thread (the game's, as the
+    // scene is built); a sound played before they are done waits for them.
+    if (typeIds.empty()) return {};
+    auto clips = std::make_shared<SpiritClips>();
+    clips->slots.resize(typeIds.size() * 2);
+    clips->done = std::async(std::launch::async, [clips = clips.get(), typeIds] {
+                      for (std::size_t i = 0; i < typeIds.size(); ++i) {
+                          const std::string& id = typeIds[i];
+                          const float base = BaseHz(i);
+                          clips->slots[2 * i] = {Hit(id, base, 0), Hit(id, base, 1), Hit(id, base, 2)};
+                          clips->slots[2 * i + 1] = {Wail(id, base)};
+                      }
+                  }).share();
     std::vector<EvilSpiritSounds> all;
     for (std::size_t i = 0; i < typeIds.size(); ++i) {
         const std::string& id = typeIds[i];
-        // Each type a few semitones apart, from a low growl upwards.
-        const float base = 110.0f * std::pow(2.0f, static_cast<float>(i % 7) * 2.0f / 12.0f);
         EvilSpiritSounds sounds;
         sounds.typeId = id;
         sounds.tap = std::make_shared<SoundSource>("EvilSpiritTap" + id);
-        sounds.tap->variants = {Hit(id, base, 0), Hit(id, base, 1), Hit(id, base, 2)};
+        sounds.tap->SetVariantsWhenReady([clips, i] { return clips->Take(2 * i); });
         sounds.tap->audioType = 1;
         sounds.tap->baseVolume = 0.7f;
         sounds.tap->pitchRange = {0.92f, 1.08f};
         sounds.destroy = std::make_shared<SoundSource>("EvilSpiritDestroy" + id);
-        sounds.destroy->variants = {Wail(id, base)};
+        sounds.destroy->SetVariantsWhenReady([clips, i] { return clips->Take(2 * i + 1); });
         sounds.destroy->audioType = 1;
         sounds.destroy->baseVolume = 0.8f;
         all.push_back(std::move(sounds));

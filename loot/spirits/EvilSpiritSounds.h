@@ -8,8 +8,8 @@
 
 namespace game {
 
-// The evil spirits' sounds, synthesised at start-up: per type a hit for a
-// tap and a wail for its end, each type in its own pitch.
+// The evil spirits' sounds, synthesised on a worker when they are made: per
+// type a hit for a tap and a wail for its end, each type in its own pitch.
 struct EvilSpiritSounds {
     std::string typeId;
     std::shared_ptr<SoundSource> tap;

@@ -106,17 +106,21 @@ void SaveDataService::ResetSaveData() {
 
 void SaveDataService::Start() { Load(); }
 
-const Json& SaveDataService::MainSection(ESaveSection section, Json& scratch) const {
+void SaveDataService::WriteMainSection(ESaveSection section, engine::json::TextWriter& writer) const {
     for (const LoadStepInfo& info : LoadSteps()) {
         if (info.section != section) continue;
         const Owner& owner = owners_[LoadStepIndex(info.step)];
-        if (!owner.registered || !owner.alive()) return loadedSave_.Section(section);
-        scratch = owner.liveData();
-        return scratch;
+        if (!owner.registered || !owner.alive()) {
+            writer.Write(loadedSave_.Section(section));
+        } else {
+            // Straight from the owner's live record, without its JSON form.
+            owner.writeLive(writer);
+        }
+        return;
     }
     // A section no owner fills stays as a fresh record holds it.
     static const game::SaveData kFresh = game::SaveData::Fresh(0);
-    return kFresh.Section(section);
+    writer.Write(kFresh.Section(section));
 }
 
 void SaveDataService::LateUpdate(const engine::FrameTime& time) {
@@ -243,7 +247,7 @@ SaveDataService::WriteOutcome SaveDataService::WriteMain(bool now) {
     if (!now && !file.retry.Due(frameTime_)) return WriteOutcome::Waiting;
     std::string text = MainFileText(
         true, clock_->UtcNowTicks(),
-        [this](ESaveSection section, Json& scratch) -> const Json& { return MainSection(section, scratch); },
+        [this](ESaveSection section, engine::json::TextWriter& writer) { WriteMainSection(section, writer); },
         std::move(spareMainText_));
     // During play a save that would change nothing but its save time is not
     // written: the save time stays that of the state the file holds, and so

@@ -7,6 +7,8 @@
 #include "engine/io/WriteRetry.h"
 #include "engine/json/Json.h"
 #include "engine/json/ReadPath.h"
+#include "engine/json/TextWriter.h"
+#include "engine/json/ValueText.h"
 #include "engine/json/Values.h"
 #include "engine/signal/ConnectionGroup.h"
 #include "engine/signal/Event.h"
@@ -197,6 +199,8 @@ private:
         std::function<void(const engine::json::Json& section)> load;
         // The owner's live record, as the main save or its file stores it.
         std::function<engine::json::Json()> liveData;
+        // Writes the owner's live record as the main save stores it.
+        std::function<void(engine::json::TextWriter&)> writeLive;
         // The section a newly built main save holds for the owner (null: none).
         std::function<engine::json::Json()> freshSection;
         // A record passed through the owner's record type (component owners).
@@ -263,7 +267,7 @@ private:
     void WriteOwedAtLoad();
     // The value the main save writes for a section: its owner's live record
     // (built in `scratch`), or the section as it was loaded.
-    const engine::json::Json& MainSection(ESaveSection section, engine::json::Json& scratch) const;
+    void WriteMainSection(ESaveSection section, engine::json::TextWriter& writer) const;
 
     // `now` tries at once, whatever the wait of an earlier failure, and
     // writes the main save even when only its save time changed.
@@ -366,6 +370,7 @@ void SaveDataService::AddComponent(ELoadStep step, TOwner& owner) {
         WriteComponentFile(fileName, engine::json::ToJson(saved.GetData()));
     };
     entry.liveData = [&saved] { return engine::json::ToJson(saved.GetData()); };
+    entry.writeLive = [&saved](engine::json::TextWriter& writer) { engine::json::WriteText(writer, saved.GetData()); };
     entry.normalise = [](const engine::json::Json& stored) {
         TData record{};
         engine::json::FromJson(stored, record);
@@ -389,6 +394,9 @@ void SaveDataService::AddSection(ELoadStep step, TOwner& owner) {
         section.Load(std::move(value));
     };
     entry.liveData = [&section] { return engine::json::ToJson(section.GetSectionData()); };
+    entry.writeLive = [&section](engine::json::TextWriter& writer) {
+        engine::json::WriteText(writer, section.GetSectionData());
+    };
     entry.freshSection = [&section] {
         const std::optional<TSection> fresh = section.FreshSection();
         return fresh ? engine::json::ToJson(*fresh) : engine::json::Json();

@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/json/ReadFile.h"
 #include "engine/json/Text.h"
+#include "engine/json/TextWriter.h"
 #include "engine/json/Values.h"
 #include "engine/log/Log.h"
 #include "shell/save/SaveFileNames.h"
@@ -58,8 +59,8 @@ void ComponentFileText(const engine::json::Json& data, std::string& text) {
 
 std::string MainFileText(const SaveData& data) {
     return MainFileText(data.IsNewSaveDataFormat, data.saveTimestamp,
-                        [&data](ESaveSection section, engine::json::Json&) -> const engine::json::Json& {
-                            return data.Section(section);
+                        [&data](ESaveSection section, engine::json::TextWriter& writer) {
+                            writer.Write(data.Section(section));
                         });
 }
 
@@ -69,11 +70,9 @@ std::string MainFileText(bool isNewSaveDataFormat, std::int64_t saveTimestamp, c
     engine::json::ObjectFileText text(std::move(buffer));
     text.Field("IsNewSaveDataFormat", engine::json::Json(isNewSaveDataFormat));
     text.Field("saveTimestamp", engine::json::Json(saveTimestamp));
-    engine::json::Json scratch;
     for (std::size_t i = 0; i < kSaveSectionCount; ++i) {
         const auto kind = static_cast<ESaveSection>(i);
-        text.Field(SectionFieldName(kind), section(kind, scratch));
-        scratch = nullptr;
+        section(kind, text.FieldWriter(SectionFieldName(kind)));
     }
     std::string whole = text.Finish();
     whole += '\n';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "engine/json/TextWriter.h"
 #include "shell/save/SaveData.h"
 
 #include <cstdint>
@@ -28,9 +29,9 @@ void ComponentFileText(const engine::json::Json& data, std::string& text);
 // The text of the main file: as a component file, plus one line break.
 std::string MainFileText(const SaveData& data);
 
-// Gives the value of one section of the main file: a value kept elsewhere, or
-// `scratch` filled for the occasion.
-using MainSectionSource = std::function<const engine::json::Json&(ESaveSection section, engine::json::Json& scratch)>;
+// Writes the value of one section of the main file (its name is written
+// already).
+using MainSectionSource = std::function<void(ESaveSection section, engine::json::TextWriter& writer)>;
 
 // The text of the main file written straight from sections kept apart, with
 // the same bytes as MainFileText of a record holding them. The room of
