@@ -1,18 +1,18 @@
 #include "engine/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
+#include "engine/core/SharedLibrary.h"
 
 #include <mutex>
 
 namespace engine::audio {
 namespace {
 
+constexpr std::string_view kTitle = "SDL2_mixer";
+
 // Looks a function up by name into its pointer; false when it is missing.
 template <class F>
 bool Find(void* library, const char* name, F& out, std::string& error) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    if (out == nullptr && error.empty()) error = std::string("SDL2_mixer has no \"") + name + "\"";
-    return out != nullptr;
+    return FindSharedFunction(library, name, out, kTitle, error);
 }
 
 struct Loaded {
@@ -23,16 +23,9 @@ struct Loaded {
 
 Loaded Load() {
     Loaded out;
-    void* handle = nullptr;
-    for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.so", "libSDL2_mixer.so"}) {
-        handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-        if (handle != nullptr) break;
-    }
-    if (handle == nullptr) {
-        const char* reason = dlerror();
-        out.error = std::string("SDL2_mixer cannot be loaded: ") + (reason != nullptr ? reason : "not found");
-        return out;
-    }
+    void* handle =
+        OpenSharedLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.so", "libSDL2_mixer.so"}, kTitle, out.error);
+    if (handle == nullptr) return out;
     MixerLibrary& m = out.library;
     // Every lookup is tried so that the first missing name is the one told.
     bool ok = Find(handle, "Mix_OpenAudio", m.OpenAudio, out.error);

@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/CachedTextures.h"
 #include "engine/render/FillGeometry.h"
 #include "engine/render/TextureEffects.h"
 
@@ -366,26 +367,9 @@ void SdlRenderer::TrimCaches() {
             --count;
         }
     }
-    if (greys_.size() > kMaxGreys) {
-        for (auto it = greys_.begin(); it != greys_.end();) {
-            if (it->second.lastUsed + 2 < frame_) {
-                SDL_DestroyTexture(it->second.texture);
-                it = greys_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    if (dissolves_.size() > kMaxDissolves) {
-        for (auto it = dissolves_.begin(); it != dissolves_.end();) {
-            if (it->second.lastUsed + 2 < frame_) {
-                SDL_DestroyTexture(it->second.texture);
-                it = dissolves_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    const auto unusedLately = [this](const auto& entry) { return entry.second.lastUsed + 2 < frame_; };
+    if (greys_.size() > kMaxGreys) DropCachedTextures(greys_, unusedLately);
+    if (dissolves_.size() > kMaxDissolves) DropCachedTextures(dissolves_, unusedLately);
 }
 
 bool SdlRenderer::ReadFrame(PixelBuffer& out) {

@@ -4,6 +4,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/CachedTextures.h"
 
 #include <SDL.h>
 
@@ -155,22 +156,9 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
     if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
     if (it->second.grayscale != nullptr) SDL_DestroyTexture(it->second.grayscale);
     textures_.erase(it);
-    for (auto g = greys_.begin(); g != greys_.end();) {
-        if (std::get<0>(g->first) == texture) {
-            SDL_DestroyTexture(g->second.texture);
-            g = greys_.erase(g);
-        } else {
-            ++g;
-        }
-    }
-    for (auto d = dissolves_.begin(); d != dissolves_.end();) {
-        if (std::get<0>(d->first) == texture) {
-            SDL_DestroyTexture(d->second.texture);
-            d = dissolves_.erase(d);
-        } else {
-            ++d;
-        }
-    }
+    const auto ofThisTexture = [texture](const auto& entry) { return std::get<0>(entry.first) == texture; };
+    DropCachedTextures(greys_, ofThisTexture);
+    DropCachedTextures(dissolves_, ofThisTexture);
 }
 
 }  // namespace engine::render
