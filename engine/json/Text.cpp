@@ -1,6 +1,7 @@
 #include "engine/json/Text.h"
 
 #include "engine/json/TextWriter.h"
+#include "engine/json/TreeBuilder.h"
 
 #include <cstddef>
 #include <exception>
@@ -13,8 +14,7 @@ namespace engine::json {
 namespace {
 
 // The parser's message without its "[json.exception.parse_error.101] " tag.
-std::string Reason(const std::exception& e) {
-    std::string_view message = e.what();
+std::string Reason(std::string_view message) {
     if (!message.empty() && message.front() == '[') {
         const auto close = message.find("] ");
         if (close != std::string_view::npos) message.remove_prefix(close + 2);
@@ -152,9 +152,12 @@ std::optional<Json> Parse(std::string_view text, std::string* error, const Parse
 
 std::optional<Json> ParseChecked(std::string_view text, std::string* error) {
     try {
-        return Json::parse(text.begin(), text.end());
+        std::string message;
+        std::optional<Json> tree = BuildTree(text, &message);
+        if (!tree && error != nullptr) *error = Reason(message);
+        return tree;
     } catch (const std::exception& e) {
-        if (error != nullptr) *error = Reason(e);
+        if (error != nullptr) *error = Reason(e.what());
         return std::nullopt;
     }
 }
