@@ -18,7 +18,10 @@ FileRead Unreadable(std::string problem) {
 
 }  // namespace
 
-FileRead ReadJsonFile(const std::filesystem::path& path, const ParseLimits& limits) {
+FileRead ReadJsonFile(const std::filesystem::path& path, const ParseLimits& limits, std::optional<std::string>* kept) {
+    std::optional<std::string> owned;
+    std::optional<std::string>& text = kept != nullptr ? *kept : owned;
+    text.reset();
     if (!io::Exists(path)) return {};
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -26,7 +29,7 @@ FileRead ReadJsonFile(const std::filesystem::path& path, const ParseLimits& limi
         return Unreadable("it is " + std::to_string(size) + " bytes long, more than the " +
                           std::to_string(limits.maxBytes) + " a document may be");
     }
-    const std::optional<std::string> text = io::ReadAllText(path);
+    text = io::ReadAllText(path);
     if (!text) return Unreadable("it cannot be read");
     std::string_view body = *text;
     if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) body.remove_prefix(kByteOrderMark.size());

@@ -29,6 +29,9 @@ struct FileRead {
 // against the limits before it is parsed, so nothing read from it is deeper
 // or larger than they allow. Logs nothing: the caller reports the problem
 // with its own words and decides what happens to the file.
-FileRead ReadJsonFile(const std::filesystem::path& path, const ParseLimits& limits = {});
+// When `text` is given, it receives the file's bytes as they were read (nothing
+// when the file is missing, larger than the limits or cannot be read).
+FileRead ReadJsonFile(const std::filesystem::path& path, const ParseLimits& limits = {},
+                      std::optional<std::string>* text = nullptr);
 
 }  // namespace engine::json

@@ -85,13 +85,14 @@ bool SaveDataService::LoadSavedGame() {
     // Every report about a value of the main save names the file; what its
     // owners had to repair is kept once as it was (see KeepOriginal).
     const std::filesystem::path mainPath = GetLocalPath(FileName);
-    const std::optional<std::string> original = OriginalBytes(mainPath);
+    // The bytes kept come from the one read that is parsed.
+    std::optional<std::string> original;
     engine::json::DocumentScope mainScope(mainPath.string());
     const auto keepRepairedOriginal = [&] {
         if (original && mainScope.Repairs() > 0) KeepOriginal(mainPath, *original, RepairReason(mainScope.Repairs()));
     };
 
-    std::optional<Json> stored = ReadSaveFile(mainPath);
+    std::optional<Json> stored = ReadSaveFile(mainPath, &original);
     std::vector<ConvertedFile> convertedFiles;
     const bool converted = stored && ConvertOldSave(*stored, convertedFiles);
 

@@ -91,9 +91,9 @@ bool SameMainTextApartFromSaveTime(std::string_view a, std::string_view b) {
     return a.substr(0, from) == b.substr(0, from) && a.substr(endA) == b.substr(endB);
 }
 
-std::optional<engine::json::Json> ReadSaveFile(const fs::path& path) {
+std::optional<engine::json::Json> ReadSaveFile(const fs::path& path, std::optional<std::string>* original) {
     engine::io::FileWriteQueue::Shared().WaitForWrites();
-    engine::json::FileRead read = engine::json::ReadJsonFile(path);
+    engine::json::FileRead read = engine::json::ReadJsonFile(path, {}, original);
     switch (read.outcome) {
         case engine::json::FileRead::Outcome::Missing:
             return std::nullopt;

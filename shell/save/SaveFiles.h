@@ -47,7 +47,10 @@ bool SameMainTextApartFromSaveTime(std::string_view a, std::string_view b);
 // quietly. A file that cannot be read, is empty, is not JSON or holds no
 // object gives nothing with a logged error, and is moved aside (see
 // KeepAside) so that no later write replaces it.
-std::optional<engine::json::Json> ReadSaveFile(const std::filesystem::path& path);
+// When `original` is given, it receives what OriginalBytes would answer just
+// before the read, from the same read.
+std::optional<engine::json::Json> ReadSaveFile(const std::filesystem::path& path,
+                                               std::optional<std::string>* original = nullptr);
 
 // Moves a damaged save file out of the way, to "<file>.corrupt" (or
 // "<file>.corrupt.2" and so on when that is taken), and reports it with the

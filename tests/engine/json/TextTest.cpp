@@ -164,6 +164,28 @@ TEST(JsonText, ParseSkipsTheByteOrderMark) {
     EXPECT_EQ(Parse(ToFileText(*parsed)), parsed);
 }
 
+TEST(JsonText, ParseGivesTheLibrarysTreeInItsOrderWithTheLastOfARepeatedKey) {
+    // A large object, with a key given again, beside small ones.
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(39 - i) + "\": [" + std::to_string(i) + ", {}],";
+    wide += R"("k7": "again", "k39": null})";
+    const std::string cases[] = {
+        R"({"b": 1, "a": [true, false, null, -3, 18446744073709551615, 2.5e-3, "x\u00e9"], "c": {}})",
+        R"({"a": 1, "b": {"z": [], "y": [[1], [2, [3]]]}, "a": 2})",
+        R"([{"a": 1}, [], "", 0.0, {"k": {"k": {"k": "deep"}}}])",
+        "7",
+        wide,
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        const std::optional<Json> parsed = Parse(text);
+        ASSERT_TRUE(parsed.has_value());
+        const Json expected = Json::parse(text);
+        EXPECT_EQ(*parsed, expected);
+        EXPECT_EQ(parsed->dump(), expected.dump());
+    }
+}
+
 TEST(JsonText, MalformedTextGivesNothingWithTheReason) {
     const struct {
         std::string text;
