@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -19,13 +20,12 @@ namespace {
 constexpr std::size_t kMaxGlyphs = 256;
 constexpr std::size_t kBoxSlots = kMaxGlyphs * 2;
 
-// Texts measured both ways when a shaper starts: kerned pairs of both
-// alphabets, every digit and the signs of the game's numbers. A library
-// that lays text out otherwise answers another width for one of them.
+// Texts measured both ways when a shaper starts, the number sample first. A
+// library that lays text out otherwise answers another width for one of them.
 constexpr const char* kSamples[] = {
-    "AVATAR To Wy Ly 0123456789 .,:;%+-/()!?",
+    "0123456789 .,:%+-/x",
+    "AVATAR To Wy Ly 1.25K 10.5M 3h 05m 7d (99%)!?",
     "\xD0\xA2\xD1\x83 \xD0\x93\xD0\xB0 \xD0\x96\xD1\x83\xD0\xBA 12 345,67 \xD0\xBC\xD0\xBB\xD0\xBD 9:05",
-    "1.25K 10.5M 3h 05m 7d 99% x2 +15",
 };
 
 // A 26.6 fixed-point position rounded down to its pixel.
@@ -97,7 +97,7 @@ ShapingFace::~ShapingFace() {
     if (face_ != nullptr) hb_face_destroy(face_);
 }
 
-std::unique_ptr<TextShaper> TextShaper::Create(const ShapingFace& face, TTF_Font* font, int pixelSize) {
+std::unique_ptr<TextShaper> TextShaper::Create(const ShapingFace& face, TTF_Font* font, int pixelSize, Check check) {
     if (face.Get() == nullptr || font == nullptr || pixelSize <= 0 || pixelSize > INT_MAX / 64) return nullptr;
     const int target = LoadTarget(TTF_GetFontHinting(font));
     if (target < 0) return nullptr;
@@ -114,10 +114,11 @@ std::unique_ptr<TextShaper> TextShaper::Create(const ShapingFace& face, TTF_Font
     hb_buffer_t* buffer = hb_buffer_create();
     std::unique_ptr<TextShaper> shaper(new TextShaper(font, shaping, buffer));
     if (!hb_buffer_allocation_successful(buffer)) return nullptr;
-    for (const char* sample : kSamples) {
+    const std::size_t samples = check == Check::AllSamples ? std::size(kSamples) : 1;
+    for (std::size_t i = 0; i < samples; ++i) {
         int w = 0;
         int h = 0;
-        if (TTF_SizeUTF8(font, sample, &w, &h) != 0 || shaper->Width(sample) != w) return nullptr;
+        if (TTF_SizeUTF8(font, kSamples[i], &w, &h) != 0 || shaper->Width(kSamples[i]) != w) return nullptr;
     }
     return shaper;
 }

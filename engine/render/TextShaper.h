@@ -39,10 +39,18 @@ private:
 // UTF-8) is left to the library.
 class TextShaper {
 public:
+    // The sample texts a new shaper measures both ways: all of them (kerned
+    // pairs of both alphabets, every digit and the signs of the game's
+    // numbers), or the digits and signs alone, for another size of a style
+    // whose first font passed them all (they cost only glyphs that numbers
+    // load anyway).
+    enum class Check { AllSamples, NumberSample };
+
     // A shaper for `font`, opened at `pixelSize` from the file of `face`, or
-    // null when shaping cannot start or when its widths of a few sample
-    // texts differ from the library's (another build of the library).
-    static std::unique_ptr<TextShaper> Create(const ShapingFace& face, _TTF_Font* font, int pixelSize);
+    // null when shaping cannot start or when its width of a sample text
+    // differs from the library's (another build or setup of the library).
+    static std::unique_ptr<TextShaper> Create(const ShapingFace& face, _TTF_Font* font, int pixelSize,
+                                              Check check = Check::AllSamples);
     ~TextShaper();
     TextShaper(const TextShaper&) = delete;
     TextShaper& operator=(const TextShaper&) = delete;

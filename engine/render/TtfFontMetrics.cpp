@@ -41,7 +41,13 @@ TextShaper* TtfFontMetrics::ShaperOf(int pixelSize, bool bold, TTF_Font* font) c
     if (const auto it = shapers_.find(key); it != shapers_.end()) return it->second.get();
     std::unique_ptr<ShapingFace>& face = faces_[bold ? 1 : 0];
     if (face == nullptr) face = std::make_unique<ShapingFace>(fonts_.FileBytes(bold));
-    return shapers_.emplace(key, TextShaper::Create(*face, font, pixelSize)).first->second.get();
+    // The library lays out every size of a style alike: once one size passed
+    // every sample, another is checked on the number sample alone.
+    bool& checked = styleChecked_[bold ? 1 : 0];
+    std::unique_ptr<TextShaper> shaper = TextShaper::Create(
+        *face, font, pixelSize, checked ? TextShaper::Check::NumberSample : TextShaper::Check::AllSamples);
+    checked = checked || shaper != nullptr;
+    return shapers_.emplace(key, std::move(shaper)).first->second.get();
 }
 
 float TtfFontMetrics::Ascent(float size, bool bold) const {

@@ -44,6 +44,8 @@ private:
     // The shaping tables of each style's file (regular, bold), and the
     // shaper of each open font.
     mutable std::unique_ptr<ShapingFace> faces_[2];
+    // Whether a shaper of each style passed every sample text.
+    mutable bool styleChecked_[2] = {false, false};
     mutable std::map<std::pair<int, bool>, std::unique_ptr<TextShaper>> shapers_;
 };
 
