@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "field/view/FieldWorldView.h"
 #include "tests/support/CountedAllocations.h"
+#include "tests/support/CountedHeapAllocations.h"
 #include "tests/support/FullScene.h"
 
 namespace {
@@ -21,6 +22,7 @@ namespace {
 using namespace game;
 using game::testing::FullScene;
 using game::testing::CountedAllocations;
+using game::testing::CountedHeapAllocations;
 
 // A renderer that takes every draw and does nothing with it: what building
 // a windowed frame's draw list costs, without the drawing.
@@ -61,8 +63,9 @@ void Present(FullScene& game, engine::render::IRenderer& renderer) {
 // presented to a renderer when one is given. Text is measured with the
 // game's fonts through SDL_ttf, as the binary measures it, or with the fixed
 // metrics of a front end without fonts (`fonts`). Reports the heap
-// allocations of a frame, and how many frames of 1/60 s one second of this
-// runs.
+// allocations of a frame (those of the game's code, and all those on the C
+// heap, the font and shaping libraries' included), and how many frames of
+// 1/60 s one second of this runs.
 enum class Fonts { Fixed, Ttf };
 void RunFrames(benchmark::State& state, engine::render::IRenderer* renderer, Fonts fonts = Fonts::Ttf) {
     // The fonts outlive the scene whose canvases measure with them.
@@ -88,19 +91,24 @@ void RunFrames(benchmark::State& state, engine::render::IRenderer* renderer, Fon
     const int dolls = game.session.DollCount();
     long long frames = 0;
     long long allocations = 0;
+    long long heapAllocations = 0;
     const engine::ui::CanvasSystem::RefreshCounts canvasesBefore =
         canvases != nullptr ? canvases->Counts() : engine::ui::CanvasSystem::RefreshCounts{};
     {
         const CountedAllocations counting;
+        const CountedHeapAllocations countingHeap;
         for (auto _ : state) {
             game.Frame();
             if (renderer != nullptr) Present(game, *renderer);
             ++frames;
         }
         allocations = counting.Count();
+        heapAllocations = countingHeap.Count();
     }
     state.counters["dolls"] = dolls;
     state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["heap_allocs/frame"] =
+        frames > 0 ? static_cast<double>(heapAllocations) / static_cast<double>(frames) : 0.0;
     state.counters["texts_on_screen"] = game.session.floatingTexts->ShownCount();
     // How often a frame laid out every canvas, laid out only what moved, or
     // built the canvases' draw list again.

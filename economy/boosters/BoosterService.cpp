@@ -79,9 +79,12 @@ void BoosterService::OnLoadComplete() {
 }
 
 const BoosterSavedData& BoosterService::GetData() const {
-    saved_.boosterDataset.clear();
-    saved_.boosterDataset.reserve(boosters_.size());
-    for (const Entry& entry : boosters_) saved_.boosterDataset.push_back(entry.booster->GetData());
+    // Each record is copied over the one kept from the last save, so that a
+    // save of the same boosters reuses their room (their ids' text too).
+    std::vector<BoosterData>& dataset = saved_.boosterDataset;
+    dataset.resize(boosters_.size());
+    std::size_t i = 0;
+    for (const Entry& entry : boosters_) dataset[i++] = entry.booster->GetData();
     return saved_;
 }
 

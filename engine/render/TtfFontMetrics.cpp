@@ -24,11 +24,30 @@ float TtfFontMetrics::MeasureWidth(std::string_view text, float size, bool bold)
     TtfFonts::TextKey(key_, px, bold, text);
     if (const std::optional<float> known = widths_.Find(key_)) return *known * (size / static_cast<float>(px));
     int w = 0;
-    int h = 0;
-    zeroTerminated_.assign(text);
-    if (TTF_SizeUTF8(font, zeroTerminated_.c_str(), &w, &h) != 0) w = 0;
+    TextShaper* shaper = ShaperOf(px, bold, font);
+    if (const std::optional<int> shaped = shaper != nullptr ? shaper->Width(text) : std::nullopt) {
+        w = *shaped;
+    } else {
+        int h = 0;
+        zeroTerminated_.assign(text);
+        if (TTF_SizeUTF8(font, zeroTerminated_.c_str(), &w, &h) != 0) w = 0;
+    }
     widths_.Insert(key_, static_cast<float>(w));
     return static_cast<float>(w) * (size / static_cast<float>(px));
+}
+
+TextShaper* TtfFontMetrics::ShaperOf(int pixelSize, bool bold, TTF_Font* font) const {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (const auto it = shapers_.find(key); it != shapers_.end()) return it->second.get();
+    std::unique_ptr<ShapingFace>& face = faces_[bold ? 1 : 0];
+    if (face == nullptr) face = std::make_unique<ShapingFace>(fonts_.FileBytes(bold));
+    // The library lays out every size of a style alike: once one size passed
+    // every sample, another is checked on the number sample alone.
+    bool& checked = styleChecked_[bold ? 1 : 0];
+    std::unique_ptr<TextShaper> shaper = TextShaper::Create(
+        *face, font, pixelSize, checked ? TextShaper::Check::NumberSample : TextShaper::Check::AllSamples);
+    checked = checked || shaper != nullptr;
+    return shapers_.emplace(key, std::move(shaper)).first->second.get();
 }
 
 float TtfFontMetrics::Ascent(float size, bool bold) const {

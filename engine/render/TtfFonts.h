@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,9 @@ public:
     _TTF_Font* Get(int pixelSize, bool bold);
     // True when the regular font file opens.
     bool Available();
+    // The bytes of a style's font file, read when a font of that style was
+    // first opened (else empty). They live as long as the fonts.
+    std::span<const unsigned char> FileBytes(bool bold) const { return files_[bold ? 1 : 0]; }
     // The whole-pixel size a size in pixels is drawn at.
     static int PixelSize(float size);
     // Builds in `key` the key of a text at a whole-pixel size and style, as

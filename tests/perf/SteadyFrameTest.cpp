@@ -9,18 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/bignum/LargeNumber.h"
 #include "engine/io/Files.h"
 #include "engine/json/Values.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/render/TtfFonts.h"
+#include "engine/text/Culture.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/CanvasSystem.h"
 #include "field/view/FieldWorldView.h"
 #include "shell/save/SaveFileNames.h"
 #include "shell/save/SaveFiles.h"
 #include "tests/support/CountedAllocations.h"
+#include "tests/support/CountedHeapAllocations.h"
 #include "tests/monetization/offers/OfferTestSupport.h"
 #include "tests/support/FullScene.h"
 
@@ -169,6 +172,44 @@ TEST(SteadyFrame, ACountingNumberIsMeasuredWithoutAllocating) {
     EXPECT_EQ(allocations, 0);
     // A text measured again has the width it had.
     EXPECT_EQ(metrics.MeasureWidth("12.00", 60.0f, true), first);
+}
+
+// Counted on the C heap, inside the font and shaping libraries as well: a
+// new text of a counting number is measured there without allocating.
+TEST(SteadyFrame, ACountingNumberAllocatesNothingInTheFontLibrariesEither) {
+    engine::render::TtfFonts fonts;
+    if (!fonts.Available()) GTEST_SKIP() << "the game's font file is not installed";
+    engine::render::TtfFontMetrics metrics(fonts);
+    // The gold counter, a gain and a timer, bold and regular, at sizes of the
+    // main screen; their first texts start their fonts.
+    struct Counter {
+        float size;
+        bool bold;
+    };
+    constexpr Counter kCounters[] = {{60.0f, true}, {50.0f, false}, {34.0f, true}, {26.0f, false}};
+    for (const Counter& counter : kCounters) ASSERT_GT(metrics.MeasureWidth("12.00", counter.size, counter.bold), 0.0f);
+    long long allocations = 0;
+    std::string text;
+    text.reserve(64);
+    char timer[16];
+    for (int i = 1; i < 2000; ++i) {
+        const engine::LargeNumber gold(12.0 + i / 100.0);
+        const int timerLength = std::snprintf(timer, sizeof timer, "%02d:%02d", (3599 - i) / 60, (3599 - i) % 60);
+        for (const engine::text::Culture* culture : {&engine::text::Culture::Invariant(), &engine::text::Culture::RuRu()}) {
+            text.clear();
+            gold.AppendString(text, *culture);
+            for (const Counter& counter : kCounters) {
+                const CountedHeapAllocations counting;
+                const float goldWidth = metrics.MeasureWidth(text, counter.size, counter.bold);
+                const float timerWidth = metrics.MeasureWidth(
+                    std::string_view(timer, static_cast<std::size_t>(timerLength)), counter.size, counter.bold);
+                allocations += counting.Count();
+                ASSERT_GT(goldWidth, 0.0f) << text;
+                ASSERT_GT(timerWidth, 0.0f) << timer;
+            }
+        }
+    }
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST(SteadyFrame, ATextGrowingBackToItsLongestLayoutAllocatesNothing) {
