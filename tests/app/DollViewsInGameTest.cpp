@@ -41,6 +41,7 @@ TEST(DollViewsInGameTest, ViewsAtRestFollowTheOpeningAndTheMergeOfTwoDolls) {
     ASSERT_EQ(game.Console().Execute("unit.delete.all"), DebugCommandOutcome::Ran);
     ASSERT_EQ(game.Console().Execute("unit.spawnBox 2 Common 3"), DebugCommandOutcome::Ran);
     game.Frames(180);
+    game.CloseWindows();
     GridRoomController& room = game.CurrentRoom();
     std::vector<UnitController*> dolls = room.UnitsOnFiled();
     ASSERT_EQ(dolls.size(), 2u);
@@ -54,6 +55,7 @@ TEST(DollViewsInGameTest, ViewsAtRestFollowTheOpeningAndTheMergeOfTwoDolls) {
         const engine::Vec2 at = screenOf(*doll);
         game.Drag(at, at, 2);
         game.Frames(60);
+        game.CloseWindows();
         EXPECT_EQ(SpriteOf(view->Body()), "Doll-03") << "the opened box shows its doll";
         EXPECT_EQ(SpriteOf(view->Digit(0)), "Digit-3");
     }
@@ -68,7 +70,10 @@ TEST(DollViewsInGameTest, ViewsAtRestFollowTheOpeningAndTheMergeOfTwoDolls) {
     EXPECT_TRUE(fromView->IsAsleep() && toView->IsAsleep()) << "cells at rest";
     EXPECT_EQ(SpriteOf(toView->Tile()), "Cell-Base-Main");
 
-    game.Drag(screenOf(*from), screenOf(*to), 6);
+    game.CloseWindows();
+    game.DismissDialogue();
+    ASSERT_FALSE(game.Windows().IsAnyWindowOpened());
+    game.Drag(screenOf(*from), screenOf(*to), 12);
     game.Frames(120);
 
     EXPECT_EQ(SpriteOf(fromView->Tile()), "Cell-Base-Main");

@@ -218,8 +218,11 @@ TEST_F(FieldTest, ViewsAsleepAtRestFollowEachChangeOfTheirDollAndCell) {
         {"a countdown started", [&] { doll->StartUnitTimer(30.0f); },
          [&] { return dollView->CountdownRing()->ActiveSelf(); }},
     };
+    // The idle income's taps bounce a doll now and then; a bounce ends in a fraction of a second.
+    auto allAsleep = [&] { return dollView->IsAsleep() && boxView->IsAsleep() && cellView->IsAsleep(); };
     for (const auto& step : steps) {
         session->Run(1.0);
+        for (int frame = 0; frame < 120 && !allAsleep(); ++frame) session->Frame();
         EXPECT_TRUE(dollView->IsAsleep()) << "at rest before: " << step.change;
         EXPECT_TRUE(boxView->IsAsleep()) << "at rest before: " << step.change;
         EXPECT_TRUE(cellView->IsAsleep()) << "at rest before: " << step.change;
