@@ -78,7 +78,12 @@ TEST(DollViewsInGameTest, ViewsAtRestFollowTheOpeningAndTheMergeOfTwoDolls) {
 
     EXPECT_EQ(SpriteOf(fromView->Tile()), "Cell-Base-Main");
     EXPECT_EQ(SpriteOf(toView->Tile()), "Cell-Base-Main") << "the mark under the finger goes with the drop";
-    const std::vector<UnitController*> after = room.UnitsOnFiled();
+    // The spawner may have put a new box down meanwhile: the merged doll is
+    // the one of the next level (the fourth).
+    std::vector<UnitController*> after;
+    for (UnitController* unit : room.UnitsOnFiled()) {
+        if (unit->GetLevel() == 3) after.push_back(unit);
+    }
     ASSERT_EQ(after.size(), 1u) << "the two dolls merged";
     const UnitView* merged = ViewOf<UnitView>(*after[0]);
     ASSERT_NE(merged, nullptr);
