@@ -137,6 +137,10 @@ public:
     int CurrentStateId() const { return current_; }
     // Seconds played in the current state.
     double StateTime() const { return stateTime_; }
+    // True when no update can leave the current state until a trigger is
+    // set: none is, and every way out of the state needs one. An update then
+    // only adds to the state's time.
+    bool WaitsForTrigger() const { return current_ >= 0 && triggersSet_ == 0 && LeavesOnlyByTrigger(current_); }
     // The share of the current state's duration played (1 at its end; a
     // state of no duration reads 1).
     double NormalizedTime() const;

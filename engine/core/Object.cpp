@@ -107,9 +107,11 @@ void Object::SetEnabledState(bool enabled) {
         }
         enabled_ = true;
         if (!started_ && hooks_ != 0 && scene_ != nullptr) scene_->NoteStartDue();
+        if (!asleep_ && scene_ != nullptr) scene_->SetListed(*this, true);
         OnEnable();
     } else {
         enabled_ = false;
+        if (scene_ != nullptr) scene_->SetListed(*this, false);
         ++disableCount_;
         OnDisable();
     }
@@ -143,6 +145,18 @@ void Object::SetPosition(Vec3 worldPosition) {
     const Vec2 scale = parent_->LossyScale();
     SetLocalPosition({scale.x != 0.0f ? (worldPosition.x - base.x) / scale.x : 0.0f,
                       scale.y != 0.0f ? (worldPosition.y - base.y) / scale.y : 0.0f, worldPosition.z - base.z});
+}
+
+void Object::SleepUntilWoken() {
+    if (asleep_) return;
+    asleep_ = true;
+    if (scene_ != nullptr) scene_->SetListed(*this, false);
+}
+
+void Object::Wake() {
+    if (!asleep_) return;
+    asleep_ = false;
+    if (scene_ != nullptr && enabled_ && !destroyed_) scene_->SetListed(*this, true);
 }
 
 }  // namespace engine

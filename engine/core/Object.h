@@ -132,6 +132,12 @@ public:
     // one under it: the objects the world's draw walk needs to visit.
     bool HoldsSprites() const { return holdsSprites_; }
 
+    // Puts an object that sleeps (SleepUntilWoken) back in the frame's
+    // update, fixed-update and late-update calls. Woken in the middle of a
+    // frame, it gets that frame's calls not yet made to the objects after it.
+    void Wake();
+    bool IsAsleep() const { return asleep_; }
+
     // Injection: objects with a Construct method override this (see
     // engine/di/Injectable.h) so the container can hand them their collaborators.
     virtual void InjectDependencies(di::Container&) {}
@@ -151,6 +157,11 @@ protected:
     // The object was switched on or off: by default a change of the
     // hierarchy; the interface layer tells apart an element inside a canvas.
     virtual void ActiveSelfChanged() { NoteHierarchyChange(); }
+
+    // Takes the object out of the frame's per-frame calls until Wake: for an
+    // object whose per-frame work has nothing left to do until whatever it
+    // follows tells it of a change. It costs the frame nothing meanwhile.
+    void SleepUntilWoken();
 
     // The lifecycle hooks, in the order the frame loop calls them.
     virtual void Awake() {}
@@ -256,12 +267,16 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;
+    bool asleep_ = false;
     Kind kind_ = Kind::Plain;
     bool holdsUi_ = false;
     bool holdsSprites_ = false;
     // An object not made by AddChild or Scene::Create gets every hook called.
     std::uint8_t hooks_ = kAllHooks;
     std::uint64_t disableCount_ = 0;
+    // Where the object stands in its scene's per-frame lists, which keep the
+    // order the objects came into the scene.
+    std::uint64_t listOrder_ = 0;
 
     Vec3 localPosition_{};
     Vec2 localScale_{1.0f, 1.0f};

@@ -28,6 +28,9 @@ void Prefetch(const Object& object) {
     __builtin_prefetch(at + 128);
 }
 
+// The order objects come into a scene in, over every scene.
+std::uint64_t nextListOrder = 0;
+
 }  // namespace
 
 Scene::Scene(Engine& engine, int buildIndex, std::string name, di::Container* parentContainer)
@@ -41,20 +44,78 @@ Scene::~Scene() { Unload(); }
 void Scene::Register(Object& object) {
     ForSubtree(object, [&](Object& o) {
         o.scene_ = this;
+        o.listOrder_ = ++nextListOrder;
         registry_.push_back(&o);
         if (o.hooks_ != 0 && !o.started_) {
             unstarted_.push_back(&o);
             startsDue_ = true;
         }
+        // Only objects switched on and awake are walked each frame.
+        if (o.asleep_ || !o.enabled_) return;
         if ((o.hooks_ & Object::kUpdateHook) != 0) updaters_.push_back(&o);
         if ((o.hooks_ & Object::kFixedUpdateHook) != 0) fixedUpdaters_.push_back(&o);
         if ((o.hooks_ & Object::kLateUpdateHook) != 0) lateUpdaters_.push_back(&o);
     });
 }
 
+void Scene::SetListed(Object& object, bool listed) {
+    const std::pair<std::vector<Object*>*, std::uint8_t> lists[] = {
+        {&updaters_, Object::kUpdateHook},
+        {&fixedUpdaters_, Object::kFixedUpdateHook},
+        {&lateUpdaters_, Object::kLateUpdateHook},
+    };
+    for (const auto& [list, hook] : lists) {
+        if ((object.hooks_ & hook) == 0) continue;
+        const auto at = std::lower_bound(list->begin(), list->end(), object.listOrder_,
+                                         [](const Object* o, std::uint64_t order) { return o->listOrder_ < order; });
+        const bool present = at != list->end() && *at == &object;
+        if (present == listed) continue;
+        const auto index = static_cast<std::size_t>(at - list->begin());
+        if (listed) {
+            list->insert(at, &object);
+        } else {
+            list->erase(at);
+        }
+        if (list != walked_) continue;
+        // Before the walk's place: already passed this frame. Inside the
+        // walk's range: visited, or no longer, as the frame goes on.
+        if (index < walkNext_) {
+            walkNext_ = listed ? walkNext_ + 1 : walkNext_ - 1;
+            walkEnd_ = listed ? walkEnd_ + 1 : walkEnd_ - 1;
+        } else if (listed ? object.listOrder_ <= walkLastOrder_ : index < walkEnd_) {
+            walkEnd_ = listed ? walkEnd_ + 1 : walkEnd_ - 1;
+        }
+    }
+}
+
+template <class Call>
+void Scene::Walk(std::vector<Object*>& list, Call&& call) {
+    walked_ = &list;
+    walkNext_ = 0;
+    walkEnd_ = list.size();
+    walkLastOrder_ = nextListOrder;
+    while (walkNext_ < walkEnd_ && walkNext_ < list.size()) {
+        if (walkNext_ + kPrefetchAhead < list.size()) Prefetch(*list[walkNext_ + kPrefetchAhead]);
+        Object* o = list[walkNext_++];
+        if (o->enabled_ && o->started_ && !o->destroyed_) call(*o);
+    }
+    walked_ = nullptr;
+}
+
 template <class Pick>
 void Scene::Forget(Pick&& pick) {
     for (std::vector<Object*>* list : {&registry_, &unstarted_, &updaters_, &fixedUpdaters_, &lateUpdaters_}) {
+        if (list == walked_) {
+            // The walk under way goes on from the same object.
+            std::size_t before = 0;
+            std::size_t inside = 0;
+            for (std::size_t i = 0; i < list->size() && i < walkEnd_; ++i) {
+                if (!pick((*list)[i])) continue;
+                if (i < walkNext_) ++before; else ++inside;
+            }
+            walkNext_ -= before;
+            walkEnd_ -= before + inside;
+        }
         list->erase(std::remove_if(list->begin(), list->end(), pick), list->end());
     }
 }
@@ -139,30 +200,15 @@ void Scene::StartPending() {
 }
 
 void Scene::UpdateAll(const FrameTime& time) {
-    const std::size_t count = updaters_.size();
-    for (std::size_t i = 0; i < count && i < updaters_.size(); ++i) {
-        if (i + kPrefetchAhead < updaters_.size()) Prefetch(*updaters_[i + kPrefetchAhead]);
-        Object* o = updaters_[i];
-        if (o->enabled_ && o->started_ && !o->destroyed_) o->Update(time);
-    }
+    Walk(updaters_, [&](Object& o) { o.Update(time); });
 }
 
 void Scene::FixedUpdateAll(const FrameTime& time) {
-    const std::size_t count = fixedUpdaters_.size();
-    for (std::size_t i = 0; i < count && i < fixedUpdaters_.size(); ++i) {
-        if (i + kPrefetchAhead < fixedUpdaters_.size()) Prefetch(*fixedUpdaters_[i + kPrefetchAhead]);
-        Object* o = fixedUpdaters_[i];
-        if (o->enabled_ && o->started_ && !o->destroyed_) o->FixedUpdate(time);
-    }
+    Walk(fixedUpdaters_, [&](Object& o) { o.FixedUpdate(time); });
 }
 
 void Scene::LateUpdateAll(const FrameTime& time) {
-    const std::size_t count = lateUpdaters_.size();
-    for (std::size_t i = 0; i < count && i < lateUpdaters_.size(); ++i) {
-        if (i + kPrefetchAhead < lateUpdaters_.size()) Prefetch(*lateUpdaters_[i + kPrefetchAhead]);
-        Object* o = lateUpdaters_[i];
-        if (o->enabled_ && o->started_ && !o->destroyed_) o->LateUpdate(time);
-    }
+    Walk(lateUpdaters_, [&](Object& o) { o.LateUpdate(time); });
 }
 
 void Scene::ProcessDestroyed() {
@@ -238,6 +284,7 @@ void Scene::Unload() {
     updaters_.clear();
     fixedUpdaters_.clear();
     lateUpdaters_.clear();
+    walked_ = nullptr;
     pendingDestroy_.clear();
     startsDue_ = false;
     roots_.clear();

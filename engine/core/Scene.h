@@ -2,6 +2,7 @@
 
 #include "engine/time/FrameTime.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -69,6 +70,12 @@ private:
     friend class Object;
 
     void Register(Object& object);
+    // Puts an object in, or takes it out of, the per-frame lists of its hooks,
+    // keeping their order and the walk under way.
+    void SetListed(Object& object, bool listed);
+    // Walks one per-frame list, calling the hook on each enabled, started object.
+    template <class Call>
+    void Walk(std::vector<Object*>& list, Call&& call);
     // An object of the scene that has a hook and has not started was
     // enabled: the next StartPending has work.
     void NoteStartDue() { startsDue_ = true; }
@@ -90,6 +97,13 @@ private:
     std::vector<Object*> fixedUpdaters_;
     std::vector<Object*> lateUpdaters_;
     std::vector<Object*> pendingDestroy_;
+    // The list being walked, the index of its next object, and the end of the
+    // objects the walk visits (those that came in during it wait a frame).
+    std::vector<Object*>* walked_ = nullptr;
+    std::size_t walkNext_ = 0;
+    std::size_t walkEnd_ = 0;
+    // Objects that came into the scene after the walk began are not visited.
+    std::uint64_t walkLastOrder_ = 0;
     // Whether an object waiting to start may have been enabled since the last
     // StartPending: objects that wait switched off cost the frame nothing.
     bool startsDue_ = false;

@@ -37,9 +37,14 @@ void CellController::Init(int index, Int2 coord, IBlessedCells& blessedCells, co
     }
     RefreshOwner();
     backgroundShown_ = true;
+    Changed();
+    blessedCells.ForceUpdateCell(coord);
+}
+
+void CellController::Changed() {
     ++version_;
     ++changes_;
-    blessedCells.ForceUpdateCell(coord);
+    if (engine::Object* view = watcher_.Get()) view->Wake();
 }
 
 void CellController::RefreshOwner() {
@@ -52,8 +57,7 @@ void CellController::RefreshOwner() {
         textures_ = owner ? resources_->GetCellTexturesById(std::string_view(*owner))
                           : resources_->GetCellTexturesById(std::nullopt);
     }
-    ++version_;
-    ++changes_;
+    Changed();
 }
 
 void CellController::UpdateState() {
@@ -66,8 +70,7 @@ void CellController::UpdateState() {
     } else {
         cellState_ = ECellState::Main;
     }
-    ++version_;
-    ++changes_;
+    Changed();
 }
 
 void CellController::UpdateCell() {

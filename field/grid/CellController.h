@@ -65,6 +65,9 @@ public:
     // Counts the changes of the drawing state of every cell: a view that saw
     // the same count before has nothing to look at.
     static std::uint64_t Changes() { return changes_; }
+    // A view that sleeps while the cell looks the same is woken at each
+    // change of its drawing state (the one last given).
+    void WakeOnChange(engine::Object& view) { watcher_ = view.GetHandle(); }
 
 protected:
     void Awake() override;
@@ -72,6 +75,8 @@ protected:
 
 private:
     void RefreshOwner();
+    // The drawing state changed: counted, and the sleeping view looks again.
+    void Changed();
 
     FieldPhysics* physics_ = nullptr;
     const IRemoteValues* remote_ = nullptr;
@@ -89,6 +94,7 @@ private:
     std::string texturesId_ = "Base";
     const CellTextures* textures_ = nullptr;
     unsigned version_ = 0;
+    engine::Handle<engine::Object> watcher_;
     static inline std::uint64_t changes_ = 0;
 };
 

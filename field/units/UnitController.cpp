@@ -77,14 +77,14 @@ void UnitController::BuildStateMachine() {
                 .Event("OnClick",
                        [this](auto&) {
                            if (!data_->isSpawned || !data_->isAvailable) return;
-                           animation_.SetTrigger("Tapped");
+                           Trigger("Tapped");
                            PlaySound(FieldSounds::BoxOpen);
                            RaiseTapped(true, false);
                        })
                 .Event("OnAutoClick",
                        [this](auto&) {
                            if (!data_->isSpawned || !data_->isAvailable) return;
-                           animation_.SetTrigger("Tapped");
+                           Trigger("Tapped");
                            RaiseTapped(true, true);
                        })
                 .Event("OnTouch",
@@ -95,14 +95,14 @@ void UnitController::BuildStateMachine() {
                                return;
                            }
                            PlaySound(FieldSounds::BoxOpen);
-                           animation_.SetTrigger("Tapped");
+                           Trigger("Tapped");
                        })
                 .Event("OnUnbox",
                        [this](auto&) {
                            if (!data_->isAvailable) return;
                            PlaySound(FieldSounds::BoxOpen);
                            StopUnitTimer();
-                           animation_.SetTrigger("Tapped");
+                           Trigger("Tapped");
                            root_->ChangeState(ECharacterState::Idle);
                            if (bus_ != nullptr) bus_->Fire(UnitUnboxedSignal(UnitUnboxedData(data_->level), self_));
                        })
@@ -112,16 +112,16 @@ void UnitController::BuildStateMachine() {
                 .Event("OnClick",
                        [this](auto&) {
                            if (!data_->isAvailable) return;
-                           animation_.SetTrigger("Tapped");
+                           Trigger("Tapped");
                            RaiseTapped(false, false);
                        })
                 .Event("OnAutoClick",
                        [this](auto&) {
                            if (!data_->isAvailable) return;
-                           animation_.SetTrigger("Tapped");
+                           Trigger("Tapped");
                            RaiseTapped(false, true);
                        })
-                .Event("OnDragged", [this](auto&) { animation_.SetTrigger("Dragged"); })
+                .Event("OnDragged", [this](auto&) { Trigger("Dragged"); })
                 .End()
                 .State(ECharacterState::Merge)
                 .Enter([this](auto&) { EnterMerge(); })
@@ -136,7 +136,8 @@ void UnitController::EnterInBox() {
     isMovable_ = false;
     SetColliders(false, data_->isAvailable);
     data_->state = ECharacterState::InBox;
-    if (!data_->isSpawned) animation_.SetTrigger("Spawned");
+    if (!data_->isSpawned) Trigger("Spawned");
+    LookChanged();
 }
 
 void UnitController::EnterIdle() {
@@ -150,6 +151,7 @@ void UnitController::EnterIdle() {
         data_->state = ECharacterState::Idle;
         RaiseDataChanged(true);
     }
+    LookChanged();
 }
 
 void UnitController::EnterMerge() {
@@ -158,6 +160,7 @@ void UnitController::EnterMerge() {
     data_->state = ECharacterState::Merge;
     // A merging doll is only the picture of a flight: nothing can pick it.
     SetColliders(false, false);
+    LookChanged();
 }
 
 void UnitController::SetColliders(bool unitOn, bool boxOn) {
@@ -173,9 +176,16 @@ void UnitController::ApplyColliders() {
     physics_->SetEnabled(collider_, (unitColliderOn_ || boxColliderOn_) && revealed_);
 }
 
+void UnitController::Trigger(std::string_view trigger) {
+    animation_.SetTrigger(trigger);
+    Wake();
+}
+
 void UnitController::SetRevealed(bool revealed) {
     revealed_ = revealed;
+    Wake();
     ApplyColliders();
+    LookChanged();
 }
 
 void UnitController::Tap() {
@@ -205,6 +215,7 @@ void UnitController::StartDrag() {
     if (!initialized_) return;
     root_->TriggerEvent("OnDragged");
     isDragged_ = true;
+    LookChanged();
     if (bus_ != nullptr) bus_->Fire(UnitSignal(UnitSignalData(EUnitSignalType::StartDragged, self_), self_));
 }
 
@@ -213,14 +224,15 @@ void UnitController::Drag() {
 }
 
 void UnitController::FinishMove() {
-    animation_.SetTrigger("DragFinished");
+    Trigger("DragFinished");
     isDragged_ = false;
+    LookChanged();
     if (bus_ != nullptr) bus_->Fire(UnitSignal(UnitSignalData(EUnitSignalType::Moved, self_), self_));
 }
 
 void UnitController::InterruptMove() {
     UnitMoveInterrupted.Invoke(*this);
-    animation_.SetTrigger("DragFinished");
+    Trigger("DragFinished");
 }
 
 void UnitController::ChangeState(ECharacterState state) {
@@ -250,6 +262,7 @@ void UnitController::SetIsTimerPaused(bool paused) {
 void UnitController::SetIsAvailable(bool available) {
     data_->isAvailable = available;
     if (initialized_) root_->ChangeState(data_->state);
+    LookChanged();
     RaiseDataChanged(false);
 }
 
@@ -263,6 +276,7 @@ void UnitController::StartUnitTimer(std::optional<float> seconds) {
         data_->timerData = timer_->GetData();
     }
     data_->isTimer = true;
+    Wake();
     RefreshCountdown();
     RaiseDataChanged(true);
 }
@@ -271,6 +285,7 @@ void UnitController::StopUnitTimer() {
     if (!data_->isTimer) return;
     data_->isTimer = false;
     countdownShown_ = false;
+    LookChanged();
     RaiseDataChanged(true);
 }
 
@@ -291,6 +306,7 @@ void UnitController::RefreshCountdown() {
     countdownFill_ = 1.0f - fill;
     const float remaining = (1.0f - fill) * timer_->TargetFloatSeconds();
     countdownText_ = engine::text::Format("{0:0}", remaining);
+    LookChanged();
 }
 
 void UnitController::OnCountdownFinished() {
@@ -340,8 +356,17 @@ void UnitController::PlaySound(std::string_view name) { FieldSounds::Play(sounds
 
 void UnitController::Update(const engine::FrameTime& time) {
     if (!initialized_) return;
-    if (revealed_) animation_.Update(time.deltaTime);
+    if (revealed_) {
+        const int state = animation_.GetAnimator().CurrentStateId();
+        animation_.Update(time.deltaTime);
+        if (animation_.GetAnimator().CurrentStateId() != state) LookChanged();
+    }
     if (data_->isTimer) AdvanceCountdown(time.deltaTime);
+    // A doll at rest (no countdown, its animator waiting for a trigger, or
+    // hidden) has nothing to do each frame until a trigger, a countdown or
+    // its reveal wakes it; the time of a state left only by a trigger is not
+    // counted meanwhile, as nothing reads it.
+    if (!data_->isTimer && (!revealed_ || animation_.GetAnimator().WaitsForTrigger())) SleepUntilWoken();
 }
 
 void UnitController::OnDestroy() {

@@ -30,7 +30,8 @@ namespace game {
 // ECharacterState; its saved state is the UnitData it shares with its room.
 //
 // Presentation is not the doll's business: views read the state below (the
-// sprite kind, shadow, level label, countdown, arrival and drag) each frame.
+// sprite kind, shadow, level label, countdown, arrival and drag), and are
+// told when it changes.
 class UnitController : public engine::Object {
 public:
     // The experience a merge grants.
@@ -113,7 +114,11 @@ public:
     // The room marks a doll that flies to its cell; it is not chosen for a
     // merge, swap or replacement meanwhile.
     bool IsInFlight() const { return inFlight_; }
-    void SetInFlight(bool inFlight) { inFlight_ = inFlight; }
+    void SetInFlight(bool inFlight) {
+        if (inFlight_ == inFlight) return;
+        inFlight_ = inFlight;
+        LookChanged();
+    }
     // A merge result stays hidden, and untouchable, while the merging dolls
     // fly onto its cell.
     bool IsRevealed() const { return revealed_; }
@@ -131,6 +136,9 @@ public:
     const std::string& CountdownText() const { return countdownText_; }
     const Timer& CountdownTimer() const { return *timer_; }
     const UnitAnimationController& Animation() const { return animation_; }
+    // A view that sleeps while the doll looks the same is woken by the doll
+    // at each change of what the views read (the one last given).
+    void WakeOnLookChange(engine::Object& view) { lookWatcher_ = view.GetHandle(); }
 
 protected:
     void Update(const engine::FrameTime& time) override;
@@ -150,6 +158,12 @@ private:
     void StopUnitTimer();
     void RefreshCountdown();
     void PlaySound(std::string_view name);
+    // Sets a trigger of the doll's animator, which the next update takes.
+    void Trigger(std::string_view trigger);
+    // What the views read changed: the sleeping view looks again.
+    void LookChanged() {
+        if (engine::Object* view = lookWatcher_.Get()) view->Wake();
+    }
 
     engine::SignalBus* bus_ = nullptr;
     const engine::IClock* clock_ = nullptr;
@@ -165,6 +179,7 @@ private:
     engine::Handle<UnitController> self_;
     engine::ConnectionGroup connections_;
     engine::Connection timerFinished_;
+    engine::Handle<engine::Object> lookWatcher_;
 
     FieldPhysics::ColliderHandle collider_ = 0;
     bool unitColliderOn_ = false;

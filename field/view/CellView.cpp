@@ -44,18 +44,21 @@ void CellView::Awake() {
 void CellView::LateUpdate(const engine::FrameTime&) {
     if (Parent() != cellParent_) {
         cellParent_ = Parent();
-        cell_ = dynamic_cast<const CellController*>(Parent());
+        cell_ = dynamic_cast<CellController*>(Parent());
         seenChanges_.reset();
     }
+    CellController* cell = cell_;
+    engine::render::SpriteRenderer* tile = tile_.Get();
+    if (cell == nullptr || tile == nullptr) return;
+    // Until its cell changes again the view has nothing to do: the cell wakes it.
+    cell->WakeOnChange(*this);
+    SleepUntilWoken();
     // No cell changed since this view last looked: its own did not either.
     const std::uint64_t changes = CellController::Changes();
     if (seenChanges_ == changes) return;
     seenChanges_ = changes;
     // A cell that did not change since it was last shown costs this one test.
-    const CellController* cell = cell_;
-    if (cell == nullptr || cell->Version() == shownVersion_) return;
-    engine::render::SpriteRenderer* tile = tile_.Get();
-    if (tile == nullptr) return;
+    if (cell->Version() == shownVersion_) return;
     shownVersion_ = cell->Version();
     tile->SetActive(cell->IsBackgroundShown());
     const std::string_view state = EnumUtils<ECellState>::NameOf(cell->CellState());

@@ -13,7 +13,8 @@ namespace game {
 class CellController;
 
 // The tile of a cell in its drawing state (plain, selected, merge target,
-// broken), tinted with the colour of the god that blessed it.
+// broken), tinted with the colour of the god that blessed it. Between the
+// cell's changes it sleeps; the cell wakes it.
 class CellView : public engine::Object {
 public:
     explicit CellView(const engine::art::SpriteLibrary& art);
@@ -33,7 +34,7 @@ private:
     std::optional<std::uint64_t> seenChanges_;
     // The cell shown: the parent, looked up by type only when it changes.
     const engine::Object* cellParent_ = nullptr;
-    const CellController* cell_ = nullptr;
+    CellController* cell_ = nullptr;
 };
 
 }  // namespace game

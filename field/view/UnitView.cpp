@@ -170,8 +170,10 @@ UnitView::Look UnitView::LookOf(const UnitController& unit) {
     look.dragged = unit.IsDragged();
     float scale = 1.0f;
     if (state >= 0 && state == spawnState_) {
+        look.animated = true;
         scale = PopScale(static_cast<float>(animator.StateTime() / UnitAnimationController::kSpawnSeconds));
     } else if (state >= 0 && state == tappedState_) {
+        look.animated = true;
         scale = 1.0f + 0.12f * std::sin(std::numbers::pi_v<float> *
                                         static_cast<float>(animator.NormalizedTime()));
     } else if (look.dragged) {
@@ -181,6 +183,7 @@ UnitView::Look UnitView::LookOf(const UnitController& unit) {
     look.lifted = look.dragged || unit.IsInFlight() || unit.IsState(ECharacterState::Merge);
     look.countdown = unit.IsCountdownShown();
     look.fill = look.countdown ? unit.CountdownFill() : 0.0f;
+    if (look.countdown) look.animated = true;
     look.label = unit.IsLevelLabelShown() && !look.boxed;
     return look;
 }
@@ -193,10 +196,16 @@ void UnitView::LateUpdate(const engine::FrameTime&) {
         arrivalPlayed_ = true;
         if (!unit->Data().isSpawned) PlayArrival(*unit);
     }
-    // A doll that looks as it did last frame (an idle doll) costs no more.
-    if (shownLook_ == look) return;
     engine::render::SpriteRenderer* body = body_.Get();
     if (body == nullptr) return;
+    // A look that holds until the doll changes (no bounce, no countdown)
+    // costs nothing until then: the doll wakes its view.
+    if (!look.animated) {
+        unit->WakeOnLookChange(*this);
+        SleepUntilWoken();
+    }
+    // A doll that looks as it did last frame (an idle doll) costs no more.
+    if (shownLook_ == look) return;
     shownLook_ = look;
     body->SetActive(look.shown);
     if (!look.shown) {

@@ -24,7 +24,8 @@ class UnitController;
 // badge (the doll's picture itself carries no level), the countdown ring of
 // an offer box, the shadow under a dragged doll, the bounce of its animator's
 // states, and the burst when it arrives or comes out of a merge. It reads its
-// doll every frame and changes nothing of it.
+// doll and changes nothing of it; while the doll looks the same (no bounce,
+// no countdown) it sleeps, and the doll wakes it at a change.
 class UnitView : public engine::Object {
 public:
     // The doll's size on its cell.
@@ -52,8 +53,8 @@ private:
     // size and sorting order.
     void ShowLevel(bool shown, int level, float size, int order);
 
-    // Everything the doll's pictures are made from, read from the doll each
-    // frame: the pictures are touched only when it differs from the last.
+    // Everything the doll's pictures are made from, read from the doll: the
+    // pictures are touched only when it differs from the last.
     struct Look {
         bool shown = false;
         bool boxed = false;
@@ -67,6 +68,8 @@ private:
         bool countdown = false;
         float fill = 0.0f;
         bool label = false;
+        // It changes from frame to frame (a bounce, a countdown).
+        bool animated = false;
         bool operator==(const Look&) const = default;
     };
     Look LookOf(const UnitController& unit);

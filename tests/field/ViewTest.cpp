@@ -181,5 +181,68 @@ TEST_F(FieldTest, ADollAtRestStillShowsEachChangeOnTheNextFrame) {
     EXPECT_FLOAT_EQ(view->Body()->Size().x, resting) << "the bounce ends at the resting size";
 }
 
+// At rest the views of a doll and of its cell sleep; every change of the
+// doll or cell after a long rest wakes them and shows on the next frame.
+TEST_F(FieldTest, ViewsAsleepAtRestFollowEachChangeOfTheirDollAndCell) {
+    FieldSession::Options options;
+    options.withViews = true;
+    auto session = NewSession(options);
+    GridRoomController& room = session->Room(0);
+    UnitController* box = room.SpawnUnit(SpawnUnitContext(6, {}, EBoxType::Gift, false)).Get();
+    UnitController* doll = room.SpawnUnit(SpawnUnitContext(3, {}, EBoxType::None, false)).Get();
+    UnitController* twin = room.SpawnUnit(SpawnUnitContext(3, {}, EBoxType::None, false)).Get();
+    session->Run(1.0);
+    const UnitView* boxView = ViewOf<UnitView>(*box);
+    const UnitView* dollView = ViewOf<UnitView>(*doll);
+    CellController& cell = *room.CellOf(*doll);
+    const CellView* cellView = ViewOf<CellView>(cell);
+    ASSERT_NE(boxView, nullptr);
+    ASSERT_NE(dollView, nullptr);
+    ASSERT_NE(cellView, nullptr);
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> shown;
+    } steps[] = {
+        {"a box opened", [&] { box->Unbox(); },
+         [&] { return SpriteName(boxView->Body()) == "Doll-07" && SpriteName(boxView->Digit(0)) == "Digit-7"; }},
+        {"a doll hidden", [&] { doll->SetRevealed(false); }, [&] { return !dollView->Body()->ActiveSelf(); }},
+        {"a doll shown again", [&] { doll->SetRevealed(true); }, [&] { return dollView->Body()->ActiveSelf(); }},
+        {"a doll in flight", [&] { doll->SetInFlight(true); }, [&] { return dollView->Body()->SortingOrder() >= 40; }},
+        {"a doll landed", [&] { doll->SetInFlight(false); }, [&] { return dollView->Body()->SortingOrder() < 40; }},
+        {"a cell marked as a merge target", [&] { cell.SetMergeable(true); },
+         [&] { return SpriteName(cellView->Tile()) == "Cell-Base-SubSelect"; }},
+        {"a cell unmarked", [&] { cell.SetMergeable(false); },
+         [&] { return SpriteName(cellView->Tile()) == "Cell-Base-Main"; }},
+        {"a countdown started", [&] { doll->StartUnitTimer(30.0f); },
+         [&] { return dollView->CountdownRing()->ActiveSelf(); }},
+    };
+    // The idle income's taps bounce a doll now and then; a bounce ends in a fraction of a second.
+    auto allAsleep = [&] { return dollView->IsAsleep() && boxView->IsAsleep() && cellView->IsAsleep(); };
+    for (const auto& step : steps) {
+        session->Run(1.0);
+        for (int frame = 0; frame < 120 && !allAsleep(); ++frame) session->Frame();
+        EXPECT_TRUE(dollView->IsAsleep()) << "at rest before: " << step.change;
+        EXPECT_TRUE(boxView->IsAsleep()) << "at rest before: " << step.change;
+        EXPECT_TRUE(cellView->IsAsleep()) << "at rest before: " << step.change;
+        step.make();
+        session->Frame();
+        EXPECT_TRUE(step.shown()) << step.change;
+    }
+
+    // Merged at rest: the result, hidden during the flight, shows at its end.
+    session->Run(1.0);
+    twin->GetMergeable().Merge(doll->GetMergeable(), 0.2f, engine::Ease::Linear);
+    UnitController* result = room.UnitsOnFiled().back();
+    ASSERT_EQ(result->GetLevel(), 4);
+    session->Run(0.5);
+    const UnitView* resultView = ViewOf<UnitView>(*result);
+    ASSERT_NE(resultView, nullptr);
+    EXPECT_TRUE(resultView->Body()->ActiveSelf()) << "a merge result shows";
+    EXPECT_EQ(SpriteName(resultView->Body()), "Doll-05");
+    EXPECT_EQ(SpriteName(resultView->Digit(0)), "Digit-5");
+}
+
 }  // namespace
 }  // namespace game::testing
