@@ -69,10 +69,12 @@ void Object::SetParent(Object* newParent) {
         if (p == this) return;  // would make a cycle
     }
     const Vec3 world = Position();
-    std::shared_ptr<Object> self = parent_ != nullptr ? parent_->DetachChild(this) : scene_->TakeRoot(*this);
+    // Within its scene the object stays registered where it is, so it keeps
+    // its place in the frame's calls and is not listed twice.
+    std::shared_ptr<Object> self = parent_ != nullptr ? parent_->DetachChild(this) : scene_->ReleaseRoot(*this);
     if (!self) return;
     if (newParent == nullptr) {
-        scene_->AddRoot(std::move(self));
+        scene_->KeepAsRoot(std::move(self));
     } else {
         newParent->children_.push_back(self);
         SetParentPointer(newParent);

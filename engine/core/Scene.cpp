@@ -159,6 +159,23 @@ std::shared_ptr<Object> Scene::TakeRoot(Object& object) {
     return kept;
 }
 
+std::shared_ptr<Object> Scene::ReleaseRoot(Object& object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(),
+                           [&](const std::shared_ptr<Object>& r) { return r.get() == &object; });
+    if (it == roots_.end()) return nullptr;
+    std::shared_ptr<Object> kept = std::move(*it);
+    roots_.erase(it);
+    object.NoteHierarchyChange();
+    return kept;
+}
+
+void Scene::KeepAsRoot(std::shared_ptr<Object> object) {
+    Object& ref = *object;
+    ref.SetParentPointer(nullptr);
+    roots_.push_back(std::move(object));
+    ref.RefreshActiveInHierarchy();
+}
+
 void Scene::QueueDestroy(Object& object) { pendingDestroy_.push_back(&object); }
 
 void Scene::Activate() {

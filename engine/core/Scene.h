@@ -69,6 +69,11 @@ public:
 private:
     friend class Object;
 
+    // A root that stays in the scene under another parent, and an object of
+    // the scene that becomes a root: neither is registered again.
+    std::shared_ptr<Object> ReleaseRoot(Object& object);
+    void KeepAsRoot(std::shared_ptr<Object> object);
+
     void Register(Object& object);
     // Puts an object in, or takes it out of, the per-frame lists of its hooks,
     // keeping their order and the walk under way.

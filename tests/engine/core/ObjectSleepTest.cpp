@@ -132,5 +132,39 @@ TEST(ObjectSleepLife, AnObjectMadeOrDestroyedWhileAsleepIsHandledAsAnyOther) {
     EXPECT_EQ(scene.ObjectCount(), 2u);
 }
 
+// Moving an object under another parent in its scene, or out to the roots,
+// keeps it in the frame's calls once, in its place.
+TEST(ObjectSleepLife, AnObjectMovedToAnotherParentIsCalledOnceAFrame) {
+    Journal journal;
+    Engine engine;
+    engine.Scenes().Register(0, SceneDefinition{"Initial", nullptr, {}});
+    ASSERT_TRUE(engine.Scenes().LoadScene(0));
+    Scene& scene = *engine.Scenes().ActiveScene();
+    Actor& holder = scene.Create<Actor>("holder", journal);
+    Actor& moved = scene.Create<Actor>("moved", journal);
+    Actor& last = scene.Create<Actor>("last", journal);
+    engine.Step(0.02);
+    const std::size_t objects = scene.ObjectCount();
+    struct Move {
+        const char* what;
+        Object* parent;
+    };
+    for (const Move& move : {Move{"root under a parent", &holder}, Move{"child to the roots", nullptr},
+                             Move{"under a parent again", &last}}) {
+        SCOPED_TRACE(move.what);
+        moved.SetParent(move.parent);
+        journal.clear();
+        engine.Step(0.02);
+        EXPECT_EQ(journal, (Journal{"holder", "moved", "last"}));
+        EXPECT_EQ(scene.ObjectCount(), objects);
+        // Asleep and woken where it now stands.
+        moved.Sleep();
+        journal.clear();
+        engine.Step(0.02);
+        EXPECT_EQ(journal, (Journal{"holder", "last"}));
+        moved.Wake();
+    }
+}
+
 }  // namespace
 }  // namespace engine
