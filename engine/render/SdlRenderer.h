@@ -24,11 +24,12 @@ namespace engine::render {
 
 // The renderer that draws through SDL2: into a window's SDL renderer, or
 // into an image in memory with SDL's software renderer (headless
-// screenshots, benchmarks). Text is drawn with SDL_ttf, materials are
-// applied to copies of the textures. Through a graphics driver, the sprites
-// and texts drawn one after another from one texture (an atlas page, a text)
-// go to SDL as one list of triangles; the software renderer copies each
-// rectangle on its own.
+// screenshots, benchmarks). Text is drawn with SDL_ttf into slots of a few
+// text pages made once (a text too large for a slot gets a texture of its
+// own); materials are applied to copies of the textures. Through a graphics
+// driver, the sprites and texts drawn one after another from one texture (an
+// atlas page, a page of texts) go to SDL as one list of triangles; the
+// software renderer copies each rectangle on its own.
 class SdlRenderer : public IRenderer {
 public:
     // Draws with a renderer it does not own (a window's). Fonts may be null:
@@ -176,7 +177,7 @@ private:
     // The key of the latest text drawn, the text itself ended by a zero, and
     // the vertices of the latest geometry; their room is kept between draws.
     std::string textKey_;
-    std::string textZ_;
+    std::string terminatedText_;
     std::vector<SDL_Vertex> geometry_;
     std::size_t textBytes_ = 0;
     std::map<DissolveKey, DissolveEntry> dissolves_;

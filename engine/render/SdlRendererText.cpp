@@ -47,8 +47,8 @@ SDL_Texture* SdlRenderer::TextTexture(const TextDraw& draw, int pixelSize, SDL_R
     }
     TTF_Font* font = fonts_->Get(pixelSize, draw.bold);
     if (font == nullptr) return nullptr;
-    textZ_.assign(draw.text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, textZ_.c_str(), SDL_Color{255, 255, 255, 255});
+    terminatedText_.assign(draw.text);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, terminatedText_.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return nullptr;
     SDL_Texture* out = nullptr;
     if (const auto slot = atlas_.Insert(textKey_, surface->w, surface->h, frame_)) {
