@@ -8,7 +8,7 @@ namespace engine::render {
 namespace {
 
 constexpr int kMinSlotWidth = 32;
-constexpr int kBandStep = 8;
+constexpr int kShelfStep = 8;
 
 std::uint32_t HashOf(std::string_view key) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key)); }
 
@@ -20,8 +20,8 @@ TextAtlas::TextAtlas(Limits limits) : limits_(limits) {
     limits_.maxPages = std::max(limits_.maxPages, 1);
     limits_.maxSlots = std::max<std::size_t>(limits_.maxSlots, 1);
     slots_.reserve(limits_.maxSlots);
-    bands_.reserve(static_cast<std::size_t>(limits_.maxPages) *
-                   static_cast<std::size_t>(std::max(limits_.pageHeight / kBandStep, 1)));
+    shelves_.reserve(static_cast<std::size_t>(limits_.maxPages) *
+                     static_cast<std::size_t>(std::max(limits_.pageHeight / kShelfStep, 1)));
     keys_.resize(limits_.maxSlots * limits_.keyRoom);
     // A table at most half full keeps every probe short.
     table_.assign(std::bit_ceil(limits_.maxSlots * 2), kEmpty);
@@ -70,33 +70,41 @@ void TextAtlas::Remove(std::size_t slot) {
     table_[hole] = kEmpty;
 }
 
-std::optional<std::size_t> TextAtlas::CutBand(int height, int slotWidth) {
-    const std::size_t count = static_cast<std::size_t>(limits_.pageWidth / slotWidth);
-    if (count == 0 || slots_.size() + count > limits_.maxSlots || bands_.size() == bands_.capacity()) {
-        return std::nullopt;
-    }
-    for (int page = 0; page < limits_.maxPages; ++page) {
-        int& fill = pageFill_[static_cast<std::size_t>(page)];
-        if (fill + height > limits_.pageHeight) continue;
-        const Band band{page, fill, height, slotWidth, slots_.size(), count};
-        fill += height;
-        pagesUsed_ = std::max(pagesUsed_, page + 1);
-        for (std::size_t i = 0; i < count; ++i) {
-            Slot slot;
-            slot.place = Place{page, static_cast<int>(i) * slotWidth + kRim, band.y + kRim, 0, 0};
-            slots_.push_back(slot);
+std::optional<std::size_t> TextAtlas::CutSlot(int shelfHeight, int slotWidth) {
+    if (slots_.size() == limits_.maxSlots) return std::nullopt;
+    Shelf* shelf = nullptr;
+    for (Shelf& open : shelves_) {
+        if (open.height == shelfHeight && open.filled + slotWidth <= limits_.pageWidth) {
+            shelf = &open;
+            break;
         }
-        bands_.push_back(band);
-        return band.firstSlot;
     }
-    return std::nullopt;
+    if (shelf == nullptr) {
+        if (shelves_.size() == shelves_.capacity()) return std::nullopt;
+        for (int page = 0; page < limits_.maxPages && shelf == nullptr; ++page) {
+            int& fill = pageFill_[static_cast<std::size_t>(page)];
+            if (fill + shelfHeight > limits_.pageHeight) continue;
+            shelves_.push_back(Shelf{page, fill, shelfHeight, 0});
+            shelf = &shelves_.back();
+            fill += shelfHeight;
+            pagesUsed_ = std::max(pagesUsed_, page + 1);
+        }
+        if (shelf == nullptr) return std::nullopt;
+    }
+    Slot slot;
+    slot.place = Place{shelf->page, shelf->filled + kRim, shelf->y + kRim, 0, 0};
+    slot.shelfHeight = shelfHeight;
+    slot.slotWidth = slotWidth;
+    shelf->filled += slotWidth;
+    slots_.push_back(slot);
+    return slots_.size() - 1;
 }
 
 std::optional<std::size_t> TextAtlas::Insert(std::string_view key, int width, int height, std::uint64_t frame) {
     if (key.empty() || key.size() > limits_.keyRoom || width <= 0 || height <= 0) return std::nullopt;
     const int slotWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(width + 2 * kRim, kMinSlotWidth))));
-    const int bandHeight = (height + 2 * kRim + kBandStep - 1) / kBandStep * kBandStep;
-    if (slotWidth > limits_.pageWidth || bandHeight > limits_.pageHeight / 2) return std::nullopt;
+    const int shelfHeight = (height + 2 * kRim + kShelfStep - 1) / kShelfStep * kShelfStep;
+    if (slotWidth > limits_.pageWidth || shelfHeight > limits_.pageHeight / 2) return std::nullopt;
     const std::uint32_t hash = HashOf(key);
     if (const std::int32_t held = table_[IndexOf(key, hash)]; held != kEmpty) {
         // Placed already: the caller draws it again into the same slot.
@@ -105,22 +113,18 @@ std::optional<std::size_t> TextAtlas::Insert(std::string_view key, int width, in
 
     std::optional<std::size_t> free;
     std::optional<std::size_t> oldest;
-    for (const Band& band : bands_) {
-        if (band.height != bandHeight || band.slotWidth != slotWidth) continue;
-        for (std::size_t slot = band.firstSlot; slot < band.firstSlot + band.slotCount; ++slot) {
-            if (slots_[slot].keyLength == 0) {
-                free = slot;
-                break;
-            }
-            if (slots_[slot].lastUsed < frame && (!oldest || slots_[slot].lastUsed < slots_[*oldest].lastUsed)) {
-                oldest = slot;
-            }
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+        const Slot& held = slots_[slot];
+        if (held.shelfHeight != shelfHeight || held.slotWidth != slotWidth) continue;
+        if (held.keyLength == 0) {
+            free = slot;
+            break;
         }
-        if (free) break;
+        if (held.lastUsed < frame && (!oldest || held.lastUsed < slots_[*oldest].lastUsed)) oldest = slot;
     }
     std::optional<std::size_t> chosen = free;
     if (!chosen && oldest && slots_[*oldest].lastUsed + limits_.idleFrames <= frame) chosen = oldest;
-    if (!chosen) chosen = CutBand(bandHeight, slotWidth);
+    if (!chosen) chosen = CutSlot(shelfHeight, slotWidth);
     if (!chosen) chosen = oldest;
     if (!chosen) return std::nullopt;
 

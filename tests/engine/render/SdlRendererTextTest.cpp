@@ -145,7 +145,7 @@ TEST_F(TextPixels, ACountingNumberMakesNoTextureOnceItsPagesAreMade) {
     }
     EXPECT_GE(madeEarly, 1u);
     EXPECT_EQ(renderer->TextTexturesMade(), madeEarly);
-    EXPECT_LE(renderer->TextPageBytes(), 2u * 1024u * 1024u * 4u) << "the values of the last half second";
+    EXPECT_LE(renderer->TextPageBytes(), 8u * 1024u * 1024u) << "the values of the last half second";
     // The last value shows as SDL_ttf renders it.
     const PixelBuffer last = Frame([&] { renderer->DrawText({"1073963", 64, true, {100, 100}, {1, 1, 1, 1}}); });
     renderer->SetBatching(false);

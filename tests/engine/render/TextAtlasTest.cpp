@@ -11,7 +11,7 @@ namespace engine::render {
 namespace {
 
 // One page of 64x32: a text up to 30 wide takes a slot 32 wide (two to a
-// band), up to 6 high a band 8 high (four bands to the page).
+// shelf), up to 6 high a shelf 8 high (four shelves to the page).
 TextAtlas::Limits SmallPage() {
     TextAtlas::Limits limits;
     limits.pageWidth = 64;
@@ -87,7 +87,7 @@ TEST_P(TextAtlasPlacement, TakesTheSlotItShould) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextAtlasPlacement,
     ::testing::Values(
-        PlacementCase{"texts of one class share a band, then cut the next",
+        PlacementCase{"texts of one height share a shelf, then cut the next",
                       {{"a", 10, 6, 1, "new"}, {"b", 30, 6, 1, "new"}, {"c", 5, 1, 1, "new"}}},
         PlacementCase{"full: every slot drawn in this frame",
                       {{"a", 10, 6, 1, "new"}, {"b", 10, 6, 1, "new"}, {"c", 10, 6, 1, "new"},
@@ -103,12 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {"d", 10, 6, 2, "new"}, {"e", 10, 6, 2, "new"}, {"f", 10, 6, 2, "new"},
                        {"g", 10, 6, 2, "new"}, {"h", 10, 6, 2, "new"}, {"a", 0, 0, 5, "found", true},
                        {"i", 10, 6, 6, "of:b"}}},
-        PlacementCase{"a slot idle long enough is reused before a band is cut",
+        PlacementCase{"a slot idle long enough is reused before a new one is cut",
                       {{"1", 10, 6, 1, "new"}, {"2", 10, 6, 30, "new"}, {"3", 10, 6, 61, "of:1"},
                        {"4", 10, 6, 62, "new"}, {"1", 0, 0, 62, "missing", true}}},
         PlacementCase{"a counting number keeps to the slots it idles",
-                      {{"10", 20, 6, 1, "new"}, {"11", 20, 6, 100, "new"}, {"12", 20, 6, 200, "of:10"},
-                       {"13", 20, 6, 300, "of:11"}, {"14", 20, 6, 400, "of:12"}}},
+                      {{"10", 20, 6, 1, "new"}, {"11", 20, 6, 100, "of:10"}, {"12", 20, 6, 200, "of:11"},
+                       {"13", 20, 6, 300, "of:12"}, {"14", 20, 6, 301, "new"}}},
         PlacementCase{"a wide text does not take a narrow one's slot",
                       {{"a", 10, 6, 1, "new"}, {"w", 40, 6, 100, "new"}, {"t", 10, 14, 100, "new"},
                        {"a", 0, 0, 100, "found", true}}},
