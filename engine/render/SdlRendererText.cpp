@@ -101,13 +101,15 @@ bool SdlRenderer::UploadToSlot(SDL_Surface* surface, const TextAtlas::Place& pla
     const int w = place.width + 2 * rim;
     const int h = place.height + 2 * rim;
     if (slotPixels_.capacity() == 0) {
-        slotPixels_.reserve(static_cast<std::size_t>(limits.pageWidth) * static_cast<std::size_t>(limits.pageHeight / 2));
+        slotPixels_.reserve(static_cast<std::size_t>(limits.pageWidth) *
+                            static_cast<std::size_t>(limits.pageHeight / 2));
     }
     slotPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     const auto* pixels = static_cast<const unsigned char*>(surface->pixels);
     for (int y = 0; y < h; ++y) {
         const int from = std::clamp(y - rim, 0, place.height - 1);
-        const auto* source = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(from) * surface->pitch);
+        const auto* source =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(from) * surface->pitch);
         std::uint32_t* row = slotPixels_.data() + static_cast<std::ptrdiff_t>(y) * w;
         std::memcpy(row + rim, source, static_cast<std::size_t>(place.width) * 4u);
         for (int x = 0; x < rim; ++x) {

@@ -101,8 +101,12 @@ std::optional<std::size_t> TextAtlas::CutSlot(int shelfHeight, int slotWidth) {
 }
 
 std::optional<std::size_t> TextAtlas::Insert(std::string_view key, int width, int height, std::uint64_t frame) {
-    if (key.empty() || key.size() > limits_.keyRoom || width <= 0 || height <= 0) return std::nullopt;
-    const int slotWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(width + 2 * kRim, kMinSlotWidth))));
+    if (key.empty() || key.size() > limits_.keyRoom || width <= 0 || height <= 0 || width > limits_.pageWidth ||
+        height > limits_.pageHeight) {
+        return std::nullopt;
+    }
+    const int slotWidth =
+        static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(width + 2 * kRim, kMinSlotWidth))));
     const int shelfHeight = (height + 2 * kRim + kShelfStep - 1) / kShelfStep * kShelfStep;
     if (slotWidth > limits_.pageWidth || shelfHeight > limits_.pageHeight / 2) return std::nullopt;
     const std::uint32_t hash = HashOf(key);

@@ -28,7 +28,8 @@ const std::vector<CountingCase> kCounting = {
     {"gold counter", 1, 64, true, ""},
     {"timer", 60, 40, false, ":00"},
     {"rising income", 7, 47.6f, true, " K"},
-    {"a long Russian label with a number", 13, 30, false, " золотых монет за прошедшее время"},
+    {"a long Russian label with a number", 13, 30, false,
+     " золотых монет за прошедшее время"},
 };
 
 std::string ValueAt(const CountingCase& c, int frame) {
