@@ -7,7 +7,8 @@
 // In a window the frames are counted by the presents: with
 // POPPET_ALLOCATIONS_FRAMES=FROM:TO only the allocations of the frames from
 // FROM to TO are counted, so a steady stretch is measured apart from the
-// start. Headless, count two runs of N and N + M frames: the difference
+// start. The textures the game asks SDL for in those frames are counted
+// too (SDL_CreateTexture and SDL_CreateTextureFromSurface). Headless, count two runs of N and N + M frames: the difference
 // over M is a steady frame's.
 //
 //   xvfb-run -s "-screen 0 1080x1920x24" env
@@ -35,6 +36,7 @@ namespace {
 unsigned long long g_all = 0;
 unsigned long long g_own = 0;
 unsigned long long g_frames = 0;
+unsigned long long g_textures = 0;
 unsigned long long g_from = 0;
 unsigned long long g_to = ~0ull;
 bool g_windowRead = false;
@@ -86,8 +88,9 @@ __attribute__((destructor)) void Report() {
     if (out == nullptr) return;
     const unsigned long long to = g_to == ~0ull ? g_frames : g_to;
     const double frames = to > g_from ? static_cast<double>(to - g_from) : 0.0;
-    std::fprintf(out, "frames %llu..%llu presented %llu all %llu own %llu all/frame %.3f own/frame %.3f\n", g_from, to,
-                 g_frames, g_all, g_own, frames > 0 ? g_all / frames : 0.0, frames > 0 ? g_own / frames : 0.0);
+    std::fprintf(out, "frames %llu..%llu presented %llu all %llu own %llu all/frame %.3f own/frame %.3f textures %llu\n",
+                 g_from, to, g_frames, g_all, g_own, frames > 0 ? g_all / frames : 0.0,
+                 frames > 0 ? g_own / frames : 0.0, g_textures);
     if (out != stderr) std::fclose(out);
 }
 
@@ -130,6 +133,26 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     static Present real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
     ++g_frames;
     if (real != nullptr) real(renderer);
+}
+
+// The textures the game makes.
+struct SDL_Surface;
+struct SDL_Texture;
+static bool CountsTexture() {
+    if (!g_windowRead) ReadWindow();
+    return g_frames >= g_from && g_frames < g_to;
+}
+SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, unsigned int format, int access, int w, int h) {
+    using Create = SDL_Texture* (*)(SDL_Renderer*, unsigned int, int, int, int);
+    static Create real = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "SDL_CreateTexture"));
+    if (CountsTexture()) ++g_textures;
+    return real != nullptr ? real(renderer, format, access, w, h) : nullptr;
+}
+SDL_Texture* SDL_CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    using Create = SDL_Texture* (*)(SDL_Renderer*, SDL_Surface*);
+    static Create real = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "SDL_CreateTextureFromSurface"));
+    if (CountsTexture()) ++g_textures;
+    return real != nullptr ? real(renderer, surface) : nullptr;
 }
 
 }  // extern "C"

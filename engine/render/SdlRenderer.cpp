@@ -71,6 +71,7 @@ SdlRenderer::~SdlRenderer() {
         if (entry.grayscale != nullptr) SDL_DestroyTexture(entry.grayscale);
     }
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
     for (auto& [key, entry] : dissolves_) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : greys_) SDL_DestroyTexture(entry.texture);
     if (captureTarget_ != nullptr) SDL_DestroyTexture(captureTarget_);
@@ -241,34 +242,6 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertic
     }
     SDL_RenderGeometry(renderer_, native, out.data(), static_cast<int>(out.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-}
-
-void SdlRenderer::DrawText(const TextDraw& draw) {
-    if (renderer_ == nullptr || fonts_ == nullptr || draw.text.empty() || draw.color.a <= 0.0f) return;
-    const int px = TtfFonts::PixelSize(draw.size);
-    // A text drawn before is found without allocating.
-    TtfFonts::TextKey(textKey_, px, draw.bold, draw.text);
-    auto it = texts_.find(textKey_);
-    if (it == texts_.end()) {
-        TTF_Font* font = fonts_->Get(px, draw.bold);
-        if (font == nullptr) return;
-        const std::string text(draw.text);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (surface == nullptr) return;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        const int w = surface->w;
-        const int h = surface->h;
-        SDL_FreeSurface(surface);
-        if (texture == nullptr) return;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = texts_.emplace(textKey_, TextEntry{texture, w, h, frame_}).first;
-        textBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
-    }
-    it->second.lastUsed = frame_;
-    const float scale = draw.size / static_cast<float>(px);
-    const RectF dest{draw.position.x, draw.position.y, static_cast<float>(it->second.width) * scale,
-                     static_cast<float>(it->second.height) * scale};
-    Copy(it->second.texture, SDL_Rect{0, 0, it->second.width, it->second.height}, dest, draw.color);
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect& source, const RectF& dest, Color tint) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlQuadBatch.h"
+#include "engine/render/TextAtlas.h"
 #include "engine/render/TtfFonts.h"
 
 #include <cstdint>
@@ -23,11 +24,12 @@ namespace engine::render {
 
 // The renderer that draws through SDL2: into a window's SDL renderer, or
 // into an image in memory with SDL's software renderer (headless
-// screenshots, benchmarks). Text is drawn with SDL_ttf, materials are
-// applied to copies of the textures. Through a graphics driver, the sprites
-// and texts drawn one after another from one texture (an atlas page, a text)
-// go to SDL as one list of triangles; the software renderer copies each
-// rectangle on its own.
+// screenshots, benchmarks). Text is drawn with SDL_ttf into slots of a few
+// text pages made once (a text too large for a slot gets a texture of its
+// own); materials are applied to copies of the textures. Through a graphics
+// driver, the sprites and texts drawn one after another from one texture (an
+// atlas page, a page of texts) go to SDL as one list of triangles; the
+// software renderer copies each rectangle on its own.
 class SdlRenderer : public IRenderer {
 public:
     // Draws with a renderer it does not own (a window's). Fonts may be null:
@@ -102,8 +104,14 @@ public:
     // The most the textures of drawn texts may hold, in bytes of pixels;
     // the texts drawn least lately go first beyond it.
     static constexpr std::size_t kMaxTextBytes = 24u * 1024u * 1024u;
-    // The bytes of pixels the textures of drawn texts hold now.
-    std::size_t TextBytes() const { return textBytes_; }
+    // The bytes of pixels the textures of drawn texts hold now: the text
+    // pages and the texts of their own.
+    std::size_t TextBytes() const { return textBytes_ + TextPageBytes(); }
+    // The bytes of the text pages made so far.
+    std::size_t TextPageBytes() const;
+    // The textures made for drawn texts so far: the text pages, and every
+    // text too large for a page.
+    std::size_t TextTexturesMade() const { return textTexturesMade_; }
 
 private:
     struct DissolveEntry {
@@ -139,6 +147,12 @@ private:
     SDL_Texture* TextureFor(TextureId id, const Material* material, RectF& source, bool ofRegion = true);
     void ApplyClip();
     void TrimCaches();
+    // The texture and region a text is drawn from: its slot on a text page,
+    // or a texture of its own; null when it cannot be drawn.
+    SDL_Texture* TextTexture(const TextDraw& draw, int pixelSize, SDL_Rect& region);
+    // Uploads a rendered text into its slot with a rim of its edge pixels;
+    // false when the page cannot be made.
+    bool UploadToSlot(SDL_Surface* surface, const TextAtlas::Place& place);
     // Draws a region of a texture into a rectangle, tinted: added to the
     // batch of its texture (the batch of another texture is drawn first), or
     // copied at once without batching.
@@ -153,10 +167,17 @@ private:
     TtfFonts* fonts_ = nullptr;
     std::unordered_map<TextureId, TextureEntry> textures_;
     TextureId next_ = 1;
+    // The texts too large for a slot of the text pages.
     std::unordered_map<std::string, TextEntry> texts_;
-    // The key of the latest text drawn, and the vertices of the latest
-    // geometry; their room is kept between draws.
+    TextAtlas atlas_;
+    std::vector<SDL_Texture*> pages_;
+    // A text with its rim, as it goes up to its slot; made once.
+    std::vector<std::uint32_t> slotPixels_;
+    std::size_t textTexturesMade_ = 0;
+    // The key of the latest text drawn, the text itself ended by a zero, and
+    // the vertices of the latest geometry; their room is kept between draws.
     std::string textKey_;
+    std::string terminatedText_;
     std::vector<SDL_Vertex> geometry_;
     std::size_t textBytes_ = 0;
     std::map<DissolveKey, DissolveEntry> dissolves_;
