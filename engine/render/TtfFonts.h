@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 struct _TTF_Font;
 
@@ -44,9 +43,6 @@ private:
     FontSettings settings_;
     bool initialised_ = false;
     bool failed_[2] = {false, false};
-    // The bytes of each style's file (regular, bold), read once; they
-    // outlive every font opened from them.
-    std::vector<unsigned char> files_[2];
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
 };
 
