@@ -74,7 +74,9 @@ TEST(SdlMixerBackendTest, OpeningTheOutputTellsWhetherSoundIsHeard) {
             EXPECT_GE(backend.StartVoice(Beep(), 1.0f, 1.0f, false), 0) << c.driver;
         }
         EXPECT_EQ(capture.Warnings().size(), c.heard ? 0u : 1u) << c.driver;
-        if (!c.heard) EXPECT_FALSE(MixerMapped()) << "the mixer is loaded only for a device that opens";
+        if (!c.heard) {
+            EXPECT_FALSE(MixerMapped()) << "the mixer is loaded only for a device that opens";
+        }
         unsetenv("SDL_AUDIODRIVER");
     }
 }
