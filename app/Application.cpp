@@ -9,12 +9,12 @@
 #include "app/StartChecks.h"
 #include "app/StartupWiring.h"
 #include "data/assets/AssetsPath.h"
-#include "engine/audio/ClipSynth.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/sdk/ads/LocalAdMediation.h"
 #include "monetization/ads/RewardedAdsService.h"
-#include "foundation/sound/GameSounds.h"
+#include "foundation/sound/GameSoundsOnWorker.h"
 #include "shell/debug/DebugLogManager.h"
 #include "shell/save/SaveDataService.h"
 #include "engine/core/Engine.h"
@@ -30,7 +30,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <future>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -84,8 +84,10 @@ void HandleWindowEvent(engine::Engine& engine, StartupServices& startup, PlayerI
 // Runs the frame loop: a fixed number of frames as fast as possible when
 // headless with --frames, otherwise paced to real time until the window is
 // closed (or the process is asked to quit, or the frames are done). The
-// last frame is captured for --screenshot.
-int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& startup, const CommandLine& options) {
+// last frame is captured for --screenshot. What can wait for the first
+// frame runs after it is drawn.
+int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& startup, const CommandLine& options,
+            const std::function<void()>& afterFirstFrame) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
     const bool paced = !(options.headless && options.frames);
@@ -103,6 +105,7 @@ int RunLoop(engine::Engine& engine, FrontEnd& frontEnd, const StartupServices& s
             // The start-up benchmark waits for this line.
             const double seconds = engine.ProjectContainer().Resolve<engine::IClock>().RealtimeSinceStartup();
             engine::log::Info(engine::text::Format("First frame drawn after {0:0.000} s", seconds));
+            afterFirstFrame();
         }
         if (paced) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
@@ -142,14 +145,14 @@ int Run(const CommandLine& options) {
     // start-up painting resident for good.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
-    // The game's sounds are synthesised on a worker while the data loads, the
-    // front end starts and the loading scene runs; the first to ask for them
-    // (the game scene) takes them from the worker, waiting only if it is not
-    // done yet.
-    // A headless run plays no sound: its clips hold silence of their length.
-    if (options.headless) engine::audio::SetClipSynthesis(false);
-    auto sounds = std::make_shared<std::future<game::GameSounds>>(
-        std::async(std::launch::async, [] { return game::GameSounds::Create(); }));
+    // The game's sounds are made on a worker; the first to ask for them (the
+    // game scene) takes them from it, waiting only if it is not done yet. A
+    // headless run plays no sound: its clips, made while the data loads,
+    // hold only their lengths. A window opens its sound output after its
+    // first frame and has them synthesised, while the loading scene runs,
+    // only when the output can be heard.
+    auto sounds = std::make_shared<game::GameSoundsOnWorker>();
+    if (options.headless) sounds->Start(false);
     // The game's data comes first: damaged data stops the start before
     // anything is logged or any file is touched.
     if (options.assets) game::SetAssetsPath(*options.assets);
@@ -194,7 +197,7 @@ int Run(const CommandLine& options) {
         return 1;
     }
     engine.ProjectContainer().BindSingle<game::GameSounds>(
-        [sounds] { return std::make_shared<game::GameSounds>(sounds->get()); });
+        [sounds] { return std::make_shared<game::GameSounds>(sounds->Take()); });
     StartupServices& startup = WireStartup(engine, options);
     PlayerInput input(startup.input, engine.ProjectContainer().Resolve<engine::IClock>());
     frontEnd->SetEventHook([&](const SDL_Event& event) { HandleWindowEvent(engine, startup, input, event); });
@@ -202,7 +205,11 @@ int Run(const CommandLine& options) {
     engine.Scenes().LoadScene(kInitialSceneIndex);
     int code = 0;
     try {
-        code = RunLoop(engine, *frontEnd, startup, options);
+        code = RunLoop(engine, *frontEnd, startup, options, [&engine, sounds] {
+            if (!sounds->Started()) {
+                sounds->Start(engine.ProjectContainer().Resolve<engine::audio::SoundManager>().Backend().OpenOutput());
+            }
+        });
     } catch (const std::logic_error& error) {
         // A programming error, such as a binding the game scene lacks: its
         // message names what is wrong, and nothing more is saved.

@@ -25,6 +25,9 @@ public:
     virtual void StopAllVoices() = 0;
     // The back end's per-frame work; the step is in unscaled seconds.
     virtual void Update(double seconds) = 0;
+    // Opens the output now where it would be opened at the first voice.
+    // Gives whether what is played can be heard.
+    virtual bool OpenOutput() { return true; }
 };
 
 }  // namespace engine::audio

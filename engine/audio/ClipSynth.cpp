@@ -47,8 +47,9 @@ ClipBuilder& ClipBuilder::Add(const Note& note, double at) {
     const double rate = clip_.sampleRate;
     const auto first = static_cast<std::size_t>(at * rate);
     const auto count = static_cast<std::size_t>(note.seconds * rate);
-    if (clip_.samples.size() < first + count) clip_.samples.resize(first + count, 0.0f);
+    length_ = std::max(length_, first + count);
     if (!g_synthesis) return *this;
+    if (clip_.samples.size() < first + count) clip_.samples.resize(first + count, 0.0f);
     float* out = clip_.samples.data() + first;
     // One loop per waveform, with or without vibrato: the tone is made the
     // same way, without a choice at every sample.
@@ -123,7 +124,8 @@ void ClipBuilder::Mix(const Note& note, double rate, std::size_t count, float* o
 ClipBuilder& ClipBuilder::PadTo(double seconds) {
     if (!(seconds > 0.0)) return *this;
     const auto total = static_cast<std::size_t>(seconds * clip_.sampleRate);
-    if (clip_.samples.size() < total) clip_.samples.resize(total, 0.0f);
+    length_ = std::max(length_, total);
+    if (g_synthesis && clip_.samples.size() < total) clip_.samples.resize(total, 0.0f);
     return *this;
 }
 
@@ -134,6 +136,10 @@ AudioClip ClipBuilder::Build(float peak) {
         const float scale = peak / highest;
         for (float& sample : clip_.samples) sample *= scale;
     }
+    // A clip synthesised in part (the switch turned between notes) is
+    // completed with silence; one not synthesised keeps only its length.
+    if (!clip_.samples.empty() && clip_.samples.size() < length_) clip_.samples.resize(length_, 0.0f);
+    clip_.silentLength = clip_.samples.empty() ? length_ : 0;
     return clip_;
 }
 

@@ -43,9 +43,10 @@ inline Note StruckNote(Waveform waveform, float fromHz, float toHz, double secon
 }
 
 // Whether clips are synthesised (the default). A program that plays no
-// sound (a headless run) turns it off before it builds its clips: each clip
-// then holds silence of its full length, so that every duration stays what
-// it would be, and nothing is computed.
+// sound (a headless run, a window without an audio device) turns it off
+// before it builds its clips: each clip then holds only its full length, so
+// that every duration stays what it would be, and nothing is computed or
+// kept.
 void SetClipSynthesis(bool synthesise);
 bool ClipSynthesis();
 
@@ -71,6 +72,7 @@ private:
     void Mix(const Note& note, double rate, std::size_t count, float* out);
 
     AudioClip clip_;
+    std::size_t length_ = 0;  // in samples, synthesised or not
     std::uint32_t noise_;
 };
 

@@ -41,6 +41,18 @@ SdlMixerBackend::~SdlMixerBackend() {
     if (initialisedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlMixerBackend::DeviceOpens() const {
+    SDL_AudioSpec wanted{};
+    wanted.freq = options_.frequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = static_cast<Uint16>(std::clamp(options_.chunkSize, 256, 8192));
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (device == 0) return false;
+    SDL_CloseAudioDevice(device);
+    return true;
+}
+
 bool SdlMixerBackend::EnsureOpen() {
     if (state_ != State::Closed) return state_ == State::Open;
 
@@ -50,13 +62,29 @@ bool SdlMixerBackend::EnsureOpen() {
         return false;
     };
 
-    std::string missing;
-    mixer_ = LoadMixerLibrary(missing);
-    if (mixer_ == nullptr) return fail(missing);
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         QuietSoundLibrary();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
         initialisedSubsystem_ = true;
+    }
+    // A device is looked for before the mixer is loaded: where none opens,
+    // the mixer and the many codec libraries it brings are never mapped.
+    if (!DeviceOpens()) {
+        const std::string error = SDL_GetError();
+        if (initialisedSubsystem_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            initialisedSubsystem_ = false;
+        }
+        return fail(error);
+    }
+    std::string missing;
+    mixer_ = LoadMixerLibrary(missing);
+    if (mixer_ == nullptr) {
+        if (initialisedSubsystem_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            initialisedSubsystem_ = false;
+        }
+        return fail(missing);
     }
     if (mixer_->OpenAudio(options_.frequency, AUDIO_S16SYS, 2, options_.chunkSize) != 0) {
         const std::string error = Mix_GetError();

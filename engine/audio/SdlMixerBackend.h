@@ -44,11 +44,15 @@ public:
     bool IsVoicePlaying(int voice) const override;
     void StopAllVoices() override;
     void Update(double seconds) override;
+    bool OpenOutput() override { return EnsureOpen(); }
 
 private:
     enum class State { Closed, Open, Silent };
     struct Playing;
 
+    // Whether an output device opens for the back end's format (it is
+    // closed again at once).
+    bool DeviceOpens() const;
     // The clip resampled to the device's rate, channels and format.
     std::vector<std::uint8_t> Convert(const AudioClip& clip, float pitch) const;
     void Release(int voice);

@@ -87,6 +87,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!DriverShows(error)) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The renderer draws in two dimensions and never tests depth or
+    // stencil: asked for none, the driver keeps no such buffer beside the
+    // window's colours (a 32-bit depth buffer of a full-screen window is
+    // megabytes that are never read).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     // The largest portrait window the first display's free area takes; the
     // settings' size where the display cannot tell.
     WindowRect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), settings.width,

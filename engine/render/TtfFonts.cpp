@@ -1,6 +1,5 @@
 #include "engine/render/TtfFonts.h"
 
-#include "engine/io/Files.h"
 #include "engine/log/Log.h"
 
 #include <SDL_ttf.h>
@@ -8,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 namespace engine::render {
 
@@ -49,11 +47,9 @@ TTF_Font* TtfFonts::Get(int pixelSize, bool bold) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     const std::string& path = bold ? settings_.boldPath : settings_.regularPath;
-    std::vector<unsigned char>& bytes = files_[bold ? 1 : 0];
-    if (bytes.empty()) {
-        if (const std::optional<std::string> text = io::ReadAllText(path)) bytes.assign(text->begin(), text->end());
-    }
-    SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // Each size reads the file as it needs it, so the whole file is not
+    // kept in memory for the fonts opened from it.
+    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
     // The font closes its source with it.
     TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (font == nullptr) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 struct _TTF_Font;
 
@@ -48,9 +47,6 @@ private:
     FontSettings settings_;
     bool initialised_ = false;
     bool failed_[2] = {false, false};
-    // The bytes of each style's file (regular, bold), read once; they
-    // outlive every font opened from them.
-    std::vector<unsigned char> files_[2];
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
 };
 

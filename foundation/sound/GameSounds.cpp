@@ -153,7 +153,7 @@ AudioClip MakeMusic() {
     }
     builder.PadTo(bars * beatsPerBar * beat);
     AudioClip clip = builder.Build(0.7f);
-    clip.samples.resize(static_cast<std::size_t>(bars * beatsPerBar * beat * rate));
+    clip.Resize(static_cast<std::size_t>(bars * beatsPerBar * beat * rate));
     return clip;
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <memory>
 
 namespace engine::audio {
@@ -15,6 +17,16 @@ std::shared_ptr<const AudioClip> Beep() {
     clip.sampleRate = 22050;
     clip.samples.assign(22050, 0.2f);
     return std::make_shared<const AudioClip>(std::move(clip));
+}
+
+// Whether the mixer library is mapped into this process.
+bool MixerMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find("libSDL2_mixer") != std::string::npos) return true;
+    }
+    return false;
 }
 
 TEST(SdlMixerBackendTest, WithoutADeviceItWarnsOnceAndGoesOnSilently) {
@@ -37,6 +49,36 @@ TEST(SdlMixerBackendTest, WithoutADeviceItWarnsOnceAndGoesOnSilently) {
     EXPECT_EQ(capture.Warnings().size(), 1u);
     EXPECT_TRUE(capture.Contains(log::Level::Warning, "Sound is off"));
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// Opening the output ahead of the first voice tells whether sound can be
+// heard, and is done once.
+TEST(SdlMixerBackendTest, OpeningTheOutputTellsWhetherSoundIsHeard) {
+    struct Case {
+        const char* driver;
+        bool heard;
+    };
+    for (const Case c : {Case{"no_such_driver", false}, Case{"dummy", true}}) {
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        log::Capture capture;
+        {
+            SdlMixerBackend backend;
+            const bool heard = backend.OpenOutput();
+            if (c.heard && !heard) {
+                unsetenv("SDL_AUDIODRIVER");
+                GTEST_SKIP() << "no dummy audio driver in this SDL build";
+            }
+            EXPECT_EQ(heard, c.heard) << c.driver;
+            EXPECT_EQ(backend.OpenOutput(), c.heard) << c.driver;
+            EXPECT_EQ(backend.IsSilent(), !c.heard) << c.driver;
+            EXPECT_GE(backend.StartVoice(Beep(), 1.0f, 1.0f, false), 0) << c.driver;
+        }
+        EXPECT_EQ(capture.Warnings().size(), c.heard ? 0u : 1u) << c.driver;
+        if (!c.heard) {
+            EXPECT_FALSE(MixerMapped()) << "the mixer is loaded only for a device that opens";
+        }
+        unsetenv("SDL_AUDIODRIVER");
+    }
 }
 
 TEST(SdlMixerBackendTest, PlaysAndStopsVoicesOnARealDevice) {

@@ -154,7 +154,8 @@ TEST(ClipBuilderTest, ASineNoteFollowsTheSineCurve) {
     EXPECT_LT(worst, 1e-3);
 }
 
-// A run without sound builds its clips as silence of the same lengths.
+// A run without sound builds its clips as silence of the same lengths,
+// holding no samples.
 TEST(ClipBuilderTest, WithoutSynthesisAClipIsSilenceOfItsFullLength) {
     Note tone;
     tone.seconds = 0.2;
@@ -163,10 +164,33 @@ TEST(ClipBuilderTest, WithoutSynthesisAClipIsSilenceOfItsFullLength) {
     SetClipSynthesis(false);
     const AudioClip silent = build();
     SetClipSynthesis(true);
-    EXPECT_EQ(silent.samples.size(), heard.samples.size());
+    EXPECT_EQ(silent.Length(), heard.samples.size());
     EXPECT_NEAR(silent.Duration(), 0.5, 1e-9);
-    EXPECT_TRUE(std::all_of(silent.samples.begin(), silent.samples.end(), [](float s) { return s == 0.0f; }));
+    EXPECT_TRUE(silent.samples.empty()) << "silence is not kept as samples";
     EXPECT_EQ(build().samples, heard.samples) << "synthesised again once turned back on";
+}
+
+// Cutting or padding a clip keeps what it holds: samples, or only a length.
+TEST(ClipBuilderTest, AResizedClipKeepsItsKind) {
+    Note tone;
+    tone.seconds = 0.1;
+    struct Case {
+        bool synthesise;
+        std::size_t length;
+    };
+    for (const Case c : {Case{true, 400}, Case{true, 1200}, Case{false, 400}, Case{false, 1200}}) {
+        SetClipSynthesis(c.synthesise);
+        AudioClip clip = ClipBuilder("x", 8000).Add(tone).Build();
+        SetClipSynthesis(true);
+        const std::vector<float> before = clip.samples;
+        clip.Resize(c.length);
+        EXPECT_EQ(clip.Length(), c.length) << c.synthesise;
+        EXPECT_NEAR(clip.Duration(), static_cast<double>(c.length) / 8000.0, 1e-12);
+        EXPECT_EQ(clip.samples.empty(), !c.synthesise);
+        for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+            EXPECT_EQ(clip.samples[i], i < before.size() ? before[i] : 0.0f) << i;
+        }
+    }
 }
 
 }  // namespace
