@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -47,9 +48,12 @@ TTF_Font* TtfFonts::Get(int pixelSize, bool bold) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     const std::string& path = bold ? settings_.boldPath : settings_.regularPath;
-    // Each size reads the file as it needs it, so the whole file is not
-    // kept in memory for the fonts opened from it.
-    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    io::MappedFile& file = files_[bold ? 1 : 0];
+    if (file.Empty()) file = io::MappedFile(path);
+    const std::span<const unsigned char> bytes = file.Bytes();
+    SDL_RWops* source = bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)
+                            ? nullptr
+                            : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     // The font closes its source with it.
     TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
     if (font == nullptr) {
