@@ -34,9 +34,11 @@ engine::art::ArtList GameArt() {
     game::art::AddBoxArt(art.pieces);
     game::art::AddCellArt(art.pieces);
     game::art::AddIconArt(art.pieces);
-    game::art::AddBoosterIconArt(art.pieces);
     game::art::AddDigitArt(art.pieces);
     game::art::AddChromeArt(art.pieces);
+    // The boosters' pictures are shown by the booster offers and the
+    // windows that sell or list boosters, not by the field.
+    game::art::AddBoosterIconArt(art.sheets.emplace_back());
     // The pictures of the task, achievement and rating windows go together.
     std::vector<engine::art::ArtPiece>& windows = art.sheets.emplace_back();
     for (auto family : {game::DailyTasksArt(), game::AchievementsArt(), game::RatingArt()}) {

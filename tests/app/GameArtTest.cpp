@@ -98,6 +98,7 @@ TEST(GameArt, OnlyThePagesOfWhatIsShownArePainted) {
     EXPECT_NE(low, field);
     EXPECT_NE(high, low);
     EXPECT_EQ(library.Find(DollSpriteId(2))->texture, low);
+    EXPECT_NE(library.Find(BoosterSpriteId(kBoosterKinds[0]))->texture, field) << "boosters are not the field's";
     EXPECT_FALSE(library.Pixels(DollSpriteId(1)).Empty());
     EXPECT_EQ(renderer->UploadedTextures(), 1u) << "reading the first doll paints its page alone";
     EXPECT_GT(Coverage(library.Pixels(DollSpriteId(kDollCount))), 0.04f);
