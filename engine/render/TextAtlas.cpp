@@ -22,14 +22,14 @@ TextAtlas::TextAtlas(Limits limits) : limits_(limits) {
     slots_.reserve(limits_.maxSlots);
     shelves_.reserve(static_cast<std::size_t>(limits_.maxPages) *
                      static_cast<std::size_t>(std::max(limits_.pageHeight / kShelfStep, 1)));
-    keys_.resize(limits_.maxSlots * limits_.keyRoom);
+    keys_.reset(new char[limits_.maxSlots * limits_.keyRoom]);
     // A table at most half full keeps every probe short.
     table_.assign(std::bit_ceil(limits_.maxSlots * 2), kEmpty);
     pageFill_.assign(static_cast<std::size_t>(limits_.maxPages), 0);
 }
 
 std::string_view TextAtlas::KeyOf(std::size_t slot) const {
-    return std::string_view(keys_.data() + slot * limits_.keyRoom, slots_[slot].keyLength);
+    return std::string_view(keys_.get() + slot * limits_.keyRoom, slots_[slot].keyLength);
 }
 
 std::size_t TextAtlas::IndexOf(std::string_view key, std::uint32_t hash) const {
@@ -135,7 +135,7 @@ std::optional<std::size_t> TextAtlas::Insert(std::string_view key, int width, in
     const std::size_t slot = *chosen;
     Remove(slot);
     Slot& taken = slots_[slot];
-    std::copy(key.begin(), key.end(), keys_.begin() + static_cast<std::ptrdiff_t>(slot * limits_.keyRoom));
+    std::copy(key.begin(), key.end(), keys_.get() + slot * limits_.keyRoom);
     taken.keyLength = static_cast<std::uint32_t>(key.size());
     taken.hash = hash;
     taken.lastUsed = frame;

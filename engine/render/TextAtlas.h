@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -92,7 +93,9 @@ private:
     Limits limits_;
     std::vector<Slot> slots_;
     std::vector<Shelf> shelves_;
-    std::vector<char> keys_;
+    // The slots' keys, `keyRoom` characters a slot. The block is not
+    // cleared when it is taken, so only the slots cut are brought into memory.
+    std::unique_ptr<char[]> keys_;
     // Open addressing over slot numbers; kEmpty where none.
     std::vector<std::int32_t> table_;
     // The height of each page cut into shelves so far.

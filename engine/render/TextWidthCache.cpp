@@ -10,7 +10,8 @@ TextWidthCache::TextWidthCache(std::size_t capacity, std::size_t keyBytes)
     : capacity_(std::max<std::size_t>(capacity, 1)),
       // A table at most half full keeps every probe short.
       entries_(std::bit_ceil(capacity_ * 2)),
-      keys_(std::max<std::size_t>(keyBytes, 1)) {}
+      keys_(new char[std::max<std::size_t>(keyBytes, 1)]),
+      keyBytes_(std::max<std::size_t>(keyBytes, 1)) {}
 
 namespace {
 
@@ -23,7 +24,7 @@ std::size_t TextWidthCache::SlotOf(std::string_view key, std::uint32_t hash) con
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const Entry& entry = entries_[slot];
         if (entry.length == 0) return slot;
-        if (entry.hash == hash && std::string_view(keys_.data() + entry.offset, entry.length) == key) return slot;
+        if (entry.hash == hash && std::string_view(keys_.get() + entry.offset, entry.length) == key) return slot;
     }
 }
 
@@ -36,18 +37,18 @@ std::optional<float> TextWidthCache::Find(std::string_view key) const {
 
 void TextWidthCache::Insert(std::string_view key, float width) {
     // A key longer than all the room is measured each time.
-    if (key.empty() || key.size() > keys_.size()) return;
+    if (key.empty() || key.size() > keyBytes_) return;
     const std::uint32_t hash = HashOf(key);
     std::size_t slot = SlotOf(key, hash);
     if (entries_[slot].length != 0) {
         entries_[slot].width = width;
         return;
     }
-    if (size_ >= capacity_ || keysUsed_ + key.size() > keys_.size()) {
+    if (size_ >= capacity_ || keysUsed_ + key.size() > keyBytes_) {
         Clear();
         slot = SlotOf(key, hash);
     }
-    std::copy(key.begin(), key.end(), keys_.begin() + static_cast<std::ptrdiff_t>(keysUsed_));
+    std::copy(key.begin(), key.end(), keys_.get() + keysUsed_);
     entries_[slot] = Entry{hash, static_cast<std::uint32_t>(keysUsed_), static_cast<std::uint32_t>(key.size()), width};
     keysUsed_ += key.size();
     ++size_;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,11 @@ private:
 
     std::size_t capacity_;
     std::vector<Entry> entries_;
-    std::vector<char> keys_;
+    // The keys' characters, one after another. The block is not cleared
+    // when it is taken, so only the part the keys fill is ever brought into
+    // memory.
+    std::unique_ptr<char[]> keys_;
+    std::size_t keyBytes_;
     std::size_t keysUsed_ = 0;
     std::size_t size_ = 0;
 };
