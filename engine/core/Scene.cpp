@@ -147,12 +147,8 @@ void Scene::Adopt(Object& object) {
 }
 
 std::shared_ptr<Object> Scene::TakeRoot(Object& object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(),
-                           [&](const std::shared_ptr<Object>& r) { return r.get() == &object; });
-    if (it == roots_.end()) return nullptr;
-    std::shared_ptr<Object> kept = std::move(*it);
-    roots_.erase(it);
-    object.NoteHierarchyChange();
+    std::shared_ptr<Object> kept = ReleaseRoot(object);
+    if (kept == nullptr) return nullptr;
     std::vector<Object*> leaving;
     ForSubtree(object, [&](Object& o) { leaving.push_back(&o); });
     Forget([&](Object* o) { return std::find(leaving.begin(), leaving.end(), o) != leaving.end(); });

@@ -5,7 +5,9 @@
 namespace engine::render {
 namespace {
 
-constexpr std::size_t kMaxCachedWidths = 16384;
+// Far more than the texts of a screen; when a counting number has filled the
+// table, every width is measured again once, without allocating.
+constexpr std::size_t kMaxCachedWidths = 8192;
 // The keys' characters: the size, the style and the text, some 24 a text.
 constexpr std::size_t kCachedKeyBytes = kMaxCachedWidths * 24;
 
